@@ -1,0 +1,40 @@
+#pragma once
+// What every window is handed: the open-diary state, the data layer's
+// services, the dialog runner, the drives and help. Built once by the
+// application (or by a test) and passed by reference; no globals.
+
+#include <string>
+
+#include "data/services.h"
+#include "data/state.h"
+#include "platform/drives.h"
+#include "platform/qt/dialog_runner.h"
+#include "platform/qt/help_service.h"
+
+namespace qb {
+
+// What the dialogs may do to the main window besides changing the state.
+class MainWindowApi : public MainView {
+ public:
+  virtual void Record() = 0;
+  virtual void Buttons() = 0;
+  // The editor, as the openers handle it before and after reading a diary.
+  virtual void setEditorText(const std::string& cp1252) = 0;
+  virtual void setEditorGrey() = 0;
+  virtual void setEditorMaxLength(int n) = 0;
+};
+
+struct AppContext {
+  OpenDiaryState& state;
+  Services& services;
+  DialogRunner& runner;
+  Drives& drives;
+  HelpService* help = nullptr;
+  MainWindowApi* main = nullptr;  // null until the main window exists
+
+  MessageService& messages() { return *services.messages; }
+  Clock& clock() { return *services.clock; }
+  Env& env() { return *services.env; }
+};
+
+}  // namespace qb

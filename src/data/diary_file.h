@@ -1,0 +1,101 @@
+#pragma once
+// Diary files: fixed-length records of L = (words + 2) * 8 bytes, each holding
+// a 16-bit little-endian length m and m bytes of scrambled text padded with
+// spaces. Record 1 is the header, records 2.. the entries in date order.
+// Layouts are written down in docs/file-format.md.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/scramble.h"
+#include "data/state.h"
+#include "platform/env.h"
+
+namespace qb {
+
+inline constexpr int kMaxRecordLength = RecordLength(kMaxWords);  // 15016
+inline constexpr int kMinRecordLength = RecordLength(kMinWords);  // 816
+inline constexpr int kHeaderFixedLength = 99;                     // positions 1-99
+inline constexpr int kBookmarkFieldLength = 25;
+
+// One open diary (or transfer) file with a record length. Closed when destroyed.
+class DiaryFile {
+ public:
+  static Status Open(Env& env, const std::string& path, int record_length, OpenMode mode,
+                     std::unique_ptr<DiaryFile>* out);
+
+  int record_length() const { return length_; }
+  Status Size(uint64_t* size) { return file_->Size(size); }
+
+  // The stored string of record n (1-based). A record that starts at or past
+  // the end of the file reads as empty; a record cut short by the end of the
+  // file fails with 62, a length field longer than the record with 59.
+  Status ReadString(int n, std::string* out);
+  // Writes length + text as record n in one positioned write. The text must
+  // fit the record (at most L - 2 bytes).
+  Status WriteString(int n, std::string_view text);
+  Status Sync() { return file_->Sync(); }
+
+ private:
+  DiaryFile(std::unique_ptr<RandomFile> f, int length) : file_(std::move(f)), length_(length) {}
+  std::unique_ptr<RandomFile> file_;
+  int length_;
+};
+
+// Reads records front to back through one open file and a large buffer, for
+// the long passes (search, export, measuring, the tool).
+class RecordReader {
+ public:
+  RecordReader(RandomFile& file, int record_length, size_t buffer_bytes = 1 << 20);
+  // Stored string of the next record; `*end` set when no record starts before
+  // the end of the file. Same failure rules as DiaryFile::ReadString.
+  Status Next(std::string* out, bool* end);
+  int record_number() const { return next_ - 1; }  // of the record last returned
+  Status SkipTo(int n);                             // next Next() returns record n
+
+ private:
+  Status Fill(uint64_t offset, size_t need);
+  RandomFile& file_;
+  int length_;
+  size_t buffer_bytes_;
+  int next_ = 1;
+  uint64_t buf_start_ = 0;
+  std::string buf_;
+  bool eof_seen_ = false;
+};
+
+std::string TrimSpaces(std::string_view s);       // leading and trailing spaces
+std::string TrimRightSpaces(std::string_view s);  // trailing spaces only
+
+// The content of a stored string: surrounding spaces removed, unscrambled.
+Status DecodeRecord(const ScrambleKeyValues& key, std::string_view stored, std::string* content);
+// The stored string of a content: scrambled and padded with spaces to L - 2.
+// When the scrambled text would end in a space (which readers trim away), one
+// plain space is appended before scrambling; it scrambles to a code below 32,
+// which survives the trim, and every reader drops it again with the text's
+// trailing spaces. Fails with 5 for a character the key cannot shift, and
+// with 59 when the content does not fit the record.
+Status EncodeRecord(const ScrambleKeyValues& key, std::string_view content, int record_length,
+                    std::string* stored);
+
+// Header fields (positions are 1-based, as in the file layout).
+double NumericValue(std::string_view text);  // leading number, like the registry
+std::string HeaderField(std::string_view content, int from, int to);  // trimmed; "" past the end
+// Writes `value` into positions from..to of `content` (content grows with
+// spaces as needed); as many characters as the value has, at most the field.
+void PutField(std::string& content, int from, int to, std::string_view value);
+int HeaderEntryCount(std::string_view content);
+std::string HeaderPassword(std::string_view content);
+int HeaderWords(std::string_view content);
+EditorFont HeaderFont(std::string_view content);
+void PutHeaderFont(std::string& content, const EditorFont& f);
+// Bookmark count from the content length, to the nearest whole number.
+int HeaderBookmarkCount(std::string_view content);
+Bookmark HeaderBookmark(std::string_view content, int i);  // i 1-based, fields trimmed
+// The header content a new diary starts with.
+std::string NewHeaderContent(int entry_count, std::string_view password_code, int words);
+
+}  // namespace qb

@@ -1,0 +1,19 @@
+#pragma once
+// Every message the data layer shows, with its title, icon and buttons.
+// Tests compare against these; nobody retypes a text.
+
+#include "platform/message_service.h"
+
+namespace qb::msg {
+
+// Registry
+Message RegistryDiskFull();
+Message RegistryUnreadable(int code);
+Message RegistryNotWritable(int code);
+// Diary files
+Message DataFileFailure(int code);
+Message PasswordCodeMismatch();
+Message EntryDiskFull();
+Message DiaryFull();
+
+}  // namespace qb::msg

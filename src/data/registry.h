@@ -1,0 +1,53 @@
+#pragma once
+// The registry file GenInfo.qbg: the installation's key, its settings and its
+// diaries, one value per CR LF line, every value but the key scrambled.
+
+#include <string>
+#include <string_view>
+
+#include "data/services.h"
+#include "data/state.h"
+#include "platform/status.h"
+
+namespace qb {
+
+// Key values are stored multiplied by this factor (registry and key disk).
+inline constexpr int kKeyStorageFactor = 3;
+// Creation values of the two reserved lines: a format tag and an empty value.
+inline constexpr std::string_view kReserved1Initial = "QB1";
+inline constexpr std::string_view kReserved2Initial = "";
+inline constexpr int kCreatedFinalSpaces = 1500;
+inline constexpr int kKeyDiskFinalSpaces = 1000;
+inline constexpr std::string_view kRegistryName = "GenInfo.qbg";
+
+constexpr int RewrittenFinalSpaces(int diary_count) { return 711 - 71 * diary_count; }
+
+enum class RegistryLoad {
+  kRead,       // every value read
+  kCreated,    // there was none; a fresh one with a new key was written
+  kFailed,     // reported; values read so far stay, BackupOnExit = 0
+  kEndProcess  // disk full while creating; reported; the program must end
+};
+
+// Start-up: reads AppPath + GenInfo.qbg, or creates it when it or its
+// directory is missing. Shows the messages of its failures itself.
+RegistryLoad ReadRegistry(OpenDiaryState& s, Services& svc);
+RegistryLoad CreateRegistry(OpenDiaryState& s, Services& svc);
+// Rewrites the registry from memory, atomically. On failure shows the
+// message, sets BackupOnExit = 0 and returns false; the old file stands.
+bool WriteRegistry(OpenDiaryState& s, Services& svc);
+
+// The codec, without messages, for the tool and tests.
+// The file bytes of the state's registry values with a last line of
+// `final_spaces` spaces. Fails with 5 when a value cannot be scrambled.
+Status EncodeRegistry(const OpenDiaryState& s, int final_spaces, std::string* out);
+// Reads registry bytes into `s`. On failure the values read so far are in `s`.
+// Lines end at CR LF (a lone CR or LF is taken as a line end too).
+Status DecodeRegistry(std::string_view bytes, OpenDiaryState* s);
+// The key disk's file: the key lines of `key`, default settings, no rows.
+Status EncodeKeyDisk(const std::array<int, kKeyLength>& key, std::string* out);
+
+// Twenty key values 1..10 from a generator seeded by the clock.
+std::array<int, kKeyLength> NewScrambleKey(unsigned long long seed);
+
+}  // namespace qb

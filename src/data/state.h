@@ -1,0 +1,91 @@
+#pragma once
+// The open-diary state: one set of values for the whole program. The
+// application owns it and hands it by reference to every window and data-layer
+// operation; nothing else keeps a copy. Text fields are Windows-1252 bytes;
+// entry texts use CR LF between lines. Flags are 0/1 integers, because the
+// stored files and the windows' rules are written in those terms.
+
+#include <array>
+#include <string>
+
+namespace qb {
+
+inline constexpr int kMaxDiaries = 10;
+inline constexpr int kMaxBookmarks = 25;
+inline constexpr int kKeyLength = 20;
+inline constexpr int kMaxEntries = 9999;   // what header positions 1-5 can hold
+inline constexpr int kMinWords = 100;
+inline constexpr int kMaxWords = 1875;
+inline constexpr int kDefaultWords = 250;
+
+// Record length of a diary (and its transfer file) with words setting W.
+constexpr int RecordLength(int words) { return (words + 2) * 8; }
+// The editor's limit: the longest entry text a diary of words setting W stores.
+constexpr int EditorMaxLength(int words) { return RecordLength(words) - 12; }
+
+struct RegistryRow {
+  std::string DiaryFileName;  // "JOHNSMIT.QBJ", no directory
+  std::string OwnerName;
+  std::string PasswordCode;   // upper case, empty = no password
+  int WordsSetting = kDefaultWords;
+};
+
+struct Bookmark {
+  std::string Name = std::string(20, ' ');
+  std::string RecordNumber = "00000";
+};
+
+// The editor font as the diary header stores it.
+struct EditorFont {
+  std::string Name = "MS Sans Serif";
+  std::string Size = "10";  // decimal text, fractional sizes keep their decimals
+  bool Bold = false, Italic = false, Underline = false, Strikethrough = false;
+  long Colour = 1;          // red + 256 * green + 65536 * blue
+  bool operator==(const EditorFont&) const = default;
+};
+
+struct OpenDiaryState {
+  std::string AppPath;  // installation directory, ending in '/'
+
+  // Registry (GenInfo.qbg)
+  std::array<int, kKeyLength> ScrambleKey{};  // ScrambleKey[0] is key value 1
+  int BackupOnExit = 1;
+  int DiaryCount = 0;
+  int CurrentDiary = 0;
+  int VerifyDateAtStartup = 0;
+  int GaugeThresholdWords = 500;
+  std::string Reserved1, Reserved2;
+  std::array<RegistryRow, kMaxDiaries> Rows{};  // Rows[0] is row 1
+  RegistryRow& Row(int r) { return Rows.at(static_cast<size_t>(r - 1)); }
+  const RegistryRow& Row(int r) const { return Rows.at(static_cast<size_t>(r - 1)); }
+
+  // The open diary
+  int EntryCount = 0;
+  int RecordNumber = 0;
+  std::string EntryDate;      // "mm-dd-yyyy"
+  std::string EntryText;
+  std::string LastEntryDate;  // "mm-dd-yyyy"
+  int BookmarkCount = 0;
+  std::array<Bookmark, kMaxBookmarks> Bookmarks{};  // Bookmarks[0] is bookmark 1
+  EditorFont Font;            // the open diary's editor font, from its header
+
+  // Editor flags
+  int EntryModified = 0;
+  int EntryEditable = 0;
+  int SuppressChangeOnce = 0;
+  int NewDiaryFile = 0;
+
+  // Scrambling
+  int ScrambleMode = 0;  // 1 = scramble, 0 = unscramble
+  int SuppressMainGauge = 0;
+  std::string WorkBuffer;
+
+  // Start-up and the date dialog
+  int FirstRun = 0;
+  int SystemDateUnchanged = 1;
+
+  std::string DiaryPath(int row) const { return AppPath + Row(row).DiaryFileName; }
+  std::string RegistryPath() const { return AppPath + "GenInfo.qbg"; }
+};
+
+}  // namespace qb

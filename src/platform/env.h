@@ -1,0 +1,110 @@
+#pragma once
+// The file-system seam. Everything the data layer and the windows do with files
+// goes through an Env, so tests can swap in one that fails the Nth write, sync
+// or rename, or reports a full disk, and prove that nothing is lost.
+//
+// Paths are plain UTF-8 strings of this machine; no drive letters.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/status.h"
+
+namespace qb {
+
+// An open file for positioned reads and writes. Closed by its destructor.
+class RandomFile {
+ public:
+  virtual ~RandomFile() = default;
+  // Reads up to n bytes at offset; a short result means the end of the file.
+  virtual Status ReadAt(uint64_t offset, size_t n, std::string* out) = 0;
+  // One positioned write of all of data.
+  virtual Status WriteAt(uint64_t offset, std::string_view data) = 0;
+  virtual Status Sync() = 0;
+  virtual Status Size(uint64_t* size) = 0;
+};
+
+// A file being written front to back (temporary files, copies).
+class WritableFile {
+ public:
+  virtual ~WritableFile() = default;
+  virtual Status Append(std::string_view data) = 0;
+  virtual Status Sync() = 0;
+  virtual Status Close() = 0;
+};
+
+enum class OpenMode {
+  kReadOnly,        // fails with 53 when missing
+  kReadWrite,       // fails with 53 when missing
+  kReadWriteCreate  // created (0600) when missing
+};
+
+class Env {
+ public:
+  virtual ~Env() = default;
+
+  virtual Status OpenRandom(const std::string& path, OpenMode mode, std::unique_ptr<RandomFile>* out) = 0;
+  // Creates a new file (0600) for appending; fails when it exists.
+  virtual Status NewWritable(const std::string& path, std::unique_ptr<WritableFile>* out) = 0;
+
+  virtual bool FileExists(const std::string& path) = 0;
+  virtual bool DirectoryExists(const std::string& path) = 0;
+  virtual Status FileSize(const std::string& path, uint64_t* size) = 0;
+  virtual Status RemoveFile(const std::string& path) = 0;
+  virtual Status RenameFile(const std::string& from, const std::string& to) = 0;
+  virtual Status SyncDirectory(const std::string& dir) = 0;
+  // Names (not paths) of the entries directly in dir, "." and ".." left out.
+  virtual Status ListDirectory(const std::string& dir, std::vector<std::string>* names) = 0;
+  // True for a regular file that is not a symbolic link.
+  virtual bool IsRegularFile(const std::string& path) = 0;
+  // Gives `path` the owner and permission bits of `model`, where allowed.
+  virtual Status CopyOwnership(const std::string& model, const std::string& path) = 0;
+
+  // The process-wide real file system.
+  static Env* Default();
+};
+
+// Directory part of a path ("" -> ".").
+std::string DirName(const std::string& path);
+std::string JoinPath(const std::string& dir, const std::string& name);
+
+// Reads a whole (small) file.
+Status ReadWholeFile(Env& env, const std::string& path, std::string* out);
+
+// Replaces `path` with `contents` durably: temporary file in the same
+// directory, fsync, rename over, fsync the directory. On any failure the old
+// file is untouched and the temporary file is gone.
+Status WriteFileAtomically(Env& env, const std::string& path, std::string_view contents);
+
+// Streaming form of WriteFileAtomically for large files (copies, merges).
+// Nothing replaces the target until Commit(); destroying an uncommitted writer
+// removes its temporary file.
+class AtomicFileWriter {
+ public:
+  AtomicFileWriter(Env& env, std::string target);
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  Status Open();
+  Status Append(std::string_view data);
+  Status Commit();
+  void Abort();
+  const std::string& temp_path() const { return temp_; }
+
+ private:
+  Env& env_;
+  std::string target_;
+  std::string temp_;
+  std::unique_ptr<WritableFile> file_;
+  bool committed_ = false;
+};
+
+// Copies `from` over `to` through an AtomicFileWriter, reading in large blocks.
+// A source that cannot be read completely never replaces `to`.
+Status CopyFileAtomically(Env& env, const std::string& from, const std::string& to);
+
+}  // namespace qb

@@ -1,0 +1,61 @@
+#pragma once
+// An Env for tests: passes everything to a real Env and injects failures on
+// request, so a test can prove that a failed write, sync or rename loses nothing.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/env.h"
+
+namespace qb {
+
+class FaultEnv : public Env {
+ public:
+  explicit FaultEnv(Env* base = Env::Default()) : base_(base) {}
+
+  // Fail the Nth (1-based) call from now on of the kind with `code`; 0 = never.
+  void FailNthWrite(int n, int code = err::kDeviceIO) { fail_write_ = n; write_code_ = code; writes_ = 0; }
+  void FailNthSync(int n, int code = err::kDeviceIO) { fail_sync_ = n; sync_code_ = code; syncs_ = 0; }
+  void FailNthRename(int n, int code = err::kDeviceIO) { fail_rename_ = n; rename_code_ = code; renames_ = 0; }
+  void FailNthOpen(int n, int code = err::kDeviceIO) { fail_open_ = n; open_code_ = code; opens_ = 0; }
+  // After `bytes` more bytes have been written, every write fails with 61
+  // (the write that crosses the limit writes nothing).
+  void DiskFullAfter(uint64_t bytes) { full_after_ = bytes; written_ = 0; full_ = true; }
+  void Reset();
+
+  // Counters since the last arming, for tests that try every position.
+  int writes() const { return writes_; }
+  int syncs() const { return syncs_; }
+  int renames() const { return renames_; }
+
+  Status OpenRandom(const std::string& path, OpenMode mode, std::unique_ptr<RandomFile>* out) override;
+  Status NewWritable(const std::string& path, std::unique_ptr<WritableFile>* out) override;
+  bool FileExists(const std::string& path) override { return base_->FileExists(path); }
+  bool DirectoryExists(const std::string& path) override { return base_->DirectoryExists(path); }
+  Status FileSize(const std::string& path, uint64_t* size) override { return base_->FileSize(path, size); }
+  Status RemoveFile(const std::string& path) override { return base_->RemoveFile(path); }
+  Status RenameFile(const std::string& from, const std::string& to) override;
+  Status SyncDirectory(const std::string& dir) override;
+  Status ListDirectory(const std::string& dir, std::vector<std::string>* names) override {
+    return base_->ListDirectory(dir, names);
+  }
+  bool IsRegularFile(const std::string& path) override { return base_->IsRegularFile(path); }
+  Status CopyOwnership(const std::string& model, const std::string& path) override {
+    return base_->CopyOwnership(model, path);
+  }
+
+  // Used by the wrapped files.
+  Status BeforeWrite(size_t n);
+  Status BeforeSync();
+
+ private:
+  Env* base_;
+  int fail_write_ = 0, write_code_ = 0, writes_ = 0;
+  int fail_sync_ = 0, sync_code_ = 0, syncs_ = 0;
+  int fail_rename_ = 0, rename_code_ = 0, renames_ = 0;
+  int fail_open_ = 0, open_code_ = 0, opens_ = 0;
+  bool full_ = false;
+  uint64_t full_after_ = 0, written_ = 0;
+};
+
+}  // namespace qb

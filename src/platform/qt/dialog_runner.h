@@ -1,0 +1,34 @@
+#pragma once
+// Every modal window is shown through a DialogRunner. The program's runner
+// shows it, lets it do its activation work and runs its event loop; a test's
+// runner hands the shown window to a handler that types and clicks, so nested
+// modal windows run in a fixed order without timers.
+
+#include <QDialog>
+
+namespace qb {
+
+// A window with work to do when it becomes active (fill fields, choose the
+// only diary at once, ...). It may close itself from there.
+class Activatable {
+ public:
+  virtual ~Activatable() = default;
+  virtual void activate() = 0;
+};
+
+class DialogRunner {
+ public:
+  virtual ~DialogRunner() = default;
+  // Shows `dlg` modally and returns its result code.
+  virtual int run(QDialog& dlg) = 0;
+};
+
+class ExecDialogRunner : public DialogRunner {
+ public:
+  int run(QDialog& dlg) override;
+};
+
+// Shows the window and runs its activation; true when it is still open.
+bool ShowAndActivate(QDialog& dlg);
+
+}  // namespace qb

@@ -1,0 +1,47 @@
+#pragma once
+// A small result type for everything that touches a file or the clock. The
+// failure numbers are the ones the program has always shown in its "Error  N"
+// titles, so a Status carries exactly that number and an optional detail for
+// logs and the command-line tool.
+
+#include <string>
+#include <utility>
+
+namespace qb {
+
+namespace err {
+inline constexpr int kIllegalShift = 5;        // a character the key cannot shift
+inline constexpr int kBadFileName = 52;
+inline constexpr int kFileNotFound = 53;
+inline constexpr int kFileAlreadyOpen = 55;
+inline constexpr int kDeviceIO = 57;
+inline constexpr int kBadRecordLength = 59;    // a length field longer than its record
+inline constexpr int kDiskFull = 61;
+inline constexpr int kInputPastEnd = 62;       // a record or count beyond the end of a file
+inline constexpr int kPermissionDenied = 70;
+inline constexpr int kDiskNotReady = 71;
+inline constexpr int kPathFileAccess = 75;
+inline constexpr int kPathNotFound = 76;
+}  // namespace err
+
+class [[nodiscard]] Status {
+ public:
+  Status() = default;
+  static Status Ok() { return Status(); }
+  static Status Error(int code, std::string detail = {}) { return Status(code, std::move(detail)); }
+
+  bool ok() const { return code_ == 0; }
+  int code() const { return code_; }
+  const std::string& detail() const { return detail_; }
+  bool is(int code) const { return code_ == code; }
+
+ private:
+  Status(int code, std::string detail) : code_(code == 0 ? err::kDeviceIO : code), detail_(std::move(detail)) {}
+  int code_ = 0;
+  std::string detail_;
+};
+
+// Maps an errno value to the failure number the program reports.
+int ErrorNumberFromErrno(int e);
+
+}  // namespace qb

@@ -1,0 +1,49 @@
+#include "support/qt_fixture.h"
+
+#include "data/diary_file.h"
+#include "data/registry.h"
+
+namespace qb::test {
+
+WindowFixture::WindowFixture() : ctx{state, services, runner, drives, &help, nullptr} {
+  state.AppPath = dir.slash();
+  for (int i = 0; i < kKeyLength; ++i) state.ScrambleKey[static_cast<size_t>(i)] = (i * 7) % 10 + 1;
+  state.Reserved1 = std::string(kReserved1Initial);
+  services.clock = &clock;
+  services.messages = &messages;
+  services.gauge1 = &gauge1;
+  services.gauge4 = &gauge4;
+  drives.SetInstallationDirectory(dir.path());
+}
+
+int WindowFixture::addDiary(const std::string& owner, const std::string& file, const std::string& password,
+                            int words, const std::vector<std::pair<std::string, std::string>>& entries) {
+  state.DiaryCount += 1;
+  int row = state.DiaryCount;
+  state.Row(row) = RegistryRow{file, owner, password, words};
+  const int L = RecordLength(words);
+  std::string content = NewHeaderContent(static_cast<int>(entries.size()), password, words);
+  std::string bytes;
+  auto append = [&](const std::string& c) {
+    std::string stored;
+    Status st = EncodeRecord(state.ScrambleKey, c, L, &stored);
+    if (!st.ok()) throw std::runtime_error("cannot encode fixture record");
+    bytes.push_back(static_cast<char>(stored.size() & 0xff));
+    bytes.push_back(static_cast<char>((stored.size() >> 8) & 0xff));
+    bytes += stored;
+    bytes.resize(((bytes.size() + static_cast<size_t>(L) - 1) / static_cast<size_t>(L)) * static_cast<size_t>(L), ' ');
+  };
+  append(content);
+  for (const auto& [date, text] : entries) append(date + text);
+  WriteFile(dir.file(file), bytes);
+  return row;
+}
+
+void WindowFixture::saveRegistry() {
+  std::string bytes;
+  Status st = EncodeRegistry(state, RewrittenFinalSpaces(state.DiaryCount), &bytes);
+  if (!st.ok()) throw std::runtime_error("cannot encode fixture registry");
+  WriteFile(state.RegistryPath(), bytes);
+}
+
+}  // namespace qb::test
