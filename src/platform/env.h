@@ -60,6 +60,8 @@ class Env {
   virtual Status ListDirectory(const std::string& dir, std::vector<std::string>* names) = 0;
   // True for a regular file that is not a symbolic link.
   virtual bool IsRegularFile(const std::string& path) = 0;
+  // True for a symbolic link itself, whatever it points to.
+  virtual bool IsSymbolicLink(const std::string& path) = 0;
   // Gives `path` the owner and permission bits of `model`, where allowed.
   virtual Status CopyOwnership(const std::string& model, const std::string& path) = 0;
 

@@ -40,6 +40,7 @@ class FaultEnv : public Env {
     return base_->ListDirectory(dir, names);
   }
   bool IsRegularFile(const std::string& path) override { return base_->IsRegularFile(path); }
+  bool IsSymbolicLink(const std::string& path) override { return base_->IsSymbolicLink(path); }
   Status CopyOwnership(const std::string& model, const std::string& path) override {
     return base_->CopyOwnership(model, path);
   }

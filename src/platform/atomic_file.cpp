@@ -1,0 +1,121 @@
+// Whole-file replacement that never leaves a torn or missing file behind.
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+#include "platform/env.h"
+
+namespace qb {
+
+namespace {
+
+std::string TempNameFor(const std::string& target) {
+  static std::atomic<unsigned> counter{0};
+  static const unsigned long long seed = static_cast<unsigned long long>(
+      std::chrono::steady_clock::now().time_since_epoch().count());
+  std::mt19937_64 gen(seed + counter.fetch_add(1));
+  const std::string dir = DirName(target);
+  std::string base = target.substr(target.find_last_of('/') == std::string::npos ? 0 : target.find_last_of('/') + 1);
+  char suffix[17];
+  std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(gen()));
+  return JoinPath(dir, "." + base + ".tmp-" + suffix);
+}
+
+}  // namespace
+
+Status ReadWholeFile(Env& env, const std::string& path, std::string* out) {
+  std::unique_ptr<RandomFile> f;
+  Status s = env.OpenRandom(path, OpenMode::kReadOnly, &f);
+  if (!s.ok()) return s;
+  uint64_t size = 0;
+  s = f->Size(&size);
+  if (!s.ok()) return s;
+  s = f->ReadAt(0, static_cast<size_t>(size), out);
+  if (!s.ok()) return s;
+  if (out->size() != size) return Status::Error(err::kInputPastEnd, path + ": shorter than its size");
+  return Status::Ok();
+}
+
+AtomicFileWriter::AtomicFileWriter(Env& env, std::string target) : env_(env), target_(std::move(target)) {}
+
+AtomicFileWriter::~AtomicFileWriter() { Abort(); }
+
+Status AtomicFileWriter::Open() {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    temp_ = TempNameFor(target_);
+    if (env_.FileExists(temp_)) continue;
+    Status s = env_.NewWritable(temp_, &file_);
+    if (s.ok()) return s;
+    temp_.clear();
+    return s;
+  }
+  temp_.clear();
+  return Status::Error(err::kPathFileAccess, "no free temporary name beside " + target_);
+}
+
+Status AtomicFileWriter::Append(std::string_view data) {
+  if (!file_) return Status::Error(err::kDeviceIO, "temporary file not open");
+  return file_->Append(data);
+}
+
+Status AtomicFileWriter::Commit() {
+  if (!file_) return Status::Error(err::kDeviceIO, "temporary file not open");
+  Status s = file_->Sync();
+  if (s.ok()) s = file_->Close();
+  file_.reset();
+  if (!s.ok()) return s;
+  // A replaced file keeps its owner and permissions; a new one stays 0600.
+  if (env_.FileExists(target_)) {
+    s = env_.CopyOwnership(target_, temp_);
+    if (!s.ok()) return s;
+  }
+  s = env_.RenameFile(temp_, target_);
+  if (!s.ok()) return s;
+  committed_ = true;
+  temp_.clear();
+  // The rename is done; the new content is the only copy now, so a failed
+  // directory sync is reported but nothing is removed.
+  return env_.SyncDirectory(DirName(target_));
+}
+
+void AtomicFileWriter::Abort() {
+  file_.reset();
+  if (!committed_ && !temp_.empty()) {
+    (void)env_.RemoveFile(temp_);
+    temp_.clear();
+  }
+}
+
+Status WriteFileAtomically(Env& env, const std::string& path, std::string_view contents) {
+  AtomicFileWriter w(env, path);
+  Status s = w.Open();
+  if (s.ok()) s = w.Append(contents);
+  if (s.ok()) s = w.Commit();
+  return s;
+}
+
+Status CopyFileAtomically(Env& env, const std::string& from, const std::string& to) {
+  std::unique_ptr<RandomFile> in;
+  Status s = env.OpenRandom(from, OpenMode::kReadOnly, &in);
+  if (!s.ok()) return s;
+  uint64_t size = 0;
+  s = in->Size(&size);
+  if (!s.ok()) return s;
+  AtomicFileWriter w(env, to);
+  s = w.Open();
+  if (!s.ok()) return s;
+  constexpr size_t kBlock = 1 << 20;
+  std::string buf;
+  for (uint64_t off = 0; off < size;) {
+    s = in->ReadAt(off, kBlock, &buf);
+    if (!s.ok()) return s;
+    if (buf.empty()) return Status::Error(err::kInputPastEnd, from + ": ended before its size");
+    s = w.Append(buf);
+    if (!s.ok()) return s;
+    off += buf.size();
+  }
+  return w.Commit();
+}
+
+}  // namespace qb

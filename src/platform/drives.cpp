@@ -1,0 +1,83 @@
+#include "platform/drives.h"
+
+#include <climits>
+#include <cstdlib>
+#include <cctype>
+
+namespace qb {
+
+namespace {
+
+std::string RealPath(const std::string& p) {
+  char buf[PATH_MAX];
+  if (::realpath(p.c_str(), buf) == nullptr) return {};
+  return buf;
+}
+
+// True when `inner` is `outer` or lies somewhere below it.
+bool IsWithin(const std::string& inner, const std::string& outer) {
+  if (inner == outer) return true;
+  if (outer == "/") return true;
+  return inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 && inner[outer.size()] == '/';
+}
+
+}  // namespace
+
+void Drives::TakeEnvironmentDefaults() {
+  if (a_.empty())
+    if (const char* v = std::getenv("QUILLBOOK_DRIVE_A")) a_ = v;
+  if (b_.empty())
+    if (const char* v = std::getenv("QUILLBOOK_DRIVE_B")) b_ = v;
+}
+
+void Drives::SetDrive(char letter, std::string dir) {
+  if (std::toupper(static_cast<unsigned char>(letter)) == 'A') a_ = std::move(dir);
+  else if (std::toupper(static_cast<unsigned char>(letter)) == 'B') b_ = std::move(dir);
+}
+
+Status Drives::Root(char letter, std::string* dir) const {
+  const char l = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  const std::string& d = l == 'A' ? a_ : l == 'B' ? b_ : std::string();
+  const std::string name = std::string(1, l) + ":";
+  if (d.empty()) return Status::Error(err::kDiskNotReady, "drive " + name + " is not set");
+  const std::string real = RealPath(d);
+  if (real.empty()) return Status::Error(err::kDiskNotReady, "drive " + name + " folder " + d + " is missing");
+  if (!install_.empty()) {
+    const std::string inst = RealPath(install_);
+    // Emptying a drive must never reach the diaries.
+    if (!inst.empty() && IsWithin(inst, real))
+      return Status::Error(err::kDiskNotReady, "drive " + name + " folder holds the installation directory");
+  }
+  *dir = real;
+  return Status::Ok();
+}
+
+Status Drives::PathOf(char letter, const std::string& name, std::string* path) const {
+  std::string root;
+  Status s = Root(letter, &root);
+  if (!s.ok()) return s;
+  *path = JoinPath(root, name);
+  return Status::Ok();
+}
+
+Status Drives::EmptyRoot(Env& env, char letter, int* deleted) const {
+  std::string root;
+  Status s = Root(letter, &root);
+  if (!s.ok()) return s;
+  std::vector<std::string> names;
+  s = env.ListDirectory(root, &names);
+  if (!s.ok()) return s;
+  int n = 0;
+  for (const std::string& name : names) {
+    const std::string p = JoinPath(root, name);
+    // Regular files and links go; a link is removed as a link, never followed.
+    if (!env.IsRegularFile(p) && !env.IsSymbolicLink(p)) continue;
+    s = env.RemoveFile(p);
+    if (!s.ok()) return s;
+    ++n;
+  }
+  if (deleted) *deleted = n;
+  return Status::Ok();
+}
+
+}  // namespace qb
