@@ -1,0 +1,166 @@
+#include "open/password_dialog.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "data/failure.h"
+#include "open/open_messages.h"
+#include "platform/cp1252.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/twips.h"
+
+namespace qb {
+
+namespace {
+
+// The prompt's layout, in twips.
+constexpr int kWidth = 4560;
+constexpr int kHeight = 1935;
+constexpr int kMargin = 240;
+constexpr int kLabelHeight = 255;
+constexpr int kNoticeTop = 180;
+constexpr int kNotice2Top = 435;
+constexpr int kEntryTop = 780;
+constexpr int kEntryHeight = 315;
+constexpr int kButtonTop = 1320;
+constexpr int kButtonWidth = 1095;
+constexpr int kButtonHeight = 375;
+constexpr int kButtonGap = 330;
+
+void Place(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+bool IsEnterKey(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The registry row the prompt is about, or null when CurrentDiary names none
+// (then nothing can match and the diary stays closed).
+const RegistryRow* AskedRow(const OpenDiaryState& s) {
+  if (s.CurrentDiary < 1 || s.CurrentDiary > s.DiaryCount || s.CurrentDiary > kMaxDiaries) return nullptr;
+  return &s.Row(s.CurrentDiary);
+}
+
+}  // namespace
+
+PasswordDialog::PasswordDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("frmPassword"));
+  setWindowTitle(QString::fromLatin1(openmsg::kPasswordCaption));
+  setModal(true);
+  buildControls();
+  placeControls();
+  const RegistryRow* row = AskedRow(ctx_.state);
+  lblPasswordNotice_->setText(ToQString(openmsg::PasswordNotice(row ? row->OwnerName : std::string())));
+  txtPasswordEntry_->setFocus();
+}
+
+void PasswordDialog::buildControls() {
+  lblPasswordNotice_ = new QLabel(this);
+  lblPasswordNotice_->setObjectName(QStringLiteral("lblPasswordNotice"));
+  // An owner name is shown as typed, never taken for markup.
+  lblPasswordNotice_->setTextFormat(Qt::PlainText);
+
+  lblPasswordNotice2_ = new QLabel(QString::fromLatin1(openmsg::kPasswordNotice2), this);
+  lblPasswordNotice2_->setObjectName(QStringLiteral("lblPasswordNotice2"));
+  lblPasswordNotice2_->setTextFormat(Qt::PlainText);
+
+  txtPasswordEntry_ = new QLineEdit(this);
+  txtPasswordEntry_->setObjectName(QStringLiteral("txtPasswordEntry"));
+  txtPasswordEntry_->setEchoMode(QLineEdit::Password);
+  // Styles differ in their mask character; this prompt has always shown '*'.
+  txtPasswordEntry_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+  txtPasswordEntry_->setMaxLength(openmsg::kPasswordMaxLength);
+  txtPasswordEntry_->installEventFilter(this);
+
+  cmdPasswordOK_ = new QPushButton(QString::fromLatin1(openmsg::kPasswordOk), this);
+  cmdPasswordOK_->setObjectName(QStringLiteral("cmdPasswordOK"));
+  cmdPasswordCancel_ = new QPushButton(QString::fromLatin1(openmsg::kPasswordCancel), this);
+  cmdPasswordCancel_->setObjectName(QStringLiteral("cmdPasswordCancel"));
+  // Enter belongs to the text box, which checks once; no button may take it too.
+  cmdPasswordOK_->setAutoDefault(false);
+  cmdPasswordCancel_->setAutoDefault(false);
+
+  connect(cmdPasswordOK_, &QPushButton::clicked, this, [this] { onCmdPasswordOKClicked(); });
+  connect(cmdPasswordCancel_, &QPushButton::clicked, this, [this] { onCmdPasswordCancelClicked(); });
+}
+
+void PasswordDialog::placeControls() {
+  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  const int inner = kWidth - 2 * kMargin;
+  Place(lblPasswordNotice_, kMargin, kNoticeTop, inner, kLabelHeight);
+  Place(lblPasswordNotice2_, kMargin, kNotice2Top, inner, kLabelHeight);
+  Place(txtPasswordEntry_, kMargin, kEntryTop, inner, kEntryHeight);
+  const int left = (kWidth - 2 * kButtonWidth - kButtonGap) / 2;
+  Place(cmdPasswordOK_, left, kButtonTop, kButtonWidth, kButtonHeight);
+  Place(cmdPasswordCancel_, left + kButtonWidth + kButtonGap, kButtonTop, kButtonWidth, kButtonHeight);
+}
+
+bool PasswordDialog::TypedPasswordMatches() const {
+  const RegistryRow* row = AskedRow(ctx_.state);
+  if (row == nullptr) return false;
+  const QString typed = txtPasswordEntry_->text();
+  // A character outside the diary's character set would arrive as '?'; it
+  // must not stand in for a real '?' of the password.
+  for (QChar c : typed)
+    if (!IsStorableChar(c)) return false;
+  return cp1252::ToUpper(FromQString(typed)) == cp1252::ToUpper(row->PasswordCode);
+}
+
+void PasswordDialog::CheckPassword() {
+  access_ = 1;
+  if (!TypedPasswordMatches()) {
+    ctx_.messages().show(openmsg::IncorrectPassword());
+    access_ = 0;
+  }
+  // The typed password has done its work; it is not kept in the window.
+  txtPasswordEntry_->clear();
+}
+
+void PasswordDialog::onCmdPasswordOKClicked() {
+  CheckPassword();
+  hide();
+  repaintMain();
+  done(access_ == 1 ? Accepted : Rejected);
+}
+
+void PasswordDialog::onCmdPasswordCancelClicked() {
+  hide();
+  repaintMain();
+  reject();
+}
+
+bool PasswordDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtPasswordEntry_ && IsEnterKey(event)) {
+    hide();
+    CheckPassword();
+    done(access_ == 1 ? Accepted : Rejected);
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void PasswordDialog::done(int r) {
+  // Whatever closed the prompt (OK, Cancel, Escape, the close box), a diary
+  // whose password was not accepted stays closed.
+  if (!closed_) {
+    closed_ = true;
+    if (access_ == 0) CloseDiaryState(ctx_.state);
+  }
+  QDialog::done(r);
+}
+
+void PasswordDialog::repaintMain() {
+  if (ctx_.main != nullptr) ctx_.main->repaintMain();
+}
+
+void ShowPasswordPrompt(AppContext& ctx, QWidget* parent) {
+  PasswordDialog prompt(ctx, parent);
+  ctx.runner.run(prompt);
+}
+
+}  // namespace qb
