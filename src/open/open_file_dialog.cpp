@@ -1,0 +1,239 @@
+#include "open/open_file_dialog.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <vector>
+
+#include "data/diary_file.h"
+#include "data/entries.h"
+#include "open/open_messages.h"
+#include "open/password_dialog.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/twips.h"
+
+namespace qb {
+
+namespace {
+
+// The dialog grows with the list: a line per diary, the buttons a fixed gap
+// below the list, and the whole kept centred on the same height of the screen.
+constexpr int kWidth = 4455;
+constexpr int kBaseHeight = 1590;
+constexpr int kHeightPerDiary = 235;
+constexpr int kListLineHeight = 245;
+constexpr int kButtonGapBelowList = 190;
+constexpr int kVerticalCentre = 3500;
+constexpr int kMargin = 120;
+constexpr int kLabelTop = 120;
+constexpr int kLabelHeight = 480;
+constexpr int kListTop = 660;
+constexpr int kButtonWidth = 1095;
+constexpr int kButtonHeight = 375;
+constexpr int kButtonGap = 330;
+constexpr int kListPointSize = 10;
+
+void Place(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+bool IsEnterKey(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+OpenFileDialog::OpenFileDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("frmOpenFile"));
+  setWindowTitle(QString::fromLatin1(openmsg::kOpenCaption));
+  setModal(true);
+  buildControls();
+  fillList();
+  const OpenDiaryState& s = ctx_.state;
+  remembered_ = {s.CurrentDiary, s.EntryCount, s.BookmarkCount, s.RecordNumber, s.EntryText};
+  if (s.DiaryCount == 1) lblOpenFileName_->setText(QString::fromLatin1(openmsg::kSingleDiaryInstruction));
+  placeControls();
+  lstOpenADiary_->setFocus();
+}
+
+void OpenFileDialog::buildControls() {
+  lblOpenFileName_ = new QLabel(QString::fromLatin1(openmsg::kChooseInstruction), this);
+  lblOpenFileName_->setObjectName(QStringLiteral("lblOpenFileName"));
+  lblOpenFileName_->setWordWrap(true);
+  lblOpenFileName_->setTextFormat(Qt::PlainText);
+
+  lstOpenADiary_ = new QListWidget(this);
+  lstOpenADiary_->setObjectName(QStringLiteral("lstOpenADiary"));
+  QFont font = lstOpenADiary_->font();
+  font.setFamily(QString::fromLatin1(openmsg::kListFont));
+  font.setPointSize(kListPointSize);
+  lstOpenADiary_->setFont(font);
+  lstOpenADiary_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstOpenADiary_->setUniformItemSizes(true);
+  lstOpenADiary_->installEventFilter(this);
+
+  cmdOpenFileOK_ = new QPushButton(QString::fromLatin1(openmsg::kOpenOk), this);
+  cmdOpenFileOK_->setObjectName(QStringLiteral("cmdOpenFileOK"));
+  cmdCancel_ = new QPushButton(QString::fromLatin1(openmsg::kOpenCancel), this);
+  cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+
+  connect(cmdOpenFileOK_, &QPushButton::clicked, this, [this] { onCmdOpenFileOKClicked(); });
+  connect(cmdCancel_, &QPushButton::clicked, this, [this] { onCmdCancelClicked(); });
+  connect(lstOpenADiary_, &QListWidget::itemDoubleClicked, this, [this] { ChoseFile(); });
+}
+
+void OpenFileDialog::fillList() {
+  const OpenDiaryState& s = ctx_.state;
+  // Line i (0-based) is registry row i + 1; ChoseFile relies on that.
+  for (int row = 1; row <= s.DiaryCount && row <= kMaxDiaries; ++row)
+    lstOpenADiary_->addItem(ToQString(s.Row(row).OwnerName));
+  if (lstOpenADiary_->count() > 0) lstOpenADiary_->setCurrentRow(0);
+}
+
+void OpenFileDialog::placeControls() {
+  const int diaries = std::clamp(ctx_.state.DiaryCount, 0, kMaxDiaries);
+  const int height = kBaseHeight + kHeightPerDiary * diaries;
+  const int listHeight = kListLineHeight * diaries;
+  const int buttonTop = kListTop + listHeight + kButtonGapBelowList;
+  const int inner = kWidth - 2 * kMargin;
+  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(height));
+  Place(lblOpenFileName_, kMargin, kLabelTop, inner, kLabelHeight);
+  Place(lstOpenADiary_, kMargin, kListTop, inner, listHeight);
+  const int left = (kWidth - 2 * kButtonWidth - kButtonGap) / 2;
+  Place(cmdOpenFileOK_, left, buttonTop, kButtonWidth, kButtonHeight);
+  Place(cmdCancel_, left + kButtonWidth + kButtonGap, buttonTop, kButtonWidth, kButtonHeight);
+
+  // Lines share the list's height evenly, so every owner is visible at once.
+  if (diaries > 0) {
+    const int frame = 2 * lstOpenADiary_->frameWidth();
+    const int line = std::max(1, (lstOpenADiary_->height() - frame) / diaries);
+    for (int i = 0; i < lstOpenADiary_->count(); ++i) lstOpenADiary_->item(i)->setSizeHint(QSize(0, line));
+    lstOpenADiary_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+
+  if (const QScreen* screen = this->screen()) {
+    const QRect area = screen->geometry();
+    move(area.left() + (area.width() - width()) / 2,
+         area.top() + TwipsToPixels(kVerticalCentre) - this->height() / 2);
+  }
+}
+
+void OpenFileDialog::activate() {
+  // With a single diary there is nothing to choose: open it (or ask for its
+  // password) at once, but only on the first activation of this showing.
+  if (singleDiaryHandled_ == 0 && ctx_.state.DiaryCount == 1) {
+    singleDiaryHandled_ = 1;
+    ChoseFile();
+  }
+}
+
+void OpenFileDialog::ChoseFile() {
+  OpenDiaryState& s = ctx_.state;
+  if (s.DiaryCount < 1) return;
+  s.CurrentDiary = lstOpenADiary_->currentRow() + 1;
+  // Only a diary that really was open can be "already open"; with none open
+  // there is nothing to warn about.
+  if (remembered_.CurrentDiary > 0 && s.CurrentDiary == remembered_.CurrentDiary) {
+    ctx_.messages().show(openmsg::AlreadyOpen(s.Row(s.CurrentDiary).OwnerName));
+    lstOpenADiary_->setFocus();
+    return;
+  }
+  if (s.CurrentDiary < 1) s.CurrentDiary = 1;
+
+  bool drive_failed = false;
+  if (!diaryFilePresent(&drive_failed)) {
+    if (!drive_failed) ctx_.messages().show(openmsg::DiaryFileNotFound(s.Row(s.CurrentDiary).OwnerName));
+    return;
+  }
+  if (!s.Row(s.CurrentDiary).PasswordCode.empty()) {
+    ShowPasswordPrompt(ctx_, this);
+    if (s.CurrentDiary == 0) {
+      lstOpenADiary_->setFocus();
+      return;
+    }
+  }
+  OKToOpen();
+}
+
+bool OpenFileDialog::diaryFilePresent(bool* drive_failed) {
+  const OpenDiaryState& s = ctx_.state;
+  std::vector<std::string> names;
+  Status st = ctx_.env().ListDirectory(s.AppPath, &names);
+  if (!st.ok()) {
+    *drive_failed = true;
+    ctx_.messages().show(openmsg::DriveFailure(st.code()));
+    return false;
+  }
+  // The listing, not a lookup by path, decides: a file whose name differs
+  // only in letter case is another file and does not count.
+  const std::string& name = s.Row(s.CurrentDiary).DiaryFileName;
+  if (name.empty() || std::find(names.begin(), names.end(), name) == names.end()) return false;
+  return !ctx_.env().DirectoryExists(s.DiaryPath(s.CurrentDiary));
+}
+
+void OpenFileDialog::OKToOpen() {
+  OpenDiaryState& s = ctx_.state;
+  if (s.CurrentDiary < 1 || s.CurrentDiary > s.DiaryCount) return;
+  s.RecordNumber = 0;
+  hide();
+  repaintMain();
+  s.BookmarkCount = 0;
+  s.SuppressChangeOnce = 1;
+  s.EntryText.clear();
+  if (ctx_.main != nullptr) {
+    ctx_.main->setEditorText(std::string());
+    ctx_.main->setEditorGrey();
+  }
+  // A failure, or a header that disagrees with the registry, is reported
+  // there and leaves no diary open; the dialog still counts as having opened,
+  // so the diary of before is not put back over that report.
+  ReadCurrentEntry(s, ctx_.services);
+  openedByDialog_ = 1;
+  accept();
+}
+
+void OpenFileDialog::done(int r) {
+  if (!closed_) {
+    closed_ = true;
+    if (openedByDialog_ != 1) restoreRemembered();
+    const OpenDiaryState& s = ctx_.state;
+    if (ctx_.main != nullptr) {
+      const bool open = s.CurrentDiary >= 1 && s.CurrentDiary <= s.DiaryCount;
+      ctx_.main->setEditorMaxLength(open ? EditorMaxLength(s.Row(s.CurrentDiary).WordsSetting) : 0);
+    }
+  }
+  QDialog::done(r);
+}
+
+void OpenFileDialog::restoreRemembered() {
+  OpenDiaryState& s = ctx_.state;
+  s.CurrentDiary = remembered_.CurrentDiary;
+  s.EntryCount = remembered_.EntryCount;
+  s.BookmarkCount = remembered_.BookmarkCount;
+  s.RecordNumber = remembered_.RecordNumber;
+  s.EntryText = remembered_.EntryText;
+  if (ctx_.main != nullptr) ctx_.main->setEditorText(TrimSpaces(s.EntryText));
+  repaintMain();
+}
+
+bool OpenFileDialog::eventFilter(QObject* watched, QEvent* event) {
+  // Enter in the list chooses, like OK; the key goes no further, so it
+  // neither beeps nor reaches a button.
+  if (watched == lstOpenADiary_ && IsEnterKey(event)) {
+    ChoseFile();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void OpenFileDialog::repaintMain() {
+  if (ctx_.main != nullptr) ctx_.main->repaintMain();
+}
+
+}  // namespace qb
