@@ -1,0 +1,27 @@
+#pragma once
+// Every text of the date dialog: its captions and its message boxes, so the
+// window and its tests share one copy of each.
+
+#include "platform/message_service.h"
+
+namespace qb::date_messages {
+
+// Captions of frmSetSysDate and its controls.
+inline constexpr char kWindowCaption[] = "Verify System Date/Time";
+inline constexpr char kInstructions[] =
+    "Please use the +/- keys to set the date and time below.  If they are correct, click 'OK'.";
+inline constexpr char kTodaysDate[] = "Enter today's date:";
+inline constexpr char kDateHeader[] = "Month     Day      Year";
+inline constexpr char kCurrTime[] = "Enter the time:";
+inline constexpr char kTimeHeader[] = " Hour       Min    AM/PM";
+inline constexpr char kOk[] = "&OK";
+inline constexpr char kCancel[] = "&Cancel";
+
+// The fields hold a day that the month does not have (29 February left
+// behind when the year was stepped).
+Message InvalidDate();
+// The program's clock would not take the date or the time the fields show.
+Message ClockRefusedDate();
+Message ClockRefusedTime();
+
+}  // namespace qb::date_messages

@@ -1,0 +1,375 @@
+#include "transfer/set_sys_date_dialog.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <charconv>
+#include <cstdio>
+#include <optional>
+
+#include "platform/date.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/twips.h"
+#include "transfer/date_messages.h"
+
+namespace qb {
+
+// ---- stepping rules --------------------------------------------------------
+
+int LastDayOfMonth(int month, bool february_has_29) {
+  switch (month) {
+    case 2:
+      return february_has_29 ? 29 : 28;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+      return 30;
+    default:
+      return 31;
+  }
+}
+
+StepRange RangeOf(SteppedField field, int month, bool february_has_29) {
+  switch (field) {
+    case SteppedField::Month:
+      return {1, 12, 12, 1};
+    case SteppedField::Day: {
+      const int last = LastDayOfMonth(month, february_has_29);
+      return {1, last, last, 1};
+    }
+    case SteppedField::Year:
+      return {1900, 9999, 2000, 1900};
+    case SteppedField::Hour:
+      return {1, 12, 12, 1};
+    case SteppedField::Minute:
+      return {0, 59, 59, 0};
+  }
+  return {0, 0, 0, 0};
+}
+
+int StepWrapped(int value, int delta, const StepRange& range) {
+  const int moved = value + delta;
+  if (moved < range.low) return range.below_low;
+  if (moved > range.high) return range.above_high;
+  return moved;
+}
+
+int StepDirection(QChar key) {
+  if (key == u'-' || key == u'_') return -1;
+  if (key == u'+' || key == u'=') return 1;
+  return 0;
+}
+
+std::string SteppedFieldText(SteppedField field, int value) {
+  if (field == SteppedField::Year) return std::to_string(value);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d", value);
+  return buf;
+}
+
+namespace {
+
+// The number at the start of a field's text, 0 when there is none.
+int LeadingNumber(std::string_view text) {
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+}  // namespace
+
+std::string StepFieldText(SteppedField field, std::string_view text, int delta, int month,
+                          bool february_has_29) {
+  const StepRange range = RangeOf(field, month, february_has_29);
+  return SteppedFieldText(field, StepWrapped(LeadingNumber(text), delta, range));
+}
+
+std::string TwelveHourTimeText(int hour24, int minute) {
+  const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d %s", hour12, minute, hour24 < 12 ? "AM" : "PM");
+  return buf;
+}
+
+// ---- the window ------------------------------------------------------------
+
+namespace {
+
+constexpr int kTwoDigitWidthTwips = 525;
+constexpr int kYearWidthTwips = 735;
+constexpr int kFieldGapTwips = 240;
+constexpr int kInstructionsWidthTwips = 4500;
+const QColor kFocusColour(Qt::yellow);
+const QColor kIdleColour(Qt::white);
+
+void SetFieldColour(QLineEdit* field, const QColor& c) {
+  QPalette p = field->palette();
+  p.setColor(QPalette::Base, c);
+  field->setPalette(p);
+}
+
+SteppedField SteppedFieldOf(int field) {
+  return static_cast<SteppedField>(field);
+}
+
+// A caption, the column heads and the three fields beneath them.
+QVBoxLayout* FieldGroup(QLabel* caption, QLabel* header, std::initializer_list<QWidget*> fields) {
+  auto* row = new QHBoxLayout;
+  row->setSpacing(TwipsToPixels(kFieldGapTwips));
+  for (QWidget* w : fields) row->addWidget(w);
+  row->addStretch();
+  auto* group = new QVBoxLayout;
+  group->setSpacing(TwipsToPixels(45));
+  group->addWidget(caption);
+  group->addSpacing(TwipsToPixels(60));
+  group->addWidget(header);
+  group->addLayout(row);
+  return group;
+}
+
+}  // namespace
+
+SetSysDateDialog::SetSysDateDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("frmSetSysDate"));
+  setWindowTitle(ToQString(date_messages::kWindowCaption));
+  buildControls();
+  layoutControls();
+}
+
+QLineEdit* SetSysDateDialog::makeField(const char* name, int max_length, int width_twips) {
+  auto* field = new QLineEdit(this);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setMaxLength(max_length);
+  field->setFixedWidth(TwipsToPixels(width_twips));
+  field->setAlignment(Qt::AlignCenter);
+  // Read-only keeps paste, drops and input methods out; the event filter
+  // takes every key. The field still takes the focus so it can be stepped.
+  field->setReadOnly(true);
+  field->setFocusPolicy(Qt::StrongFocus);
+  field->setContextMenuPolicy(Qt::NoContextMenu);
+  SetFieldColour(field, kIdleColour);
+  field->installEventFilter(this);
+  return field;
+}
+
+void SetSysDateDialog::buildControls() {
+  auto label = [this](const char* name, const char* text) {
+    auto* l = new QLabel(ToQString(text), this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+  };
+  lblDateInstructions_ = label("lblDateInstructions", date_messages::kInstructions);
+  lblDateInstructions_->setWordWrap(true);
+  lblTodaysDate_ = label("lblTodaysDate", date_messages::kTodaysDate);
+  lblDateHeader_ = label("lblDateHeader", date_messages::kDateHeader);
+  lblCurrTime_ = label("lblCurrTime", date_messages::kCurrTime);
+  lblTimeHeader_ = label("lblTimeHeader", date_messages::kTimeHeader);
+
+  fields_[kMonth] = makeField("txtMonth", 2, kTwoDigitWidthTwips);
+  fields_[kDay] = makeField("txtDay", 2, kTwoDigitWidthTwips);
+  fields_[kYear] = makeField("txtYear", 4, kYearWidthTwips);
+  fields_[kHour] = makeField("txtHour", 2, kTwoDigitWidthTwips);
+  fields_[kMinute] = makeField("txtMinute", 2, kTwoDigitWidthTwips);
+  fields_[kAmPm] = makeField("txtAMPM", 2, kTwoDigitWidthTwips);
+
+  cmdDateOK_ = new QPushButton(ToQString(date_messages::kOk), this);
+  cmdDateOK_->setObjectName(QStringLiteral("cmdDateOK"));
+  cmdDateOK_->setDefault(true);
+  cmdDateCancel_ = new QPushButton(ToQString(date_messages::kCancel), this);
+  cmdDateCancel_->setObjectName(QStringLiteral("cmdDateCancel"));
+
+  for (Field f : {kHour, kMinute, kAmPm})
+    connect(fields_[f], &QLineEdit::textChanged, this, [this] { TimeAlt = 1; });
+  connect(cmdDateOK_, &QPushButton::clicked, this, [this] { onCmdDateOKClicked(); });
+  connect(cmdDateCancel_, &QPushButton::clicked, this, [this] { onCmdDateCancelClicked(); });
+
+  const std::array<QWidget*, 8> tab_order{fields_[kMonth],  fields_[kDay],  fields_[kYear], fields_[kHour],
+                                          fields_[kMinute], fields_[kAmPm], cmdDateOK_,     cmdDateCancel_};
+  for (size_t i = 1; i < tab_order.size(); ++i) setTabOrder(tab_order[i - 1], tab_order[i]);
+}
+
+void SetSysDateDialog::layoutControls() {
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdDateOK_);
+  buttons->addWidget(cmdDateCancel_);
+
+  auto* top = new QVBoxLayout(this);
+  top->addWidget(lblDateInstructions_);
+  top->addSpacing(TwipsToPixels(120));
+  top->addLayout(
+      FieldGroup(lblTodaysDate_, lblDateHeader_, {fields_[kMonth], fields_[kDay], fields_[kYear]}));
+  top->addSpacing(TwipsToPixels(120));
+  top->addLayout(
+      FieldGroup(lblCurrTime_, lblTimeHeader_, {fields_[kHour], fields_[kMinute], fields_[kAmPm]}));
+  top->addSpacing(TwipsToPixels(180));
+  top->addLayout(buttons);
+  top->setSizeConstraint(QLayout::SetFixedSize);
+  lblDateInstructions_->setFixedWidth(TwipsToPixels(kInstructionsWidthTwips));
+}
+
+int SetSysDateDialog::fieldIndex(const QObject* o) const {
+  for (int i = 0; i < kFieldCount; ++i)
+    if (fields_[static_cast<size_t>(i)] == o) return i;
+  return -1;
+}
+
+std::string SetSysDateDialog::fieldText(Field f) const {
+  return FromQString(fields_[f]->text());
+}
+
+void SetSysDateDialog::setFieldText(Field f, const std::string& text) {
+  fields_[f]->setText(ToQString(text));
+}
+
+// ---- activation ------------------------------------------------------------
+
+void SetSysDateDialog::activate() {
+  const DateTime now = ctx_.clock().Now();
+  NewDate = FormatDiaryDate(now.date);
+  NewTime = TwelveHourTimeText(now.hour, now.minute);
+  MaxFeb = IsValidDate(now.date.year, 2, 29) ? 1 : 0;
+  setFieldText(kMonth, NewDate.substr(0, 2));
+  setFieldText(kDay, NewDate.substr(3, 2));
+  setFieldText(kYear, NewDate.substr(6, 4));
+  setFieldText(kHour, NewTime.substr(0, 2));
+  setFieldText(kMinute, NewTime.substr(3, 2));
+  setFieldText(kAmPm, NewTime.substr(NewTime.size() - 2));
+  fields_[kMonth]->setFocus();
+  // Filling the fields is not a change of the time.
+  TimeAlt = 0;
+}
+
+// ---- keys and focus --------------------------------------------------------
+
+bool SetSysDateDialog::eventFilter(QObject* watched, QEvent* event) {
+  const int index = fieldIndex(watched);
+  if (index < 0) return QDialog::eventFilter(watched, event);
+  auto* field = fields_[static_cast<size_t>(index)];
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      // Tab and Shift+Tab still walk the dialog; every other key is the
+      // dialog's, so no character ever reaches a field.
+      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+      onFieldKey(static_cast<Field>(index), *key);
+      return true;
+    }
+    case QEvent::FocusIn:
+      SetFieldColour(field, kFocusColour);
+      break;
+    case QEvent::FocusOut: {
+      // A message box over the dialog takes the focus only for a moment; the
+      // field keeps its colour so the user still sees where they were.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        SetFieldColour(field, kIdleColour);
+      break;
+    }
+    default:
+      break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void SetSysDateDialog::onFieldKey(Field f, const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+    moveFocusAfter(f);
+    return;
+  }
+  // Keys that type nothing (Shift, arrows, function keys) leave the fields alone.
+  if (key.text().isEmpty()) return;
+  if (f == kAmPm) {
+    switchAmPm();
+    return;
+  }
+  const int delta = StepDirection(key.text().front());
+  if (delta != 0) stepField(f, delta);
+  if (f == kYear) recomputeMaxFeb();
+}
+
+void SetSysDateDialog::stepField(Field f, int delta) {
+  const int month = LeadingNumber(fieldText(kMonth));
+  setFieldText(f, StepFieldText(SteppedFieldOf(f), fieldText(f), delta, month, MaxFeb == 1));
+  // A new month starts at its first day, so the day is never beyond the
+  // month it now belongs to.
+  if (f == kMonth) setFieldText(kDay, "01");
+}
+
+void SetSysDateDialog::switchAmPm() {
+  setFieldText(kAmPm, fieldText(kAmPm) == "AM" ? "PM" : "AM");
+}
+
+void SetSysDateDialog::moveFocusAfter(Field f) {
+  if (f + 1 < kFieldCount)
+    fields_[static_cast<size_t>(f + 1)]->setFocus();
+  else
+    cmdDateOK_->setFocus();
+}
+
+void SetSysDateDialog::recomputeMaxFeb() {
+  MaxFeb = IsValidDate(LeadingNumber(fieldText(kYear)), 2, 29) ? 1 : 0;
+}
+
+// ---- OK and Cancel ---------------------------------------------------------
+
+void SetSysDateDialog::onCmdDateOKClicked() {
+  const std::string shown = fieldText(kMonth) + "-" + fieldText(kDay) + "-" + fieldText(kYear);
+  const std::optional<Date> chosen = ParseDiaryDate(shown);
+  if (!chosen) {
+    refuse(date_messages::InvalidDate(), kMonth);
+    return;
+  }
+  if (!setClock(shown)) return;
+  ctx_.state.SystemDateUnchanged = *chosen == ParseDiaryDate(NewDate) ? 1 : 0;
+  closeWith(QDialog::Accepted);
+}
+
+// Sets the date, and the time when it was changed; all or nothing, so that a
+// refused time does not leave the date moved behind a dialog the user may
+// still cancel.
+bool SetSysDateDialog::setClock(const std::string& date) {
+  Clock& clock = ctx_.clock();
+  const std::string date_before = clock.TodayText();
+  if (!clock.SetDate(date).ok()) {
+    refuse(date_messages::ClockRefusedDate(), kMonth);
+    return false;
+  }
+  if (TimeAlt != 1) return true;
+  const std::string time = fieldText(kHour) + ":" + fieldText(kMinute) + fieldText(kAmPm);
+  if (clock.SetTime(time).ok()) return true;
+  // The date it held a moment ago is one the clock has just shown, so taking
+  // it back cannot be refused in any way the user could act on.
+  static_cast<void>(clock.SetDate(date_before));
+  refuse(date_messages::ClockRefusedTime(), kHour);
+  return false;
+}
+
+void SetSysDateDialog::refuse(const Message& m, Field focus) {
+  ctx_.messages().show(m);
+  fields_[focus]->setFocus();
+}
+
+void SetSysDateDialog::onCmdDateCancelClicked() {
+  reject();
+}
+
+void SetSysDateDialog::reject() {
+  ctx_.state.SystemDateUnchanged = 1;
+  closeWith(QDialog::Rejected);
+}
+
+void SetSysDateDialog::closeWith(int result) {
+  hide();
+  if (ctx_.main) ctx_.main->repaintMain();
+  done(result);
+}
+
+}  // namespace qb
