@@ -20,6 +20,9 @@ inline constexpr int kMaxRecordLength = RecordLength(kMaxWords);  // 15016
 inline constexpr int kMinRecordLength = RecordLength(kMinWords);  // 816
 inline constexpr int kHeaderFixedLength = 99;                     // positions 1-99
 inline constexpr int kBookmarkFieldLength = 25;
+// The old number for a record number below 1 (or a write over the header
+// where an entry belongs).
+inline constexpr int kBadRecordNumber = 63;
 
 // One open diary (or transfer) file with a record length. Closed when destroyed.
 class DiaryFile {
@@ -54,7 +57,7 @@ class RecordReader {
   // the end of the file. Same failure rules as DiaryFile::ReadString.
   Status Next(std::string* out, bool* end);
   int record_number() const { return next_ - 1; }  // of the record last returned
-  Status SkipTo(int n);                             // next Next() returns record n
+  Status SkipTo(int n);                            // next Next() returns record n
 
  private:
   Status Fill(uint64_t offset, size_t need);
@@ -80,9 +83,19 @@ Status DecodeRecord(const ScrambleKeyValues& key, std::string_view stored, std::
 // with 59 when the content does not fit the record.
 Status EncodeRecord(const ScrambleKeyValues& key, std::string_view content, int record_length,
                     std::string* stored);
+// The last step of EncodeRecord for text that is already scrambled (the
+// writers that scramble through the gauge): the guard character when needed,
+// then the padding. Fails with 59 when the result does not fit the record.
+Status PadStoredString(const ScrambleKeyValues& key, std::string& scrambled, int record_length);
+// Whether the scrambled form of `content` ends in a space, so that storing it
+// needs the guard character.
+bool NeedsEndGuard(const ScrambleKeyValues& key, std::string_view content);
+// Whether `content` can be stored in a record of this length, with its guard
+// character when it needs one.
+bool FitsRecord(const ScrambleKeyValues& key, std::string_view content, int record_length);
 
 // Header fields (positions are 1-based, as in the file layout).
-double NumericValue(std::string_view text);  // leading number, like the registry
+double NumericValue(std::string_view text);                           // leading number, like the registry
 std::string HeaderField(std::string_view content, int from, int to);  // trimmed; "" past the end
 // Writes `value` into positions from..to of `content` (content grows with
 // spaces as needed); as many characters as the value has, at most the field.

@@ -15,5 +15,8 @@ Message DataFileFailure(int code);
 Message PasswordCodeMismatch();
 Message EntryDiskFull();
 Message DiaryFull();
+// An entry that its record cannot hold as typed; nothing is written, the
+// diary stays open and the text stays in the editor.
+Message EntryTooLong();
 
 }  // namespace qb::msg

@@ -20,7 +20,9 @@ inline constexpr int kCreatedFinalSpaces = 1500;
 inline constexpr int kKeyDiskFinalSpaces = 1000;
 inline constexpr std::string_view kRegistryName = "GenInfo.qbg";
 
-constexpr int RewrittenFinalSpaces(int diary_count) { return 711 - 71 * diary_count; }
+constexpr int RewrittenFinalSpaces(int diary_count) {
+  return 711 - 71 * diary_count;
+}
 
 enum class RegistryLoad {
   kRead,       // every value read

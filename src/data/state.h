@@ -13,20 +13,24 @@ namespace qb {
 inline constexpr int kMaxDiaries = 10;
 inline constexpr int kMaxBookmarks = 25;
 inline constexpr int kKeyLength = 20;
-inline constexpr int kMaxEntries = 9999;   // what header positions 1-5 can hold
+inline constexpr int kMaxEntries = 9999;  // what header positions 1-5 can hold
 inline constexpr int kMinWords = 100;
 inline constexpr int kMaxWords = 1875;
 inline constexpr int kDefaultWords = 250;
 
 // Record length of a diary (and its transfer file) with words setting W.
-constexpr int RecordLength(int words) { return (words + 2) * 8; }
+constexpr int RecordLength(int words) {
+  return (words + 2) * 8;
+}
 // The editor's limit: the longest entry text a diary of words setting W stores.
-constexpr int EditorMaxLength(int words) { return RecordLength(words) - 12; }
+constexpr int EditorMaxLength(int words) {
+  return RecordLength(words) - 12;
+}
 
 struct RegistryRow {
   std::string DiaryFileName;  // "JOHNSMIT.QBJ", no directory
   std::string OwnerName;
-  std::string PasswordCode;   // upper case, empty = no password
+  std::string PasswordCode;  // upper case, empty = no password
   int WordsSetting = kDefaultWords;
 };
 
@@ -40,7 +44,7 @@ struct EditorFont {
   std::string Name = "MS Sans Serif";
   std::string Size = "10";  // decimal text, fractional sizes keep their decimals
   bool Bold = false, Italic = false, Underline = false, Strikethrough = false;
-  long Colour = 1;          // red + 256 * green + 65536 * blue
+  long Colour = 1;  // red + 256 * green + 65536 * blue
   bool operator==(const EditorFont&) const = default;
 };
 
@@ -62,12 +66,12 @@ struct OpenDiaryState {
   // The open diary
   int EntryCount = 0;
   int RecordNumber = 0;
-  std::string EntryDate;      // "mm-dd-yyyy"
+  std::string EntryDate;  // "mm-dd-yyyy"
   std::string EntryText;
   std::string LastEntryDate;  // "mm-dd-yyyy"
   int BookmarkCount = 0;
   std::array<Bookmark, kMaxBookmarks> Bookmarks{};  // Bookmarks[0] is bookmark 1
-  EditorFont Font;            // the open diary's editor font, from its header
+  EditorFont Font;                                  // the open diary's editor font, from its header
 
   // Editor flags
   int EntryModified = 0;

@@ -1,0 +1,314 @@
+#include "data/diary_file.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/cp1252.h"
+#include "platform/message_service.h"
+
+namespace qb {
+
+namespace {
+
+constexpr size_t kLengthFieldBytes = 2;
+
+uint64_t RecordOffset(int n, int record_length) {
+  return static_cast<uint64_t>(n - 1) * static_cast<uint64_t>(record_length);
+}
+
+unsigned StoredLength(std::string_view two_bytes) {
+  return static_cast<unsigned char>(two_bytes[0]) |
+         (static_cast<unsigned>(static_cast<unsigned char>(two_bytes[1])) << 8);
+}
+
+Status BadRecordNumber(int n) {
+  return Status::Error(kBadRecordNumber, "record number " + std::to_string(n) + " is below 1");
+}
+
+Status LengthBeyondRecord(int n, unsigned m, int record_length) {
+  return Status::Error(err::kBadRecordLength, "record " + std::to_string(n) + " claims " + std::to_string(m) +
+                                                  " bytes in a record of " + std::to_string(record_length));
+}
+
+Status RecordCutShort(int n) {
+  return Status::Error(err::kInputPastEnd,
+                       "record " + std::to_string(n) + " is cut short by the end of the file");
+}
+
+// Parses the string of record n from `bytes`, which start at the record and
+// hold everything of it that the file has. Empty `bytes` is a record at or
+// past the end of the file, which reads as an empty string.
+Status ParseRecord(int n, int record_length, std::string_view bytes, std::string* out) {
+  out->clear();
+  if (bytes.empty()) return Status::Ok();
+  if (bytes.size() < kLengthFieldBytes) return RecordCutShort(n);
+  const unsigned m = StoredLength(bytes);
+  if (m > static_cast<unsigned>(record_length) - kLengthFieldBytes)
+    return LengthBeyondRecord(n, m, record_length);
+  if (bytes.size() < kLengthFieldBytes + m) return RecordCutShort(n);
+  out->assign(bytes.substr(kLengthFieldBytes, m));
+  return Status::Ok();
+}
+
+bool ValidRecordLength(int record_length) {
+  return record_length >= kMinRecordLength && record_length <= kMaxRecordLength;
+}
+
+bool IsTrue(std::string_view field) {
+  // The stored form is "True"/"False"; a number counts as true unless zero.
+  return cp1252::EqualsIgnoreCase(field, "True") || NumericValue(field) != 0;
+}
+
+}  // namespace
+
+// ---- DiaryFile ----
+
+Status DiaryFile::Open(Env& env, const std::string& path, int record_length, OpenMode mode,
+                       std::unique_ptr<DiaryFile>* out) {
+  if (!ValidRecordLength(record_length))
+    return Status::Error(err::kBadRecordLength,
+                         "record length " + std::to_string(record_length) + " out of range");
+  std::unique_ptr<RandomFile> f;
+  Status s = env.OpenRandom(path, mode, &f);
+  if (!s.ok()) return s;
+  out->reset(new DiaryFile(std::move(f), record_length));
+  return Status::Ok();
+}
+
+Status DiaryFile::ReadString(int n, std::string* out) {
+  out->clear();
+  if (n < 1) return BadRecordNumber(n);
+  std::string bytes;
+  Status s = file_->ReadAt(RecordOffset(n, length_), static_cast<size_t>(length_), &bytes);
+  if (!s.ok()) return s;
+  return ParseRecord(n, length_, bytes, out);
+}
+
+Status DiaryFile::WriteString(int n, std::string_view text) {
+  if (n < 1) return BadRecordNumber(n);
+  if (text.size() > static_cast<size_t>(length_) - kLengthFieldBytes)
+    return LengthBeyondRecord(n, static_cast<unsigned>(text.size()), length_);
+  std::string data;
+  data.reserve(kLengthFieldBytes + text.size());
+  data.push_back(static_cast<char>(text.size() & 0xFF));
+  data.push_back(static_cast<char>((text.size() >> 8) & 0xFF));
+  data.append(text);
+  return file_->WriteAt(RecordOffset(n, length_), data);
+}
+
+// ---- RecordReader ----
+
+RecordReader::RecordReader(RandomFile& file, int record_length, size_t buffer_bytes)
+    : file_(file), length_(record_length) {
+  // Whole records per buffer, and at least one.
+  const size_t l = static_cast<size_t>(std::max(record_length, 1));
+  buffer_bytes_ = std::max<size_t>(buffer_bytes / l, 1) * l;
+}
+
+Status RecordReader::Fill(uint64_t offset, size_t need) {
+  const uint64_t buf_end = buf_start_ + buf_.size();
+  if (offset >= buf_start_ && offset + need <= buf_end) return Status::Ok();
+  // What lies past a short read is the end of the file; no second look.
+  if (eof_seen_ && offset >= buf_start_ && offset <= buf_end) return Status::Ok();
+  buf_start_ = offset;
+  eof_seen_ = false;
+  Status s = file_.ReadAt(offset, std::max(buffer_bytes_, need), &buf_);
+  if (!s.ok()) {
+    buf_.clear();
+    return s;
+  }
+  if (buf_.size() < std::max(buffer_bytes_, need)) eof_seen_ = true;
+  return Status::Ok();
+}
+
+Status RecordReader::Next(std::string* out, bool* end) {
+  out->clear();
+  *end = false;
+  if (!ValidRecordLength(length_))
+    return Status::Error(err::kBadRecordLength, "record length " + std::to_string(length_) + " out of range");
+  const uint64_t offset = RecordOffset(next_, length_);
+  Status s = Fill(offset, static_cast<size_t>(length_));
+  if (!s.ok()) return s;
+  const uint64_t available_end = buf_start_ + buf_.size();
+  const size_t available = offset < available_end ? static_cast<size_t>(available_end - offset) : 0;
+  if (available == 0) {
+    *end = true;
+    return Status::Ok();
+  }
+  std::string_view bytes(buf_.data() + (offset - buf_start_),
+                         std::min(available, static_cast<size_t>(length_)));
+  s = ParseRecord(next_, length_, bytes, out);
+  if (!s.ok()) return s;
+  ++next_;
+  return Status::Ok();
+}
+
+Status RecordReader::SkipTo(int n) {
+  if (n < 1) return BadRecordNumber(n);
+  next_ = n;
+  return Status::Ok();
+}
+
+// ---- Record contents ----
+
+std::string TrimSpaces(std::string_view s) {
+  const size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const size_t last = s.find_last_not_of(' ');
+  return std::string(s.substr(first, last - first + 1));
+}
+
+std::string TrimRightSpaces(std::string_view s) {
+  const size_t last = s.find_last_not_of(' ');
+  if (last == std::string_view::npos) return {};
+  return std::string(s.substr(0, last + 1));
+}
+
+Status DecodeRecord(const ScrambleKeyValues& key, std::string_view stored, std::string* content) {
+  std::string text = TrimSpaces(stored);
+  Status s = ScrambleText(key, false, text);
+  if (!s.ok()) return s;
+  *content = std::move(text);
+  return Status::Ok();
+}
+
+bool NeedsEndGuard(const ScrambleKeyValues& key, std::string_view content) {
+  if (content.empty()) return false;
+  const size_t i = content.size() - 1;
+  return static_cast<long long>(static_cast<unsigned char>(content[i])) - key[i % kKeyLength] == ' ';
+}
+
+bool FitsRecord(const ScrambleKeyValues& key, std::string_view content, int record_length) {
+  const size_t room = static_cast<size_t>(std::max(record_length - 2, 0));
+  return content.size() + (NeedsEndGuard(key, content) ? 1 : 0) <= room;
+}
+
+Status PadStoredString(const ScrambleKeyValues& key, std::string& scrambled, int record_length) {
+  if (!scrambled.empty() && scrambled.back() == ' ') {
+    // A plain space at the next key position scrambles below code 32, so the
+    // readers' trim stops at it and keeps the real last character.
+    std::string guard = " ";
+    const long long shifted = ' ' - static_cast<long long>(key[scrambled.size() % kKeyLength]);
+    if (shifted < 0 || shifted > 255)
+      return Status::Error(err::kIllegalShift, "guard cannot be shifted by the key");
+    guard[0] = static_cast<char>(static_cast<unsigned char>(shifted));
+    scrambled += guard;
+  }
+  const size_t room = static_cast<size_t>(std::max(record_length - 2, 0));
+  if (scrambled.size() > room)
+    return Status::Error(err::kBadRecordLength, "content of " + std::to_string(scrambled.size()) +
+                                                    " characters does not fit a record of " +
+                                                    std::to_string(record_length));
+  scrambled.resize(room, ' ');
+  return Status::Ok();
+}
+
+Status EncodeRecord(const ScrambleKeyValues& key, std::string_view content, int record_length,
+                    std::string* stored) {
+  std::string text(content);
+  Status s = ScrambleText(key, true, text);
+  if (!s.ok()) return s;
+  s = PadStoredString(key, text, record_length);
+  if (!s.ok()) return s;
+  *stored = std::move(text);
+  return Status::Ok();
+}
+
+// ---- Header fields ----
+
+double NumericValue(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  double value = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') value = value * 10 + (text[i++] - '0');
+  if (i < text.size() && text[i] == '.') {
+    double scale = 0.1;
+    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, scale /= 10)
+      value += (text[i] - '0') * scale;
+  }
+  return negative ? -value : value;
+}
+
+std::string HeaderField(std::string_view content, int from, int to) {
+  if (from < 1 || to < from || static_cast<size_t>(from) > content.size()) return {};
+  const size_t start = static_cast<size_t>(from - 1);
+  return TrimSpaces(content.substr(start, static_cast<size_t>(to - from + 1)));
+}
+
+void PutField(std::string& content, int from, int to, std::string_view value) {
+  if (from < 1 || to < from) return;
+  if (content.size() < static_cast<size_t>(to)) content.resize(static_cast<size_t>(to), ' ');
+  const size_t n = std::min(value.size(), static_cast<size_t>(to - from + 1));
+  content.replace(static_cast<size_t>(from - 1), n, value.substr(0, n));
+}
+
+namespace {
+int ClampedInt(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(std::trunc(v), -2147483647.0, 2147483647.0));
+}
+}  // namespace
+
+int HeaderEntryCount(std::string_view content) {
+  return ClampedInt(NumericValue(HeaderField(content, 1, 5)));
+}
+
+std::string HeaderPassword(std::string_view content) {
+  return HeaderField(content, 6, 20);
+}
+
+int HeaderWords(std::string_view content) {
+  return ClampedInt(NumericValue(HeaderField(content, 21, 24)));
+}
+
+EditorFont HeaderFont(std::string_view content) {
+  EditorFont f;
+  f.Name = HeaderField(content, 25, 64);
+  f.Size = HeaderField(content, 65, 69);
+  f.Bold = IsTrue(HeaderField(content, 70, 74));
+  f.Italic = IsTrue(HeaderField(content, 75, 79));
+  f.Underline = IsTrue(HeaderField(content, 80, 84));
+  f.Strikethrough = IsTrue(HeaderField(content, 85, 89));
+  f.Colour = ClampedInt(NumericValue(HeaderField(content, 90, 99)));
+  return f;
+}
+
+void PutHeaderFont(std::string& content, const EditorFont& f) {
+  auto flag = [](bool b) { return b ? "True" : "False"; };
+  PutField(content, 25, kHeaderFixedLength, std::string(kHeaderFixedLength - 24, ' '));
+  PutField(content, 25, 64, f.Name);
+  PutField(content, 65, 69, f.Size);
+  PutField(content, 70, 74, flag(f.Bold));
+  PutField(content, 75, 79, flag(f.Italic));
+  PutField(content, 80, 84, flag(f.Underline));
+  PutField(content, 85, 89, flag(f.Strikethrough));
+  PutField(content, 90, 99, std::to_string(f.Colour));
+}
+
+int HeaderBookmarkCount(std::string_view content) {
+  if (content.size() <= static_cast<size_t>(kHeaderFixedLength)) return 0;
+  const double blocks = static_cast<double>(content.size() - kHeaderFixedLength) / kBookmarkFieldLength;
+  // A damaged header could claim hundreds; the table has room for 25.
+  return std::min(static_cast<int>(std::lround(blocks)), kMaxBookmarks);
+}
+
+Bookmark HeaderBookmark(std::string_view content, int i) {
+  const int p = kHeaderFixedLength + 1 + kBookmarkFieldLength * (i - 1);
+  Bookmark b;
+  b.Name = HeaderField(content, p, p + 19);
+  b.RecordNumber = HeaderField(content, p + 20, p + 24);
+  return b;
+}
+
+std::string NewHeaderContent(int entry_count, std::string_view password_code, int words) {
+  std::string content(kHeaderFixedLength, ' ');
+  PutField(content, 1, 5, SignedNumber(entry_count));
+  PutField(content, 6, 20, password_code);
+  PutField(content, 21, 24, std::to_string(words));
+  PutHeaderFont(content, EditorFont{});
+  return content;
+}
+
+}  // namespace qb

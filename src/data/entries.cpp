@@ -1,0 +1,293 @@
+#include "data/entries.h"
+
+#include <memory>
+
+#include "data/failure.h"
+#include "data/messages.h"
+#include "data/scramble.h"
+#include "platform/clock.h"
+#include "platform/date.h"
+
+namespace qb {
+
+namespace {
+
+const Clock& ClockOf(const Services& svc) {
+  static const ProgramClock fallback;
+  if (svc.clock != nullptr) return *svc.clock;
+  return fallback;
+}
+
+void ShowIfAble(Services& svc, const Message& m) {
+  if (svc.messages != nullptr) svc.messages->show(m);
+}
+
+void RepaintMain(Services& svc) {
+  if (svc.view != nullptr) svc.view->repaintMain();
+}
+
+bool HasOpenRow(const OpenDiaryState& s) {
+  return s.CurrentDiary >= 1 && s.CurrentDiary <= kMaxDiaries;
+}
+
+// Record length of the open diary; 0 for a words setting no diary can have,
+// which the file layer refuses with 59.
+int OpenDiaryRecordLength(const OpenDiaryState& s) {
+  const int words = s.Row(s.CurrentDiary).WordsSetting;
+  return words >= kMinWords && words <= kMaxWords ? RecordLength(words) : 0;
+}
+
+// Transforms WorkBuffer with the main gauge held still: the header is not
+// part of the progress the user watches.
+Status ScrambleQuietly(OpenDiaryState& s, Services& svc) {
+  const int before = s.SuppressMainGauge;
+  s.SuppressMainGauge = 1;
+  Status st = Scramble(s, svc);
+  s.SuppressMainGauge = before;
+  return st;
+}
+
+// The stored string of record n with its surrounding spaces removed; empty
+// when there is no file.
+Status ReadTrimmed(DiaryFile* file, int n, std::string* out) {
+  out->clear();
+  if (file == nullptr) return Status::Ok();
+  std::string stored;
+  Status st = file->ReadString(n, &stored);
+  if (st.ok()) *out = TrimSpaces(stored);
+  return st;
+}
+
+// Shows the "Encryption Process" gauge for a long text, as reading and
+// writing an entry both do.
+void ShowEncryptionGauge(Services& svc, long max) {
+  if (svc.view != nullptr) svc.view->showGaugeLabel(true);
+  svc.gauge1->setVisible(true);
+  svc.gauge1->setValue(0);
+  RepaintMain(svc);
+  svc.gauge1->setMax(max);
+}
+
+bool IsLongText(const OpenDiaryState& s, size_t length) {
+  return s.GaugeThresholdWords > 0 && length > static_cast<size_t>(s.GaugeThresholdWords) * 8;
+}
+
+// A header whose count the file cannot hold, or a negative one, is damage;
+// it is caught before any entry is read.
+Status CheckEntryCount(DiaryFile* file, int count) {
+  if (count < 0) return Status::Error(err::kInputPastEnd, "negative entry count " + std::to_string(count));
+  if (count == 0) return Status::Ok();
+  uint64_t size = 0;
+  Status st = file != nullptr ? file->Size(&size) : Status::Ok();
+  if (!st.ok()) return st;
+  // The last counted entry, record count + 1, needs at least its length field.
+  const uint64_t needed =
+      static_cast<uint64_t>(count) * static_cast<uint64_t>(file ? file->record_length() : 0) + 2;
+  if (file == nullptr || size < needed)
+    return Status::Error(err::kInputPastEnd, "entry count " + std::to_string(count) + " exceeds the file");
+  return Status::Ok();
+}
+
+void TakeHeaderLooks(OpenDiaryState& s, Services& svc, const std::string& header) {
+  EditorFont font = HeaderFont(header);
+  // A header without font fields (a diary file that does not exist yet)
+  // shows the font every new diary starts with.
+  if (font.Name.empty()) font = EditorFont{};
+  s.Font = font;
+  if (svc.view != nullptr) svc.view->applyEditorFont(font);
+  if (header.size() > static_cast<size_t>(kHeaderFixedLength)) {
+    s.BookmarkCount = HeaderBookmarkCount(header);
+    for (int i = 1; i <= s.BookmarkCount; ++i)
+      s.Bookmarks[static_cast<size_t>(i - 1)] = HeaderBookmark(header, i);
+  }
+}
+
+enum class ReadOutcome { kDone, kPasswordMismatch };
+
+Status ReadEntryFromFile(OpenDiaryState& s, Services& svc, ReadOutcome* outcome) {
+  *outcome = ReadOutcome::kDone;
+  const Clock& clock = ClockOf(svc);
+  const bool current_day = s.RecordNumber == 0;
+  s.EntryDate = clock.TodayText();
+  s.EntryText.clear();
+
+  // Reading never creates the file: a missing one is a diary without entries.
+  std::unique_ptr<DiaryFile> file;
+  Status st = DiaryFile::Open(*svc.env, s.DiaryPath(s.CurrentDiary), OpenDiaryRecordLength(s),
+                              OpenMode::kReadOnly, &file);
+  if (st.is(err::kFileNotFound)) {
+    file.reset();
+  } else if (!st.ok()) {
+    return st;
+  }
+
+  s.ScrambleMode = 0;
+  st = ReadTrimmed(file.get(), 1, &s.WorkBuffer);
+  if (st.ok()) st = ScrambleQuietly(s, svc);
+  if (!st.ok()) return st;
+  const std::string header = s.WorkBuffer;
+  s.EntryCount = HeaderEntryCount(header);
+  if (HeaderPassword(header) != s.Row(s.CurrentDiary).PasswordCode) {
+    *outcome = ReadOutcome::kPasswordMismatch;
+    return Status::Ok();
+  }
+  st = CheckEntryCount(file.get(), s.EntryCount);
+  if (!st.ok()) return st;
+  if (current_day) TakeHeaderLooks(s, svc, header);
+
+  if (s.EntryCount == 0) {
+    s.RecordNumber = 2;
+    if (current_day) s.LastEntryDate = s.EntryDate;
+    return Status::Ok();
+  }
+
+  if (current_day) {
+    st = ReadTrimmed(file.get(), s.EntryCount + 1, &s.WorkBuffer);
+    if (!st.ok()) return st;
+    s.WorkBuffer.resize(std::min<size_t>(s.WorkBuffer.size(), 10));
+    st = Scramble(s, svc);
+    if (!st.ok()) return st;
+    s.LastEntryDate = s.WorkBuffer;
+    const std::optional<Date> last = ParseDiaryDate(s.LastEntryDate);
+    s.RecordNumber = last && *last == clock.Today() ? s.EntryCount + 1 : s.EntryCount + 2;
+  }
+
+  if (s.RecordNumber < 2)
+    return Status::Error(kBadRecordNumber, "record " + std::to_string(s.RecordNumber) + " is not an entry");
+  if (s.RecordNumber >= s.EntryCount + 2) return Status::Ok();  // the new entry: nothing stored yet
+
+  st = ReadTrimmed(file.get(), s.RecordNumber, &s.WorkBuffer);
+  if (!st.ok()) return st;
+  if (svc.gauge1 != nullptr && !svc.gauge1->visible() && IsLongText(s, s.WorkBuffer.size()))
+    ShowEncryptionGauge(svc, static_cast<long>(s.WorkBuffer.size()));
+  s.ScrambleMode = 0;
+  st = Scramble(s, svc);
+  if (!st.ok()) return st;
+  s.EntryDate = s.WorkBuffer.substr(0, 10);
+  RepaintMain(svc);
+  // Writers never store trailing spaces; a trailing one here is the guard
+  // that kept the real last character from being trimmed away.
+  s.EntryText = TrimRightSpaces(s.WorkBuffer.size() > 10 ? std::string_view(s.WorkBuffer).substr(10) : "");
+  return Status::Ok();
+}
+
+std::string EntryContent(const OpenDiaryState& s) {
+  const std::optional<Date> date = ParseDiaryDate(s.EntryDate);
+  return (date ? FormatDiaryDate(*date) : s.EntryDate) + TrimRightSpaces(s.EntryText);
+}
+
+Status WriteEntryToFile(OpenDiaryState& s, Services& svc, const std::string& content) {
+  const int length = OpenDiaryRecordLength(s);
+  std::unique_ptr<DiaryFile> file;
+  Status st =
+      DiaryFile::Open(*svc.env, s.DiaryPath(s.CurrentDiary), length, OpenMode::kReadWriteCreate, &file);
+  if (!st.ok()) return st;
+  if (s.EntryCount == 0) {
+    s.RecordNumber = 0;
+    return UpdateHeader(s, svc, *file);
+  }
+  if (s.RecordNumber < 2)
+    return Status::Error(kBadRecordNumber, "record " + std::to_string(s.RecordNumber) + " is not an entry");
+
+  s.ScrambleMode = 1;
+  s.WorkBuffer = content;
+  if (svc.gauge1 != nullptr && IsLongText(s, s.WorkBuffer.size())) ShowEncryptionGauge(svc, 2L * length);
+  st = Scramble(s, svc);
+  if (st.ok()) st = PadStoredString(s.ScrambleKey, s.WorkBuffer, length);
+  // The entry is on the disk before the header counts it.
+  if (st.ok()) st = file->WriteString(s.RecordNumber, s.WorkBuffer);
+  if (st.ok()) st = file->Sync();
+  if (!st.ok()) return st;
+  s.RecordNumber = 0;
+  return UpdateHeader(s, svc, *file);
+}
+
+}  // namespace
+
+bool ReadCurrentEntry(OpenDiaryState& s, Services& svc) {
+  if (!HasOpenRow(s)) return false;
+  ReadOutcome outcome = ReadOutcome::kDone;
+  const Status st = ReadEntryFromFile(s, svc, &outcome);  // the file is closed when this returns
+  if (!st.ok()) {
+    ReportDataFileFailure(s, svc, st.code());
+    return false;
+  }
+  if (outcome == ReadOutcome::kPasswordMismatch) {
+    ShowIfAble(svc, msg::PasswordCodeMismatch());
+    CloseDiaryState(s);
+    return false;
+  }
+  return true;
+}
+
+bool WriteCurrentEntry(OpenDiaryState& s, Services& svc) {
+  if (!HasOpenRow(s)) return false;
+  if (s.EntryCount > kMaxEntries) {
+    // Header positions 1-5 cannot count another entry. Back to the new entry
+    // for today, unstored; the editor keeps its text.
+    ShowIfAble(svc, msg::DiaryFull());
+    s.EntryCount = kMaxEntries;
+    s.RecordNumber = kMaxEntries + 2;
+    return false;
+  }
+  const std::string content = EntryContent(s);
+  const int length = OpenDiaryRecordLength(s);
+  if (s.EntryCount > 0 && length > 0 && !FitsRecord(s.ScrambleKey, content, length)) {
+    ShowIfAble(svc, msg::EntryTooLong());
+    return false;
+  }
+  const bool entry_written = s.EntryCount > 0;
+  const Status st = WriteEntryToFile(s, svc, content);  // the file is closed when this returns
+  if (st.is(err::kDiskFull)) {
+    ShowIfAble(svc, msg::EntryDiskFull());
+    return false;
+  }
+  if (!st.ok()) {
+    ReportDataFileFailure(s, svc, st.code());
+    return false;
+  }
+  const bool read = ReadCurrentEntry(s, svc);
+  if (entry_written && svc.gauge1 != nullptr) svc.gauge1->setVisible(false);
+  return read;
+}
+
+Status UpdateHeader(OpenDiaryState& s, Services& svc, DiaryFile& file) {
+  if (!HasOpenRow(s)) return Status::Error(err::kBadFileName, "no diary is open");
+  std::string content(kHeaderFixedLength, ' ');
+  if (s.NewDiaryFile != 1) {
+    s.ScrambleMode = 0;
+    Status st = ReadTrimmed(&file, 1, &s.WorkBuffer);
+    if (st.ok()) st = ScrambleQuietly(s, svc);
+    if (!st.ok()) return st;
+    content = s.WorkBuffer;
+    // No header at all (the file vanished and was made again): the fresh
+    // one's font fields, so the count written below does not stand alone.
+    if (content.empty()) content = NewHeaderContent(0, "", 0);
+    if (content.size() < static_cast<size_t>(kHeaderFixedLength)) content.resize(kHeaderFixedLength, ' ');
+  }
+  const RegistryRow& row = s.Row(s.CurrentDiary);
+  PutField(content, 1, 24, std::string(24, ' '));
+  PutField(content, 1, 5, SignedNumber(s.EntryCount));
+  PutField(content, 6, 20, row.PasswordCode);
+  PutField(content, 21, 24, std::to_string(row.WordsSetting));
+  if (s.NewDiaryFile == 1) {
+    PutHeaderFont(content, EditorFont{});
+    s.NewDiaryFile = 0;
+  }
+  s.ScrambleMode = 1;
+  s.WorkBuffer = content;
+  Status st = ScrambleQuietly(s, svc);
+  if (st.ok()) st = PadStoredString(s.ScrambleKey, s.WorkBuffer, file.record_length());
+  if (st.ok()) st = file.WriteString(1, s.WorkBuffer);
+  if (st.ok()) st = file.Sync();
+  return st;
+}
+
+Status ReadRecordContent(const OpenDiaryState& s, DiaryFile& file, int n, std::string* content) {
+  std::string stored;
+  Status st = file.ReadString(n, &stored);
+  if (!st.ok()) return st;
+  return DecodeRecord(s.ScrambleKey, stored, content);
+}
+
+}  // namespace qb

@@ -1,0 +1,22 @@
+#include "data/failure.h"
+
+#include "data/messages.h"
+
+namespace qb {
+
+void CloseDiaryState(OpenDiaryState& s) {
+  s.CurrentDiary = 0;
+  s.EntryCount = 0;
+  s.EntryText.clear();
+  s.RecordNumber = 0;
+}
+
+void ReportDataFileFailure(OpenDiaryState& s, Services& svc, int code) {
+  if (svc.messages != nullptr) svc.messages->show(msg::DataFileFailure(code));
+  // The registry is rewritten at exit, so this also keeps later exits from
+  // copying a diary that may be damaged over its last good back-up.
+  s.BackupOnExit = 0;
+  CloseDiaryState(s);
+}
+
+}  // namespace qb

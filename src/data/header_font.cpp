@@ -1,0 +1,27 @@
+#include "data/header_font.h"
+
+#include "data/diary_file.h"
+
+namespace qb {
+
+Status WriteHeaderFont(const OpenDiaryState& s, const EditorFont& font, Services& svc) {
+  const RegistryRow& row = s.Row(s.CurrentDiary);
+  const int L = RecordLength(row.WordsSetting);
+  std::unique_ptr<DiaryFile> file;
+  Status st = DiaryFile::Open(*svc.env, s.DiaryPath(s.CurrentDiary), L, OpenMode::kReadWrite, &file);
+  if (!st.ok()) return st;
+  std::string stored, content;
+  st = file->ReadString(1, &stored);
+  if (!st.ok()) return st;
+  st = DecodeRecord(s.ScrambleKey, stored, &content);
+  if (!st.ok()) return st;
+  if (content.size() < kHeaderFixedLength) content.resize(kHeaderFixedLength, ' ');
+  PutHeaderFont(content, font);
+  st = EncodeRecord(s.ScrambleKey, content, L, &stored);
+  if (!st.ok()) return st;
+  st = file->WriteString(1, stored);
+  if (!st.ok()) return st;
+  return file->Sync();
+}
+
+}  // namespace qb

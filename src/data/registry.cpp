@@ -1,0 +1,250 @@
+#include "data/registry.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "data/diary_file.h"
+#include "data/messages.h"
+#include "data/scramble.h"
+
+namespace qb {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+// Far more than any registry this program writes (about 4 KB), so a stray
+// huge file is never loaded whole; only the first lines are read anyway.
+constexpr size_t kMaxRegistryRead = 1 << 20;
+// Key values beyond this shift every character out of range whatever their
+// exact size, so clamping them changes nothing but keeps the arithmetic safe.
+constexpr double kKeyMagnitudeLimit = 1e6;
+
+int ToInt(double v, double limit = 2147483647.0) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(std::round(v), -limit, limit));
+}
+
+class LineWriter {
+ public:
+  explicit LineWriter(std::string* out) : out_(out) {}
+  void Plain(std::string_view line) {
+    out_->append(line);
+    out_->append(kLineEnd);
+  }
+  Status Scrambled(const ScrambleKeyValues& key, std::string_view value) {
+    std::string text(value);
+    Status s = ScrambleText(key, true, text);
+    if (s.ok()) Plain(text);
+    return s;
+  }
+
+ private:
+  std::string* out_;
+};
+
+class LineReader {
+ public:
+  explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
+  // The next line without its end; 62 when the file has no more lines.
+  Status Next(std::string* line) {
+    if (pos_ >= bytes_.size())
+      return Status::Error(err::kInputPastEnd, "registry ends at line " + std::to_string(number_));
+    size_t end = bytes_.find_first_of("\r\n", pos_);
+    if (end == std::string_view::npos) end = bytes_.size();
+    line->assign(bytes_.substr(pos_, end - pos_));
+    pos_ = end;
+    if (pos_ < bytes_.size()) {
+      const bool cr = bytes_[pos_++] == '\r';
+      if (cr && pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+    }
+    ++number_;
+    return Status::Ok();
+  }
+  Status NextUnscrambled(const ScrambleKeyValues& key, std::string* value) {
+    Status s = Next(value);
+    if (s.ok()) s = ScrambleText(key, false, *value);
+    return s;
+  }
+  Status NextNumber(const ScrambleKeyValues& key, int* value) {
+    std::string text;
+    Status s = NextUnscrambled(key, &text);
+    if (s.ok()) *value = ToInt(NumericValue(text));
+    return s;
+  }
+
+ private:
+  std::string_view bytes_;
+  size_t pos_ = 0;
+  int number_ = 0;
+};
+
+Status EncodeSettingsAndKey(const ScrambleKeyValues& key, const std::vector<std::string>& settings,
+                            std::string_view reserved1, std::string_view reserved2, std::string* out) {
+  LineWriter w(out);
+  for (int k : key) w.Plain(SignedNumber(static_cast<long long>(k) * kKeyStorageFactor));
+  for (const std::string& v : settings) {
+    Status s = w.Scrambled(key, v);
+    if (!s.ok()) return s;
+  }
+  Status s = w.Scrambled(key, reserved1);
+  if (s.ok()) s = w.Scrambled(key, reserved2);
+  return s;
+}
+
+void ShowIfAble(Services& svc, const Message& m) {
+  if (svc.messages != nullptr) svc.messages->show(m);
+}
+
+bool IsMissing(const Status& s) {
+  return s.is(err::kFileNotFound) || s.is(err::kPathNotFound);
+}
+
+Status ReadRegistryBytes(Env& env, const std::string& path, std::string* bytes) {
+  std::unique_ptr<RandomFile> f;
+  Status s = env.OpenRandom(path, OpenMode::kReadOnly, &f);
+  if (!s.ok()) return s;
+  uint64_t size = 0;
+  s = f->Size(&size);
+  if (!s.ok()) return s;
+  return f->ReadAt(0, static_cast<size_t>(std::min<uint64_t>(size, kMaxRegistryRead)), bytes);
+}
+
+// Disk full ends the program (the registry cannot be kept); anything else is
+// reported and start-up goes on without back-ups.
+RegistryLoad ReportLoadFailure(OpenDiaryState& s, Services& svc, const Status& st) {
+  if (st.is(err::kDiskFull)) {
+    ShowIfAble(svc, msg::RegistryDiskFull());
+    return RegistryLoad::kEndProcess;
+  }
+  ShowIfAble(svc, msg::RegistryUnreadable(st.code()));
+  s.BackupOnExit = 0;
+  return RegistryLoad::kFailed;
+}
+
+unsigned long long ClockSeed() {
+  const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
+  const auto steady = std::chrono::steady_clock::now().time_since_epoch().count();
+  return static_cast<unsigned long long>(wall) ^ (static_cast<unsigned long long>(steady) << 17);
+}
+
+}  // namespace
+
+Status EncodeRegistry(const OpenDiaryState& s, int final_spaces, std::string* out) {
+  if (s.DiaryCount < 0 || s.DiaryCount > kMaxDiaries)
+    return Status::Error(err::kInputPastEnd, "diary count " + std::to_string(s.DiaryCount) + " out of range");
+  std::string bytes;
+  const std::vector<std::string> settings = {
+      SignedNumber(s.BackupOnExit), SignedNumber(s.DiaryCount), SignedNumber(s.CurrentDiary),
+      SignedNumber(s.VerifyDateAtStartup), SignedNumber(s.GaugeThresholdWords)};
+  Status st = EncodeSettingsAndKey(s.ScrambleKey, settings, s.Reserved1, s.Reserved2, &bytes);
+  LineWriter w(&bytes);
+  for (int r = 1; st.ok() && r <= s.DiaryCount; ++r) {
+    const RegistryRow& row = s.Row(r);
+    st = w.Scrambled(s.ScrambleKey, row.DiaryFileName);
+    if (st.ok()) st = w.Scrambled(s.ScrambleKey, row.OwnerName);
+    if (st.ok()) st = w.Scrambled(s.ScrambleKey, row.PasswordCode);
+    if (st.ok()) st = w.Scrambled(s.ScrambleKey, SignedNumber(row.WordsSetting));
+  }
+  if (!st.ok()) return st;
+  w.Plain(std::string(static_cast<size_t>(std::max(final_spaces, 0)), ' '));
+  *out = std::move(bytes);
+  return Status::Ok();
+}
+
+Status DecodeRegistry(std::string_view bytes, OpenDiaryState* s) {
+  LineReader in(bytes);
+  std::string line;
+  for (int i = 0; i < kKeyLength; ++i) {
+    Status st = in.Next(&line);
+    if (!st.ok()) return st;
+    s->ScrambleKey[static_cast<size_t>(i)] =
+        ToInt(NumericValue(line) / kKeyStorageFactor, kKeyMagnitudeLimit);
+  }
+  s->ScrambleMode = 0;
+  const ScrambleKeyValues& key = s->ScrambleKey;
+  int count = 0;
+  Status st = in.NextNumber(key, &s->BackupOnExit);
+  if (st.ok()) st = in.NextNumber(key, &count);
+  if (st.ok() && (count < 0 || count > kMaxDiaries))
+    st = Status::Error(err::kInputPastEnd, "registry lists " + std::to_string(count) + " diaries");
+  if (!st.ok()) return st;
+  s->DiaryCount = count;
+  st = in.NextNumber(key, &s->CurrentDiary);
+  if (st.ok()) st = in.NextNumber(key, &s->VerifyDateAtStartup);
+  if (st.ok()) st = in.NextNumber(key, &s->GaugeThresholdWords);
+  if (st.ok()) st = in.NextUnscrambled(key, &s->Reserved1);
+  if (st.ok()) st = in.NextUnscrambled(key, &s->Reserved2);
+  for (int r = 1; st.ok() && r <= count; ++r) {
+    RegistryRow& row = s->Row(r);
+    st = in.NextUnscrambled(key, &row.DiaryFileName);
+    if (st.ok()) st = in.NextUnscrambled(key, &row.OwnerName);
+    if (st.ok()) st = in.NextUnscrambled(key, &row.PasswordCode);
+    if (st.ok()) st = in.NextNumber(key, &row.WordsSetting);
+  }
+  return st;
+}
+
+Status EncodeKeyDisk(const std::array<int, kKeyLength>& key, std::string* out) {
+  // The key disk has always carried its settings without the sign blank,
+  // except the gauge threshold; they read back as the same numbers.
+  const std::vector<std::string> settings = {"1", "0", "0", "0", " 500"};
+  std::string bytes;
+  Status s = EncodeSettingsAndKey(key, settings, kReserved1Initial, kReserved2Initial, &bytes);
+  if (!s.ok()) return s;
+  LineWriter(&bytes).Plain(std::string(kKeyDiskFinalSpaces, ' '));
+  *out = std::move(bytes);
+  return Status::Ok();
+}
+
+std::array<int, kKeyLength> NewScrambleKey(unsigned long long seed) {
+  std::mt19937_64 gen(seed);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::array<int, kKeyLength> key{};
+  for (int& k : key) k = std::clamp(static_cast<int>(10 * unit(gen)) + 1, 1, 10);
+  return key;
+}
+
+RegistryLoad ReadRegistry(OpenDiaryState& s, Services& svc) {
+  std::string bytes;
+  Status st = ReadRegistryBytes(*svc.env, s.RegistryPath(), &bytes);
+  if (IsMissing(st)) return CreateRegistry(s, svc);
+  if (st.ok()) st = DecodeRegistry(bytes, &s);
+  if (!st.ok()) return ReportLoadFailure(s, svc, st);
+  return RegistryLoad::kRead;
+}
+
+RegistryLoad CreateRegistry(OpenDiaryState& s, Services& svc) {
+  s.ScrambleKey = NewScrambleKey(ClockSeed());
+  s.BackupOnExit = 1;
+  s.DiaryCount = 0;
+  s.CurrentDiary = 0;
+  s.VerifyDateAtStartup = 0;
+  s.GaugeThresholdWords = 500;
+  s.Reserved1 = std::string(kReserved1Initial);
+  s.Reserved2 = std::string(kReserved2Initial);
+  s.FirstRun = 1;
+  s.ScrambleMode = 1;
+  std::string bytes;
+  Status st = EncodeRegistry(s, kCreatedFinalSpaces, &bytes);
+  // Written like every rewrite: a failure leaves no torn file behind, so
+  // there is never a half-made registry to delete.
+  if (st.ok()) st = WriteFileAtomically(*svc.env, s.RegistryPath(), bytes);
+  if (!st.ok()) return ReportLoadFailure(s, svc, st);
+  return RegistryLoad::kCreated;
+}
+
+bool WriteRegistry(OpenDiaryState& s, Services& svc) {
+  s.ScrambleMode = 1;
+  std::string bytes;
+  Status st = EncodeRegistry(s, RewrittenFinalSpaces(s.DiaryCount), &bytes);
+  if (st.ok()) st = WriteFileAtomically(*svc.env, s.RegistryPath(), bytes);
+  if (st.ok()) return true;
+  ShowIfAble(svc, msg::RegistryNotWritable(st.code()));
+  s.BackupOnExit = 0;
+  return false;
+}
+
+}  // namespace qb
