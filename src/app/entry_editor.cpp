@@ -1,0 +1,89 @@
+#include "app/entry_editor.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextCursor>
+
+#include "platform/qt/qt_text.h"
+
+namespace qb {
+
+EntryEditor::EntryEditor(QWidget* parent) : QPlainTextEdit(parent) {
+  // Tab moves the focus like in every other field; a typed tab never reaches
+  // the text.
+  setTabChangesFocus(true);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+int EntryEditor::StoredLength(const QString& t) { return static_cast<int>(t.size() + t.count(QChar(u'\n'))); }
+
+int EntryEditor::storedLength() const { return StoredLength(toPlainText()); }
+
+int EntryEditor::roomFor() const {
+  if (max_length_ <= 0) return INT_MAX;
+  const int selected = StoredLength(textCursor().selectedText().replace(QChar(0x2029), QChar(u'\n')));
+  return max_length_ - storedLength() + selected;
+}
+
+void EntryEditor::insertFiltered(const QString& raw) {
+  QString text = FilterStorable(raw);
+  const int room = roomFor();
+  // Cut the insertion to what still fits, never splitting a line break.
+  while (!text.isEmpty() && StoredLength(text) > room) text.chop(1);
+  if (text.isEmpty()) {
+    if (!raw.isEmpty()) QApplication::beep();
+    return;
+  }
+  textCursor().insertText(text);
+  ensureCursorVisible();
+}
+
+void EntryEditor::keyPressEvent(QKeyEvent* e) {
+  const QString typed = e->text();
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  const bool types = enter || (!typed.isEmpty() && (typed.at(0).unicode() >= 0x20 || typed == QStringLiteral("\b")));
+  if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
+    QPlainTextEdit::keyPressEvent(e);
+    return;
+  }
+  if (types && acceptKey && !acceptKey(e)) {
+    e->accept();
+    return;
+  }
+  if (enter) {
+    insertFiltered(QStringLiteral("\n"));
+    e->accept();
+    return;
+  }
+  if (!typed.isEmpty() && typed.at(0).unicode() >= 0x20 && !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+    insertFiltered(typed);
+    e->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(e);
+}
+
+void EntryEditor::insertFromMimeData(const QMimeData* source) {
+  if (source && source->hasText()) insertFiltered(source->text());
+}
+
+void EntryEditor::inputMethodEvent(QInputMethodEvent* e) {
+  if (!e->commitString().isEmpty()) {
+    if (acceptKey) {
+      QKeyEvent probe(QEvent::KeyPress, 0, Qt::NoModifier, e->commitString());
+      if (!acceptKey(&probe)) {
+        e->accept();
+        return;
+      }
+    }
+    insertFiltered(e->commitString());
+    QInputMethodEvent rest(e->preeditString(), e->attributes());
+    QPlainTextEdit::inputMethodEvent(&rest);
+    return;
+  }
+  QPlainTextEdit::inputMethodEvent(e);
+}
+
+}  // namespace qb

@@ -1,0 +1,39 @@
+#pragma once
+// The entry editor: a plain-text box that admits only what a diary can store
+// (Windows-1252 characters and line breaks; a tab becomes a space), counts its
+// length in stored bytes (a line break is CR LF, two bytes) against a maximum,
+// and lets its window decide which keys may change the text.
+
+#include <QPlainTextEdit>
+#include <functional>
+
+namespace qb {
+
+class EntryEditor : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit EntryEditor(QWidget* parent = nullptr);
+
+  // 0 = no limit.
+  void setMaxLength(int stored_bytes) { max_length_ = stored_bytes; }
+  int maxLength() const { return max_length_; }
+  // Length of the text as it would be stored.
+  int storedLength() const;
+  static int StoredLength(const QString& editor_text);
+
+  // Asked for every key press that would type something; false discards it.
+  std::function<bool(QKeyEvent*)> acceptKey;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void insertFromMimeData(const QMimeData* source) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+
+ private:
+  // Room left for an insertion that replaces the current selection.
+  int roomFor() const;
+  void insertFiltered(const QString& text);
+  int max_length_ = 0;
+};
+
+}  // namespace qb

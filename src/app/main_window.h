@@ -1,0 +1,145 @@
+#pragma once
+// The main window frmQuillbook: shows one entry of the open diary, is the only
+// place where entries are written, and rebuilds its buttons, menus and
+// captions from the open-diary state after every action (Buttons).
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "app/context.h"
+#include "platform/qt/progress_gauge.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+
+namespace qb {
+
+class EntryEditor;
+
+class MainWindow : public QMainWindow, public MainWindowApi {
+  Q_OBJECT
+ public:
+  // Window creation: prepares the state's start-up values and the controls.
+  explicit MainWindow(AppContext& ctx, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The load: registry, first-run prompts, reopening the last diary, Buttons.
+  // False when the process must end at once (disk full creating the registry).
+  bool Load();
+
+  // MainWindowApi
+  void Record() override;
+  void Buttons() override;
+  void setEditorText(const std::string& cp1252) override;
+  void setEditorGrey() override;
+  void setEditorMaxLength(int n) override;
+  // MainView
+  void repaintMain() override;
+  void showGaugeLabel(bool visible) override;
+  void applyEditorFont(const EditorFont& font) override;
+
+  // Copies the chosen font to the editor.
+  void SetFonts(const EditorFont& font);
+
+  // Closing the program: record, registry, back-up of every diary file.
+  // Runs once; the window then closes and `exited` is emitted.
+  void ExitProgram();
+
+  // The font chooser; the program's uses QFontDialog, tests replace it.
+  // Returns nothing when the user cancels.
+  std::function<std::optional<EditorFont>(const EditorFont& current)> chooseFont;
+
+  // Commands whose windows come with other parts of the program register
+  // here by menu or button name ("mnuExport", "cmdGoto", ...).
+  std::map<QString, std::function<void()>> commands;
+
+  EntryEditor* editor() const { return txtEntry_; }
+  QAction* action(const char* objectName) const;
+
+ signals:
+  void exited();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void buildControls();
+  void buildMenus();
+  void placeControls();
+  QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
+                      void (MainWindow::*slot)());
+  void addSeparator(QMenu* menu, const char* name);
+  void onMenuAboutToShow();
+  void setEnabled(const char* action, bool on);
+
+  // Editor notifications
+  void onTxtEntryChanged();
+  bool onTxtEntryKey(QKeyEvent* e);
+  int wordsLeft() const;
+
+  // Buttons
+  void onCmdPreviousClicked();
+  void onCmdNextClicked();
+  void onCmdGotoClicked();
+  void onCmdSearchClicked();
+  void onCmdHideClicked();
+  void onCmdMainExitClicked();
+  void onOpenDiaryClicked();
+
+  // Menu commands
+  void onMnuNewClicked();
+  void onMnuOpenClicked();
+  void onMnuConfigureClicked() { runRegistered("mnuConfigure", "Reconfigure"); }
+  void onMnuRemoveDiaryClicked() { runRegistered("mnuRemoveDiary", "Remove Diary"); }
+  void onMnuImportClicked() { runRegistered("mnuImport", "Import Entries"); }
+  void onMnuExportClicked() { runRegistered("mnuExport", "Export Entries"); }
+  void onMnuPrintEntryClicked() { runRegistered("mnuPrintEntry", "Print Entry"); }
+  void onMnuCreateKeyClicked() { runRegistered("mnuCreateKey", "Create a KeyDisk"); }
+  void onMnuExitClicked();
+  void onMnuBookmarkClicked() { runRegistered("mnuBookmark", "Bookmark"); }
+  void onMnuChangePasswordClicked() { runRegistered("mnuChangePassword", "Change Password"); }
+  void onMnuFontClicked();
+  void onMnuSysDateClicked();
+  void onMnuSettingsClicked() { runRegistered("mnuSettings", "Settings"); }
+  void onMnuProgHelpClicked();
+  void onMnuAboutClicked();
+
+  void fillEditor(const std::string& cp1252);
+  void runRegistered(const QString& name, const std::string& caption);
+  void showNewDiaryWizard();
+  void showDateDialog();
+  void backUpDiaries();
+
+  AppContext& ctx_;
+  OpenDiaryState& s_;
+
+  EntryEditor* txtEntry_ = nullptr;
+  QLabel* lblEntry_ = nullptr;
+  QLabel* lblCurrentDate_ = nullptr;
+  QLabel* lblEntryMarked_ = nullptr;
+  QLabel* lblWordsLeft_ = nullptr;
+  QLabel* lblWordsLeftCounter_ = nullptr;
+  QProgressBar* gauge1Bar_ = nullptr;
+  QLabel* lblGauge1_ = nullptr;
+  QLabel* picOpenDiary_ = nullptr;
+  QLabel* lblOpenDiary_ = nullptr;
+  QPushButton* cmdGoto_ = nullptr;
+  QPushButton* cmdPrevious_ = nullptr;
+  QPushButton* cmdNext_ = nullptr;
+  QPushButton* cmdSearch_ = nullptr;
+  QPushButton* cmdHide_ = nullptr;
+  QPushButton* cmdMainExit_ = nullptr;
+  std::unique_ptr<ProgressGauge> gauge1_;
+  std::map<QString, QAction*> actions_;
+  bool exited_ = false;
+};
+
+}  // namespace qb

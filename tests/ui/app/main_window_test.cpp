@@ -1,0 +1,396 @@
+// The main window driven for real: typing, recording, moving between entries,
+// the four entry conditions, hiding, the clock check, menus and the exit.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/app_messages.h"
+#include "app/entry_editor.h"
+#include "app/main_window.h"
+#include "data/diary_file.h"
+#include "data/messages.h"
+#include "data/registry.h"
+#include "open/open_messages.h"
+#include "platform/fault_env.h"
+#include "platform/qt/qt_text.h"
+#include "support/qt_fixture.h"
+#include "support/qt_screenshot.h"
+
+namespace qb::test {
+namespace {
+
+struct MainFixture : WindowFixture {
+  MainFixture() { window = std::make_unique<MainWindow>(ctx); }
+  ~MainFixture() {
+    window->hide();
+    window.reset();
+  }
+  // Opens row `r` as the openers do (no dialog) and rebuilds the window.
+  void open(int r) {
+    state.CurrentDiary = r;
+    state.RecordNumber = 0;
+    state.BookmarkCount = 0;
+    state.SuppressChangeOnce = 1;
+    ASSERT_TRUE(ReadCurrentEntry(state, services));
+    window->show();
+    window->Buttons();
+  }
+  EntryEditor* editor() { return window->editor(); }
+  QPushButton* button(const char* name) { return window->findChild<QPushButton*>(QString::fromLatin1(name)); }
+  QLabel* label(const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name)); }
+  QString counter() { return label("lblWordsLeftCounter")->text(); }
+  bool white() { return editor()->palette().color(QPalette::Base) == QColor(Qt::white); }
+  void type(const QString& text) {
+    editor()->setFocus();
+    QTest::keyClicks(editor(), text);
+  }
+  // Stored contents of every entry record 2..EntryCount+1 of row r, from disk.
+  std::vector<std::string> storedEntries(int r) {
+    std::vector<std::string> out;
+    std::unique_ptr<DiaryFile> f;
+    const int L = RecordLength(state.Row(r).WordsSetting);
+    EXPECT_TRUE(DiaryFile::Open(*Env::Default(), state.DiaryPath(r), L, OpenMode::kReadOnly, &f).ok());
+    std::string stored, header;
+    EXPECT_TRUE(f->ReadString(1, &stored).ok());
+    EXPECT_TRUE(DecodeRecord(state.ScrambleKey, stored, &header).ok());
+    const int count = HeaderEntryCount(header);
+    for (int n = 2; n <= count + 1; ++n) {
+      std::string c;
+      EXPECT_TRUE(f->ReadString(n, &stored).ok());
+      EXPECT_TRUE(DecodeRecord(state.ScrambleKey, stored, &c).ok());
+      out.push_back(TrimRightSpaces(c));
+    }
+    return out;
+  }
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST(MainWindow, WordsRemainingForWordsSetting250) {
+  MainFixture f;
+  f.open(f.addDiary("Ann", "ANN.QBJ"));
+  EXPECT_EQ(f.editor()->maxLength(), 2004);
+  struct Row {
+    int length;
+    const char* words;
+  } rows[] = {{0, "250"}, {4, "250"}, {5, "249"}, {12, "249"}, {13, "248"}, {1996, "1"}, {1997, "0"}, {2004, "0"}};
+  for (const Row& r : rows) {
+    f.editor()->setPlainText(QString(r.length, QChar(u'x')));
+    EXPECT_EQ(f.counter(), QString::fromLatin1(r.words)) << r.length;
+  }
+  // The editor admits no more than the diary can store.
+  f.editor()->setPlainText(QString(2003, QChar(u'x')));
+  f.editor()->moveCursor(QTextCursor::End);
+  f.type(QStringLiteral("abc"));
+  EXPECT_EQ(f.editor()->toPlainText().size(), 2004);
+  // A line break counts as two stored characters.
+  f.editor()->setPlainText(QString(2002, QChar(u'x')));
+  f.editor()->moveCursor(QTextCursor::End);
+  QTest::keyClick(f.editor(), Qt::Key_Return);
+  EXPECT_EQ(f.editor()->storedLength(), 2004);
+  QTest::keyClick(f.editor(), Qt::Key_Return);
+  EXPECT_EQ(f.editor()->storedLength(), 2004);
+}
+
+TEST(MainWindow, NoDiaryInUse) {
+  MainFixture f;
+  f.addDiary("Ann", "ANN.QBJ");
+  f.window->show();
+  f.window->Buttons();
+  EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Quillbook - No diary in use"));
+  EXPECT_FALSE(f.white());
+  EXPECT_EQ(f.counter(), QStringLiteral("0"));
+  EXPECT_TRUE(f.label("lblOpenDiary")->isVisible());
+  EXPECT_TRUE(f.label("picOpenDiary")->isVisible());
+  EXPECT_EQ(f.label("lblOpenDiary")->text(), QStringLiteral("<-- Click to open your diary."));
+  f.type(QStringLiteral("hello"));
+  EXPECT_EQ(f.editor()->toPlainText(), QString());
+  for (const char* a : {"mnuImport", "mnuChangePassword", "mnuConfigure", "mnuRemoveDiary", "mnuFont", "mnuPrintEntry",
+                        "mnuExport", "mnuBookmark"})
+    EXPECT_FALSE(f.window->action(a)->isEnabled()) << a;
+  EXPECT_TRUE(f.window->action("mnuOpen")->isEnabled());
+  for (const char* b : {"cmdGoto", "cmdPrevious", "cmdNext", "cmdSearch", "cmdHide"})
+    EXPECT_FALSE(f.button(b)->isEnabled()) << b;
+  SaveScreenshot(*f.window, QStringLiteral("frmQuillbook"));
+}
+
+TEST(MainWindow, TypingAndRecordingTodaysEntry) {
+  MainFixture f;
+  const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Yesterday"}});
+  f.open(ann);
+  EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Quillbook - Ann's Diary"));
+  EXPECT_TRUE(f.white());
+  EXPECT_EQ(f.state.RecordNumber, 3);  // the new entry after the last one
+  f.type(QStringLiteral("Dear diary,"));
+  QTest::keyClick(f.editor(), Qt::Key_Return);
+  f.type(QStringLiteral("a tab\there."));
+  EXPECT_EQ(f.state.EntryModified, 1);
+  EXPECT_FALSE(f.window->action("mnuSysDate")->isEnabled());
+  f.window->Record();
+  EXPECT_EQ(f.state.EntryModified, 0);
+  EXPECT_EQ(f.state.EntryCount, 2);
+  EXPECT_EQ(f.storedEntries(ann),
+            (std::vector<std::string>{"03-14-1996Yesterday", "03-15-1996Dear diary,\r\na tab here."}));
+  f.window->Buttons();
+  EXPECT_TRUE(f.white());
+  EXPECT_TRUE(f.window->action("mnuBookmark")->isEnabled());
+  EXPECT_TRUE(f.button("cmdPrevious")->isEnabled());
+  EXPECT_FALSE(f.button("cmdNext")->isEnabled());
+  SaveScreenshot(*f.window, QStringLiteral("frmQuillbook-today"));
+}
+
+TEST(MainWindow, AStoredEntryIsPermanentFromTheNextDayOn) {
+  MainFixture f;
+  const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Yesterday's words"}});
+  f.open(ann);
+  f.window->findChild<QPushButton*>(QStringLiteral("cmdPrevious"))->click();
+  EXPECT_EQ(f.state.RecordNumber, 2);
+  EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Yesterday's words"));
+  EXPECT_FALSE(f.white());
+  EXPECT_EQ(f.state.EntryEditable, 0);
+  EXPECT_TRUE(f.button("cmdNext")->isEnabled());
+  SaveScreenshot(*f.window, QStringLiteral("frmQuillbook-permanent"));
+  // Typing does nothing; pasting brings the message and the old text back.
+  f.type(QStringLiteral("xyz"));
+  EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Yesterday's words"));
+  f.messages.expect(msg::PermanentEntry());
+  QApplication::clipboard()->setText(QStringLiteral("pasted"));
+  f.editor()->paste();
+  EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Yesterday's words"));
+  EXPECT_EQ(f.state.EntryModified, 0);
+  // Next leads back to the new entry for today.
+  f.button("cmdNext")->click();
+  EXPECT_EQ(f.state.RecordNumber, 3);
+  EXPECT_TRUE(f.white());
+  EXPECT_EQ(f.editor()->toPlainText(), QString());
+}
+
+TEST(MainWindow, ASingleEntryDatedTodayEnablesNoMoving) {
+  MainFixture f;
+  f.open(f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-15-1996", "Today"}}));
+  EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Today"));
+  EXPECT_TRUE(f.white());
+  for (const char* b : {"cmdGoto", "cmdPrevious", "cmdNext", "cmdSearch"}) EXPECT_FALSE(f.button(b)->isEnabled()) << b;
+  EXPECT_TRUE(f.button("cmdHide")->isEnabled());
+}
+
+TEST(MainWindow, ErasingAStoredEntryAsksFirst) {
+  for (Answer answer : {Answer::No, Answer::Yes}) {
+    MainFixture f;
+    const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Old"}, {"03-15-1996", "Today"}});
+    f.open(ann);
+    f.editor()->selectAll();
+    QTest::keyClick(f.editor(), Qt::Key_Delete);
+    f.type(QStringLiteral("  "));
+    f.messages.expect(msg::EntryErased(), answer);
+    f.window->Record();
+    if (answer == Answer::No) {
+      EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Today"));
+      EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-14-1996Old", "03-15-1996Today"}));
+    } else {
+      EXPECT_EQ(f.state.EntryCount, 1);
+      EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-14-1996Old"}));
+      EXPECT_EQ(f.state.RecordNumber, 3);
+    }
+    EXPECT_EQ(f.state.EntryModified, 0);
+  }
+}
+
+TEST(MainWindow, BlankTextIsNeverStoredAndEnterInAnEmptyEditorIsIgnored) {
+  MainFixture f;
+  const int ann = f.addDiary("Ann", "ANN.QBJ");
+  f.open(ann);
+  QTest::keyClick(f.editor(), Qt::Key_Return);
+  EXPECT_EQ(f.editor()->toPlainText(), QString());
+  EXPECT_EQ(f.state.EntryModified, 0);
+  f.type(QStringLiteral("   "));
+  f.window->Record();
+  EXPECT_EQ(f.state.EntryCount, 0);
+  EXPECT_EQ(f.storedEntries(ann).size(), 0u);
+}
+
+TEST(MainWindow, TextTypedBeforeMidnightIsStoredUnderItsOwnDate) {
+  MainFixture f;
+  const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Before"}});
+  f.clock.Set({{1996, 3, 15}, 23, 59, 0});
+  f.open(ann);
+  f.type(QStringLiteral("Late night"));
+  f.clock.Set({{1996, 3, 16}, 0, 1, 0});
+  f.window->Record();
+  f.window->Buttons();
+  EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-14-1996Before", "03-15-1996Late night"}));
+  EXPECT_EQ(f.state.EntryDate, "03-16-1996");
+  EXPECT_EQ(f.editor()->toPlainText(), QString());
+  EXPECT_TRUE(f.white());
+}
+
+TEST(MainWindow, TheEditorKeepsOutWhatADiaryCannotStore) {
+  MainFixture f;
+  const int ann = f.addDiary("Ann", "ANN.QBJ");
+  f.open(ann);
+  QApplication::clipboard()->setText(QStringLiteral("a\tb\x01" "c\u4e00d\u20ac\r\ne"));
+  f.editor()->paste();
+  EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("a bc" "d\u20ac\ne"));
+  f.window->Record();
+  EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-15-1996a bcd\x80\r\ne"}));
+}
+
+TEST(MainWindow, HideClosesTheDiaryBehindItsPassword) {
+  {
+    MainFixture f;
+    f.open(f.addDiary("Ann", "ANN.QBJ"));
+    f.button("cmdHide")->click();
+    EXPECT_EQ(f.state.CurrentDiary, 0);
+    EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Quillbook - No diary in use"));
+    EXPECT_TRUE(f.label("lblOpenDiary")->isVisible());
+  }
+  for (const char* typed : {"secret", "wrong"}) {
+    MainFixture f;
+    const int bob = f.addDiary("Bob", "BOB.QBJ", "SECRET", 250, {{"03-15-1996", "Hidden"}});
+    f.open(bob);
+    f.runner.on(QStringLiteral("frmPassword"), [&](QDialog& d) {
+      EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Quillbook - No diary in use"));
+      QTest::keyClicks(d.findChild<QWidget*>(QStringLiteral("txtPasswordEntry")), QString::fromLatin1(typed));
+      if (std::string(typed) == "wrong") f.messages.expect(msg::IncorrectPassword());
+      d.findChild<QPushButton*>(QStringLiteral("cmdPasswordOK"))->click();
+    });
+    f.button("cmdHide")->click();
+    if (std::string(typed) == "secret") {
+      EXPECT_EQ(f.state.CurrentDiary, bob);
+      EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Hidden"));
+    } else {
+      EXPECT_EQ(f.state.CurrentDiary, 0);
+      EXPECT_EQ(f.editor()->toPlainText(), QString());
+    }
+  }
+}
+
+TEST(MainWindow, ALastEntryAfterTodayClosesTheDiary) {
+  MainFixture f;
+  const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-20-1996", "Future"}});
+  f.messages.expect(msg::SystemClockFailure("03-20-1996"), Answer::No);
+  f.open(ann);
+  EXPECT_EQ(f.state.CurrentDiary, 0);
+  EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Quillbook - No diary in use"));
+}
+
+TEST(MainWindow, OpeningAMenuRecordsThePendingEdit) {
+  MainFixture f;
+  const int ann = f.addDiary("Ann", "ANN.QBJ");
+  f.open(ann);
+  f.type(QStringLiteral("pending"));
+  QMenu* file = f.window->findChild<QMenu*>(QStringLiteral("mnuFile"));
+  emit file->aboutToShow();
+  EXPECT_EQ(f.state.EntryModified, 0);
+  EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-15-1996pending"}));
+  EXPECT_TRUE(f.window->action("mnuSysDate")->isEnabled());
+}
+
+TEST(MainWindow, TenDiariesAreTheMost) {
+  MainFixture f;
+  for (int i = 0; i < 10; ++i) f.addDiary("Owner " + std::to_string(i), "OWNER" + std::to_string(i) + ".QBJ");
+  f.messages.expect(msg::QuillbookFull());
+  f.window->action("mnuNew")->trigger();
+}
+
+TEST(MainWindow, FontCommandRewritesOnlyTheFontFields) {
+  MainFixture f;
+  const int ann = f.addDiary("Ann", "ANN.QBJ", "PW", 250, {{"03-14-1996", "Old"}});
+  f.open(ann);
+  const std::string before = ReadFile(f.state.DiaryPath(ann));
+  f.window->chooseFont = [](const EditorFont&) { return std::nullopt; };
+  f.window->action("mnuFont")->trigger();
+  EXPECT_EQ(ReadFile(f.state.DiaryPath(ann)), before);
+
+  EditorFont chosen;
+  chosen.Name = "DejaVu Serif";
+  chosen.Size = "12.5";
+  chosen.Bold = true;
+  chosen.Strikethrough = true;
+  chosen.Colour = 255;
+  f.window->chooseFont = [&](const EditorFont&) { return chosen; };
+  f.window->action("mnuFont")->trigger();
+  std::unique_ptr<DiaryFile> file;
+  ASSERT_TRUE(DiaryFile::Open(*Env::Default(), f.state.DiaryPath(ann), 2016, OpenMode::kReadOnly, &file).ok());
+  std::string stored, header;
+  ASSERT_TRUE(file->ReadString(1, &stored).ok());
+  ASSERT_TRUE(DecodeRecord(f.state.ScrambleKey, stored, &header).ok());
+  EXPECT_EQ(header.substr(0, 24), std::string(" 1   PW             250 "));
+  EXPECT_EQ(header.substr(24, 75), std::string("DejaVu Serif") + std::string(28, ' ') + "12.5 True False" +
+                                       "False" + "True " + "255       ");
+  EXPECT_EQ(HeaderFont(header), chosen);
+  EXPECT_TRUE(f.window->editor()->font().strikeOut());
+  // The entry record is untouched.
+  EXPECT_EQ(ReadFile(f.state.DiaryPath(ann)).substr(2016), before.substr(2016));
+}
+
+TEST(MainWindow, ExitStoresTheOpenDiaryAndBacksUpEveryDiary) {
+  MainFixture f;
+  const int ann = f.addDiary("Ann", "ANN.QBJ");
+  f.addDiary("Bob", "BOB.QBJ", "", 100, {{"01-01-1996", "Bob's"}});
+  f.addDiary("Cy", "CY.QBJ");
+  f.open(ann);
+  f.type(QStringLiteral("Last words"));
+  f.window->close();
+  EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-15-1996Last words"}));
+  for (const char* stem : {"ANN", "BOB", "CY"})
+    EXPECT_EQ(ReadFile(f.dir.file(std::string(stem) + ".bak")), ReadFile(f.dir.file(std::string(stem) + ".QBJ")))
+        << stem;
+  OpenDiaryState reread;
+  ASSERT_TRUE(DecodeRegistry(ReadFile(f.state.RegistryPath()), &reread).ok());
+  EXPECT_EQ(reread.CurrentDiary, ann);
+}
+
+TEST(MainWindow, ExitWithoutBackUpMakesNoCopies) {
+  MainFixture f;
+  f.addDiary("Ann", "ANN.QBJ");
+  f.state.BackupOnExit = 0;
+  f.window->close();
+  EXPECT_FALSE(Exists(f.dir.file("ANN.bak")));
+  EXPECT_TRUE(Exists(f.state.RegistryPath()));
+}
+
+TEST(MainWindow, AFullDiskDuringTheBackUpKeepsEveryEarlierBackUp) {
+  MainFixture f;
+  f.addDiary("Ann", "ANN.QBJ");
+  f.addDiary("Bob", "BOB.QBJ");
+  WriteFile(f.dir.file("ANN.bak"), "earlier Ann");
+  WriteFile(f.dir.file("BOB.bak"), "earlier Bob");
+  FaultEnv faulty;
+  f.services.env = &faulty;
+  f.saveRegistry();
+  faulty.DiskFullAfter(ReadFile(f.state.RegistryPath()).size() + 10);
+  f.messages.expect(msg::BackupDiskFull());
+  f.window->close();
+  EXPECT_EQ(ReadFile(f.dir.file("ANN.bak")), "earlier Ann");
+  EXPECT_EQ(ReadFile(f.dir.file("BOB.bak")), "earlier Bob");
+}
+
+TEST(MainWindow, AMissingDiaryFileDoesNotStopTheOtherBackUps) {
+  MainFixture f;
+  f.addDiary("Ann", "ANN.QBJ");
+  f.addDiary("Bob", "BOB.QBJ");
+  std::remove(f.dir.file("ANN.QBJ").c_str());
+  f.messages.expect(msg::NoBackUp());
+  f.window->close();
+  EXPECT_FALSE(Exists(f.dir.file("ANN.bak")));
+  EXPECT_EQ(ReadFile(f.dir.file("BOB.bak")), ReadFile(f.dir.file("BOB.QBJ")));
+}
+
+TEST(MainWindow, TheWindowCannotBeMadeTooSmall) {
+  MainFixture f;
+  f.window->show();
+  f.window->resize(10, 10);
+  QApplication::processEvents();
+  EXPECT_GE(f.window->width(), f.window->minimumWidth());
+  EXPECT_GT(f.window->minimumWidth(), 0);
+}
+
+}  // namespace
+}  // namespace qb::test
