@@ -1,0 +1,224 @@
+// check: reads the registry and every diary file through and prints one line
+// per problem. It looks only at what the program relies on when it reads.
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "commands.h"
+#include "data/diary_file.h"
+#include "data/registry.h"
+#include "output_text.h"
+#include "platform/date.h"
+#include "registry_scan.h"
+#include "tool_messages.h"
+
+namespace qb::tool {
+namespace {
+
+namespace problem = msg::problem;
+
+// Past this many, a file's problems are counted rather than listed: a diary
+// read with the wrong key would otherwise fill the screen with one line per entry.
+constexpr long long kMostListedPerFile = 50;
+
+// Where the problems of one file go, with the per-file limit.
+class ProblemList {
+ public:
+  explicit ProblemList(std::string where) : where_(std::move(where)) {}
+  ~ProblemList() {
+    if (count_ > kMostListedPerFile) {
+      Print(problem::Line(where_, problem::MoreProblems(count_ - kMostListedPerFile)));
+    }
+  }
+  ProblemList(const ProblemList&) = delete;
+  ProblemList& operator=(const ProblemList&) = delete;
+
+  void Add(const std::string& what) { AddAt("", what); }
+  void AddAt(const std::string& at, const std::string& what) {
+    if (++count_ <= kMostListedPerFile) Print(problem::Line(at.empty() ? where_ : where_ + ": " + at, what));
+  }
+  long long count() const { return count_; }
+
+ private:
+  std::string where_;
+  long long count_ = 0;
+};
+
+// The bookmark count the header's length claims, before the reader's cap at 25.
+long long StoredBookmarkCount(const std::string& header) {
+  if (header.size() <= static_cast<size_t>(kHeaderFixedLength)) return 0;
+  return std::lround(static_cast<double>(header.size() - kHeaderFixedLength) / kBookmarkFieldLength);
+}
+
+class DiaryChecker {
+ public:
+  DiaryChecker(const InstallDir& dir, const ScrambleKeyValues& key, int r, const ScannedRow& row)
+      : dir_(dir),
+        key_(key),
+        row_(row),
+        problems_(ForOutput(row.file_name) + " (row " + std::to_string(r) + ")") {}
+
+  long long Run() {
+    Check();
+    return problems_.count();
+  }
+
+ private:
+  void Check() {
+    if (!row_.words || *row_.words < kMinWords || *row_.words > kMaxWords) {
+      problems_.Add(problem::DiaryNotChecked("its words setting in the registry is damaged"));
+      return;
+    }
+    std::string reason;
+    if (!OpenDiary(dir_, row_.file_name, *row_.words, &diary_, &reason)) {
+      problems_.Add(problem::DiaryUnreadable(reason));
+      return;
+    }
+    if (diary_.size == 0) {
+      problems_.Add(problem::EmptyFile());
+      return;
+    }
+    const auto length = static_cast<uint64_t>(diary_.record_length);
+    if (diary_.size % length != 0) problems_.Add(problem::SizeNotMultiple(diary_.size, diary_.record_length));
+    RecordReader reader(*diary_.file, diary_.record_length);
+    std::string header;
+    if (ReadRecord(reader, 1, &header) != Read::kContent) return;
+    const auto count = CheckHeader(header);
+    if (count) CheckEntries(reader, *count);
+  }
+
+  enum class Read { kContent, kSkipped, kStop };
+
+  // The content of record n; otherwise the problem is listed, and kStop says
+  // that the records after it cannot be reached.
+  Read ReadRecord(RecordReader& reader, long long n, std::string* content) {
+    std::string stored;
+    bool end = false;
+    Status s = reader.Next(&stored, &end);
+    if (s.ok() && end) s = Status::Error(err::kInputPastEnd);
+    if (s.is(err::kBadRecordLength)) {
+      problems_.AddAt(problem::AtRecord(n),
+                      problem::LengthFieldTooLong(LengthField(n), diary_.record_length));
+      s = reader.SkipTo(static_cast<int>(n + 1));
+      if (s.ok()) return Read::kSkipped;
+      problems_.AddAt(problem::AtRecord(n + 1), problem::RecordReadFailed(msg::Reason(s.code())));
+      return Read::kStop;
+    }
+    if (s.is(err::kInputPastEnd)) {
+      problems_.AddAt(problem::AtRecord(n), problem::RecordCut());
+      return Read::kStop;
+    }
+    if (!s.ok()) {
+      problems_.AddAt(problem::AtRecord(n), problem::RecordReadFailed(msg::Reason(s.code())));
+      return Read::kStop;
+    }
+    if (!DecodeRecord(key_, stored, content).ok()) {
+      problems_.AddAt(problem::AtRecord(n), problem::RecordDoesNotUnscramble());
+      return Read::kSkipped;
+    }
+    return Read::kContent;
+  }
+
+  // The raw 16-bit length field of record n, for the message.
+  unsigned LengthField(long long n) {
+    std::string two;
+    const uint64_t offset = static_cast<uint64_t>(n - 1) * static_cast<uint64_t>(diary_.record_length);
+    if (!diary_.file->ReadAt(offset, 2, &two).ok() || two.size() < 2) return 0;
+    return static_cast<unsigned char>(two[0]) | static_cast<unsigned>(static_cast<unsigned char>(two[1]))
+                                                    << 8;
+  }
+
+  // The header's fields against the registry row and the file; the entry
+  // count when it can be used to find the entries.
+  std::optional<long long> CheckHeader(const std::string& header) {
+    const std::string at = problem::AtRecord(1);
+    if (HeaderPassword(header) != row_.password_code) problems_.AddAt(at, problem::HeaderPasswordMismatch());
+    const std::string words_field = HeaderField(header, 21, 24);
+    if (ParseWholeNumber(words_field) != row_.words) {
+      problems_.AddAt(at,
+                      problem::HeaderWordsMismatch(ForOutput(words_field), static_cast<int>(*row_.words)));
+    }
+    if (const long long bookmarks = StoredBookmarkCount(header); bookmarks > kMaxBookmarks) {
+      problems_.AddAt(at, problem::TooManyBookmarks(bookmarks));
+    }
+    const std::string count_field = HeaderField(header, 1, 5);
+    const auto count = ParseWholeNumber(count_field);
+    if (!count) {
+      problems_.AddAt(at, problem::HeaderCountDamaged(ForOutput(count_field)));
+      return std::nullopt;
+    }
+    if (*count < 0) {
+      problems_.AddAt(at, problem::HeaderCountNegative(*count));
+      return std::nullopt;
+    }
+    if (*count > kMaxEntries) problems_.AddAt(at, problem::HeaderCountTooLarge(*count));
+    if (static_cast<uint64_t>(*count) + 1 > diary_.records()) {
+      problems_.AddAt(at, problem::CountBeyondFile(*count, diary_.records()));
+    }
+    return count;
+  }
+
+  // Records 2 .. count + 1 that the file holds whole: each must unscramble and
+  // start with a valid date later than the one before.
+  void CheckEntries(RecordReader& reader, long long count) {
+    const auto last =
+        static_cast<long long>(std::min<uint64_t>(static_cast<uint64_t>(count) + 1, diary_.records()));
+    std::optional<Date> previous;
+    std::string previous_text, content;
+    for (long long n = 2; n <= last; ++n) {
+      const Read read = ReadRecord(reader, n, &content);
+      if (read == Read::kStop) return;
+      if (read == Read::kSkipped) continue;
+      const std::string date_text = content.substr(0, std::min<size_t>(content.size(), 10));
+      const auto date = ParseDiaryDate(date_text);
+      if (!date) {
+        problems_.AddAt(problem::AtRecord(n), problem::BadDate(ForOutput(date_text)));
+        continue;
+      }
+      if (previous && !(*date > *previous)) {
+        problems_.AddAt(problem::AtRecord(n), problem::DateNotAscending(date_text, previous_text));
+      }
+      previous = date;
+      previous_text = date_text;
+    }
+  }
+
+  const InstallDir& dir_;
+  const ScrambleKeyValues& key_;
+  const ScannedRow& row_;
+  ProblemList problems_;
+  OpenedDiary diary_;
+};
+
+// The data layer's own reading of the registry, so that a file the line scan
+// passes but the program would refuse is not called sound.
+long long CrossCheckDecoder(const std::string& bytes) {
+  OpenDiaryState s;
+  Status status = DecodeRegistry(bytes, &s);
+  if (status.ok()) return 0;
+  Print(problem::Line(std::string(kRegistryName), problem::DecoderRefuses(msg::Reason(status.code()))));
+  return 1;
+}
+
+}  // namespace
+
+int RunCheck(const InstallDir& dir) {
+  std::string bytes, reason;
+  if (!ReadRegistryBytes(dir, &bytes, &reason)) {
+    fputs(msg::RegistryUnreadable(dir.RegistryPath(), reason).c_str(), stderr);
+    return kExitError;
+  }
+  const RegistryScan scan = ScanRegistry(bytes);
+  long long found = static_cast<long long>(scan.problems.size());
+  for (const std::string& line : scan.problems) Print(line);
+  if (found == 0) found += CrossCheckDecoder(bytes);
+  if (scan.key_sound) {
+    for (size_t i = 0; i < scan.rows.size(); ++i) {
+      found += DiaryChecker(dir, scan.key, static_cast<int>(i + 1), scan.rows[i]).Run();
+    }
+  }
+  return found == 0 ? kExitOk : kExitProblems;
+}
+
+}  // namespace qb::tool

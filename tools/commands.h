@@ -1,0 +1,23 @@
+#pragma once
+// The commands of quillbook-tool. Each returns the process's exit status and
+// writes its errors to standard error itself.
+
+#include <string>
+
+#include "installation.h"
+
+namespace qb::tool {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitProblems = 1;  // check found problems
+inline constexpr int kExitError = 2;
+inline constexpr int kExitWrongPassword = 3;
+
+int RunList(const InstallDir& dir);
+int RunDump(const InstallDir& dir, long long row);
+int RunCheck(const InstallDir& dir);
+
+// Writes to standard output, reporting whether everything reached it.
+bool Print(const std::string& text);
+
+}  // namespace qb::tool

@@ -1,0 +1,46 @@
+// list: the registry's rows with the entry count of each diary's header.
+
+#include <cstdio>
+
+#include "commands.h"
+#include "data/diary_file.h"
+#include "output_text.h"
+#include "tool_messages.h"
+
+namespace qb::tool {
+namespace {
+
+// The header's entry count as text, or "?" with a warning when the diary file
+// cannot be read: a listing still shows every row.
+std::string EntryCountOf(const InstallDir& dir, const OpenDiaryState& s, int r) {
+  const RegistryRow& row = s.Row(r);
+  OpenedDiary diary;
+  std::string reason, content;
+  if (OpenDiary(dir, row.DiaryFileName, row.WordsSetting, &diary, &reason)) {
+    // One record's worth of buffer: only the header is wanted.
+    RecordReader reader(*diary.file, diary.record_length, static_cast<size_t>(diary.record_length));
+    if (ReadHeaderContent(diary, reader, s.ScrambleKey, &content, &reason)) {
+      return std::to_string(HeaderEntryCount(content));
+    }
+  }
+  fputs(msg::ListWarning(r, ForOutput(row.DiaryFileName), reason).c_str(), stderr);
+  return "?";
+}
+
+}  // namespace
+
+int RunList(const InstallDir& dir) {
+  OpenDiaryState s;
+  if (!LoadRegistry(dir, &s)) return kExitError;
+  bool printed = true;
+  for (int r = 1; r <= s.DiaryCount; ++r) {
+    const RegistryRow& row = s.Row(r);
+    const std::string count = EntryCountOf(dir, s, r);
+    printed &= Print(std::to_string(r) + "\t" + ForOutput(row.OwnerName) + "\t" +
+                     ForOutput(row.DiaryFileName) + "\t" + std::to_string(row.WordsSetting) + "\t" +
+                     (row.PasswordCode.empty() ? "-" : "password") + "\t" + count + "\n");
+  }
+  return printed ? kExitOk : kExitError;
+}
+
+}  // namespace qb::tool

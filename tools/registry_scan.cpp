@@ -1,0 +1,189 @@
+#include "registry_scan.h"
+
+#include <algorithm>
+
+#include "data/registry.h"
+#include "output_text.h"
+#include "platform/cp1252.h"
+#include "tool_messages.h"
+
+namespace qb::tool {
+namespace {
+
+namespace problem = msg::problem;
+
+constexpr int kSettingsLines = 27;  // 20 key lines, 5 settings, 2 reserved values
+constexpr int kLinesPerRow = 4;
+constexpr int kMostLines = kSettingsLines + kLinesPerRow * kMaxDiaries;
+
+// Lines end at CR LF, and a lone CR or LF ends one too, as the decoder reads
+// them. Only as many lines as a registry can use are taken.
+std::vector<std::string_view> SplitLines(std::string_view bytes, size_t most) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < bytes.size() && lines.size() < most; ++i) {
+    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+    lines.push_back(bytes.substr(start, i - start));
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < bytes.size() && lines.size() < most) lines.push_back(bytes.substr(start));
+  return lines;
+}
+
+class Scanner {
+ public:
+  explicit Scanner(std::string_view bytes) : lines_(SplitLines(bytes, kMostLines)) {}
+
+  RegistryScan Run() {
+    if (ScanKey() && ScanSettings()) ScanRows();
+    return std::move(scan_);
+  }
+
+ private:
+  std::string Where(int line) const { return std::string(kRegistryName) + ": " + problem::AtLine(line); }
+  void ProblemAt(int line, const std::string& what) {
+    scan_.problems.push_back(problem::Line(Where(line), what));
+  }
+  void Problem(const std::string& what) {
+    scan_.problems.push_back(problem::Line(std::string(kRegistryName), what));
+  }
+  bool Has(int line) const { return line <= static_cast<int>(lines_.size()); }
+  std::string_view Raw(int line) const { return lines_[static_cast<size_t>(line - 1)]; }
+
+  bool ScanKey() {
+    if (!Has(kKeyLength)) {
+      Problem(problem::RegistryEnds(static_cast<int>(lines_.size()), kSettingsLines));
+      return false;
+    }
+    scan_.key_sound = true;
+    for (int i = 1; i <= kKeyLength; ++i) {
+      auto value = ParseWholeNumber(Raw(i));
+      if (!value || *value % kKeyStorageFactor != 0 || *value < kKeyStorageFactor ||
+          *value > 10LL * kKeyStorageFactor) {
+        ProblemAt(i, problem::BadKeyValue(ForOutput(Raw(i)), kKeyStorageFactor));
+        scan_.key_sound = false;
+        continue;
+      }
+      scan_.key[static_cast<size_t>(i - 1)] = static_cast<int>(*value / kKeyStorageFactor);
+    }
+    if (!scan_.key_sound) Problem(problem::KeyUnusable());
+    return scan_.key_sound;
+  }
+
+  // The unscrambled text of a line, or nothing (with a problem) when the key
+  // cannot shift it back.
+  std::optional<std::string> Text(int line) {
+    std::string text(Raw(line));
+    if (!ScrambleText(scan_.key, false, text).ok()) {
+      ProblemAt(line, problem::DoesNotUnscramble());
+      return std::nullopt;
+    }
+    return text;
+  }
+
+  // A number line checked against its range [low, high].
+  std::optional<long long> Number(int line, const std::string& name, long long low, long long high,
+                                  const std::string& range) {
+    auto text = Text(line);
+    if (!text) return std::nullopt;
+    auto value = ParseWholeNumber(*text);
+    if (!value) {
+      ProblemAt(line, problem::NotANumber(name, ForOutput(*text)));
+      return std::nullopt;
+    }
+    if (*value < low || *value > high) ProblemAt(line, problem::OutOfRange(name, *value, range));
+    return value;
+  }
+
+  bool ScanSettings() {
+    if (!Has(kSettingsLines)) {
+      Problem(problem::RegistryEnds(static_cast<int>(lines_.size()), kSettingsLines));
+      return false;
+    }
+    (void)Number(21, "the back-up setting", 0, 1, "0..1");
+    scan_.diary_count = Number(22, "the diary count", 0, kMaxDiaries, "0..10");
+    const long long rows = scan_.diary_count ? std::clamp<long long>(*scan_.diary_count, 0, kMaxDiaries) : 0;
+    (void)Number(23, "the current diary", 0, rows, "0.." + std::to_string(rows));
+    (void)Number(24, "the date check setting", 0, 1, "0..1");
+    (void)Number(25, "the gauge threshold", 0, 1000000, "0..1000000");
+    (void)Text(26);
+    (void)Text(27);
+    return true;
+  }
+
+  void ScanRows() {
+    const long long count = scan_.diary_count ? std::clamp<long long>(*scan_.diary_count, 0, kMaxDiaries) : 0;
+    for (int r = 1; r <= count; ++r) {
+      const int first = kLinesPerRow * r + 24;
+      if (!Has(first + kLinesPerRow - 1)) {
+        Problem(problem::RegistryEnds(static_cast<int>(lines_.size()),
+                                      kSettingsLines + kLinesPerRow * static_cast<int>(count)));
+        return;
+      }
+      scan_.rows.push_back(ScanRow(r, first));
+    }
+  }
+
+  ScannedRow ScanRow(int r, int first) {
+    ScannedRow row;
+    if (auto name = Text(first)) {
+      row.file_name = *name;
+      if (!IsPlainFileName(row.file_name))
+        ProblemAt(first, problem::RowFileNameNotPlain(r, ForOutput(*name)));
+    }
+    if (auto owner = Text(first + 1)) {
+      row.owner_name = *owner;
+      if (owner->empty()) ProblemAt(first + 1, problem::RowOwnerEmpty(r));
+    }
+    if (auto code = Text(first + 2)) {
+      row.password_code = *code;
+      CheckPasswordCode(r, first + 2, *code);
+    }
+    row.words = Number(first + 3, "row " + std::to_string(r) + ": the words setting", kMinWords, kMaxWords,
+                       "100..1875");
+    return row;
+  }
+
+  void CheckPasswordCode(int r, int line, const std::string& code) {
+    if (code.size() > 15) ProblemAt(line, problem::RowPasswordTooLong(r, code.size()));
+    if (cp1252::ToUpper(code) != code) ProblemAt(line, problem::RowPasswordNotUpper(r));
+    if (!code.empty() && (code.front() == ' ' || code.back() == ' '))
+      ProblemAt(line, problem::RowPasswordSpaces(r));
+  }
+
+  std::vector<std::string_view> lines_;
+  RegistryScan scan_;
+};
+
+}  // namespace
+
+RegistryScan ScanRegistry(std::string_view bytes) {
+  return Scanner(bytes).Run();
+}
+
+std::optional<long long> ParseWholeNumber(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  long long value = 0;
+  size_t digits = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits) {
+    if (digits >= 12) return std::nullopt;  // far beyond any value these files hold
+    value = value * 10 + (text[i] - '0');
+  }
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (digits == 0 || i != text.size()) return std::nullopt;
+  return negative ? -value : value;
+}
+
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (char c : name) {
+    if (c == '/' || c == '\0') return false;
+  }
+  return true;
+}
+
+}  // namespace qb::tool

@@ -1,0 +1,283 @@
+#pragma once
+// Every text quillbook-tool writes, in one place, so its tests compare against
+// the same words the tool prints. Errors and warnings go to standard error as
+// whole lines; problem lines of `check` go to standard output. Names and file
+// names handed in here are already converted for the terminal (UTF-8, escaped).
+//
+// This header needs nothing but the standard library, so the tool's tests can
+// include it without the data layer.
+
+#include <string>
+
+namespace qb::tool::msg {
+
+inline constexpr const char* kProgram = "quillbook-tool";
+
+inline std::string Usage() {
+  return "Usage: quillbook-tool [--dir DIR] COMMAND [ARGUMENTS]\n"
+         "\n"
+         "Reads a Quillbook installation (GenInfo.qbg and its diary files) without\n"
+         "changing any file. DIR is the installation directory; it defaults to the\n"
+         "current directory.\n"
+         "\n"
+         "Commands:\n"
+         "  list       one line per diary, separated by tabs: row, owner name, diary\n"
+         "             file name, words setting, 'password' or '-', and the entry\n"
+         "             count from the diary file's header ('?' with a warning when\n"
+         "             the diary file cannot be read; the exit status stays 0)\n"
+         "  dump ROW   every entry of the diary in registry row ROW, one line each:\n"
+         "             the date (mm-dd-yyyy), a tab, and the text in UTF-8. A line\n"
+         "             break is written as \\n, a backslash as \\\\, and any other\n"
+         "             control character as \\xHH. A diary with a password asks for\n"
+         "             it on the terminal, or reads one line from standard input when\n"
+         "             that is not a terminal. The password is never taken from the\n"
+         "             command line.\n"
+         "  check      reads the registry and every diary file completely and prints\n"
+         "             one line per problem found\n"
+         "\n"
+         "Options:\n"
+         "  --dir DIR  the installation directory\n"
+         "  --help     this text\n"
+         "\n"
+         "Exit status: 0 success (for check: no problem found); 1 check found\n"
+         "problems; 2 an error (a file that cannot be read, a wrong command line);\n"
+         "3 a wrong password.\n";
+}
+
+// --- Command line -----------------------------------------------------------
+
+inline std::string UsageError(const std::string& what) {
+  return std::string(kProgram) + ": " + what + "\nTry 'quillbook-tool --help' for more information.\n";
+}
+inline std::string NoCommand() {
+  return UsageError("no command given.");
+}
+inline std::string UnknownCommand(const std::string& c) {
+  return UsageError("unknown command '" + c + "'.");
+}
+inline std::string UnknownOption(const std::string& o) {
+  return UsageError("unknown option '" + o + "'.");
+}
+inline std::string MissingDir() {
+  return UsageError("--dir needs a directory.");
+}
+inline std::string MissingRow() {
+  return UsageError("dump needs the row number of a diary.");
+}
+inline std::string BadRow(const std::string& text) {
+  return UsageError("'" + text + "' is not a row number; use the numbers that 'list' shows.");
+}
+inline std::string ExtraArgument(const std::string& a) {
+  return UsageError("unexpected argument '" + a + "'.");
+}
+
+// --- Why a file cannot be read ----------------------------------------------
+
+// A sentence fragment for a failure number of the data layer.
+inline std::string Reason(int code) {
+  switch (code) {
+    case 5:
+      return "a value in it does not unscramble with this installation's key";
+    case 52:
+      return "its name is not a valid file name";
+    case 53:
+      return "it does not exist";
+    case 57:
+      return "the device reported an input/output error";
+    case 59:
+      return "a length field is longer than its record";
+    case 62:
+      return "it ends in the middle of a record";
+    case 70:
+      return "permission to read it was denied";
+    case 75:
+      return "it cannot be accessed";
+    case 76:
+      return "its directory does not exist";
+    default:
+      return "error " + std::to_string(code) + " occurred while reading it";
+  }
+}
+inline std::string ReasonNotRegular() {
+  return "it is not a regular file";
+}
+inline std::string ReasonTooLarge() {
+  return "it is far too large to be a Quillbook registry";
+}
+inline std::string ReasonNotPlainName() {
+  return "its name in the registry is not a plain file name";
+}
+inline std::string ReasonBadWords(long long words) {
+  return "its words setting " + std::to_string(words) + " is outside 100..1875";
+}
+inline std::string ReasonNoHeader() {
+  return "it has no header record";
+}
+inline std::string ReasonBadDiaryCount(long long count) {
+  return "its diary count " + std::to_string(count) + " is outside 0..10";
+}
+
+// --- Errors and warnings (standard error) -----------------------------------
+
+inline std::string RegistryUnreadable(const std::string& path, const std::string& reason) {
+  return std::string(kProgram) + ": the registry file " + path + " cannot be read: " + reason + ".\n";
+}
+inline std::string NoSuchRow(long long row, int count) {
+  if (count == 0) return std::string(kProgram) + ": this installation has no diaries.\n";
+  return std::string(kProgram) + ": there is no diary in row " + std::to_string(row) +
+         "; the registry lists rows 1 to " + std::to_string(count) + ".\n";
+}
+inline std::string ListWarning(int row, const std::string& file, const std::string& reason) {
+  return std::string(kProgram) + ": warning: row " + std::to_string(row) + ": the diary file " + file +
+         " cannot be read: " + reason + ".\n";
+}
+inline std::string DiaryUnreadable(const std::string& file, const std::string& reason) {
+  return std::string(kProgram) + ": the diary file " + file + " cannot be read: " + reason + ".\n";
+}
+inline std::string RecordUnreadable(const std::string& file, int record, const std::string& reason) {
+  return std::string(kProgram) + ": " + file + ": record " + std::to_string(record) +
+         " cannot be read: " + reason + "; it is left out.\n";
+}
+inline std::string DiaryEndsEarly(const std::string& file, long long records, long long count) {
+  return std::string(kProgram) + ": " + file + " ends after record " + std::to_string(records) +
+         ", but its header counts " + std::to_string(count) + " entries.\n";
+}
+inline std::string BadEntryCount(const std::string& file, const std::string& field) {
+  return std::string(kProgram) + ": " + file + ": the entry count \"" + field +
+         "\" in the header is damaged.\n";
+}
+inline std::string PasswordCodeMismatch(const std::string& file) {
+  return std::string(kProgram) + ": the password code in " + file +
+         " does not match the registry; the diary file may be damaged.\n";
+}
+inline std::string PasswordPrompt(const std::string& owner) {
+  return "Password for the diary of " + owner + ": ";
+}
+inline std::string WrongPassword() {
+  return std::string(kProgram) + ": the password is not correct.\n";
+}
+inline std::string OutputFailed() {
+  return std::string(kProgram) + ": the output could not be written.\n";
+}
+inline std::string InternalError(const std::string& what) {
+  return std::string(kProgram) + ": an internal error stopped the command: " + what + ".\n";
+}
+
+// --- Problems found by check (standard output, one line each) ---------------
+
+namespace problem {
+
+inline std::string Line(const std::string& where, const std::string& what) {
+  return where + ": " + what + "\n";
+}
+inline std::string AtLine(int line) {
+  return "line " + std::to_string(line);
+}
+inline std::string AtRecord(long long record) {
+  return "record " + std::to_string(record);
+}
+
+inline std::string RegistryEnds(int lines, int needed) {
+  return "the registry ends after line " + std::to_string(lines) + "; its contents need at least " +
+         std::to_string(needed) + " lines";
+}
+inline std::string BadKeyValue(const std::string& text, int factor) {
+  return "the key value \"" + text + "\" is not a multiple of " + std::to_string(factor) + " from " +
+         std::to_string(factor) + " to " + std::to_string(10 * factor);
+}
+inline std::string KeyUnusable() {
+  return "the remaining lines cannot be checked without a sound key";
+}
+inline std::string DoesNotUnscramble() {
+  return "the line does not unscramble with the key";
+}
+inline std::string NotANumber(const std::string& name, const std::string& text) {
+  return name + " reads \"" + text + "\", which is not a whole number";
+}
+inline std::string OutOfRange(const std::string& name, long long value, const std::string& range) {
+  return name + " is " + std::to_string(value) + ", outside " + range;
+}
+inline std::string RowFileNameNotPlain(int row, const std::string& name) {
+  return "row " + std::to_string(row) + ": the diary file name \"" + name + "\" is not a plain file name";
+}
+inline std::string RowOwnerEmpty(int row) {
+  return "row " + std::to_string(row) + ": the owner name is empty";
+}
+inline std::string RowPasswordTooLong(int row, size_t length) {
+  return "row " + std::to_string(row) + ": the password code has " + std::to_string(length) +
+         " characters; at most 15 fit the diary header";
+}
+inline std::string RowPasswordNotUpper(int row) {
+  return "row " + std::to_string(row) +
+         ": the password code is not in upper case, so no typed password matches it";
+}
+inline std::string RowPasswordSpaces(int row) {
+  return "row " + std::to_string(row) +
+         ": the password code has surrounding spaces, which the diary header cannot hold";
+}
+inline std::string DecoderRefuses(const std::string& reason) {
+  return "the program cannot read this registry: " + reason;
+}
+
+inline std::string DiaryUnreadable(const std::string& reason) {
+  return "cannot be read: " + reason;
+}
+inline std::string DiaryNotChecked(const std::string& why) {
+  return "not checked: " + why;
+}
+inline std::string EmptyFile() {
+  return "the file is empty; it has no header record";
+}
+inline std::string SizeNotMultiple(unsigned long long size, int length) {
+  return "the file size " + std::to_string(size) + " is not a multiple of the record length " +
+         std::to_string(length);
+}
+inline std::string LengthFieldTooLong(unsigned long long field, int length) {
+  return "the length field " + std::to_string(field) + " is longer than the record (at most " +
+         std::to_string(length - 2) + ")";
+}
+inline std::string RecordCut() {
+  return "the file ends in the middle of this record";
+}
+inline std::string RecordReadFailed(const std::string& reason) {
+  return "cannot be read: " + reason;
+}
+inline std::string RecordDoesNotUnscramble() {
+  return "the record does not unscramble with the key";
+}
+inline std::string HeaderCountDamaged(const std::string& field) {
+  return "the entry count \"" + field + "\" in the header is not a whole number";
+}
+inline std::string HeaderCountTooLarge(long long count) {
+  return "the header counts " + std::to_string(count) + " entries; at most 9999 fit the header";
+}
+inline std::string HeaderCountNegative(long long count) {
+  return "the header counts " + std::to_string(count) + " entries";
+}
+inline std::string CountBeyondFile(long long count, unsigned long long records) {
+  return "the header counts " + std::to_string(count) + " entries, but the file holds only " +
+         std::to_string(records) + " records (" + std::to_string(records == 0 ? 0 : records - 1) +
+         " entries)";
+}
+inline std::string HeaderPasswordMismatch() {
+  return "the password code in the header does not match the registry row";
+}
+inline std::string HeaderWordsMismatch(const std::string& field, int words) {
+  return "the header's words setting \"" + field + "\" differs from the registry's " + std::to_string(words);
+}
+inline std::string TooManyBookmarks(long long count) {
+  return "the header holds " + std::to_string(count) + " bookmarks; at most 25 are possible";
+}
+inline std::string BadDate(const std::string& text) {
+  return "the date \"" + text + "\" is not a valid date";
+}
+inline std::string DateNotAscending(const std::string& date, const std::string& previous) {
+  return "the date " + date + " does not come after the previous entry's " + previous;
+}
+inline std::string MoreProblems(long long n) {
+  return std::to_string(n) + " further problems in this file are not listed";
+}
+
+}  // namespace problem
+
+}  // namespace qb::tool::msg
