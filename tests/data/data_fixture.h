@@ -1,0 +1,147 @@
+#pragma once
+// A small installation for data-layer tests: a temporary directory with one
+// registry row, a fixed key and clock, scripted message boxes, memory gauges
+// and a main view that records what the data layer asked of it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/diary_file.h"
+#include "data/entries.h"
+#include "data/scramble.h"
+#include "data/services.h"
+#include "data/state.h"
+#include "platform/clock.h"
+#include "platform/fault_env.h"
+#include "platform/gauge.h"
+#include "support/scripted_messages.h"
+#include "support/temp_dir.h"
+
+namespace qb::test {
+
+// Every key value 1..10 at least once, in no order.
+inline constexpr ScrambleKeyValues kTestKey = {3, 7, 1, 10, 5, 2, 9, 4, 6, 8, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+class RecordingView : public MainView {
+ public:
+  void repaintMain() override { ++repaints; }
+  void showGaugeLabel(bool on) override { labels.push_back(on); }
+  void applyEditorFont(const EditorFont& f) override { fonts.push_back(f); }
+
+  int repaints = 0;
+  std::vector<bool> labels;
+  std::vector<EditorFont> fonts;
+};
+
+inline Date Mar(int day) {
+  return Date{1996, 3, day};
+}
+
+class DiaryFixture {
+ public:
+  explicit DiaryFixture(int words = kDefaultWords, std::string password = "") {
+    s.AppPath = dir.slash();
+    s.ScrambleKey = kTestKey;
+    s.DiaryCount = 1;
+    s.Row(1) = RegistryRow{"TESTDIAR.QBJ", "Jo Tester", std::move(password), words};
+    s.CurrentDiary = 1;
+    svc.env = &env;
+    svc.clock = &clock;
+    svc.messages = &messages;
+    svc.gauge1 = &gauge1;
+    svc.gauge4 = &gauge4;
+    svc.view = &view;
+  }
+
+  int L() const { return RecordLength(s.Row(1).WordsSetting); }
+  std::string path() const { return s.DiaryPath(1); }
+  std::string bytes() const { return ReadFile(path()); }
+
+  // What the new-diary wizard does: one header write that creates the file.
+  void CreateDiary() {
+    s.NewDiaryFile = 1;
+    s.EntryCount = 0;
+    s.RecordNumber = 0;
+    ASSERT_TRUE(WriteCurrentEntry(s, svc));
+  }
+
+  // What the main window's Record does with an edit of the shown entry.
+  bool RecordText(const std::string& text) {
+    if (s.EntryCount == 0) {
+      s.EntryCount = 1;
+    } else {
+      const auto last = ParseDiaryDate(s.LastEntryDate);
+      const auto shown = ParseDiaryDate(s.EntryDate);
+      if (last && shown && *last < clock.Today() && *shown != *last) ++s.EntryCount;
+    }
+    s.RecordNumber = s.EntryCount + 1;
+    s.EntryText = text;
+    return WriteCurrentEntry(s, svc);
+  }
+
+  // A diary with one entry per day from March 1st, 1996, written through the
+  // program's own operations; the clock is left on the last entry's day.
+  void DiaryWithEntries(const std::vector<std::string>& texts) {
+    CreateDiary();
+    for (size_t i = 0; i < texts.size(); ++i) {
+      clock.SetToday(Mar(static_cast<int>(i) + 1));
+      s.RecordNumber = 0;
+      ASSERT_TRUE(ReadCurrentEntry(s, svc));
+      ASSERT_TRUE(RecordText(texts[i]));
+    }
+  }
+
+  // Content of record n as stored now (trimmed and unscrambled).
+  std::string Content(int n) {
+    std::unique_ptr<DiaryFile> f;
+    EXPECT_TRUE(DiaryFile::Open(*Env::Default(), path(), L(), OpenMode::kReadOnly, &f).ok());
+    std::string content;
+    if (f) {
+      EXPECT_TRUE(ReadRecordContent(s, *f, n, &content).ok());
+    }
+    return content;
+  }
+
+  TempDir dir;
+  OpenDiaryState s;
+  FixedClock clock;
+  ScriptedMessages messages;
+  MemoryGauge gauge1, gauge4;
+  RecordingView view;
+  FaultEnv env;
+  Services svc;
+};
+
+// The bytes of one record: length field `m` (the string's own length unless
+// given) and the string, padded with `fill` to the record length.
+inline std::string RawRecord(int record_length, std::string_view stored, int m = -1, char fill = ' ') {
+  const int n = m < 0 ? static_cast<int>(stored.size()) : m;
+  std::string r;
+  r.push_back(static_cast<char>(n & 0xFF));
+  r.push_back(static_cast<char>((n >> 8) & 0xFF));
+  r.append(stored);
+  if (r.size() < static_cast<size_t>(record_length)) r.resize(static_cast<size_t>(record_length), fill);
+  return r;
+}
+
+// The full record of a content, scrambled with the test key.
+inline std::string EncodedRecord(int record_length, std::string_view content) {
+  std::string stored;
+  EXPECT_TRUE(EncodeRecord(kTestKey, content, record_length, &stored).ok());
+  return RawRecord(record_length, stored);
+}
+
+// The scrambled form of a text under the test key.
+inline std::string Scrambled(std::string text) {
+  EXPECT_TRUE(ScrambleText(kTestKey, true, text).ok());
+  return text;
+}
+
+// A character that scrambles to a space at (0-based) position i.
+inline char ScramblesToSpace(size_t i) {
+  return static_cast<char>(' ' + kTestKey[i % kKeyLength]);
+}
+
+}  // namespace qb::test
