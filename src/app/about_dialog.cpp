@@ -1,0 +1,133 @@
+#include "app/about_dialog.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qb {
+namespace {
+
+constexpr int kIconSize = 64;
+
+void DrawBook(QPainter& p) {
+  const QPen outline(QColor(70, 40, 25), 1.2);
+  p.setPen(outline);
+  p.setBrush(QColor(250, 244, 226));  // the page edges, showing behind the cover
+  p.drawRoundedRect(QRectF(13, 16, 40, 42), 2, 2);
+  p.setPen(QPen(QColor(200, 190, 165), 0.8));
+  for (double y = 22; y < 56; y += 4) p.drawLine(QPointF(49, y), QPointF(52, y));
+  p.setPen(outline);
+  p.setBrush(QColor(132, 42, 32));
+  p.drawRoundedRect(QRectF(6, 12, 43, 45), 3, 3);
+  p.setBrush(QColor(98, 28, 22));  // spine
+  p.drawRoundedRect(QRectF(6, 12, 7, 45), 3, 3);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(226, 188, 96));  // title band
+  p.drawRect(QRectF(19, 22, 24, 7));
+}
+
+void DrawQuill(QPainter& p) {
+  QPainterPath vane;
+  vane.moveTo(24, 50);
+  vane.cubicTo(22, 34, 38, 12, 61, 2);
+  vane.cubicTo(56, 22, 44, 40, 24, 50);
+  p.setPen(QPen(QColor(60, 60, 70), 1.0));
+  p.setBrush(QColor(246, 246, 250));
+  p.drawPath(vane);
+  p.setPen(QPen(QColor(60, 60, 70), 1.4, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(19, 59), QPointF(58, 6));  // shaft
+  QPainterPath nib;
+  nib.moveTo(17, 62);
+  nib.lineTo(19, 55);
+  nib.lineTo(23, 58);
+  nib.closeSubpath();
+  p.setBrush(QColor(40, 40, 50));
+  p.drawPath(nib);
+}
+
+}  // namespace
+
+QPixmap QuillbookPixmap(int size) {
+  QPixmap pm(size, size);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / static_cast<double>(kIconSize), size / static_cast<double>(kIconSize));
+  DrawBook(p);
+  DrawQuill(p);
+  return pm;
+}
+
+QIcon QuillbookIcon() {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(QuillbookPixmap(size));
+  return icon;
+}
+
+AboutDialog::AboutDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("frmAbout"));
+  setWindowTitle(QStringLiteral("About Quillbook"));
+  setWindowIcon(QuillbookIcon());
+  buildControls();
+  // The information view lists the registered diaries; with none it has nothing to show.
+  cmdAboutInfo_->setEnabled(ctx_.state.DiaryCount > 0);
+}
+
+void AboutDialog::buildControls() {
+  picAbout_ = new QLabel(this);
+  picAbout_->setObjectName(QStringLiteral("picAbout"));
+  picAbout_->setPixmap(QuillbookPixmap(kIconSize));
+  picAbout_->setFixedSize(kIconSize, kIconSize);
+  lblAboutTitle_ = new QLabel(QStringLiteral("Quillbook"), this);
+  lblAboutTitle_->setObjectName(QStringLiteral("lblAboutTitle"));
+  QFont big = lblAboutTitle_->font();
+  big.setPointSizeF(big.pointSizeF() * 1.8);
+  big.setBold(true);
+  lblAboutTitle_->setFont(big);
+  lblAboutVersion_ = new QLabel(QStringLiteral("Version 1.0"), this);
+  lblAboutVersion_->setObjectName(QStringLiteral("lblAboutVersion"));
+  cmdAboutOK_ = new QPushButton(QStringLiteral("&OK"), this);
+  cmdAboutOK_->setObjectName(QStringLiteral("cmdAboutOK"));
+  cmdAboutOK_->setDefault(true);
+  cmdAboutInfo_ = new QPushButton(QStringLiteral("&Info"), this);
+  cmdAboutInfo_->setObjectName(QStringLiteral("cmdAboutInfo"));
+  cmdAboutInfo_->setAutoDefault(false);
+
+  auto* texts = new QVBoxLayout;
+  texts->addWidget(lblAboutTitle_);
+  texts->addWidget(lblAboutVersion_);
+  texts->addStretch(1);
+  auto* top = new QHBoxLayout;
+  top->addWidget(picAbout_, 0, Qt::AlignTop);
+  top->addSpacing(16);
+  top->addLayout(texts, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdAboutOK_);
+  buttons->addWidget(cmdAboutInfo_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addSpacing(12);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(cmdAboutOK_, &QPushButton::clicked, this, &AboutDialog::onCmdAboutOKClicked);
+  connect(cmdAboutInfo_, &QPushButton::clicked, this, &AboutDialog::onCmdAboutInfoClicked);
+}
+
+void AboutDialog::onCmdAboutOKClicked() {
+  accept();
+  if (ctx_.main) ctx_.main->repaintMain();
+}
+
+void AboutDialog::onCmdAboutInfoClicked() {
+  // The box is gone before the information view opens: the two are never on screen together.
+  done(kInfoChosen);
+  if (onInfo) onInfo();
+}
+
+}  // namespace qb

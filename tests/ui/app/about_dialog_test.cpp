@@ -1,0 +1,162 @@
+// The about box: its texts, when "&Info" may be used, and what each button
+// does on the way out.
+#include "app/about_dialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "support/qt_fixture.h"
+#include "support/qt_screenshot.h"
+
+namespace qb {
+namespace {
+
+using test::child;
+
+class FakeMain : public MainWindowApi {
+ public:
+  void Record() override {}
+  void Buttons() override {}
+  void setEditorText(const std::string&) override {}
+  void setEditorGrey() override {}
+  void setEditorMaxLength(int) override {}
+  void repaintMain() override { ++repaints; }
+  int repaints = 0;
+};
+
+void AddDiaries(test::WindowFixture& f, int n) {
+  for (int i = 0; i < n; ++i)
+    f.addDiary("Owner " + std::to_string(i + 1), "OWNER" + std::to_string(i) + ".QBJ");
+}
+
+void Click(QDialog& d, const char* button) {
+  QPushButton* b = child<QPushButton>(d, button);
+  ASSERT_NE(b, nullptr) << button;
+  QTest::mouseClick(b, Qt::LeftButton);
+}
+
+TEST(AboutDialog, ShowsTheProgramsNameVersionAndIcon) {
+  test::WindowFixture f;
+  AboutDialog dlg(f.ctx);
+  EXPECT_EQ(dlg.objectName(), QStringLiteral("frmAbout"));
+  EXPECT_EQ(dlg.windowTitle(), QStringLiteral("About Quillbook"));
+  EXPECT_EQ(child<QLabel>(dlg, "lblAboutTitle")->text(), QStringLiteral("Quillbook"));
+  EXPECT_EQ(child<QLabel>(dlg, "lblAboutVersion")->text(), QStringLiteral("Version 1.0"));
+  EXPECT_EQ(child<QPushButton>(dlg, "cmdAboutOK")->text(), QStringLiteral("&OK"));
+  EXPECT_EQ(child<QPushButton>(dlg, "cmdAboutInfo")->text(), QStringLiteral("&Info"));
+  EXPECT_FALSE(child<QLabel>(dlg, "picAbout")->pixmap().isNull());
+  EXPECT_FALSE(dlg.windowIcon().isNull());
+}
+
+TEST(AboutDialog, TheIconIsDrawnAtTheSizeAskedFor) {
+  for (int size : {16, 32, 64, 128}) {
+    const QImage img = QuillbookPixmap(size).toImage();
+    EXPECT_EQ(img.size(), QSize(size, size));
+    EXPECT_EQ(img.pixelColor(0, 0).alpha(), 0) << size;                // a transparent corner
+    EXPECT_GT(img.pixelColor(size / 3, size / 2).alpha(), 0) << size;  // the book's cover
+  }
+}
+
+struct InfoRow {
+  int diaries;
+  bool enabled;
+};
+
+class AboutInfoButton : public ::testing::TestWithParam<InfoRow> {};
+
+TEST_P(AboutInfoButton, IsEnabledOnlyWhenThereIsADiary) {
+  test::WindowFixture f;
+  AddDiaries(f, GetParam().diaries);
+  AboutDialog dlg(f.ctx);
+  EXPECT_EQ(child<QPushButton>(dlg, "cmdAboutInfo")->isEnabled(), GetParam().enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(AboutDialog, AboutInfoButton,
+                         ::testing::Values(InfoRow{0, false}, InfoRow{1, true}, InfoRow{10, true}),
+                         [](const ::testing::TestParamInfo<InfoRow>& p) {
+                           return std::to_string(p.param.diaries) + "Diaries";
+                         });
+
+TEST(AboutDialog, InfoClosesTheBoxAndThenCallsOnInfo) {
+  test::WindowFixture f;
+  FakeMain main;
+  f.ctx.main = &main;
+  AddDiaries(f, 1);
+  int calls = 0;
+  bool boxWasOpen = true;
+  AboutDialog dlg(f.ctx);
+  dlg.onInfo = [&] {
+    ++calls;
+    boxWasOpen = dlg.isVisible();
+  };
+  f.runner.on(QStringLiteral("frmAbout"), [](QDialog& d) { Click(d, "cmdAboutInfo"); });
+
+  EXPECT_EQ(f.ctx.runner.run(dlg), AboutDialog::kInfoChosen);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(boxWasOpen);
+  EXPECT_EQ(main.repaints, 0);
+  EXPECT_EQ(f.runner.opened(), QStringList{QStringLiteral("frmAbout")});
+}
+
+TEST(AboutDialog, OkClosesTheBoxAndRepaintsTheMainWindow) {
+  test::WindowFixture f;
+  FakeMain main;
+  f.ctx.main = &main;
+  AddDiaries(f, 1);
+  int calls = 0;
+  AboutDialog dlg(f.ctx);
+  dlg.onInfo = [&] { ++calls; };
+  f.runner.on(QStringLiteral("frmAbout"), [](QDialog& d) { Click(d, "cmdAboutOK"); });
+
+  EXPECT_EQ(f.ctx.runner.run(dlg), QDialog::Accepted);
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(main.repaints, 1);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST(AboutDialog, OkWithoutAMainWindowOnlyCloses) {
+  test::WindowFixture f;
+  AboutDialog dlg(f.ctx);
+  f.runner.on(QStringLiteral("frmAbout"), [](QDialog& d) { Click(d, "cmdAboutOK"); });
+  EXPECT_EQ(f.ctx.runner.run(dlg), QDialog::Accepted);
+  EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST(AboutDialog, ADisabledInfoDoesNothing) {
+  test::WindowFixture f;
+  int calls = 0;
+  AboutDialog dlg(f.ctx);
+  dlg.onInfo = [&] { ++calls; };
+  f.runner.on(QStringLiteral("frmAbout"), [](QDialog& d) {
+    Click(d, "cmdAboutInfo");
+    EXPECT_TRUE(d.isVisible());
+    Click(d, "cmdAboutOK");
+  });
+  EXPECT_EQ(f.ctx.runner.run(dlg), QDialog::Accepted);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST(AboutDialog, EnterPressesOk) {
+  test::WindowFixture f;
+  FakeMain main;
+  f.ctx.main = &main;
+  AddDiaries(f, 1);
+  AboutDialog dlg(f.ctx);
+  f.runner.on(QStringLiteral("frmAbout"), [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); });
+  EXPECT_EQ(f.ctx.runner.run(dlg), QDialog::Accepted);
+  EXPECT_EQ(main.repaints, 1);
+}
+
+TEST(Screenshot, frmAbout) {
+  test::WindowFixture f;
+  AddDiaries(f, 1);
+  AboutDialog dlg(f.ctx);
+  test::SaveScreenshot(dlg, QStringLiteral("frmAbout"));
+  dlg.close();
+}
+
+}  // namespace
+}  // namespace qb
