@@ -197,7 +197,8 @@ long long CrossCheckDecoder(const std::string& bytes) {
   OpenDiaryState s;
   Status status = DecodeRegistry(bytes, &s);
   if (status.ok()) return 0;
-  Print(problem::Line(std::string(kRegistryName), problem::DecoderRefuses(msg::Reason(status.code()))));
+  Print(
+      problem::Line(std::string(kRegistryName), problem::DecoderRefuses(msg::RegistryReason(status.code()))));
   return 1;
 }
 

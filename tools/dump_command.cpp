@@ -71,7 +71,8 @@ class Dumper {
     for (long long n = 2; n <= count + 1; ++n) {
       bool end = false;
       Status s = reader_.Next(&stored, &end);
-      if (s.ok() && end) {
+      // A record cut short by the end of the file is the end of the diary too.
+      if ((s.ok() && end) || s.is(err::kInputPastEnd)) {
         fputs(msg::DiaryEndsEarly(name_, n - 1, count).c_str(), stderr);
         return kExitError;
       }
@@ -83,7 +84,7 @@ class Dumper {
         continue;
       }
       if (!s.ok()) {
-        fputs(msg::RecordUnreadable(name_, static_cast<int>(n), msg::Reason(s.code())).c_str(), stderr);
+        fputs(msg::DiaryUnreadable(name_, msg::Reason(s.code())).c_str(), stderr);
         return kExitError;
       }
       if (!DecodeRecord(s_.ScrambleKey, stored, &content).ok()) {

@@ -83,7 +83,7 @@ bool LoadRegistry(const InstallDir& dir, OpenDiaryState* state) {
     return false;
   }
   if (!s.ok()) {
-    fputs(msg::RegistryUnreadable(path, msg::Reason(s.code())).c_str(), stderr);
+    fputs(msg::RegistryUnreadable(path, msg::RegistryReason(s.code())).c_str(), stderr);
     return false;
   }
   return true;

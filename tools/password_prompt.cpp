@@ -64,11 +64,13 @@ std::string ReadLine() {
 
 std::string AskPassword(const std::string& prompt) {
   if (!isatty(STDIN_FILENO)) return ReadLine();
-  fputs(prompt.c_str(), stderr);
-  fflush(stderr);
   std::string line;
   {
+    // Echo goes off before the prompt appears, so nothing typed in answer
+    // to it is ever shown.
     EchoOff quiet;
+    fputs(prompt.c_str(), stderr);
+    fflush(stderr);
     line = ReadLine();
   }
   fputs("\n", stderr);  // the Enter the user typed was not echoed

@@ -98,6 +98,11 @@ inline std::string Reason(int code) {
       return "error " + std::to_string(code) + " occurred while reading it";
   }
 }
+// The same for the registry, whose failures are about lines, not records.
+inline std::string RegistryReason(int code) {
+  if (code == 62) return "it ends before the lines it must have, or lists more than 10 diaries";
+  return Reason(code);
+}
 inline std::string ReasonNotRegular() {
   return "it is not a regular file";
 }
@@ -255,9 +260,8 @@ inline std::string HeaderCountNegative(long long count) {
   return "the header counts " + std::to_string(count) + " entries";
 }
 inline std::string CountBeyondFile(long long count, unsigned long long records) {
-  return "the header counts " + std::to_string(count) + " entries, but the file holds only " +
-         std::to_string(records) + " records (" + std::to_string(records == 0 ? 0 : records - 1) +
-         " entries)";
+  return "the header counts " + std::to_string(count) + " entries, but the file holds records for only " +
+         std::to_string(records == 0 ? 0 : records - 1);
 }
 inline std::string HeaderPasswordMismatch() {
   return "the password code in the header does not match the registry row";
