@@ -14,17 +14,25 @@ namespace qb {
 // (0 = the current day). On a failure the diary is closed and the failure is
 // reported; returns false then, and also when the header's password code does
 // not match the registry row (the diary is closed with its own message).
+// A missing diary file reads as a diary without entries and is not created;
+// a header whose count the file cannot hold fails with 62 before any entry
+// is read. EntryText comes without trailing spaces.
 bool ReadCurrentEntry(OpenDiaryState& s, Services& svc);
 
 // Writes EntryDate + EntryText as record RecordNumber (only the header when
 // EntryCount = 0), rewrites the header, syncs, and re-reads the current day.
+// The entry is written and synced before the header that counts it, so a
+// failure on the way never leaves a count without its entry.
 // A full disk shows "Hard Drive Full" and keeps the diary open; other failures
-// close it. A count above 9999 is refused with "Diary Full" and nothing is
-// written.
+// close it. Refused before anything is written, with the diary left open and
+// EntryText kept: a count above 9999 ("Diary Full"; EntryCount and
+// RecordNumber go back to the unstored new entry after entry 9999), and an
+// entry its record cannot hold ("Entry Too Long").
 bool WriteCurrentEntry(OpenDiaryState& s, Services& svc);
 
 // Rewrites record 1 of the open file from the state (entry count, password
-// code, words setting; a fresh header when NewDiaryFile = 1).
+// code, words setting; a fresh header when NewDiaryFile = 1) and syncs it.
+// Everything from position 25 on is kept as it was.
 Status UpdateHeader(OpenDiaryState& s, Services& svc, DiaryFile& file);
 
 // Reads and unscrambles one record's content (trimmed, unscrambled), with no

@@ -109,6 +109,21 @@ TEST(CurrentDay, HeaderFontAndBookmarksAreTakenForTheCurrentDay) {
   EXPECT_EQ(fx.Content(1).substr(24), header.substr(24));
 }
 
+TEST(CurrentDay, ARecordWithAShorterLengthFieldReadsOnlyThatMany) {
+  DiaryFixture fx(100);
+  fx.DiaryWithEntries({"first", "second"});
+  // Another writer stored record 2 as a short string; what follows it in the
+  // record is meaningless and must not be read.
+  std::string file = fx.bytes();
+  const std::string shorter = RawRecord(fx.L(), Scrambled("03-01-1996short"), -1, '\x7F');
+  file.replace(static_cast<size_t>(fx.L()), static_cast<size_t>(fx.L()), shorter);
+  WriteFile(fx.path(), file);
+  fx.s.RecordNumber = 2;
+  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc));
+  EXPECT_EQ(fx.s.EntryDate, "03-01-1996");
+  EXPECT_EQ(fx.s.EntryText, "short");
+}
+
 TEST(CurrentDay, EntryTextIsStoredWithoutTrailingSpaces) {
   DiaryFixture fx;
   fx.CreateDiary();
