@@ -2,6 +2,7 @@
 // the Fusion style, so every run sees the same windows.
 #include <QApplication>
 #include <QStyleFactory>
+#include <QWidget>
 #include <cstdlib>
 
 #include <gtest/gtest.h>

@@ -15,6 +15,7 @@
 #include "app/entry_editor.h"
 #include "app/main_window.h"
 #include "data/diary_file.h"
+#include "data/entries.h"
 #include "data/messages.h"
 #include "data/registry.h"
 #include "open/open_messages.h"
@@ -129,7 +130,10 @@ TEST(MainWindow, TypingAndRecordingTodaysEntry) {
   EXPECT_EQ(f.state.RecordNumber, 3);  // the new entry after the last one
   f.type(QStringLiteral("Dear diary,"));
   QTest::keyClick(f.editor(), Qt::Key_Return);
-  f.type(QStringLiteral("a tab\there."));
+  f.type(QStringLiteral("a tab here."));
+  // Tab moves on to the buttons; it never types into the entry.
+  QTest::keyClick(f.editor(), Qt::Key_Tab);
+  EXPECT_FALSE(f.editor()->hasFocus());
   EXPECT_EQ(f.state.EntryModified, 1);
   EXPECT_FALSE(f.window->action("mnuSysDate")->isEnabled());
   f.window->Record();
@@ -257,7 +261,7 @@ TEST(MainWindow, HideClosesTheDiaryBehindItsPassword) {
     f.runner.on(QStringLiteral("frmPassword"), [&](QDialog& d) {
       EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Quillbook - No diary in use"));
       QTest::keyClicks(d.findChild<QWidget*>(QStringLiteral("txtPasswordEntry")), QString::fromLatin1(typed));
-      if (std::string(typed) == "wrong") f.messages.expect(msg::IncorrectPassword());
+      if (std::string(typed) == "wrong") f.messages.expect(openmsg::IncorrectPassword());
       d.findChild<QPushButton*>(QStringLiteral("cmdPasswordOK"))->click();
     });
     f.button("cmdHide")->click();
