@@ -97,6 +97,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
     return chosen;
   };
   setWindowTitle(QStringLiteral("Quillbook"));
+  setWindowIcon(QuillbookIcon());
   setMinimumSize(TwipsToPixels(kMinWidthTwips - kFrameWidthTwips), TwipsToPixels(kMinHeightTwips - kFrameHeightTwips));
   resize(TwipsToPixels(10500), TwipsToPixels(7200));
 }
@@ -258,9 +259,15 @@ void MainWindow::placeControls() {
   const int row = H - 1860;
   place(picOpenDiary_, 120, row - 30, 540, 540);
   place(lblOpenDiary_, 720, row + 90, 3000, 285);
-  place(lblWordsLeft_, W - 2655, row, 1980, 285);
+  // The heading starts where the layout rule puts it unless this screen's
+  // font needs more room; then it grows to the left, never under the counter.
+  const int headingRight = W - 780;
+  const int headingLeft = std::min(W - 2655, headingRight - PixelsToTwips(lblWordsLeft_->sizeHint().width()));
+  place(lblWordsLeft_, headingLeft, row, headingRight - headingLeft, 285);
+  lblWordsLeft_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   place(lblWordsLeftCounter_, W - 735, row, 600, 285);
-  place(lblGauge1_, W - 2625, row, 2400, 285);
+  const int gaugeLabelLeft = std::min(W - 2625, W - 120 - PixelsToTwips(lblGauge1_->sizeHint().width()));
+  place(lblGauge1_, gaugeLabelLeft, row, W - 120 - gaugeLabelLeft, 285);
   place(gauge1Bar_, W - 2655, row + 300, 2535, 225);
   const int top = H - 1245;
   QPushButton* row_buttons[] = {cmdGoto_, cmdPrevious_, cmdNext_, cmdSearch_, cmdHide_};
