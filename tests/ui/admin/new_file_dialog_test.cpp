@@ -658,6 +658,73 @@ TEST_F(WizardCreate, RunsThroughTheDialogRunner) {
 
 // ---------------------------------------------------------------------------
 
+// Shows each box as a window of its own that takes the focus and gives it
+// back when it closes, as a real message box does; answers from the script.
+class FocusTakingMessages : public MessageService {
+ public:
+  explicit FocusTakingMessages(MessageService& script) : script_(script) {}
+  Answer show(const Message& msg) override {
+    QWidget* before = QApplication::activeWindow();
+    QDialog box;
+    auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    ok->setFocus();
+    QApplication::processEvents();
+    taken_focus = taken_focus || ok->hasFocus();
+    const Answer answer = script_.show(msg);
+    box.hide();
+    if (before != nullptr) QApplication::setActiveWindow(before);
+    QApplication::processEvents();
+    return answer;
+  }
+  bool taken_focus = false;
+
+ private:
+  MessageService& script_;
+};
+
+class WizardUnderRealBoxes : public NewFileFixture {
+ protected:
+  void SetUp() override { fx.services.messages = &boxes; }
+  FocusTakingMessages boxes{fx.messages};
+};
+
+TEST_F(WizardUnderRealBoxes, AStepRunsOnceThoughTheBoxTookTheFocus) {
+  openWizard();
+  type("bo");
+  fx.messages.expect(m::EnterName());
+  enter();
+  EXPECT_TRUE(boxes.taken_focus);
+  EXPECT_EQ(focusName(), "txtEnterName");
+  EXPECT_EQ(shownIndicators(), std::vector<int>{1});
+
+  type("john smith");
+  fx.messages.expect(m::NameChanged("John Smith"), Answer::No);
+  enter();
+  EXPECT_EQ(focusName(), "txtUserFileName");
+  EXPECT_EQ(text("txtUserFileName"), "JOHNSMIT.QBJ");
+  EXPECT_EQ(shownIndicators(), std::vector<int>{2});
+
+  enter();
+  type("99");
+  fx.messages.expect(m::MaximumNumberOfWords());
+  enter();
+  EXPECT_EQ(focusName(), "txtMaxWords");
+  type("300");
+  enter();
+  type("a");
+  enter();
+  type("b");
+  fx.messages.expect(m::PasswordError());
+  enter();
+  EXPECT_EQ(focusName(), "txtPassword");
+  EXPECT_EQ(shownIndicators(), std::vector<int>{4});
+  EXPECT_EQ(fx.messages.shown().size(), 4u);
+}
+
+// ---------------------------------------------------------------------------
+
 TEST(Screenshot, NewFile) {
   test::WindowFixture fx;
   NewFileDialog wizard(fx.ctx);
