@@ -206,12 +206,14 @@ long long CrossCheckDecoder(const std::string& bytes) {
 
 int RunCheck(const InstallDir& dir) {
   std::string bytes, reason;
-  if (!ReadRegistryBytes(dir, &bytes, &reason)) {
+  bool oversized = false;
+  if (!ReadRegistryBytes(dir, &bytes, &reason, &oversized)) {
     fputs(msg::RegistryUnreadable(dir.RegistryPath(), reason).c_str(), stderr);
     return kExitError;
   }
+  if (oversized) Print(problem::Line(std::string(kRegistryName), problem::RegistryOversized()));
   const RegistryScan scan = ScanRegistry(bytes);
-  long long found = static_cast<long long>(scan.problems.size());
+  long long found = static_cast<long long>(scan.problems.size()) + (oversized ? 1 : 0);
   for (const std::string& line : scan.problems) Print(line);
   if (found == 0) found += CrossCheckDecoder(bytes);
   if (scan.key_sound) {

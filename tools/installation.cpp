@@ -11,8 +11,8 @@
 namespace qb::tool {
 namespace {
 
-// A real registry is a few kilobytes; anything beyond this is not one, and is
-// never read into memory.
+// A real registry is a few kilobytes; like the program, the tool never reads
+// more than this of one.
 constexpr uint64_t kMostRegistryBytes = 1 << 20;
 
 // Whether `path` (following symbolic links) is a regular file; otherwise why not.
@@ -45,7 +45,7 @@ std::string InstallDir::RegistryPath() const {
   return Path(std::string(kRegistryName));
 }
 
-bool ReadRegistryBytes(const InstallDir& dir, std::string* bytes, std::string* reason) {
+bool ReadRegistryBytes(const InstallDir& dir, std::string* bytes, std::string* reason, bool* oversized) {
   const std::string path = dir.RegistryPath();
   if (!IsReadableRegularFile(path, reason)) return false;
   std::unique_ptr<RandomFile> file;
@@ -56,10 +56,9 @@ bool ReadRegistryBytes(const InstallDir& dir, std::string* bytes, std::string* r
     *reason = msg::Reason(s.code());
     return false;
   }
-  if (bytes->size() > kMostRegistryBytes) {
-    *reason = msg::ReasonTooLarge();
-    return false;
-  }
+  const bool more = bytes->size() > kMostRegistryBytes;
+  if (more) bytes->resize(kMostRegistryBytes);
+  if (oversized != nullptr) *oversized = more;
   return true;
 }
 

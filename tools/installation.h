@@ -24,9 +24,11 @@ class InstallDir {
   std::string dir_;
 };
 
-// The registry's bytes. Fails (with a reason for the user) when the file is
-// missing, not a regular file, unreadable, or larger than any registry can be.
-bool ReadRegistryBytes(const InstallDir& dir, std::string* bytes, std::string* reason);
+// The registry's bytes, at most its first megabyte as the program reads it
+// (`*oversized` tells whether there was more). Fails with a reason for the
+// user when the file is missing, not a regular file, or unreadable.
+bool ReadRegistryBytes(const InstallDir& dir, std::string* bytes, std::string* reason,
+                       bool* oversized = nullptr);
 
 // The registry decoded by the data layer, for list and dump. Prints the error
 // on standard error and returns false when it cannot be read.

@@ -14,7 +14,8 @@ namespace problem = msg::problem;
 
 constexpr int kSettingsLines = 27;  // 20 key lines, 5 settings, 2 reserved values
 constexpr int kLinesPerRow = 4;
-constexpr int kMostLines = kSettingsLines + kLinesPerRow * kMaxDiaries;
+// The settings, ten rows and the closing line of spaces.
+constexpr int kMostLines = kSettingsLines + kLinesPerRow * kMaxDiaries + 1;
 
 // Lines end at CR LF, and a lone CR or LF ends one too, as the decoder reads
 // them. Only as many lines as a registry can use are taken.
@@ -122,6 +123,18 @@ class Scanner {
         return;
       }
       scan_.rows.push_back(ScanRow(r, first));
+    }
+    if (scan_.diary_count == count)
+      ScanClosingLine(kSettingsLines + kLinesPerRow * static_cast<int>(count) + 1);
+  }
+
+  // The program never reads the closing line, but a row's line where it
+  // belongs means the count lost a diary, and its absence a file cut short.
+  void ScanClosingLine(int line) {
+    if (!Has(line)) {
+      Problem(problem::ClosingLineMissing());
+    } else if (Raw(line).find_first_not_of(' ') != std::string_view::npos) {
+      ProblemAt(line, problem::ClosingLineNotSpaces());
     }
   }
 

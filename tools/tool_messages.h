@@ -106,9 +106,6 @@ inline std::string RegistryReason(int code) {
 inline std::string ReasonNotRegular() {
   return "it is not a regular file";
 }
-inline std::string ReasonTooLarge() {
-  return "it is far too large to be a Quillbook registry";
-}
 inline std::string ReasonNotPlainName() {
   return "its name in the registry is not a plain file name";
 }
@@ -189,6 +186,16 @@ inline std::string RegistryEnds(int lines, int needed) {
 inline std::string BadKeyValue(const std::string& text, int factor) {
   return "the key value \"" + text + "\" is not a multiple of " + std::to_string(factor) + " from " +
          std::to_string(factor) + " to " + std::to_string(10 * factor);
+}
+inline std::string RegistryOversized() {
+  return "the file is larger than a megabyte; a registry is a few kilobytes, and only its first megabyte is "
+         "read";
+}
+inline std::string ClosingLineMissing() {
+  return "the closing line of spaces after the last row is missing; the file may have been cut short";
+}
+inline std::string ClosingLineNotSpaces() {
+  return "the line after the last row is not the closing line of spaces; the diary count may be too small";
 }
 inline std::string KeyUnusable() {
   return "the remaining lines cannot be checked without a sound key";

@@ -280,8 +280,13 @@ const Corruption kCorruptions[] = {
     {"RegistryIsADirectory", [](Files& f) { f.registry_kind = Kind::kDirectory; }, 2,
      [] { return std::string(); }},
     {"RegistryIsAFifo", [](Files& f) { f.registry_kind = Kind::kFifo; }, 2, [] { return std::string(); }},
-    {"RegistryFarTooLarge", [](Files& f) { f.registry += std::string(2 << 20, ' '); }, 2,
-     [] { return std::string(); }},
+    {"RegistryFarTooLarge", [](Files& f) { f.registry += std::string(2 << 20, ' '); }, 1,
+     [] { return RG(problem::RegistryOversized()); }},
+    {"DiaryCountTooSmall",
+     [](Files& f) { f.registry = RegistryWith([](Registry& r) { r.diary_count = 0; }); }, 1,
+     [] { return R(28, problem::ClosingLineNotSpaces()); }},
+    {"ClosingLineMissing", [](Files& f) { KeepLines(f.registry, 31); }, 1,
+     [] { return RG(problem::ClosingLineMissing()); }},
 };
 
 class Corrupted : public ToolTest, public ::testing::WithParamInterface<Corruption> {
