@@ -67,7 +67,7 @@ class DiaryChecker {
  private:
   void Check() {
     if (!row_.words || *row_.words < kMinWords || *row_.words > kMaxWords) {
-      problems_.Add(problem::DiaryNotChecked("its words setting in the registry is damaged"));
+      problems_.Add(problem::DiaryNotChecked(problem::RegistryWordsDamaged()));
       return;
     }
     std::string reason;

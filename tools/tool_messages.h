@@ -237,6 +237,9 @@ inline std::string DiaryUnreadable(const std::string& reason) {
 inline std::string DiaryNotChecked(const std::string& why) {
   return "not checked: " + why;
 }
+inline std::string RegistryWordsDamaged() {
+  return "its words setting in the registry is damaged";
+}
 inline std::string EmptyFile() {
   return "the file is empty; it has no header record";
 }

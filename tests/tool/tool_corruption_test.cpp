@@ -241,7 +241,7 @@ const Corruption kCorruptions[] = {
      [](Files& f) { f.registry = RegistryWith([](Registry& r) { r.rows[0].words = 99; }); }, 1,
      [] {
        return R(31, problem::OutOfRange("row 1: the words setting", 99, "100..1875")) +
-              D(problem::DiaryNotChecked("its words setting in the registry is damaged"));
+              D(problem::DiaryNotChecked(problem::RegistryWordsDamaged()));
      }},
     {"PasswordCodeInLowerCase",
      [](Files& f) { f.registry = RegistryWith([](Registry& r) { r.rows[0].password_code = "abc"; }); }, 1,
@@ -349,6 +349,21 @@ TEST_P(Corrupted, ListAndDumpEndCleanly) {
 
 INSTANTIATE_TEST_SUITE_P(Files, Corrupted, ::testing::ValuesIn(kCorruptions),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A diary damaged throughout: the first 50 problems are listed, the rest counted.
+TEST_F(ToolTest, CheckListsAtMost50ProblemsPerFile) {
+  WriteRegistry(BaseRegistry());
+  Diary d = BaseDiary();
+  d.entries.clear();
+  for (int i = 0; i < 60; ++i) d.entries.push_back({"13-01-2000", "no such month"});
+  WriteDiary("BASE.QBJ", kMixedKey, d);
+  std::string expected;
+  for (int n = 2; n < 52; ++n) expected += DR(n, problem::BadDate("13-01-2000"));
+  expected += D(problem::MoreProblems(10));
+  const ToolRun run = Tool({"check"});
+  EXPECT_EQ(run.exit_code, 1) << Describe(run);
+  EXPECT_EQ(run.out, expected);
+}
 
 // --- dump goes on past a damaged record, and says what it left out
 
