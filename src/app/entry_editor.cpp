@@ -44,6 +44,11 @@ void EntryEditor::keyPressEvent(QKeyEvent* e) {
   const QString typed = e->text();
   const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
   const bool types = enter || (!typed.isEmpty() && (typed.at(0).unicode() >= 0x20 || typed == QStringLiteral("\b")));
+  // Alt with a letter belongs to the menus and buttons, never to the text.
+  if ((e->modifiers() & Qt::AltModifier) && !typed.isEmpty()) {
+    e->ignore();
+    return;
+  }
   if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
     QPlainTextEdit::keyPressEvent(e);
     return;

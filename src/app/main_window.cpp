@@ -77,6 +77,13 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
   for (Bookmark& b : s_.Bookmarks) b = Bookmark{};
   buildControls();
   buildMenus();
+  // Until the load has run Buttons, the window shows nothing to act on, so
+  // the first-run prompts never sit over buttons that seem to work.
+  for (QPushButton* b : {cmdGoto_, cmdPrevious_, cmdNext_, cmdSearch_, cmdHide_}) b->setEnabled(false);
+  picOpenDiary_->hide();
+  lblOpenDiary_->hide();
+  txtEntry_->setReadOnly(true);
+  setEditorGrey();
   gauge1_ = std::make_unique<ProgressGauge>(gauge1Bar_);
   ctx_.services.gauge1 = gauge1_.get();
   ctx_.services.view = this;

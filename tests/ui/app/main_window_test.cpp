@@ -398,3 +398,26 @@ TEST(MainWindow, TheWindowCannotBeMadeTooSmall) {
 
 }  // namespace
 }  // namespace qb::test
+
+namespace qb::test {
+namespace {
+
+TEST(MainWindowKeys, AltWithALetterNeverTypesIntoTheEntry) {
+  MainFixture f;
+  f.open(f.addDiary("Ann", "ANN.QBJ"));
+  f.type(QStringLiteral("ab"));
+  QTest::keyClick(f.editor(), Qt::Key_X, Qt::AltModifier);
+  EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("ab"));
+}
+
+TEST(MainWindowLook, BeforeTheLoadNothingSeemsUsable) {
+  MainFixture f;
+  f.window->show();
+  for (const char* b : {"cmdGoto", "cmdPrevious", "cmdNext", "cmdSearch", "cmdHide"})
+    EXPECT_FALSE(f.button(b)->isEnabled()) << b;
+  EXPECT_FALSE(f.label("lblOpenDiary")->isVisible());
+  EXPECT_FALSE(f.white());
+}
+
+}  // namespace
+}  // namespace qb::test
