@@ -8,29 +8,33 @@ Message OutOfMemory() {
 }
 
 Message VerifyDateFirstRun() {
-  return {"Because this is your first time using Quillbook since you installed it, and because of the date "
-          "sensitive nature of a personal diary, you will be prompted to verify the current date and time.",
-          "Verify System Date/Time", Icon::Information, ButtonSet::Ok};
+  return {
+      "Because this is your first time using Quillbook since you installed it, and because of the date "
+      "sensitive nature of a personal diary, you will be prompted to verify the current date and time.",
+      "Verify System Date/Time", Icon::Information, ButtonSet::Ok};
 }
 
 Message CreateKeyDiskQuestion() {
-  return {"You are highly encouraged to create a KeyDisk. This will be required to transfer Quillbook's diary "
-          "files from one computer to another, or restore diary files in the event of disk failure. Do you want "
-          "to do that now?",
-          "Create KeyDisk", Icon::Information, ButtonSet::YesNo};
+  return {
+      "You are highly encouraged to create a KeyDisk. This will be required to transfer Quillbook's diary "
+      "files from one computer to another, or restore diary files in the event of disk failure. Do you want "
+      "to do that now?",
+      "Create KeyDisk", Icon::Information, ButtonSet::YesNo};
 }
 
 Message CreateNewDiaryQuestion() {
-  return {"Would you like to create a new diary for yourself now? (If you feel uncomfortable, you may click 'No' "
-          "then choose 'Help' from the main menu bar and look for 'Creating a New Diary' under the table of "
-          "contents.",
-          "Create a New Diary?", Icon::None, ButtonSet::YesNo};
+  return {
+      "Would you like to create a new diary for yourself now? (If you feel uncomfortable, you may click 'No' "
+      "then choose 'Help' from the main menu bar and look for 'Creating a New Diary' under the table of "
+      "contents.",
+      "Create a New Diary?", Icon::None, ButtonSet::YesNo};
 }
 
 Message SystemClockFailure(const std::string& last_entry_date) {
-  return {"Your system date/time is incorrect.  Your system date must occur after the last date in your diary (" +
-              last_entry_date + ").  Would you like to change the date/time now?",
-          "System Clock Failure", Icon::Stop, ButtonSet::YesNo};
+  return {
+      "Your system date/time is incorrect.  Your system date must occur after the last date in your diary (" +
+          last_entry_date + ").  Would you like to change the date/time now?",
+      "System Clock Failure", Icon::Stop, ButtonSet::YesNo};
 }
 
 Message PermanentEntry() {
@@ -39,26 +43,30 @@ Message PermanentEntry() {
 }
 
 Message EntryErased() {
-  return {"You have erased a saved entry.  Do you want your current entry erased?", "Entry Erased", Icon::Question,
-          ButtonSet::YesNo};
+  return {"You have erased a saved entry.  Do you want your current entry erased?", "Entry Erased",
+          Icon::Question, ButtonSet::YesNo};
 }
 
 Message QuillbookFull() {
-  return {"Quillbook is capable of creating and maintaining 10 individual diaries.  For additional information "
-          "choose 'Creating More Than 10 Diaries' from 'Help' on the main menu bar.",
-          "Quillbook Full", Icon::Information, ButtonSet::Ok};
+  return {
+      "Quillbook is capable of creating and maintaining 10 individual diaries.  For additional information "
+      "choose 'Creating More Than 10 Diaries' from 'Help' on the main menu bar.",
+      "Quillbook Full", Icon::Information, ButtonSet::Ok};
 }
 
 Message BackupDiskFull() {
-  return {"Your hard drive is full.  Quillbook tried to back-up all data files, but could not complete the "
-          "procedure.",
-          "Hard Drive Full", Icon::Exclamation, ButtonSet::Ok};
+  return {
+      "Your hard drive is full.  Quillbook tried to back-up all data files, but could not complete the "
+      "procedure.",
+      "Hard Drive Full", Icon::Exclamation, ButtonSet::Ok};
 }
 
 Message NoBackUp() {
-  return {"An unexpected error has occured while trying to back-up Quillbook's files.  Your diary file(s) may NOT "
-          "be backed-up.",
-          "No Back-Up", Icon::Exclamation, ButtonSet::Ok};
+  return {
+      "An unexpected error has occured while trying to back-up Quillbook's files.  Your diary file(s) may "
+      "NOT "
+      "be backed-up.",
+      "No Back-Up", Icon::Exclamation, ButtonSet::Ok};
 }
 
 Message NotAvailable(const std::string& command) {

@@ -52,14 +52,22 @@ Options Parse(int argc, char** argv) {
       }
       *out = argv[++i];
     };
-    if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--dir") value(&o.dir);
-    else if (a == "--drive-a") value(&o.drive_a);
-    else if (a == "--drive-b") value(&o.drive_b);
-    else if (a.rfind("--dir=", 0) == 0) o.dir = a.substr(6);
-    else if (a.rfind("--drive-a=", 0) == 0) o.drive_a = a.substr(10);
-    else if (a.rfind("--drive-b=", 0) == 0) o.drive_b = a.substr(10);
-    else o.qt_args.push_back(argv[i]);
+    if (a == "--help" || a == "-h")
+      o.help = true;
+    else if (a == "--dir")
+      value(&o.dir);
+    else if (a == "--drive-a")
+      value(&o.drive_a);
+    else if (a == "--drive-b")
+      value(&o.drive_b);
+    else if (a.rfind("--dir=", 0) == 0)
+      o.dir = a.substr(6);
+    else if (a.rfind("--drive-a=", 0) == 0)
+      o.drive_a = a.substr(10);
+    else if (a.rfind("--drive-b=", 0) == 0)
+      o.drive_b = a.substr(10);
+    else
+      o.qt_args.push_back(argv[i]);
   }
   o.qt_args.push_back(nullptr);
   return o;
@@ -102,9 +110,10 @@ int RunApplication(int argc, char** argv) {
     return 2;
   }
   if (!HasDisplay(o)) {
-    std::fputs("quillbook: no display was found; start Quillbook on a desktop, or run it with "
-               "\"-platform offscreen\" or \"-platform vnc\".\n",
-               stderr);
+    std::fputs(
+        "quillbook: no display was found; start Quillbook on a desktop, or run it with "
+        "\"-platform offscreen\" or \"-platform vnc\".\n",
+        stderr);
     return 1;
   }
   OpenDiaryState state;
@@ -131,7 +140,8 @@ int RunApplication(int argc, char** argv) {
   AppContext ctx{state, services, runner, drives, &help, nullptr};
 
   MainWindow window(ctx);
-  QObject::connect(&window, &MainWindow::exited, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+  QObject::connect(
+      &window, &MainWindow::exited, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
   if (!window.Load()) return 1;
   return app.exec();
 }

@@ -17,9 +17,13 @@ EntryEditor::EntryEditor(QWidget* parent) : QPlainTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-int EntryEditor::StoredLength(const QString& t) { return static_cast<int>(t.size() + t.count(QChar(u'\n'))); }
+int EntryEditor::StoredLength(const QString& t) {
+  return static_cast<int>(t.size() + t.count(QChar(u'\n')));
+}
 
-int EntryEditor::storedLength() const { return StoredLength(toPlainText()); }
+int EntryEditor::storedLength() const {
+  return StoredLength(toPlainText());
+}
 
 int EntryEditor::roomFor() const {
   if (max_length_ <= 0) return INT_MAX;
@@ -43,7 +47,8 @@ void EntryEditor::insertFiltered(const QString& raw) {
 void EntryEditor::keyPressEvent(QKeyEvent* e) {
   const QString typed = e->text();
   const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-  const bool types = enter || (!typed.isEmpty() && (typed.at(0).unicode() >= 0x20 || typed == QStringLiteral("\b")));
+  const bool types =
+      enter || (!typed.isEmpty() && (typed.at(0).unicode() >= 0x20 || typed == QStringLiteral("\b")));
   // Alt with a letter belongs to the menus and buttons, never to the text.
   if ((e->modifiers() & Qt::AltModifier) && !typed.isEmpty()) {
     e->ignore();
@@ -62,7 +67,8 @@ void EntryEditor::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
-  if (!typed.isEmpty() && typed.at(0).unicode() >= 0x20 && !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+  if (!typed.isEmpty() && typed.at(0).unicode() >= 0x20 &&
+      !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
     insertFiltered(typed);
     e->accept();
     return;

@@ -14,10 +14,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "admin/new_file_dialog.h"
+#include "app/about_dialog.h"
 #include "app/app_messages.h"
 #include "app/entry_editor.h"
-#include "app/about_dialog.h"
-#include "admin/new_file_dialog.h"
 #include "data/entries.h"
 #include "data/failure.h"
 #include "data/header_font.h"
@@ -40,9 +40,13 @@ constexpr int kFrameHeightTwips = 690;
 constexpr int kMinWidthTwips = 6975;
 constexpr int kMinHeightTwips = 4155;
 
-std::string Trim(const std::string& s) { return TrimSpaces(s); }
+std::string Trim(const std::string& s) {
+  return TrimSpaces(s);
+}
 
-std::optional<Date> DateOf(const std::string& text) { return ParseDiaryDate(text); }
+std::optional<Date> DateOf(const std::string& text) {
+  return ParseDiaryDate(text);
+}
 
 QString LongDate(const std::string& diary_date) {
   auto d = ParseDiaryDate(diary_date);
@@ -83,7 +87,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
   picOpenDiary_->hide();
   lblOpenDiary_->hide();
   txtEntry_->setReadOnly(true);
-  setEditorGrey();
+  paintEditor(QColor(192, 192, 192));
   gauge1_ = std::make_unique<ProgressGauge>(gauge1Bar_);
   ctx_.services.gauge1 = gauge1_.get();
   ctx_.services.view = this;
@@ -105,7 +109,8 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
   };
   setWindowTitle(QStringLiteral("Quillbook"));
   setWindowIcon(QuillbookIcon());
-  setMinimumSize(TwipsToPixels(kMinWidthTwips - kFrameWidthTwips), TwipsToPixels(kMinHeightTwips - kFrameHeightTwips));
+  setMinimumSize(TwipsToPixels(kMinWidthTwips - kFrameWidthTwips),
+                 TwipsToPixels(kMinHeightTwips - kFrameHeightTwips));
   resize(TwipsToPixels(10500), TwipsToPixels(7200));
 }
 
@@ -179,8 +184,8 @@ void MainWindow::buildControls() {
   setTabOrder(cmdHide_, cmdMainExit_);
 }
 
-QAction* MainWindow::addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
-                                void (MainWindow::*slot)()) {
+QAction* MainWindow::addCommand(QMenu* menu, const char* name, const QString& caption,
+                                const QKeySequence& key, void (MainWindow::*slot)()) {
   QAction* a = menu->addAction(caption);
   a->setObjectName(QString::fromLatin1(name));
   if (!key.isEmpty()) a->setShortcut(key);
@@ -197,17 +202,21 @@ void MainWindow::addSeparator(QMenu* menu, const char* name) {
 void MainWindow::buildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
-  addCommand(file, "mnuNew", QStringLiteral("&New Diary"), QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::onMnuNewClicked);
-  addCommand(file, "mnuOpen", QStringLiteral("&Open Diary"), QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::onMnuOpenClicked);
+  addCommand(file, "mnuNew", QStringLiteral("&New Diary"), QKeySequence(Qt::CTRL | Qt::Key_N),
+             &MainWindow::onMnuNewClicked);
+  addCommand(file, "mnuOpen", QStringLiteral("&Open Diary"), QKeySequence(Qt::CTRL | Qt::Key_O),
+             &MainWindow::onMnuOpenClicked);
   addCommand(file, "mnuConfigure", QStringLiteral("Re&configure"), {}, &MainWindow::onMnuConfigureClicked);
-  addCommand(file, "mnuRemoveDiary", QStringLiteral("&Remove Diary"), {}, &MainWindow::onMnuRemoveDiaryClicked);
+  addCommand(file, "mnuRemoveDiary", QStringLiteral("&Remove Diary"), {},
+             &MainWindow::onMnuRemoveDiaryClicked);
   addSeparator(file, "mnuFileSpace3");
   addCommand(file, "mnuImport", QStringLiteral("&Import Entries"), {}, &MainWindow::onMnuImportClicked);
   addCommand(file, "mnuExport", QStringLiteral("&Export Entries"), {}, &MainWindow::onMnuExportClicked);
   addSeparator(file, "mnuFileSpace4");
   addCommand(file, "mnuPrintEntry", QStringLiteral("&Print Entry"), QKeySequence(Qt::CTRL | Qt::Key_P),
              &MainWindow::onMnuPrintEntryClicked);
-  addCommand(file, "mnuCreateKey", QStringLiteral("Create a &KeyDisk"), {}, &MainWindow::onMnuCreateKeyClicked);
+  addCommand(file, "mnuCreateKey", QStringLiteral("Create a &KeyDisk"), {},
+             &MainWindow::onMnuCreateKeyClicked);
   addSeparator(file, "mnuFileSpace");
   addCommand(file, "mnuExit", QStringLiteral("E&xit"), {}, &MainWindow::onMnuExitClicked);
 
@@ -215,16 +224,19 @@ void MainWindow::buildMenus() {
   options->setObjectName(QStringLiteral("mnuOptions"));
   addCommand(options, "mnuBookmark", QStringLiteral("&Bookmark"), QKeySequence(Qt::CTRL | Qt::Key_B),
              &MainWindow::onMnuBookmarkClicked);
-  addCommand(options, "mnuChangePassword", QStringLiteral("Change &Password"), {}, &MainWindow::onMnuChangePasswordClicked);
+  addCommand(options, "mnuChangePassword", QStringLiteral("Change &Password"), {},
+             &MainWindow::onMnuChangePasswordClicked);
   addCommand(options, "mnuFont", QStringLiteral("Change &Font"), {}, &MainWindow::onMnuFontClicked);
   addSeparator(options, "mnuOptionsSpace");
-  addCommand(options, "mnuSysDate", QStringLiteral("&Change Date/Time"), {}, &MainWindow::onMnuSysDateClicked);
+  addCommand(options, "mnuSysDate", QStringLiteral("&Change Date/Time"), {},
+             &MainWindow::onMnuSysDateClicked);
   addCommand(options, "mnuSettings", QStringLiteral("&Settings..."), {}, &MainWindow::onMnuSettingsClicked);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
   // The caption names F1; the key opens the same help directly.
-  QAction* progHelp = addCommand(help, "mnuProgHelp", QStringLiteral("&Help   -   F1"), {}, &MainWindow::onMnuProgHelpClicked);
+  QAction* progHelp = addCommand(help, "mnuProgHelp", QStringLiteral("&Help   -   F1"), {},
+                                 &MainWindow::onMnuProgHelpClicked);
   auto* f1 = new QAction(this);
   f1->setObjectName(QStringLiteral("actHelpKey"));
   f1->setShortcut(QKeySequence(Qt::Key_F1));
@@ -233,7 +245,8 @@ void MainWindow::buildMenus() {
   addAction(f1);
   addCommand(help, "mnuAbout", QStringLiteral("&About Quillbook"), {}, &MainWindow::onMnuAboutClicked);
 
-  for (QMenu* m : {file, options, help}) connect(m, &QMenu::aboutToShow, this, &MainWindow::onMenuAboutToShow);
+  for (QMenu* m : {file, options, help})
+    connect(m, &QMenu::aboutToShow, this, &MainWindow::onMenuAboutToShow);
 }
 
 QAction* MainWindow::action(const char* objectName) const {
@@ -284,7 +297,9 @@ void MainWindow::placeControls() {
 
 // ---- MainView / MainWindowApi -------------------------------------------
 
-void MainWindow::repaintMain() { repaint(); }
+void MainWindow::repaintMain() {
+  repaint();
+}
 
 void MainWindow::showGaugeLabel(bool visible) {
   lblGauge1_->setVisible(visible);
@@ -293,7 +308,9 @@ void MainWindow::showGaugeLabel(bool visible) {
   lblWordsLeftCounter_->setVisible(!visible);
 }
 
-void MainWindow::applyEditorFont(const EditorFont& font) { SetFonts(font); }
+void MainWindow::applyEditorFont(const EditorFont& font) {
+  SetFonts(font);
+}
 
 void MainWindow::SetFonts(const EditorFont& f) {
   QFont font = txtEntry_->font();
@@ -324,15 +341,23 @@ void MainWindow::fillEditor(const std::string& cp1252) {
   s_.SuppressChangeOnce = 0;
 }
 
-void MainWindow::setEditorText(const std::string& cp1252) { txtEntry_->setPlainText(StoredToEditor(cp1252)); }
+void MainWindow::setEditorText(const std::string& cp1252) {
+  txtEntry_->setPlainText(StoredToEditor(cp1252));
+}
 
 void MainWindow::setEditorGrey() {
+  paintEditor(QColor(192, 192, 192));
+}
+
+void MainWindow::paintEditor(const QColor& background) {
   QPalette p = txtEntry_->palette();
-  p.setColor(QPalette::Base, QColor(192, 192, 192));
+  p.setColor(QPalette::Base, background);
   txtEntry_->setPalette(p);
 }
 
-void MainWindow::setEditorMaxLength(int n) { txtEntry_->setMaxLength(n); }
+void MainWindow::setEditorMaxLength(int n) {
+  txtEntry_->setMaxLength(n);
+}
 
 // ---- Buttons --------------------------------------------------------------
 
@@ -383,7 +408,8 @@ void MainWindow::Buttons() {
 
   // 4.
   QString title;
-  const char* diaryCommands[] = {"mnuImport", "mnuChangePassword", "mnuConfigure", "mnuRemoveDiary", "mnuFont"};
+  const char* diaryCommands[] = {"mnuImport", "mnuChangePassword", "mnuConfigure", "mnuRemoveDiary",
+                                 "mnuFont"};
   if (!open) {
     title = QStringLiteral("No diary in use");
     s_.LastEntryDate = todayText;
@@ -425,7 +451,7 @@ void MainWindow::Buttons() {
   lblCurrentDate_->setText(LongDate(s_.EntryDate));
   // 12.
   s_.EntryEditable = 0;
-  setEditorGrey();
+  paintEditor(QColor(192, 192, 192));
   if (txtEntry_->isEnabled() && txtEntry_->isVisible()) txtEntry_->setFocus();
   // 13.
   setEnabled("mnuBookmark", open && !s_.EntryText.empty());
@@ -446,9 +472,7 @@ void MainWindow::Buttons() {
   // 16.
   if (open) {
     s_.EntryEditable = 1;
-    QPalette p = txtEntry_->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    txtEntry_->setPalette(p);
+    paintEditor(Qt::white);
   }
 }
 
@@ -492,7 +516,8 @@ bool MainWindow::onTxtEntryKey(QKeyEvent* e) {
 void MainWindow::Record() {
   std::string text = EditorToStored(txtEntry_->toPlainText());
   // 1. Only spaces, line breaks and control characters: nothing to keep.
-  const bool blank = std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) > 32; });
+  const bool blank =
+      std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) > 32; });
   if (blank) {
     fillEditor({});
     text.clear();
@@ -587,7 +612,9 @@ void MainWindow::onCmdHideClicked() {
   }
 }
 
-void MainWindow::onCmdMainExitClicked() { close(); }
+void MainWindow::onCmdMainExitClicked() {
+  close();
+}
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   if ((watched == picOpenDiary_ || watched == lblOpenDiary_) && e->type() == QEvent::MouseButtonRelease) {
@@ -626,9 +653,13 @@ void MainWindow::onMnuNewClicked() {
   Buttons();
 }
 
-void MainWindow::onMnuOpenClicked() { onOpenDiaryClicked(); }
+void MainWindow::onMnuOpenClicked() {
+  onOpenDiaryClicked();
+}
 
-void MainWindow::onMnuExitClicked() { close(); }
+void MainWindow::onMnuExitClicked() {
+  close();
+}
 
 void MainWindow::onMnuSysDateClicked() {
   showDateDialog();

@@ -113,6 +113,7 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void onMnuAboutClicked();
 
   void fillEditor(const std::string& cp1252);
+  void paintEditor(const QColor& background);
   void runRegistered(const QString& name, const std::string& caption);
   void showNewDiaryWizard();
   void showDateDialog();

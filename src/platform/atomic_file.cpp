@@ -12,11 +12,12 @@ namespace {
 
 std::string TempNameFor(const std::string& target) {
   static std::atomic<unsigned> counter{0};
-  static const unsigned long long seed = static_cast<unsigned long long>(
-      std::chrono::steady_clock::now().time_since_epoch().count());
+  static const unsigned long long seed =
+      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
   std::mt19937_64 gen(seed + counter.fetch_add(1));
   const std::string dir = DirName(target);
-  std::string base = target.substr(target.find_last_of('/') == std::string::npos ? 0 : target.find_last_of('/') + 1);
+  std::string base =
+      target.substr(target.find_last_of('/') == std::string::npos ? 0 : target.find_last_of('/') + 1);
   char suffix[17];
   std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(gen()));
   return JoinPath(dir, "." + base + ".tmp-" + suffix);
@@ -39,7 +40,9 @@ Status ReadWholeFile(Env& env, const std::string& path, std::string* out) {
 
 AtomicFileWriter::AtomicFileWriter(Env& env, std::string target) : env_(env), target_(std::move(target)) {}
 
-AtomicFileWriter::~AtomicFileWriter() { Abort(); }
+AtomicFileWriter::~AtomicFileWriter() {
+  Abort();
+}
 
 Status AtomicFileWriter::Open() {
   for (int attempt = 0; attempt < 8; ++attempt) {

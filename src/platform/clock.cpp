@@ -57,7 +57,8 @@ Status ApplyDate(DateTime& t, std::string_view mmddyyyy) {
 
 Status ApplyTime(DateTime& t, std::string_view text) {
   int h = 0, m = 0;
-  if (!ParseTwelveHourTime(text, &h, &m)) return Status::Error(err::kBadFileName, "not a time: " + std::string(text));
+  if (!ParseTwelveHourTime(text, &h, &m))
+    return Status::Error(err::kBadFileName, "not a time: " + std::string(text));
   t.hour = h;
   t.minute = m;
   t.second = 0;
@@ -88,7 +89,11 @@ Status ProgramClock::SetTime(std::string_view hhmm_ampm) {
   return Status::Ok();
 }
 
-Status FixedClock::SetDate(std::string_view mmddyyyy) { return ApplyDate(now_, mmddyyyy); }
-Status FixedClock::SetTime(std::string_view hhmm_ampm) { return ApplyTime(now_, hhmm_ampm); }
+Status FixedClock::SetDate(std::string_view mmddyyyy) {
+  return ApplyDate(now_, mmddyyyy);
+}
+Status FixedClock::SetTime(std::string_view hhmm_ampm) {
+  return ApplyTime(now_, hhmm_ampm);
+}
 
 }  // namespace qb

@@ -39,11 +39,11 @@ class ProgramClock : public Clock {
 // A clock that stands still unless told otherwise.
 class FixedClock : public Clock {
  public:
-  explicit FixedClock(DateTime now = {{1996, 3, 15}, 14, 5, 0}) : now_(now) {}
+  explicit FixedClock(const DateTime& now = {{1996, 3, 15}, 14, 5, 0}) : now_(now) {}
   DateTime Now() const override { return now_; }
   Status SetDate(std::string_view mmddyyyy) override;
   Status SetTime(std::string_view hhmm_ampm) override;
-  void Set(DateTime now) { now_ = now; }
+  void Set(const DateTime& now) { now_ = now; }
   void SetToday(Date d) { now_.date = d; }
 
  private:

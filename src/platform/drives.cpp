@@ -1,8 +1,8 @@
 #include "platform/drives.h"
 
+#include <cctype>
 #include <climits>
 #include <cstdlib>
-#include <cctype>
 
 namespace qb {
 
@@ -18,7 +18,8 @@ std::string RealPath(const std::string& p) {
 bool IsWithin(const std::string& inner, const std::string& outer) {
   if (inner == outer) return true;
   if (outer == "/") return true;
-  return inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 && inner[outer.size()] == '/';
+  return inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 &&
+         inner[outer.size()] == '/';
 }
 
 }  // namespace
@@ -31,8 +32,10 @@ void Drives::TakeEnvironmentDefaults() {
 }
 
 void Drives::SetDrive(char letter, std::string dir) {
-  if (std::toupper(static_cast<unsigned char>(letter)) == 'A') a_ = std::move(dir);
-  else if (std::toupper(static_cast<unsigned char>(letter)) == 'B') b_ = std::move(dir);
+  if (std::toupper(static_cast<unsigned char>(letter)) == 'A')
+    a_ = std::move(dir);
+  else if (std::toupper(static_cast<unsigned char>(letter)) == 'B')
+    b_ = std::move(dir);
 }
 
 Status Drives::Root(char letter, std::string* dir) const {
@@ -41,7 +44,8 @@ Status Drives::Root(char letter, std::string* dir) const {
   const std::string name = std::string(1, l) + ":";
   if (d.empty()) return Status::Error(err::kDiskNotReady, "drive " + name + " is not set");
   const std::string real = RealPath(d);
-  if (real.empty()) return Status::Error(err::kDiskNotReady, "drive " + name + " folder " + d + " is missing");
+  if (real.empty())
+    return Status::Error(err::kDiskNotReady, "drive " + name + " folder " + d + " is missing");
   if (!install_.empty()) {
     const std::string inst = RealPath(install_);
     // Emptying a drive must never reach the diaries.

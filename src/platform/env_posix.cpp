@@ -13,7 +13,9 @@ namespace qb {
 
 namespace {
 
-Status Errno(const std::string& what, int e) { return Status::Error(ErrorNumberFromErrno(e), what + ": " + std::strerror(e)); }
+Status Errno(const std::string& what, int e) {
+  return Status::Error(ErrorNumberFromErrno(e), what + ": " + std::strerror(e));
+}
 
 // A missing file in a missing directory is "path not found", as users know it.
 Status OpenFailure(const std::string& path, int e) {
@@ -66,7 +68,8 @@ class PosixRandomFile : public RandomFile {
   Status WriteAt(uint64_t offset, std::string_view data) override {
     size_t done = 0;
     while (done < data.size()) {
-      ssize_t w = ::pwrite(fd_.get(), data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
+      ssize_t w =
+          ::pwrite(fd_.get(), data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
       if (w < 0) {
         if (errno == EINTR) continue;
         return Errno(path_, errno);
@@ -126,9 +129,15 @@ class PosixEnv : public Env {
   Status OpenRandom(const std::string& path, OpenMode mode, std::unique_ptr<RandomFile>* out) override {
     int flags = O_CLOEXEC;
     switch (mode) {
-      case OpenMode::kReadOnly: flags |= O_RDONLY; break;
-      case OpenMode::kReadWrite: flags |= O_RDWR; break;
-      case OpenMode::kReadWriteCreate: flags |= O_RDWR | O_CREAT; break;
+      case OpenMode::kReadOnly:
+        flags |= O_RDONLY;
+        break;
+      case OpenMode::kReadWrite:
+        flags |= O_RDWR;
+        break;
+      case OpenMode::kReadWriteCreate:
+        flags |= O_RDWR | O_CREAT;
+        break;
     }
     int fd = ::open(path.c_str(), flags, 0600);
     if (fd < 0) return OpenFailure(path, errno);

@@ -7,7 +7,9 @@ namespace {
 class FaultRandomFile : public RandomFile {
  public:
   FaultRandomFile(FaultEnv& env, std::unique_ptr<RandomFile> base) : env_(env), base_(std::move(base)) {}
-  Status ReadAt(uint64_t offset, size_t n, std::string* out) override { return base_->ReadAt(offset, n, out); }
+  Status ReadAt(uint64_t offset, size_t n, std::string* out) override {
+    return base_->ReadAt(offset, n, out);
+  }
   Status WriteAt(uint64_t offset, std::string_view data) override {
     Status s = env_.BeforeWrite(data.size());
     return s.ok() ? base_->WriteAt(offset, data) : s;
@@ -88,7 +90,8 @@ Status FaultEnv::NewWritable(const std::string& path, std::unique_ptr<WritableFi
 
 Status FaultEnv::RenameFile(const std::string& from, const std::string& to) {
   ++renames_;
-  if (fail_rename_ > 0 && renames_ == fail_rename_) return Status::Error(rename_code_, "injected rename failure");
+  if (fail_rename_ > 0 && renames_ == fail_rename_)
+    return Status::Error(rename_code_, "injected rename failure");
   return base_->RenameFile(from, to);
 }
 

@@ -14,13 +14,33 @@ class FaultEnv : public Env {
   explicit FaultEnv(Env* base = Env::Default()) : base_(base) {}
 
   // Fail the Nth (1-based) call from now on of the kind with `code`; 0 = never.
-  void FailNthWrite(int n, int code = err::kDeviceIO) { fail_write_ = n; write_code_ = code; writes_ = 0; }
-  void FailNthSync(int n, int code = err::kDeviceIO) { fail_sync_ = n; sync_code_ = code; syncs_ = 0; }
-  void FailNthRename(int n, int code = err::kDeviceIO) { fail_rename_ = n; rename_code_ = code; renames_ = 0; }
-  void FailNthOpen(int n, int code = err::kDeviceIO) { fail_open_ = n; open_code_ = code; opens_ = 0; }
+  void FailNthWrite(int n, int code = err::kDeviceIO) {
+    fail_write_ = n;
+    write_code_ = code;
+    writes_ = 0;
+  }
+  void FailNthSync(int n, int code = err::kDeviceIO) {
+    fail_sync_ = n;
+    sync_code_ = code;
+    syncs_ = 0;
+  }
+  void FailNthRename(int n, int code = err::kDeviceIO) {
+    fail_rename_ = n;
+    rename_code_ = code;
+    renames_ = 0;
+  }
+  void FailNthOpen(int n, int code = err::kDeviceIO) {
+    fail_open_ = n;
+    open_code_ = code;
+    opens_ = 0;
+  }
   // After `bytes` more bytes have been written, every write fails with 61
   // (the write that crosses the limit writes nothing).
-  void DiskFullAfter(uint64_t bytes) { full_after_ = bytes; written_ = 0; full_ = true; }
+  void DiskFullAfter(uint64_t bytes) {
+    full_after_ = bytes;
+    written_ = 0;
+    full_ = true;
+  }
   void Reset();
 
   // Counters since the last arming, for tests that try every position.

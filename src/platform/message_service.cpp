@@ -2,36 +2,52 @@
 
 namespace qb {
 
-std::string SignedNumber(long long n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+std::string SignedNumber(long long n) {
+  return n < 0 ? std::to_string(n) : " " + std::to_string(n);
+}
 
-std::string ErrorTitle(int code) { return "Error " + SignedNumber(code); }
+std::string ErrorTitle(int code) {
+  return "Error " + SignedNumber(code);
+}
 
 const char* IconName(Icon i) {
   switch (i) {
-    case Icon::None: return "none";
-    case Icon::Information: return "information";
-    case Icon::Exclamation: return "exclamation";
-    case Icon::Stop: return "stop";
-    case Icon::Question: return "question";
+    case Icon::None:
+      return "none";
+    case Icon::Information:
+      return "information";
+    case Icon::Exclamation:
+      return "exclamation";
+    case Icon::Stop:
+      return "stop";
+    case Icon::Question:
+      return "question";
   }
   return "?";
 }
 
 const char* ButtonSetName(ButtonSet b) {
   switch (b) {
-    case ButtonSet::Ok: return "OK";
-    case ButtonSet::OkCancel: return "OK/Cancel";
-    case ButtonSet::YesNo: return "Yes/No";
+    case ButtonSet::Ok:
+      return "OK";
+    case ButtonSet::OkCancel:
+      return "OK/Cancel";
+    case ButtonSet::YesNo:
+      return "Yes/No";
   }
   return "?";
 }
 
 const char* AnswerName(Answer a) {
   switch (a) {
-    case Answer::Ok: return "OK";
-    case Answer::Cancel: return "Cancel";
-    case Answer::Yes: return "Yes";
-    case Answer::No: return "No";
+    case Answer::Ok:
+      return "OK";
+    case Answer::Cancel:
+      return "Cancel";
+    case Answer::Yes:
+      return "Yes";
+    case Answer::No:
+      return "No";
   }
   return "?";
 }

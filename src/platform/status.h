@@ -10,14 +10,14 @@
 namespace qb {
 
 namespace err {
-inline constexpr int kIllegalShift = 5;        // a character the key cannot shift
+inline constexpr int kIllegalShift = 5;  // a character the key cannot shift
 inline constexpr int kBadFileName = 52;
 inline constexpr int kFileNotFound = 53;
 inline constexpr int kFileAlreadyOpen = 55;
 inline constexpr int kDeviceIO = 57;
-inline constexpr int kBadRecordLength = 59;    // a length field longer than its record
+inline constexpr int kBadRecordLength = 59;  // a length field longer than its record
 inline constexpr int kDiskFull = 61;
-inline constexpr int kInputPastEnd = 62;       // a record or count beyond the end of a file
+inline constexpr int kInputPastEnd = 62;  // a record or count beyond the end of a file
 inline constexpr int kPermissionDenied = 70;
 inline constexpr int kDiskNotReady = 71;
 inline constexpr int kPathFileAccess = 75;
@@ -36,7 +36,8 @@ class [[nodiscard]] Status {
   bool is(int code) const { return code_ == code; }
 
  private:
-  Status(int code, std::string detail) : code_(code == 0 ? err::kDeviceIO : code), detail_(std::move(detail)) {}
+  Status(int code, std::string detail)
+      : code_(code == 0 ? err::kDeviceIO : code), detail_(std::move(detail)) {}
   int code_ = 0;
   std::string detail_;
 };

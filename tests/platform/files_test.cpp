@@ -19,8 +19,8 @@ using test::WriteFile;
 TEST(ErrorNumbers, ErrnoValuesMapToTheProgramsNumbers) {
   struct Row {
     int e, number;
-  } rows[] = {{ENOENT, 53}, {ENOSPC, 61}, {EDQUOT, 61}, {EACCES, 70}, {EPERM, 70}, {ENOTDIR, 76},
-              {EIO, 57},    {EISDIR, 75}, {ENAMETOOLONG, 52}, {ENXIO, 71}, {EBUSY, 55}};
+  } rows[] = {{ENOENT, 53}, {ENOSPC, 61}, {EDQUOT, 61},       {EACCES, 70}, {EPERM, 70}, {ENOTDIR, 76},
+              {EIO, 57},    {EISDIR, 75}, {ENAMETOOLONG, 52}, {ENXIO, 71},  {EBUSY, 55}};
   for (const Row& r : rows) EXPECT_EQ(ErrorNumberFromErrno(r.e), r.number) << "errno " << r.e;
 }
 
@@ -68,11 +68,21 @@ TEST_P(AtomicReplace, AFailureAnywhereKeepsTheOldFile) {
   ::chmod(target.c_str(), 0640);
   FaultEnv env;
   switch (GetParam()) {
-    case 0: env.FailNthWrite(1, 57); break;
-    case 1: env.DiskFullAfter(3); break;
-    case 2: env.FailNthSync(1, 57); break;
-    case 3: env.FailNthRename(1, 75); break;
-    case 4: env.FailNthOpen(1, 70); break;
+    case 0:
+      env.FailNthWrite(1, 57);
+      break;
+    case 1:
+      env.DiskFullAfter(3);
+      break;
+    case 2:
+      env.FailNthSync(1, 57);
+      break;
+    case 3:
+      env.FailNthRename(1, 75);
+      break;
+    case 4:
+      env.FailNthOpen(1, 70);
+      break;
   }
   Status s = WriteFileAtomically(env, target, "new content that is longer");
   EXPECT_FALSE(s.ok());
@@ -80,7 +90,9 @@ TEST_P(AtomicReplace, AFailureAnywhereKeepsTheOldFile) {
     EXPECT_EQ(s.code(), 61);
   }
   EXPECT_EQ(ReadFile(target), "old content");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+      1);
 }
 
 std::string StepName(const ::testing::TestParamInfo<int>& info) {

@@ -30,8 +30,9 @@ TEST(Cp1252, KnownCharacters) {
 TEST(Cp1252, UpperCase) {
   struct Row {
     unsigned char in, out;
-  } rows[] = {{'a', 'A'}, {'z', 'Z'}, {'A', 'A'}, {'1', '1'}, {0xE9, 0xC9}, {0xFE, 0xDE}, {0xF7, 0xF7},
-              {0xDF, 0xDF}, {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F}, {0xB5, 0xB5}};
+  } rows[] = {{'a', 'A'},   {'z', 'Z'},   {'A', 'A'},   {'1', '1'},   {0xE9, 0xC9},
+              {0xFE, 0xDE}, {0xF7, 0xF7}, {0xDF, 0xDF}, {0x9A, 0x8A}, {0x9C, 0x8C},
+              {0x9E, 0x8E}, {0xFF, 0x9F}, {0xB5, 0xB5}};
   for (const Row& r : rows) EXPECT_EQ(cp1252::ToUpper(r.in), r.out) << int(r.in);
   EXPECT_TRUE(cp1252::EqualsIgnoreCase("S\xE9same", "s\xC9SAME"));
   EXPECT_FALSE(cp1252::EqualsIgnoreCase("abc", "abcd"));
@@ -49,10 +50,11 @@ TEST(Dates, WhatUsersTypeIsForgiving) {
   struct Row {
     const char* text;
     std::optional<Date> date;
-  } rows[] = {{"1-5-1996", Date{1996, 1, 5}},  {" 01/05/1996 ", Date{1996, 1, 5}}, {"12.31.1999", Date{1999, 12, 31}},
-              {"1-5-96", Date{1996, 1, 5}},    {"1-5-05", Date{2005, 1, 5}},       {"2-30-1996", std::nullopt},
-              {"1-5/1996", std::nullopt},      {"1996-01-05", std::nullopt},       {"tomorrow", std::nullopt},
-              {"1-5-199", std::nullopt},       {"1-5-1996x", std::nullopt}};
+  } rows[] = {
+      {"1-5-1996", Date{1996, 1, 5}}, {" 01/05/1996 ", Date{1996, 1, 5}}, {"12.31.1999", Date{1999, 12, 31}},
+      {"1-5-96", Date{1996, 1, 5}},   {"1-5-05", Date{2005, 1, 5}},       {"2-30-1996", std::nullopt},
+      {"1-5/1996", std::nullopt},     {"1996-01-05", std::nullopt},       {"tomorrow", std::nullopt},
+      {"1-5-199", std::nullopt},      {"1-5-1996x", std::nullopt}};
   for (const Row& r : rows) EXPECT_EQ(ParseUserDate(r.text), r.date) << r.text;
 }
 
@@ -61,8 +63,9 @@ TEST(Clock, TwelveHourTimes) {
     const char* text;
     bool ok;
     int h, m;
-  } rows[] = {{"12:00AM", true, 0, 0}, {"12:30PM", true, 12, 30}, {"01:05PM", true, 13, 5}, {"11:59 pm", true, 23, 59},
-              {"13:00PM", false, 0, 0}, {"10:60AM", false, 0, 0}, {"10:00", false, 0, 0}, {"x", false, 0, 0}};
+  } rows[] = {{"12:00AM", true, 0, 0},    {"12:30PM", true, 12, 30}, {"01:05PM", true, 13, 5},
+              {"11:59 pm", true, 23, 59}, {"13:00PM", false, 0, 0},  {"10:60AM", false, 0, 0},
+              {"10:00", false, 0, 0},     {"x", false, 0, 0}};
   for (const Row& r : rows) {
     int h = -1, m = -1;
     EXPECT_EQ(ParseTwelveHourTime(r.text, &h, &m), r.ok) << r.text;

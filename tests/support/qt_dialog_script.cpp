@@ -4,7 +4,9 @@
 
 namespace qb::test {
 
-ScriptedRunner::~ScriptedRunner() { verify(); }
+ScriptedRunner::~ScriptedRunner() {
+  verify();
+}
 
 ScriptedRunner& ScriptedRunner::on(const QString& objectName, Handler h) {
   handlers_[objectName].push_back(std::move(h));

@@ -31,7 +31,8 @@ int WindowFixture::addDiary(const std::string& owner, const std::string& file, c
     bytes.push_back(static_cast<char>(stored.size() & 0xff));
     bytes.push_back(static_cast<char>((stored.size() >> 8) & 0xff));
     bytes += stored;
-    bytes.resize(((bytes.size() + static_cast<size_t>(L) - 1) / static_cast<size_t>(L)) * static_cast<size_t>(L), ' ');
+    bytes.resize(
+        ((bytes.size() + static_cast<size_t>(L) - 1) / static_cast<size_t>(L)) * static_cast<size_t>(L), ' ');
   };
   append(content);
   for (const auto& [date, text] : entries) append(date + text);

@@ -8,25 +8,32 @@ namespace {
 Answer FirstButton(ButtonSet b) {
   switch (b) {
     case ButtonSet::Ok:
-    case ButtonSet::OkCancel: return Answer::Ok;
-    case ButtonSet::YesNo: return Answer::Yes;
+    case ButtonSet::OkCancel:
+      return Answer::Ok;
+    case ButtonSet::YesNo:
+      return Answer::Yes;
   }
   return Answer::Ok;
 }
 }  // namespace
 
 std::string Describe(const Message& m) {
-  return "[" + m.title + "] \"" + m.text + "\" icon=" + IconName(m.icon) + " buttons=" + ButtonSetName(m.buttons);
+  return "[" + m.title + "] \"" + m.text + "\" icon=" + IconName(m.icon) +
+         " buttons=" + ButtonSetName(m.buttons);
 }
 
-ScriptedMessages::~ScriptedMessages() { verify(); }
+ScriptedMessages::~ScriptedMessages() {
+  verify();
+}
 
 ScriptedMessages& ScriptedMessages::expect(const Message& m, Answer a) {
   script_.push_back({m, a});
   return *this;
 }
 
-ScriptedMessages& ScriptedMessages::expect(const Message& m) { return expect(m, FirstButton(m.buttons)); }
+ScriptedMessages& ScriptedMessages::expect(const Message& m) {
+  return expect(m, FirstButton(m.buttons));
+}
 
 Answer ScriptedMessages::show(const Message& m) {
   shown_.push_back(m);

@@ -7,7 +7,9 @@ namespace qb {
 
 namespace {
 constexpr qint64 kPaintIntervalMs = 16;  // about 60 paints a second
-int Clamp(long v) { return static_cast<int>(std::clamp<long>(v, 0, INT_MAX)); }
+int Clamp(long v) {
+  return static_cast<int>(std::clamp<long>(v, 0, INT_MAX));
+}
 }  // namespace
 
 ProgressGauge::ProgressGauge(QProgressBar* bar) : bar_(bar) {
@@ -24,7 +26,9 @@ void ProgressGauge::setVisible(bool v) {
   bar_->setVisible(v);
 }
 
-bool ProgressGauge::visible() const { return bar_ && bar_->isVisible(); }
+bool ProgressGauge::visible() const {
+  return bar_ && bar_->isVisible();
+}
 
 void ProgressGauge::setMax(long m) {
   max_ = m;

@@ -13,14 +13,26 @@ Answer QtMessageService::show(const Message& m) {
   box.setTextFormat(Qt::PlainText);
   box.setText(ToQString(m.text));
   switch (m.icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Stop: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::None:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
+    case Icon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case Icon::Exclamation:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case Icon::Stop:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case Icon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
   }
   switch (m.buttons) {
-    case ButtonSet::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case ButtonSet::Ok:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
     case ButtonSet::OkCancel:
       box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
       box.setDefaultButton(QMessageBox::Ok);
@@ -31,13 +43,19 @@ Answer QtMessageService::show(const Message& m) {
       break;
   }
   switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    case QMessageBox::Cancel:
+      return Answer::Cancel;
+    case QMessageBox::Ok:
+      return Answer::Ok;
     default:
       // Closing the box with Escape or its close button is its "no" answer.
-      return m.buttons == ButtonSet::YesNo ? Answer::No : m.buttons == ButtonSet::OkCancel ? Answer::Cancel : Answer::Ok;
+      return m.buttons == ButtonSet::YesNo      ? Answer::No
+             : m.buttons == ButtonSet::OkCancel ? Answer::Cancel
+                                                : Answer::Ok;
   }
 }
 

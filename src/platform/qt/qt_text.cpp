@@ -7,7 +7,8 @@ namespace qb {
 QString ToQString(const std::string& cp1252) {
   QString out;
   out.reserve(static_cast<qsizetype>(cp1252.size()));
-  for (char c : cp1252) out.append(QChar(static_cast<char16_t>(cp1252::ToUnicode(static_cast<unsigned char>(c)))));
+  for (char c : cp1252)
+    out.append(QChar(static_cast<char16_t>(cp1252::ToUnicode(static_cast<unsigned char>(c)))));
   return out;
 }
 

@@ -16,7 +16,11 @@ double LogicalDpi() {
 }
 }  // namespace
 
-int TwipsToPixels(int twips) { return static_cast<int>(std::lround(twips * LogicalDpi() / 1440.0)); }
-int PixelsToTwips(int pixels) { return static_cast<int>(std::lround(pixels * 1440.0 / LogicalDpi())); }
+int TwipsToPixels(int twips) {
+  return static_cast<int>(std::lround(twips * LogicalDpi() / 1440.0));
+}
+int PixelsToTwips(int pixels) {
+  return static_cast<int>(std::lround(pixels * 1440.0 / LogicalDpi()));
+}
 
 }  // namespace qb

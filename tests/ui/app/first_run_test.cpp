@@ -17,7 +17,9 @@
 namespace qb::test {
 namespace {
 
-void PressEnter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+void PressEnter() {
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
 
 // Brings a modal window to the front as the desktop does when it opens.
 void Activate(QDialog& d) {
@@ -48,7 +50,8 @@ TEST(FirstRun, ANewUserCreatesADiaryWritesAndComesBack) {
       QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("john smith"));
       f.messages.expect(newfilemsg::NameChanged("John Smith"), Answer::Yes);
       PressEnter();  // to the proposed file name
-      EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("txtUserFileName"))->text(), QStringLiteral("JOHNSMIT.QBJ"));
+      EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("txtUserFileName"))->text(),
+                QStringLiteral("JOHNSMIT.QBJ"));
       PressEnter();  // to the words setting, 250
       PressEnter();  // to the password
       QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("quill"));
@@ -59,7 +62,8 @@ TEST(FirstRun, ANewUserCreatesADiaryWritesAndComesBack) {
       PressEnter();
     });
     ASSERT_TRUE(window.Load());
-    EXPECT_EQ(f.runner.opened(), (QStringList{QStringLiteral("frmSetSysDate"), QStringLiteral("frmNewFile")}));
+    EXPECT_EQ(f.runner.opened(),
+              (QStringList{QStringLiteral("frmSetSysDate"), QStringLiteral("frmNewFile")}));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillbook - John Smith's Diary"));
     EXPECT_EQ(f.state.Row(1).PasswordCode, "QUILL");
     window.editor()->setFocus();

@@ -80,7 +80,8 @@ TEST(MainWindow, WordsRemainingForWordsSetting250) {
   struct Row {
     int length;
     const char* words;
-  } rows[] = {{0, "250"}, {4, "250"}, {5, "249"}, {12, "249"}, {13, "248"}, {1996, "1"}, {1997, "0"}, {2004, "0"}};
+  } rows[] = {{0, "250"},  {4, "250"},  {5, "249"},  {12, "249"},
+              {13, "248"}, {1996, "1"}, {1997, "0"}, {2004, "0"}};
   for (const Row& r : rows) {
     f.editor()->setPlainText(QString(r.length, QChar(u'x')));
     EXPECT_EQ(f.counter(), QString::fromLatin1(r.words)) << r.length;
@@ -112,8 +113,8 @@ TEST(MainWindow, NoDiaryInUse) {
   EXPECT_EQ(f.label("lblOpenDiary")->text(), QStringLiteral("<-- Click to open your diary."));
   f.type(QStringLiteral("hello"));
   EXPECT_EQ(f.editor()->toPlainText(), QString());
-  for (const char* a : {"mnuImport", "mnuChangePassword", "mnuConfigure", "mnuRemoveDiary", "mnuFont", "mnuPrintEntry",
-                        "mnuExport", "mnuBookmark"})
+  for (const char* a : {"mnuImport", "mnuChangePassword", "mnuConfigure", "mnuRemoveDiary", "mnuFont",
+                        "mnuPrintEntry", "mnuExport", "mnuBookmark"})
     EXPECT_FALSE(f.window->action(a)->isEnabled()) << a;
   EXPECT_TRUE(f.window->action("mnuOpen")->isEnabled());
   for (const char* b : {"cmdGoto", "cmdPrevious", "cmdNext", "cmdSearch", "cmdHide"})
@@ -180,7 +181,8 @@ TEST(MainWindow, ASingleEntryDatedTodayEnablesNoMoving) {
   f.open(f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-15-1996", "Today"}}));
   EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Today"));
   EXPECT_TRUE(f.white());
-  for (const char* b : {"cmdGoto", "cmdPrevious", "cmdNext", "cmdSearch"}) EXPECT_FALSE(f.button(b)->isEnabled()) << b;
+  for (const char* b : {"cmdGoto", "cmdPrevious", "cmdNext", "cmdSearch"})
+    EXPECT_FALSE(f.button(b)->isEnabled()) << b;
   EXPECT_TRUE(f.button("cmdHide")->isEnabled());
 }
 
@@ -238,9 +240,12 @@ TEST(MainWindow, TheEditorKeepsOutWhatADiaryCannotStore) {
   MainFixture f;
   const int ann = f.addDiary("Ann", "ANN.QBJ");
   f.open(ann);
-  QApplication::clipboard()->setText(QStringLiteral("a\tb\x01" "c\u4e00d\u20ac\r\ne"));
+  QApplication::clipboard()->setText(
+      QStringLiteral("a\tb\x01"
+                     "c\u4e00d\u20ac\r\ne"));
   f.editor()->paste();
-  EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("a bc" "d\u20ac\ne"));
+  EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("a bc"
+                                                      "d\u20ac\ne"));
   f.window->Record();
   EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-15-1996a bcd\x80\r\ne"}));
 }
@@ -321,7 +326,8 @@ TEST(MainWindow, FontCommandRewritesOnlyTheFontFields) {
   f.window->chooseFont = [&](const EditorFont&) { return chosen; };
   f.window->action("mnuFont")->trigger();
   std::unique_ptr<DiaryFile> file;
-  ASSERT_TRUE(DiaryFile::Open(*Env::Default(), f.state.DiaryPath(ann), 2016, OpenMode::kReadOnly, &file).ok());
+  ASSERT_TRUE(
+      DiaryFile::Open(*Env::Default(), f.state.DiaryPath(ann), 2016, OpenMode::kReadOnly, &file).ok());
   std::string stored, header;
   ASSERT_TRUE(file->ReadString(1, &stored).ok());
   ASSERT_TRUE(DecodeRecord(f.state.ScrambleKey, stored, &header).ok());
@@ -344,7 +350,8 @@ TEST(MainWindow, ExitStoresTheOpenDiaryAndBacksUpEveryDiary) {
   f.window->close();
   EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-15-1996Last words"}));
   for (const char* stem : {"ANN", "BOB", "CY"})
-    EXPECT_EQ(ReadFile(f.dir.file(std::string(stem) + ".bak")), ReadFile(f.dir.file(std::string(stem) + ".QBJ")))
+    EXPECT_EQ(ReadFile(f.dir.file(std::string(stem) + ".bak")),
+              ReadFile(f.dir.file(std::string(stem) + ".QBJ")))
         << stem;
   OpenDiaryState reread;
   ASSERT_TRUE(DecodeRegistry(ReadFile(f.state.RegistryPath()), &reread).ok());

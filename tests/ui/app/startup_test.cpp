@@ -18,10 +18,13 @@
 namespace qb::test {
 namespace {
 
-void ClickDateOK(QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdDateOK"))->click(); }
+void ClickDateOK(QDialog& d) {
+  d.findChild<QPushButton*>(QStringLiteral("cmdDateOK"))->click();
+}
 
 void TypePassword(QDialog& d, const char* password) {
-  QTest::keyClicks(d.findChild<QLineEdit*>(QStringLiteral("txtPasswordEntry")), QString::fromLatin1(password));
+  QTest::keyClicks(d.findChild<QLineEdit*>(QStringLiteral("txtPasswordEntry")),
+                   QString::fromLatin1(password));
   d.findChild<QPushButton*>(QStringLiteral("cmdPasswordOK"))->click();
 }
 
@@ -90,8 +93,10 @@ TEST(StartUp, TheLastDiaryReopensBehindItsPassword) {
     f.saveRegistry();
     const bool cancel = std::string(typed).empty();
     f.runner.on(QStringLiteral("frmPassword"), [&](QDialog& d) {
-      if (cancel) d.findChild<QPushButton*>(QStringLiteral("cmdPasswordCancel"))->click();
-      else TypePassword(d, typed);
+      if (cancel)
+        d.findChild<QPushButton*>(QStringLiteral("cmdPasswordCancel"))->click();
+      else
+        TypePassword(d, typed);
     });
     Start s(f);
     ASSERT_TRUE(s.load());
