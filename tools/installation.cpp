@@ -11,10 +11,6 @@
 namespace qb::tool {
 namespace {
 
-// A real registry is a few kilobytes; like the program, the tool never reads
-// more than this of one.
-constexpr uint64_t kMostRegistryBytes = 1 << 20;
-
 // Whether `path` (following symbolic links) is a regular file; otherwise why not.
 bool IsReadableRegularFile(const std::string& path, std::string* reason) {
   std::error_code ec;
@@ -51,13 +47,13 @@ bool ReadRegistryBytes(const InstallDir& dir, std::string* bytes, std::string* r
   std::unique_ptr<RandomFile> file;
   Status s = Env::Default()->OpenRandom(path, OpenMode::kReadOnly, &file);
   // One byte more than the limit tells a file at the limit from a larger one.
-  if (s.ok()) s = file->ReadAt(0, kMostRegistryBytes + 1, bytes);
+  if (s.ok()) s = file->ReadAt(0, kMaxRegistryBytes + 1, bytes);
   if (!s.ok()) {
     *reason = msg::Reason(s.code());
     return false;
   }
-  const bool more = bytes->size() > kMostRegistryBytes;
-  if (more) bytes->resize(kMostRegistryBytes);
+  const bool more = bytes->size() > kMaxRegistryBytes;
+  if (more) bytes->resize(kMaxRegistryBytes);
   if (oversized != nullptr) *oversized = more;
   return true;
 }

@@ -21,6 +21,7 @@
 #include "data/registry.h"
 #include "data/scramble.h"
 #include "platform/cp1252.h"
+#include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 
@@ -84,16 +85,6 @@ constexpr std::array<IndicatorColours, 7> kIndicatorColours = {{
     {"green", "black"},
     {"white", "black"},
 }};
-
-void Place(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
-
-bool IsEnterKey(const QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  const int key = static_cast<const QKeyEvent*>(event)->key();
-  return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 QString Text(const char* latin1) {
   return QString::fromLatin1(latin1);
@@ -324,31 +315,31 @@ void NewFileDialog::placeControls() {
   for (int i = 1; i <= kIndicatorCount; ++i) {
     Indicator& ind = indicators_[static_cast<size_t>(i - 1)];
     if (ind.heading != nullptr) {
-      Place(ind.heading, kMargin, kMargin, kHeadingWidth, kHeadingHeight);
-      Place(ind.instruction, kInstructionLeft, kMargin, instruction_width, kInstructionHeight);
+      PlaceTwips(ind.heading, kMargin, kMargin, kHeadingWidth, kHeadingHeight);
+      PlaceTwips(ind.instruction, kInstructionLeft, kMargin, instruction_width, kInstructionHeight);
     } else {
-      Place(ind.instruction, kMargin, kMargin, kWidth - 2 * kMargin, kInstructionHeight);
+      PlaceTwips(ind.instruction, kMargin, kMargin, kWidth - 2 * kMargin, kInstructionHeight);
     }
   }
 
-  Place(lblEnterName_, kMargin, kNameTop, kLabelWidth, kRowHeight);
-  Place(txtEnterName_, kFieldLeft, kNameTop, kFieldRight - kFieldLeft, kRowHeight);
-  Place(lblUserFileName_, kMargin, kFileTop, kLabelWidth, kRowHeight);
-  Place(lblDirectory_, kFieldLeft, kFileTop, kDirectoryWidth, kRowHeight);
-  Place(txtUserFileName_, kFileNameLeft, kFileTop, kFieldRight - kFileNameLeft, kRowHeight);
-  Place(lblMaxWords_, kMargin, kWordsLabelTop, kLabelWidth, kWordsLabelHeight);
-  Place(txtMaxWords_, kFieldLeft, kWordsTop, kWordsWidth, kRowHeight);
-  Place(lblPassword_, kMargin, kPasswordTop, kLabelWidth, kRowHeight);
-  Place(txtPassword_, kFieldLeft, kPasswordTop, kPasswordWidth, kRowHeight);
-  Place(lblPasswordAgain_, kMargin, kPasswordAgainTop, kLabelWidth, kRowHeight);
-  Place(txtPasswordAgain_, kFieldLeft, kPasswordAgainTop, kPasswordWidth, kRowHeight);
+  PlaceTwips(lblEnterName_, kMargin, kNameTop, kLabelWidth, kRowHeight);
+  PlaceTwips(txtEnterName_, kFieldLeft, kNameTop, kFieldRight - kFieldLeft, kRowHeight);
+  PlaceTwips(lblUserFileName_, kMargin, kFileTop, kLabelWidth, kRowHeight);
+  PlaceTwips(lblDirectory_, kFieldLeft, kFileTop, kDirectoryWidth, kRowHeight);
+  PlaceTwips(txtUserFileName_, kFileNameLeft, kFileTop, kFieldRight - kFileNameLeft, kRowHeight);
+  PlaceTwips(lblMaxWords_, kMargin, kWordsLabelTop, kLabelWidth, kWordsLabelHeight);
+  PlaceTwips(txtMaxWords_, kFieldLeft, kWordsTop, kWordsWidth, kRowHeight);
+  PlaceTwips(lblPassword_, kMargin, kPasswordTop, kLabelWidth, kRowHeight);
+  PlaceTwips(txtPassword_, kFieldLeft, kPasswordTop, kPasswordWidth, kRowHeight);
+  PlaceTwips(lblPasswordAgain_, kMargin, kPasswordAgainTop, kLabelWidth, kRowHeight);
+  PlaceTwips(txtPasswordAgain_, kFieldLeft, kPasswordAgainTop, kPasswordWidth, kRowHeight);
 
-  Place(cmdNewFileOK_, kMargin, kCreateTop, kButtonWidth, kButtonHeight);
-  Place(lblInstr1_, kButtonInstrLeft, kCreateTop, kButtonInstrWidth, kButtonHeight);
-  Place(cmdReinstate_, kMargin, kReinstateTop, kButtonWidth, kButtonHeight);
-  Place(lblInstr2_, kButtonInstrLeft, kInstr2Top, kButtonInstrWidth, kInstr2Height);
-  Place(cmdCreateNewCancel_, kMargin, kCancelTop, kButtonWidth, kButtonHeight);
-  Place(lblInstr3_, kButtonInstrLeft, kCancelTop, kButtonInstrWidth, kButtonHeight);
+  PlaceTwips(cmdNewFileOK_, kMargin, kCreateTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(lblInstr1_, kButtonInstrLeft, kCreateTop, kButtonInstrWidth, kButtonHeight);
+  PlaceTwips(cmdReinstate_, kMargin, kReinstateTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(lblInstr2_, kButtonInstrLeft, kInstr2Top, kButtonInstrWidth, kInstr2Height);
+  PlaceTwips(cmdCreateNewCancel_, kMargin, kCancelTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(lblInstr3_, kButtonInstrLeft, kCancelTop, kButtonInstrWidth, kButtonHeight);
 
   // Each box rings its control, behind it.
   const std::array<QWidget*, kIndicatorCount> owners = {txtEnterName_, txtUserFileName_,  txtMaxWords_,

@@ -25,6 +25,7 @@
 #include "data/registry.h"
 #include "open/open_file_dialog.h"
 #include "open/password_dialog.h"
+#include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 #include "transfer/set_sys_date_dialog.h"
@@ -269,9 +270,7 @@ void MainWindow::placeControls() {
   QWidget* c = centralWidget();
   const int W = PixelsToTwips(c->width()) + kFrameWidthTwips;
   const int H = PixelsToTwips(c->height()) + kFrameHeightTwips;
-  auto place = [](QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-  };
+  const auto place = PlaceTwips;
   place(lblEntry_, 120, 90, 600, 285);
   place(lblCurrentDate_, 720, 90, 4200, 285);
   place(lblEntryMarked_, W - 3000, 90, 2760, 285);
@@ -504,8 +503,7 @@ void MainWindow::onTxtEntryChanged() {
 
 bool MainWindow::onTxtEntryKey(QKeyEvent* e) {
   if (s_.EntryEditable == 0) return false;
-  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-  if (enter && txtEntry_->toPlainText().isEmpty()) {
+  if (IsEnterKey(e) && txtEntry_->toPlainText().isEmpty()) {
     // An entry cannot begin with empty lines typed into an empty editor.
     s_.EntryModified = 0;
     return false;

@@ -15,9 +15,6 @@ namespace qb {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-// Far more than any registry this program writes (about 4 KB), so a stray
-// huge file is never loaded whole; only the first lines are read anyway.
-constexpr size_t kMaxRegistryRead = 1 << 20;
 // Key values beyond this shift every character out of range whatever their
 // exact size, so clamping them changes nothing but keeps the arithmetic safe.
 constexpr double kKeyMagnitudeLimit = 1e6;
@@ -100,16 +97,6 @@ void ShowIfAble(Services& svc, const Message& m) {
 
 bool IsMissing(const Status& s) {
   return s.is(err::kFileNotFound) || s.is(err::kPathNotFound);
-}
-
-Status ReadRegistryBytes(Env& env, const std::string& path, std::string* bytes) {
-  std::unique_ptr<RandomFile> f;
-  Status s = env.OpenRandom(path, OpenMode::kReadOnly, &f);
-  if (!s.ok()) return s;
-  uint64_t size = 0;
-  s = f->Size(&size);
-  if (!s.ok()) return s;
-  return f->ReadAt(0, static_cast<size_t>(std::min<uint64_t>(size, kMaxRegistryRead)), bytes);
 }
 
 // Disk full ends the program (the registry cannot be kept); anything else is
@@ -209,7 +196,7 @@ std::array<int, kKeyLength> NewScrambleKey(unsigned long long seed) {
 
 RegistryLoad ReadRegistry(OpenDiaryState& s, Services& svc) {
   std::string bytes;
-  Status st = ReadRegistryBytes(*svc.env, s.RegistryPath(), &bytes);
+  Status st = ReadFilePrefix(*svc.env, s.RegistryPath(), kMaxRegistryBytes, &bytes);
   if (IsMissing(st)) return CreateRegistry(s, svc);
   if (st.ok()) st = DecodeRegistry(bytes, &s);
   if (!st.ok()) return ReportLoadFailure(s, svc, st);

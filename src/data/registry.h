@@ -2,6 +2,7 @@
 // The registry file GenInfo.qbg: the installation's key, its settings and its
 // diaries, one value per CR LF line, every value but the key scrambled.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ inline constexpr std::string_view kReserved2Initial = "";
 inline constexpr int kCreatedFinalSpaces = 1500;
 inline constexpr int kKeyDiskFinalSpaces = 1000;
 inline constexpr std::string_view kRegistryName = "GenInfo.qbg";
+// A real registry is a few kilobytes; nothing reads more than this of one.
+inline constexpr uint64_t kMaxRegistryBytes = 1 << 20;
 
 constexpr int RewrittenFinalSpaces(int diary_count) {
   return 711 - 71 * diary_count;

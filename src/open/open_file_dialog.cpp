@@ -13,6 +13,7 @@
 #include "data/entries.h"
 #include "open/open_messages.h"
 #include "open/password_dialog.h"
+#include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 
@@ -36,16 +37,6 @@ constexpr int kButtonWidth = 1095;
 constexpr int kButtonHeight = 375;
 constexpr int kButtonGap = 330;
 constexpr int kListPointSize = 10;
-
-void Place(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
-
-bool IsEnterKey(const QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  int key = static_cast<const QKeyEvent*>(event)->key();
-  return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 }  // namespace
 
@@ -103,11 +94,11 @@ void OpenFileDialog::placeControls() {
   const int buttonTop = kListTop + listHeight + kButtonGapBelowList;
   const int inner = kWidth - 2 * kMargin;
   setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(height));
-  Place(lblOpenFileName_, kMargin, kLabelTop, inner, kLabelHeight);
-  Place(lstOpenADiary_, kMargin, kListTop, inner, listHeight);
+  PlaceTwips(lblOpenFileName_, kMargin, kLabelTop, inner, kLabelHeight);
+  PlaceTwips(lstOpenADiary_, kMargin, kListTop, inner, listHeight);
   const int left = (kWidth - 2 * kButtonWidth - kButtonGap) / 2;
-  Place(cmdOpenFileOK_, left, buttonTop, kButtonWidth, kButtonHeight);
-  Place(cmdCancel_, left + kButtonWidth + kButtonGap, buttonTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(cmdOpenFileOK_, left, buttonTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(cmdCancel_, left + kButtonWidth + kButtonGap, buttonTop, kButtonWidth, kButtonHeight);
 
   // Lines share the list's height evenly, so every owner is visible at once.
   if (diaries > 0) {

@@ -8,6 +8,7 @@
 #include "data/failure.h"
 #include "open/open_messages.h"
 #include "platform/cp1252.h"
+#include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 
@@ -28,16 +29,6 @@ constexpr int kButtonTop = 1320;
 constexpr int kButtonWidth = 1095;
 constexpr int kButtonHeight = 375;
 constexpr int kButtonGap = 330;
-
-void Place(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
-
-bool IsEnterKey(const QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  int key = static_cast<const QKeyEvent*>(event)->key();
-  return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 // The registry row the prompt is about, or null when CurrentDiary names none
 // (then nothing can match and the diary stays closed).
@@ -92,12 +83,12 @@ void PasswordDialog::buildControls() {
 void PasswordDialog::placeControls() {
   setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
   const int inner = kWidth - 2 * kMargin;
-  Place(lblPasswordNotice_, kMargin, kNoticeTop, inner, kLabelHeight);
-  Place(lblPasswordNotice2_, kMargin, kNotice2Top, inner, kLabelHeight);
-  Place(txtPasswordEntry_, kMargin, kEntryTop, inner, kEntryHeight);
+  PlaceTwips(lblPasswordNotice_, kMargin, kNoticeTop, inner, kLabelHeight);
+  PlaceTwips(lblPasswordNotice2_, kMargin, kNotice2Top, inner, kLabelHeight);
+  PlaceTwips(txtPasswordEntry_, kMargin, kEntryTop, inner, kEntryHeight);
   const int left = (kWidth - 2 * kButtonWidth - kButtonGap) / 2;
-  Place(cmdPasswordOK_, left, kButtonTop, kButtonWidth, kButtonHeight);
-  Place(cmdPasswordCancel_, left + kButtonWidth + kButtonGap, kButtonTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(cmdPasswordOK_, left, kButtonTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(cmdPasswordCancel_, left + kButtonWidth + kButtonGap, kButtonTop, kButtonWidth, kButtonHeight);
 }
 
 bool PasswordDialog::TypedPasswordMatches() const {

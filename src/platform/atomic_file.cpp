@@ -26,12 +26,17 @@ std::string TempNameFor(const std::string& target) {
 }  // namespace
 
 Status ReadWholeFile(Env& env, const std::string& path, std::string* out) {
+  return ReadFilePrefix(env, path, UINT64_MAX, out);
+}
+
+Status ReadFilePrefix(Env& env, const std::string& path, uint64_t max_bytes, std::string* out) {
   std::unique_ptr<RandomFile> f;
   Status s = env.OpenRandom(path, OpenMode::kReadOnly, &f);
   if (!s.ok()) return s;
   uint64_t size = 0;
   s = f->Size(&size);
   if (!s.ok()) return s;
+  size = std::min(size, max_bytes);
   s = f->ReadAt(0, static_cast<size_t>(size), out);
   if (!s.ok()) return s;
   if (out->size() != size) return Status::Error(err::kInputPastEnd, path + ": shorter than its size");

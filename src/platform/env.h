@@ -75,6 +75,8 @@ std::string JoinPath(const std::string& dir, const std::string& name);
 
 // Reads a whole (small) file.
 Status ReadWholeFile(Env& env, const std::string& path, std::string* out);
+// Reads at most `max_bytes` from the start of a file.
+Status ReadFilePrefix(Env& env, const std::string& path, uint64_t max_bytes, std::string* out);
 
 // Replaces `path` with `contents` durably: temporary file in the same
 // directory, fsync, rename over, fsync the directory. On any failure the old

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/date.h"
+#include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 #include "transfer/date_messages.h"
@@ -280,7 +281,7 @@ bool SetSysDateDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SetSysDateDialog::onFieldKey(Field f, const QKeyEvent& key) {
-  if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+  if (IsEnterKey(&key)) {
     moveFocusAfter(f);
     return;
   }

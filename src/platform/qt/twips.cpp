@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <cmath>
 
 namespace qb {
@@ -19,6 +20,10 @@ double LogicalDpi() {
 int TwipsToPixels(int twips) {
   return static_cast<int>(std::lround(twips * LogicalDpi() / 1440.0));
 }
+void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
 int PixelsToTwips(int pixels) {
   return static_cast<int>(std::lround(pixels * 1440.0 / LogicalDpi()));
 }
