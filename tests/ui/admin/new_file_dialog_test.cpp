@@ -442,7 +442,7 @@ TEST_F(WizardPasswords, ClickingCreateNewOverDifferentOnesCreatesNothing) {
 using WizardCreate = NewFileFixture;
 
 TEST_F(WizardCreate, TypedThroughWithEnterCreatesTheDiaryFileThenItsRegistryRow) {
-  test::FakeMain main;
+  test::FakeMainWindow main;
   fx.ctx.main = &main;
   openWizard();
   fx.messages.expect(m::NameChanged("John Smith"), Answer::Yes);

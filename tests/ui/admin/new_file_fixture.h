@@ -21,21 +21,10 @@
 #include "data/diary_file.h"
 #include "data/registry.h"
 #include "platform/qt/qt_text.h"
+#include "support/qt_fake_main.h"
 #include "support/qt_fixture.h"
 
 namespace qb::test {
-
-// Remembers the font the wizard hands to the main window's editor.
-class FakeMain : public MainWindowApi {
- public:
-  void Record() override {}
-  void Buttons() override {}
-  void setEditorText(const std::string&) override {}
-  void setEditorGrey() override {}
-  void setEditorMaxLength(int) override {}
-  void applyEditorFont(const EditorFont& f) override { fonts.push_back(f); }
-  std::vector<EditorFont> fonts;
-};
 
 class NewFileFixture : public ::testing::Test {
  protected:

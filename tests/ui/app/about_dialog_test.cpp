@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt_fake_main.h"
 #include "support/qt_fixture.h"
 #include "support/qt_screenshot.h"
 
@@ -16,16 +17,7 @@ namespace {
 
 using test::child;
 
-class FakeMain : public MainWindowApi {
- public:
-  void Record() override {}
-  void Buttons() override {}
-  void setEditorText(const std::string&) override {}
-  void setEditorGrey() override {}
-  void setEditorMaxLength(int) override {}
-  void repaintMain() override { ++repaints; }
-  int repaints = 0;
-};
+using FakeMain = test::FakeMainWindow;
 
 void AddDiaries(test::WindowFixture& f, int n) {
   for (int i = 0; i < n; ++i)

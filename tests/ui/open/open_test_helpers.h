@@ -13,23 +13,9 @@
 #include "app/context.h"
 #include "data/state.h"
 
+#include "support/qt_fake_main.h"
+
 namespace qb::test {
-
-class FakeMainWindow : public MainWindowApi {
- public:
-  void Record() override { ++records; }
-  void Buttons() override { ++buttons; }
-  void setEditorText(const std::string& cp1252) override { editorTexts.push_back(cp1252); }
-  void setEditorGrey() override { ++greys; }
-  void setEditorMaxLength(int n) override { maxLength = n; }
-  void repaintMain() override { ++repaints; }
-  void applyEditorFont(const EditorFont& f) override { fonts.push_back(f); }
-
-  int records = 0, buttons = 0, greys = 0, repaints = 0;
-  int maxLength = -1;
-  std::vector<std::string> editorTexts;
-  std::vector<EditorFont> fonts;
-};
 
 // Counts the key presses that reach a widget, to prove that a key was
 // swallowed by a control inside it.

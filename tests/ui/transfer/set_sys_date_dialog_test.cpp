@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt_fake_main.h"
 #include "support/qt_fixture.h"
 #include "support/qt_screenshot.h"
 #include "transfer/date_messages.h"
@@ -49,17 +50,12 @@ class RecordingClock : public Clock {
 };
 
 // Records each repaint and whether the dialog was still showing at the time.
-class FakeMain : public MainWindowApi {
- public:
-  void repaintMain() override { repaints.push_back(dialog != nullptr && dialog->isVisible()); }
-  void Record() override {}
-  void Buttons() override {}
-  void setEditorText(const std::string&) override {}
-  void setEditorGrey() override {}
-  void setEditorMaxLength(int) override {}
-
+struct FakeMain : test::FakeMainWindow {
+  FakeMain() {
+    onRepaint = [this] { shownAtRepaint.push_back(dialog != nullptr && dialog->isVisible()); };
+  }
   QWidget* dialog = nullptr;
-  std::vector<bool> repaints;  // one entry per repaint: dialog visible then?
+  std::vector<bool> shownAtRepaint;  // one entry per repaint: dialog visible then?
 };
 
 QLineEdit* Field(QWidget& dlg, const char* name) {
@@ -599,7 +595,7 @@ TEST_P(SetSysDateRepaintTest, HidesThenRepaintsTheMainWindowOnce) {
   main.dialog = &dlg;
   const int result = open(dlg, [&](SetSysDateDialog& d) { Button(d, GetParam().button)->click(); });
   EXPECT_EQ(result, GetParam().result);
-  EXPECT_EQ(main.repaints, std::vector<bool>{false}) << "one repaint, with the dialog already hidden";
+  EXPECT_EQ(main.shownAtRepaint, std::vector<bool>{false}) << "one repaint, with the dialog already hidden";
 }
 
 INSTANTIATE_TEST_SUITE_P(Closing, SetSysDateRepaintTest,
