@@ -190,7 +190,16 @@ QAction* MainWindow::addCommand(QMenu* menu, const char* name, const QString& ca
   QAction* a = menu->addAction(caption);
   a->setObjectName(QString::fromLatin1(name));
   if (!key.isEmpty()) a->setShortcut(key);
-  connect(a, &QAction::triggered, this, slot);
+  connect(a, &QAction::triggered, this, [this, a, slot] {
+    // A shortcut reaches the command without its menu being opened; the
+    // pending entry is stored all the same, so no command can lose it.
+    if (s_.EntryModified == 1) {
+      Record();
+      Buttons();
+      if (!a->isEnabled()) return;
+    }
+    (this->*slot)();
+  });
   actions_[a->objectName()] = a;
   return a;
 }

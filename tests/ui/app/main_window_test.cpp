@@ -428,3 +428,40 @@ TEST(MainWindowLook, BeforeTheLoadNothingSeemsUsable) {
 
 }  // namespace
 }  // namespace qb::test
+
+namespace qb::test {
+namespace {
+
+TEST(MainWindowShortcuts, ACommandReachedByItsKeyStoresThePendingEntryFirst) {
+  MainFixture f;
+  const int ann = f.addDiary("Ann", "ANN.QBJ");
+  f.open(ann);
+  f.type(QStringLiteral("typed, then Ctrl+N"));
+  f.runner.on(QStringLiteral("frmNewFile"), [](QDialog& d) { d.reject(); });
+  f.window->action("mnuNew")->trigger();
+  EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-15-1996typed, then Ctrl+N"}));
+  EXPECT_EQ(f.state.EntryModified, 0);
+}
+
+TEST(MainWindowGauge, ALongEntryShowsTheEncryptionGaugeUntilTheWindowIsRebuilt) {
+  MainFixture f;
+  const std::string text(900, 'g');
+  const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", text}});
+  f.window->show();
+  f.state.GaugeThresholdWords = 100;  // 800 characters
+  f.state.CurrentDiary = ann;
+  f.state.RecordNumber = 2;
+  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services));
+  auto* bar = f.window->findChild<QWidget*>(QStringLiteral("Gauge1"));
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_TRUE(f.label("lblGauge1")->isVisible());
+  EXPECT_EQ(f.label("lblGauge1")->text(), QStringLiteral("Encryption Process...please wait"));
+  EXPECT_EQ(f.services.gauge1->value(), static_cast<long>(text.size() + 10));
+  f.window->Buttons();
+  EXPECT_FALSE(bar->isVisible());
+  EXPECT_FALSE(f.label("lblGauge1")->isVisible());
+  EXPECT_TRUE(f.label("lblWordsLeft")->isVisible());
+}
+
+}  // namespace
+}  // namespace qb::test

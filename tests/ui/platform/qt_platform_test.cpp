@@ -1,0 +1,64 @@
+// The Qt side of the platform layer: text at the editor's edge and the gauge.
+#include <QElapsedTimer>
+#include <QProgressBar>
+
+#include <gtest/gtest.h>
+
+#include "platform/qt/progress_gauge.h"
+#include "platform/qt/qt_text.h"
+
+namespace qb {
+namespace {
+
+TEST(EditorText, OnlyWhatADiaryCanStoreGetsIn) {
+  struct Row {
+    const char* name;
+    QString in, out;
+  } rows[] = {
+      {"plain", QStringLiteral("Dear diary"), QStringLiteral("Dear diary")},
+      {"tab becomes a space", QStringLiteral("a\tb"), QStringLiteral("a b")},
+      {"CR LF and lone CR become one break", QStringLiteral("a\r\nb\rc"), QStringLiteral("a\nb\nc")},
+      {"paragraph separators become breaks", QStringLiteral("a\u2029b\u2028c"), QStringLiteral("a\nb\nc")},
+      {"control characters go", QString::fromUtf16(u"a\u0001\u001Fb\u007F\u0085c"), QStringLiteral("abc")},
+      {"characters outside the set go", QString::fromUtf16(u"\u4E00x\u0410"), QStringLiteral("x")},
+      {"an emoji (a surrogate pair) goes", QString::fromUtf16(u"a\U0001F600b"), QStringLiteral("ab")},
+      {"the set's own characters stay", QString::fromUtf16(u"\u20AC\u0153\u00E9\u00FF"),
+       QString::fromUtf16(u"\u20AC\u0153\u00E9\u00FF")},
+  };
+  for (const Row& r : rows) EXPECT_EQ(FilterStorable(r.in), r.out) << r.name;
+}
+
+TEST(EditorText, LineBreaksAreCrLfOnDiskAndLfInTheEditor) {
+  const std::string stored = "one\r\ntwo\r\n\r\nthree \x80\xE9";
+  EXPECT_EQ(StoredToEditor(stored), QString::fromUtf16(u"one\ntwo\n\nthree \u20AC\u00E9"));
+  EXPECT_EQ(EditorToStored(StoredToEditor(stored)), stored);
+  std::string all;
+  for (int b = 1; b < 256; ++b)
+    if (b != '\r' && b != '\n') all.push_back(static_cast<char>(b));
+  EXPECT_EQ(FromQString(ToQString(all)), all);
+}
+
+TEST(Gauge, RepaintsAreThrottledButTheEndIsAlwaysPainted) {
+  QProgressBar bar;
+  bar.show();
+  ProgressGauge g(&bar);
+  g.setVisible(true);
+  const long n = 200000;
+  g.setMax(n);
+  QElapsedTimer t;
+  t.start();
+  for (long i = 1; i <= n; ++i) {
+    g.setValue(i);
+    if (i % 20 == 0) g.repaint();
+  }
+  const double seconds = static_cast<double>(t.elapsed()) / 1000.0;
+  EXPECT_EQ(g.value(), n);
+  EXPECT_EQ(bar.value(), static_cast<int>(n));
+  EXPECT_LE(g.paints(), 2 + static_cast<int>(seconds * 70));
+  g.setValue(5);
+  g.repaint();
+  EXPECT_EQ(bar.value(), static_cast<int>(n)) << "a repaint right after another is skipped";
+}
+
+}  // namespace
+}  // namespace qb
