@@ -722,6 +722,7 @@ bool MainWindow::Load() {
   // 1.
   const RegistryLoad loaded = ReadRegistry(s_, ctx_.services);
   if (loaded == RegistryLoad::kEndProcess) return false;
+  registryUnreadable_ = loaded == RegistryLoad::kFailed;
   // A damaged registry must not name a row it does not have.
   if (s_.CurrentDiary < 0 || s_.CurrentDiary > s_.DiaryCount) s_.CurrentDiary = 0;
   // 2.
@@ -778,7 +779,10 @@ void MainWindow::ExitProgram() {
   if (exited_) return;
   exited_ = true;
   if (s_.EntryModified == 1) Record();
-  WriteRegistry(s_, ctx_.services);
+  // A registry that could not be read is left as it is: rewriting it from the
+  // values read before the failure could replace the installation's key with
+  // a part of it, and every diary with it.
+  if (!registryUnreadable_) WriteRegistry(s_, ctx_.services);
   if (s_.BackupOnExit == 1) backUpDiaries();
   emit exited();
 }

@@ -141,6 +141,7 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   std::unique_ptr<ProgressGauge> gauge1_;
   std::map<QString, QAction*> actions_;
   bool exited_ = false;
+  bool registryUnreadable_ = false;
 };
 
 }  // namespace qb

@@ -167,6 +167,9 @@ TEST(StartUp, AnUnreadableRegistryStillBringsUpTheWindow) {
   ASSERT_TRUE(s.load());
   EXPECT_EQ(s.title(), QStringLiteral("Quillbook - No diary in use"));
   EXPECT_EQ(f.state.BackupOnExit, 0);
+  // Leaving does not replace the damaged registry with the little that was read.
+  s.window->close();
+  EXPECT_EQ(ReadFile(f.state.RegistryPath()), " 3\r\n 6\r\n");
 }
 
 }  // namespace
