@@ -1,9 +1,14 @@
 #include "platform/message_service.h"
 
+#include <cstdio>
+
 namespace qb {
 
 std::string SignedNumber(long long n) {
-  return n < 0 ? std::to_string(n) : " " + std::to_string(n);
+  // The sign position holds a blank for numbers without a minus sign.
+  char buf[24];
+  std::snprintf(buf, sizeof buf, n < 0 ? "%lld" : " %lld", n);
+  return buf;
 }
 
 std::string ErrorTitle(int code) {
