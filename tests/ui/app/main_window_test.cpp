@@ -465,3 +465,54 @@ TEST(MainWindowGauge, ALongEntryShowsTheEncryptionGaugeUntilTheWindowIsRebuilt) 
 
 }  // namespace
 }  // namespace qb::test
+
+namespace qb::test {
+namespace {
+
+TEST(MainWindowMenus, OpenDiaryAndKeyDiskFollowTheDiaries) {
+  struct Row {
+    const char* name;
+    int diaries, open;
+    bool openDiary, keyDisk;
+  } rows[] = {{"no diary at all", 0, 0, false, false},
+              {"the only diary open", 1, 1, false, true},
+              {"one diary, closed", 1, 0, true, true},
+              {"two diaries, one open", 2, 1, true, true}};
+  for (const Row& r : rows) {
+    MainFixture f;
+    for (int i = 0; i < r.diaries; ++i)
+      f.addDiary("Owner " + std::to_string(i), "OWNER" + std::to_string(i) + ".QBJ");
+    if (r.open > 0) {
+      f.open(r.open);
+    } else {
+      f.window->show();
+      f.window->Buttons();
+    }
+    EXPECT_EQ(f.window->action("mnuOpen")->isEnabled(), r.openDiary) << r.name;
+    EXPECT_EQ(f.window->action("mnuCreateKey")->isEnabled(), r.keyDisk) << r.name;
+  }
+}
+
+TEST(MainWindowFont, EachDiaryKeepsItsOwnFont) {
+  MainFixture f;
+  const int ann = f.addDiary("Ann", "ANN.QBJ");
+  const int bob = f.addDiary("Bob", "BOB.QBJ");
+  f.open(ann);
+  EditorFont chosen;
+  chosen.Name = "DejaVu Serif";
+  chosen.Size = "14";
+  chosen.Italic = true;
+  f.window->chooseFont = [&](const EditorFont&) { return chosen; };
+  f.window->action("mnuFont")->trigger();
+  EXPECT_TRUE(f.editor()->font().italic());
+  f.open(bob);
+  EXPECT_EQ(f.state.Font, EditorFont{});
+  EXPECT_FALSE(f.editor()->font().italic());
+  f.open(ann);
+  EXPECT_EQ(f.state.Font, chosen);
+  EXPECT_TRUE(f.editor()->font().italic());
+  EXPECT_EQ(f.editor()->font().pointSizeF(), 14.0);
+}
+
+}  // namespace
+}  // namespace qb::test
