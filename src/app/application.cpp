@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,10 @@ bool InstallationDirectory(const std::string& given, std::string* out) {
     if (!::getcwd(buf, sizeof buf)) return false;
     dir = buf;
   }
-  ::mkdir(dir.c_str(), 0700);  // a new installation may name a folder that is not there yet
+  // A new installation may name a folder that is not there yet; it is made
+  // private, as the diaries in it are.
+  std::error_code ec;
+  if (std::filesystem::create_directories(dir, ec)) ::chmod(dir.c_str(), 0700);
   char real[PATH_MAX];
   if (!::realpath(dir.c_str(), real)) return false;
   *out = real;
