@@ -127,7 +127,10 @@ class PosixWritableFile : public WritableFile {
 class PosixEnv : public Env {
  public:
   Status OpenRandom(const std::string& path, OpenMode mode, std::unique_ptr<RandomFile>* out) override {
-    int flags = O_CLOEXEC;
+    // Opened without blocking: a FIFO where a data file belongs would
+    // otherwise hold the program in open() until some writer came along.
+    // Only regular files are kept, and they are put back to blocking below.
+    int flags = O_CLOEXEC | O_NONBLOCK;
     switch (mode) {
       case OpenMode::kReadOnly:
         flags |= O_RDONLY;
@@ -145,6 +148,8 @@ class PosixEnv : public Env {
     struct stat st;
     if (::fstat(fd, &st) != 0) return Errno(path, errno);
     if (!S_ISREG(st.st_mode)) return Status::Error(err::kPathFileAccess, path + ": not a regular file");
+    const int status_flags = ::fcntl(fd, F_GETFL);
+    if (status_flags < 0 || ::fcntl(fd, F_SETFL, status_flags & ~O_NONBLOCK) != 0) return Errno(path, errno);
     *out = std::make_unique<PosixRandomFile>(guard.release(), path);
     return Status::Ok();
   }

@@ -1,7 +1,11 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +59,30 @@ TEST(Files, PositionedReadsStopAtTheEnd) {
   EXPECT_EQ(got, "");
   ASSERT_TRUE(f->WriteAt(2, "XY").ok());
   EXPECT_EQ(ReadFile(dir.file("f")), "abXYef");
+}
+
+// A FIFO standing where a data file belongs (the registry, a diary) is refused
+// at once in every mode; before, opening it to read waited for a writer
+// forever and start-up or the back-up at exit never finished.
+TEST(Files, AFifoWhereAFileBelongsIsRefusedWithoutWaiting) {
+  TempDir dir;
+  const std::string fifo = dir.file("GenInfo.qbg");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (OpenMode mode : {OpenMode::kReadOnly, OpenMode::kReadWrite, OpenMode::kReadWriteCreate}) {
+    auto open = std::async(std::launch::async, [&] {
+      std::unique_ptr<RandomFile> f;
+      return Env::Default()->OpenRandom(fifo, mode, &f).code();
+    });
+    if (open.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+      // Let the waiting open go, so the test ends with its failure.
+      const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      ADD_FAILURE() << "opening a FIFO waited, mode " << static_cast<int>(mode);
+      open.wait();
+      if (writer >= 0) ::close(writer);
+      continue;
+    }
+    EXPECT_EQ(open.get(), 75) << "mode " << static_cast<int>(mode);
+  }
 }
 
 // Every failure point of a replacement leaves the old file byte for byte
