@@ -1,5 +1,7 @@
 #include "platform/drives.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <climits>
 #include <cstdlib>
@@ -12,6 +14,11 @@ std::string RealPath(const std::string& p) {
   char buf[PATH_MAX];
   if (::realpath(p.c_str(), buf) == nullptr) return {};
   return buf;
+}
+
+bool IsDirectory(const std::string& p) {
+  struct stat st;
+  return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // True when `inner` is `outer` or lies somewhere below it.
@@ -46,6 +53,11 @@ Status Drives::Root(char letter, std::string* dir) const {
   const std::string real = RealPath(d);
   if (real.empty())
     return Status::Error(err::kDiskNotReady, "drive " + name + " folder " + d + " is missing");
+  // A plain file named as the drive holds no disk either; let through, it
+  // surfaced later as "path not found" (76), which no caller takes for an
+  // empty drive.
+  if (!IsDirectory(real))
+    return Status::Error(err::kDiskNotReady, "drive " + name + " folder " + d + " is not a folder");
   if (!install_.empty()) {
     const std::string inst = RealPath(install_);
     // Emptying a drive must never reach the diaries.

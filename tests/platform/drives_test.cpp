@@ -18,12 +18,14 @@ TEST(Drives, UnsetMissingOrCoveringTheInstallationIsNotReady) {
   TempDir top;
   const std::string install = top.subdir("install");
   const std::string floppy = top.subdir("floppy");
+  WriteFile(top.file("plain"), "not a folder");
   struct Row {
     const char* name;
     std::string dir;
     int code;
   } rows[] = {{"unset", "", 71},
               {"missing", top.file("gone"), 71},
+              {"a plain file", top.file("plain"), 71},
               {"the installation itself", install, 71},
               {"a folder holding the installation", top.path(), 71},
               {"a plain folder", floppy, 0}};
