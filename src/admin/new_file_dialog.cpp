@@ -94,6 +94,13 @@ QString UpperText(const QString& s) {
   return ToQString(cp1252::ToUpper(FromQString(s)));
 }
 
+// A password as the diary keeps it: in upper case and without spaces at its
+// ends. The header gives its code back without them, so a code that kept them
+// would never match its own header and the diary could not be opened.
+QString PasswordForm(const QString& typed) {
+  return ToQString(TrimNameSpaces(cp1252::ToUpper(FromQString(typed))));
+}
+
 // Keeps a one-line field to what the registry can store: tabs become spaces,
 // other control characters and characters outside the diary's character set
 // never get in. The file-name field also turns each character to upper case
@@ -326,6 +333,10 @@ void NewFileDialog::placeControls() {
   PlaceTwips(txtEnterName_, kFieldLeft, kNameTop, kFieldRight - kFieldLeft, kRowHeight);
   PlaceTwips(lblUserFileName_, kMargin, kFileTop, kLabelWidth, kRowHeight);
   PlaceTwips(lblDirectory_, kFieldLeft, kFileTop, kDirectoryWidth, kRowHeight);
+  // Cut off silently, a long directory would read as another one; it gives up
+  // its start to an ellipsis instead.
+  lblDirectory_->setText(lblDirectory_->fontMetrics().elidedText(lblDirectory_->toolTip(), Qt::ElideLeft,
+                                                                 lblDirectory_->contentsRect().width()));
   PlaceTwips(txtUserFileName_, kFileNameLeft, kFileTop, kFieldRight - kFileNameLeft, kRowHeight);
   PlaceTwips(lblMaxWords_, kMargin, kWordsLabelTop, kLabelWidth, kWordsLabelHeight);
   PlaceTwips(txtMaxWords_, kFieldLeft, kWordsTop, kWordsWidth, kRowHeight);
@@ -524,11 +535,11 @@ void NewFileDialog::EnterStep4() {
 }
 
 void NewFileDialog::LeaveStep4() {
-  txtPassword_->setText(UpperText(txtPassword_->text()));
+  txtPassword_->setText(PasswordForm(txtPassword_->text()));
 }
 
 void NewFileDialog::LeaveStep5() {
-  txtPasswordAgain_->setText(UpperText(txtPasswordAgain_->text()));
+  txtPasswordAgain_->setText(PasswordForm(txtPasswordAgain_->text()));
   if (PasswordsDiffer()) ReportPasswordError();
 }
 
@@ -559,7 +570,7 @@ bool NewFileDialog::VerifyFile() {
 }
 
 bool NewFileDialog::PasswordsDiffer() const {
-  return UpperText(txtPassword_->text()) != UpperText(txtPasswordAgain_->text());
+  return PasswordForm(txtPassword_->text()) != PasswordForm(txtPasswordAgain_->text());
 }
 
 void NewFileDialog::ReportPasswordError() {
@@ -731,7 +742,7 @@ std::string NewFileDialog::fileText() const {
   return FromQString(txtUserFileName_->text());
 }
 std::string NewFileDialog::passwordCode() const {
-  return cp1252::ToUpper(FromQString(txtPassword_->text()));
+  return FromQString(PasswordForm(txtPassword_->text()));
 }
 
 int NewFileDialog::registeredRows() const {

@@ -95,7 +95,7 @@ void AboutDialog::buildControls() {
   cmdAboutOK_->setDefault(true);
   cmdAboutInfo_ = new QPushButton(QStringLiteral("&Info"), this);
   cmdAboutInfo_->setObjectName(QStringLiteral("cmdAboutInfo"));
-  cmdAboutInfo_->setAutoDefault(false);
+  // Left auto-default, so that Enter on "&Info" with the focus presses "&Info", not "&OK".
 
   auto* texts = new QVBoxLayout;
   texts->addWidget(lblAboutTitle_);

@@ -1,11 +1,13 @@
 #include "open/open_file_dialog.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 #include <vector>
 
@@ -87,16 +89,29 @@ void OpenFileDialog::fillList() {
   if (lstOpenADiary_->count() > 0) lstOpenADiary_->setCurrentRow(0);
 }
 
+int OpenFileDialog::widestLineTwips() const {
+  // The style keeps this much room on either side of an item's text.
+  const int margin =
+      lstOpenADiary_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstOpenADiary_) + 1;
+  const QFontMetrics metrics(lstOpenADiary_->font());
+  int widest = 0;
+  for (int i = 0; i < lstOpenADiary_->count(); ++i)
+    widest = std::max(widest, metrics.horizontalAdvance(lstOpenADiary_->item(i)->text()));
+  return PixelsToTwips(widest + 2 * margin + 2 * lstOpenADiary_->frameWidth() + 1);
+}
+
 void OpenFileDialog::placeControls() {
   const int diaries = std::clamp(ctx_.state.DiaryCount, 0, kMaxDiaries);
   const int height = kBaseHeight + kHeightPerDiary * diaries;
   const int listHeight = kListLineHeight * diaries;
   const int buttonTop = kListTop + listHeight + kButtonGapBelowList;
-  const int inner = kWidth - 2 * kMargin;
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(height));
+  // An owner name may have 40 characters; the dialog grows to show it whole.
+  const int inner = std::max(kWidth - 2 * kMargin, widestLineTwips());
+  const int dialogWidth = inner + 2 * kMargin;
+  setFixedSize(TwipsToPixels(dialogWidth), TwipsToPixels(height));
   PlaceTwips(lblOpenFileName_, kMargin, kLabelTop, inner, kLabelHeight);
   PlaceTwips(lstOpenADiary_, kMargin, kListTop, inner, listHeight);
-  const int left = (kWidth - 2 * kButtonWidth - kButtonGap) / 2;
+  const int left = (dialogWidth - 2 * kButtonWidth - kButtonGap) / 2;
   PlaceTwips(cmdOpenFileOK_, left, buttonTop, kButtonWidth, kButtonHeight);
   PlaceTwips(cmdCancel_, left + kButtonWidth + kButtonGap, buttonTop, kButtonWidth, kButtonHeight);
 

@@ -47,6 +47,8 @@ class OpenFileDialog : public QDialog, public Activatable {
   void buildControls();
   void fillList();
   void placeControls();
+  // Width of the list that shows its longest owner name whole, in twips.
+  int widestLineTwips() const;
   void onCmdOpenFileOKClicked() { ChoseFile(); }
   void onCmdCancelClicked() { reject(); }
   // Whether the diary file of CurrentDiary is in the installation directory

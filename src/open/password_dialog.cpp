@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
+#include "data/diary_file.h"
 #include "data/failure.h"
 #include "open/open_messages.h"
 #include "platform/cp1252.h"
@@ -44,9 +46,9 @@ PasswordDialog::PasswordDialog(AppContext& ctx, QWidget* parent) : QDialog(paren
   setWindowTitle(QString::fromLatin1(openmsg::kPasswordCaption));
   setModal(true);
   buildControls();
-  placeControls();
   const RegistryRow* row = AskedRow(ctx_.state);
   lblPasswordNotice_->setText(ToQString(openmsg::PasswordNotice(row ? row->OwnerName : std::string())));
+  placeControls();
   txtPasswordEntry_->setFocus();
 }
 
@@ -72,21 +74,24 @@ void PasswordDialog::buildControls() {
   cmdPasswordOK_->setObjectName(QStringLiteral("cmdPasswordOK"));
   cmdPasswordCancel_ = new QPushButton(QString::fromLatin1(openmsg::kPasswordCancel), this);
   cmdPasswordCancel_->setObjectName(QStringLiteral("cmdPasswordCancel"));
-  // Enter belongs to the text box, which checks once; no button may take it too.
-  cmdPasswordOK_->setAutoDefault(false);
-  cmdPasswordCancel_->setAutoDefault(false);
+  // Enter in the text box is taken there and checks once; on a button that has
+  // the focus it presses that button, as on every other dialog.
 
   connect(cmdPasswordOK_, &QPushButton::clicked, this, [this] { onCmdPasswordOKClicked(); });
   connect(cmdPasswordCancel_, &QPushButton::clicked, this, [this] { onCmdPasswordCancelClicked(); });
 }
 
 void PasswordDialog::placeControls() {
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
-  const int inner = kWidth - 2 * kMargin;
+  // An owner name may have 40 characters; the prompt grows to show it whole.
+  const int notice =
+      std::max(lblPasswordNotice_->sizeHint().width(), lblPasswordNotice2_->sizeHint().width());
+  const int inner = std::max(kWidth - 2 * kMargin, PixelsToTwips(notice + 1));
+  const int dialogWidth = inner + 2 * kMargin;
+  setFixedSize(TwipsToPixels(dialogWidth), TwipsToPixels(kHeight));
   PlaceTwips(lblPasswordNotice_, kMargin, kNoticeTop, inner, kLabelHeight);
   PlaceTwips(lblPasswordNotice2_, kMargin, kNotice2Top, inner, kLabelHeight);
   PlaceTwips(txtPasswordEntry_, kMargin, kEntryTop, inner, kEntryHeight);
-  const int left = (kWidth - 2 * kButtonWidth - kButtonGap) / 2;
+  const int left = (dialogWidth - 2 * kButtonWidth - kButtonGap) / 2;
   PlaceTwips(cmdPasswordOK_, left, kButtonTop, kButtonWidth, kButtonHeight);
   PlaceTwips(cmdPasswordCancel_, left + kButtonWidth + kButtonGap, kButtonTop, kButtonWidth, kButtonHeight);
 }
@@ -99,7 +104,9 @@ bool PasswordDialog::TypedPasswordMatches() const {
   // must not stand in for a real '?' of the password.
   for (QChar c : typed)
     if (!IsStorableChar(c)) return false;
-  return cp1252::ToUpper(FromQString(typed)) == cp1252::ToUpper(row->PasswordCode);
+  // A diary's code never has spaces at its ends (its header cannot keep
+  // them), so spaces typed there do not count either.
+  return TrimSpaces(cp1252::ToUpper(FromQString(typed))) == cp1252::ToUpper(row->PasswordCode);
 }
 
 void PasswordDialog::CheckPassword() {

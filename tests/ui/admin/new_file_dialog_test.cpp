@@ -103,6 +103,21 @@ TEST_F(WizardOpening, ShowsItsTextsExactly) {
   EXPECT_EQ(button("cmdCreateNewCancel")->text(), "&Cancel");
 }
 
+// A directory too long for its label gives up its start, marked by an
+// ellipsis, and keeps its end beside the file name; the tip shows it whole.
+TEST_F(WizardOpening, ALongDirectoryKeepsItsEndAfterAnEllipsis) {
+  const std::string path = "/home/margaret/Documents/Personal papers/Quillbook diaries/";
+  fx.state.AppPath = path;
+  openWizard();
+  QLabel* directory = find<QLabel>("lblDirectory");
+  const QString whole = QDir::toNativeSeparators(QString::fromStdString(path));
+  EXPECT_EQ(directory->toolTip(), whole);
+  ASSERT_TRUE(directory->text().startsWith(QChar(0x2026))) << directory->text().toStdString();
+  EXPECT_TRUE(whole.endsWith(directory->text().mid(1))) << directory->text().toStdString();
+  EXPECT_GT(directory->text().size(), 10);
+  EXPECT_LE(directory->fontMetrics().horizontalAdvance(directory->text()), directory->contentsRect().width());
+}
+
 TEST_F(WizardOpening, LimitsItsFieldsAndMasksThePasswords) {
   openWizard();
   type(std::string(60, 'a'));
@@ -532,13 +547,19 @@ TEST_P(CreatedPassword, IsStoredInUpperCaseInTheRowAndTheHeader) {
   const std::string bytes = test::ReadFile(fx.dir.file("ANNLEE.QBJ"));
   ASSERT_TRUE(DecodeRecord(fx.state.ScrambleKey, bytes.substr(2), &header).ok());
   EXPECT_EQ(HeaderPassword(header), GetParam().code);
+  // The header's code matches the row's, so the new diary is open, not refused.
+  EXPECT_EQ(fx.state.CurrentDiary, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Passwords, CreatedPassword,
-                         ::testing::Values(PasswordRow{"different_case", "open sesame", "OPEN Sesame",
-                                                       "OPEN SESAME"},
-                                           PasswordRow{"none", "", "", ""}),
-                         [](const auto& info) { return std::string(info.param.label); });
+// The header keeps a code without surrounding spaces; the row keeps the same.
+INSTANTIATE_TEST_SUITE_P(
+    Passwords, CreatedPassword,
+    ::testing::Values(PasswordRow{"different_case", "open sesame", "OPEN Sesame", "OPEN SESAME"},
+                      PasswordRow{"none", "", "", ""},
+                      PasswordRow{"surrounding_spaces", "  open sesame ", "open sesame", "OPEN SESAME"},
+                      PasswordRow{"trailing_space", "secret ", "SECRET ", "SECRET"},
+                      PasswordRow{"spaces_only", "   ", " ", ""}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(WizardCreate, AWordsSettingOtherThanTheDefaultSetsTheRecordLength) {
   openWizard();

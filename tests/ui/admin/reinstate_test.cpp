@@ -79,6 +79,17 @@ TEST_F(Reinstate, BringsBackARemovedDiaryWithItsEntriesAndWords) {
   EXPECT_EQ(test::ReadFile(fx.dir.file("ANNLEE.QBJ")), file_before);
 }
 
+// The header's code has no spaces at its ends, so typed ones do not count.
+TEST_F(Reinstate, SpacesAroundThePasswordDoNotCount) {
+  fill("Annie Lee", "ANNLEE.QBJ", " lilac  ");
+  fx.messages.expect(m::Reinstated("Annie Lee"));
+  click("cmdReinstate");
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(fx.state.CurrentDiary, 2);
+  EXPECT_EQ(fx.state.Row(2).PasswordCode, "LILAC");
+  EXPECT_EQ(registryOnDisk().Row(2).PasswordCode, "LILAC");
+}
+
 TEST_F(Reinstate, ADiaryWithoutPasswordNeedsEmptyPasswordFields) {
   fx.addDiary("Cy Young", "CYYOUNG.QBJ", "", 100);
   unregister(2);

@@ -2,6 +2,7 @@
 // does on the way out.
 #include "app/about_dialog.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -140,6 +141,27 @@ TEST(AboutDialog, EnterPressesOk) {
   f.runner.on(QStringLiteral("frmAbout"), [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); });
   EXPECT_EQ(f.ctx.runner.run(dlg), QDialog::Accepted);
   EXPECT_EQ(main.repaints, 1);
+}
+
+// Tab to "&Info" and Enter presses it, not the default "&OK".
+TEST(AboutDialog, EnterOnAFocusedInfoPressesInfo) {
+  test::WindowFixture f;
+  FakeMain main;
+  f.ctx.main = &main;
+  AddDiaries(f, 1);
+  int calls = 0;
+  AboutDialog dlg(f.ctx);
+  dlg.onInfo = [&] { ++calls; };
+  f.runner.on(QStringLiteral("frmAbout"), [](QDialog& d) {
+    ASSERT_EQ(QApplication::focusWidget(), child<QPushButton>(d, "cmdAboutOK"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), child<QPushButton>(d, "cmdAboutInfo"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+
+  EXPECT_EQ(f.ctx.runner.run(dlg), AboutDialog::kInfoChosen);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(main.repaints, 0);
 }
 
 TEST(Screenshot, frmAbout) {

@@ -5,11 +5,14 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -153,6 +156,41 @@ TEST_F(OpenFileDialogTest, SizeFollowsTheNumberOfDiaries) {
     EXPECT_NEAR(OkButton(dlg)->y() - listBottom, TwipsToPixels(190), 1);
     EXPECT_EQ(CancelButton(dlg)->y(), OkButton(dlg)->y());
     EXPECT_NEAR(dlg.y() + dlg.height() / 2 - screenTop, TwipsToPixels(3500), 1);
+  }
+}
+
+// Owner names hold up to 40 characters; the dialog grows to show the longest
+// whole, and keeps its usual width when every name fits.
+TEST_F(OpenFileDialogTest, OwnerNamesAreNeverCutOff) {
+  struct Row {
+    const char* name;
+    const char* owner;
+  };
+  for (const Row& r :
+       {Row{"short", "Bob Ray"}, Row{"forty capitals", "MAXIMILIAN BARTHOLOMEW FEATHERSTONEHAUGH"}}) {
+    SCOPED_TRACE(r.name);
+    f.state.DiaryCount = 0;
+    f.addDiary("Ann Lee", "ANNLEE.QBJ");
+    f.addDiary(r.owner, "OTHER.QBJ");
+    OpenFileDialog dlg(f.ctx);
+    dlg.show();
+    QListWidget* list = List(dlg);
+    const QFontMetrics metrics(list->font());
+    // The style keeps this much room on either side of an item's text.
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    for (int i = 0; i < list->count(); ++i)
+      EXPECT_LE(metrics.horizontalAdvance(list->item(i)->text()) + 2 * margin, list->viewport()->width())
+          << i;
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    for (QWidget* w :
+         {static_cast<QWidget*>(list), static_cast<QWidget*>(child<QLabel>(dlg, "lblOpenFileName"))})
+      EXPECT_LE(w->geometry().right(), dlg.width() - w->x()) << w->objectName().toStdString();
+    EXPECT_NEAR(OkButton(dlg)->x(), dlg.width() - CancelButton(dlg)->geometry().right() - 1, 1)
+        << "the buttons stay centred";
+    if (std::string(r.name) == "short") {
+      EXPECT_EQ(dlg.width(), TwipsToPixels(4455));
+    }
+    dlg.close();
   }
 }
 

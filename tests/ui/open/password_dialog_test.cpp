@@ -4,6 +4,7 @@
 
 #include "open/password_dialog.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "open/open_messages.h"
+#include "platform/qt/twips.h"
 #include "support/qt_dialog_script.h"
 #include "support/qt_fixture.h"
 #include "support/qt_screenshot.h"
@@ -163,6 +165,12 @@ TEST_F(PasswordDialogTest, AcceptedPasswordLeavesTheStateAsItWas) {
          QTest::keyClicks(Entry(p), "Open Sesame");
          EXPECT_TRUE(PressEnterIn(p));
        }},
+      // A diary's code never has spaces at its ends, so typed ones do not count.
+      {"spaces around by OK",
+       [](QDialog& p) {
+         QTest::keyClicks(Entry(p), " open sesame  ");
+         QTest::mouseClick(child<QPushButton>(p, "cmdPasswordOK"), Qt::LeftButton);
+       }},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -187,6 +195,60 @@ TEST_F(PasswordDialogTest, AcceptanceIsKnownToTheWindow) {
   EXPECT_EQ(p.result(), QDialog::Accepted);
   EXPECT_FALSE(p.isVisible());
   EXPECT_EQ(Entry(p)->text(), "") << "the typed password is not kept in the window";
+}
+
+// Tab to a button and Enter presses it, as it does on every other dialog.
+TEST_F(PasswordDialogTest, EnterOnAFocusedButtonPressesIt) {
+  struct Row {
+    const char* name;
+    int tabs;
+    const char* button;
+    int currentDiary;
+  };
+  for (const Row& r : {Row{"OK", 1, "cmdPasswordOK", 2}, Row{"Cancel", 2, "cmdPasswordCancel", 0}}) {
+    SCOPED_TRACE(r.name);
+    f.state.CurrentDiary = 2;
+    f.runner.on("frmPassword", [&](QDialog& p) {
+      QTest::keyClicks(Entry(p), "open sesame");
+      for (int i = 0; i < r.tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      ASSERT_EQ(QApplication::focusWidget(), child<QPushButton>(p, r.button));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      EXPECT_FALSE(p.isVisible());
+    });
+
+    ShowPasswordPrompt(f.ctx);
+
+    EXPECT_EQ(f.state.CurrentDiary, r.currentDiary);
+  }
+}
+
+// Owner names hold up to 40 characters; the prompt grows to show the longest
+// whole, and keeps its usual size for the others.
+TEST_F(PasswordDialogTest, TheNoticesAreNeverCutOff) {
+  struct Row {
+    const char* name;
+    const char* owner;
+  };
+  for (const Row& r :
+       {Row{"short", "Ann Lee"}, Row{"forty characters", "Maximilian Bartholomew Featherstonehaugh"},
+        Row{"forty capitals", "MAXIMILIAN BARTHOLOMEW FEATHERSTONEHAUGH"}}) {
+    SCOPED_TRACE(r.name);
+    f.state.Row(2).OwnerName = r.owner;
+    PasswordDialog p(f.ctx);
+    for (const char* name : {"lblPasswordNotice", "lblPasswordNotice2"}) {
+      QLabel* label = child<QLabel>(p, name);
+      EXPECT_GE(label->width(), label->sizeHint().width()) << name;
+      EXPECT_LE(label->geometry().right(), p.width() - label->x()) << name;
+    }
+    for (const char* name : {"txtPasswordEntry", "cmdPasswordOK", "cmdPasswordCancel"})
+      EXPECT_LE(child<QWidget>(p, name)->geometry().right(), p.width()) << name;
+    QPushButton* ok = child<QPushButton>(p, "cmdPasswordOK");
+    QPushButton* cancel = child<QPushButton>(p, "cmdPasswordCancel");
+    EXPECT_NEAR(ok->x(), p.width() - cancel->geometry().right() - 1, 1) << "the buttons stay centred";
+    if (std::string(r.name) == "short") {
+      EXPECT_EQ(p.width(), TwipsToPixels(4560));
+    }
+  }
 }
 
 TEST(Screenshot, Password) {
