@@ -46,6 +46,8 @@ class Env {
  public:
   virtual ~Env() = default;
 
+  // Anything but a regular file (a directory, a FIFO, a device) is refused
+  // with 75 at once; opening never waits.
   virtual Status OpenRandom(const std::string& path, OpenMode mode, std::unique_ptr<RandomFile>* out) = 0;
   // Creates a new file (0600) for appending; fails when it exists.
   virtual Status NewWritable(const std::string& path, std::unique_ptr<WritableFile>* out) = 0;
