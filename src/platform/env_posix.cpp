@@ -46,6 +46,29 @@ class Fd {
   int fd_;
 };
 
+// Writes all of `data`, at `offset` or, when it is negative, at the file's
+// current position; short writes and interruptions are carried on.
+Status WriteFully(int fd, const std::string& path, std::string_view data, off_t offset) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const char* from = data.data() + done;
+    const size_t left = data.size() - done;
+    const ssize_t w =
+        offset < 0 ? ::write(fd, from, left) : ::pwrite(fd, from, left, offset + static_cast<off_t>(done));
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return Errno(path, errno);
+    }
+    done += static_cast<size_t>(w);
+  }
+  return Status::Ok();
+}
+
+Status SyncFd(int fd, const std::string& path) {
+  if (::fsync(fd) != 0) return Errno(path, errno);
+  return Status::Ok();
+}
+
 class PosixRandomFile : public RandomFile {
  public:
   PosixRandomFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
@@ -66,22 +89,9 @@ class PosixRandomFile : public RandomFile {
     return Status::Ok();
   }
   Status WriteAt(uint64_t offset, std::string_view data) override {
-    size_t done = 0;
-    while (done < data.size()) {
-      ssize_t w =
-          ::pwrite(fd_.get(), data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
-      if (w < 0) {
-        if (errno == EINTR) continue;
-        return Errno(path_, errno);
-      }
-      done += static_cast<size_t>(w);
-    }
-    return Status::Ok();
+    return WriteFully(fd_.get(), path_, data, static_cast<off_t>(offset));
   }
-  Status Sync() override {
-    if (::fsync(fd_.get()) != 0) return Errno(path_, errno);
-    return Status::Ok();
-  }
+  Status Sync() override { return SyncFd(fd_.get(), path_); }
   Status Size(uint64_t* size) override {
     struct stat st;
     if (::fstat(fd_.get(), &st) != 0) return Errno(path_, errno);
@@ -97,22 +107,8 @@ class PosixRandomFile : public RandomFile {
 class PosixWritableFile : public WritableFile {
  public:
   PosixWritableFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-  Status Append(std::string_view data) override {
-    size_t done = 0;
-    while (done < data.size()) {
-      ssize_t w = ::write(fd_.get(), data.data() + done, data.size() - done);
-      if (w < 0) {
-        if (errno == EINTR) continue;
-        return Errno(path_, errno);
-      }
-      done += static_cast<size_t>(w);
-    }
-    return Status::Ok();
-  }
-  Status Sync() override {
-    if (::fsync(fd_.get()) != 0) return Errno(path_, errno);
-    return Status::Ok();
-  }
+  Status Append(std::string_view data) override { return WriteFully(fd_.get(), path_, data, -1); }
+  Status Sync() override { return SyncFd(fd_.get(), path_); }
   Status Close() override {
     int fd = fd_.release();
     if (fd >= 0 && ::close(fd) != 0) return Errno(path_, errno);
