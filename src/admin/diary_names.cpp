@@ -136,7 +136,7 @@ std::string FirstFreeVariant(const std::string& p, const std::vector<std::string
     for (long n = 0; n < limit; ++n) {
       std::string digits = std::to_string(n);
       digits.insert(0, static_cast<size_t>(width) - digits.size(), '0');
-      const std::string candidate = stem + digits;
+      std::string candidate = stem + digits;
       if (FirstRegistered(candidate, bases) < 0) return candidate;
     }
   }

@@ -234,7 +234,7 @@ double NumericValue(std::string_view text) {
 std::string HeaderField(std::string_view content, int from, int to) {
   if (from < 1 || to < from || static_cast<size_t>(from) > content.size()) return {};
   const size_t start = static_cast<size_t>(from - 1);
-  return TrimSpaces(content.substr(start, static_cast<size_t>(to - from + 1)));
+  return TrimSpaces(content.substr(start, static_cast<size_t>(to) - start));
 }
 
 void PutField(std::string& content, int from, int to, std::string_view value) {

@@ -310,7 +310,7 @@ void SetSysDateDialog::switchAmPm() {
 
 void SetSysDateDialog::moveFocusAfter(Field f) {
   if (f + 1 < kFieldCount)
-    fields_[static_cast<size_t>(f + 1)]->setFocus();
+    fields_[static_cast<size_t>(f) + 1]->setFocus();
   else
     cmdDateOK_->setFocus();
 }
