@@ -428,7 +428,10 @@ void MainWindow::Buttons() {
     for (const char* c : diaryCommands) setEnabled(c, false);
   } else {
     title = ToQString(s_.Row(s_.CurrentDiary).OwnerName) + QStringLiteral("'s Diary");
-    fillEditor(s_.EntryText);
+    if (s_.EntryModified == 1 && unstoredEdit_ == std::pair(s_.CurrentDiary, s_.RecordNumber))
+      s_.SuppressChangeOnce = 0;
+    else
+      fillEditor(s_.EntryText);
     txtEntry_->setReadOnly(false);
     for (const char* c : diaryCommands) setEnabled(c, true);
     txtEntry_->setMaxLength(EditorMaxLength(s_.Row(s_.CurrentDiary).WordsSetting));
@@ -521,6 +524,10 @@ bool MainWindow::onTxtEntryKey(QKeyEvent* e) {
 }
 
 void MainWindow::Record() {
+  unstoredEdit_ = {0, 0};
+  const int countBefore = s_.EntryCount;
+  const int recordBefore = s_.RecordNumber;
+  const std::string textBefore = s_.EntryText;
   std::string text = EditorToStored(txtEntry_->toPlainText());
   // 1. Only spaces, line breaks and control characters: nothing to keep.
   const bool blank =
@@ -537,7 +544,10 @@ void MainWindow::Record() {
       return;
     }
     s_.EntryCount -= 1;
-    WriteCurrentEntry(s_, ctx_.services);
+    if (!WriteCurrentEntry(s_, ctx_.services)) {
+      keepUnstoredEdit(countBefore, recordBefore, textBefore);
+      return;
+    }
     setEnabled("mnuSysDate", true);
     s_.EntryModified = 0;
     return;
@@ -545,7 +555,6 @@ void MainWindow::Record() {
   // 3.
   if (!blank) {
     const Date today = ctx_.clock().Today();
-    const int before = s_.EntryCount;
     if (s_.EntryCount == 0) {
       s_.EntryCount = 1;
     } else {
@@ -555,16 +564,37 @@ void MainWindow::Record() {
     }
     if (s_.EntryCount > kMaxEntries) {
       // The header cannot count a 10,000th entry; keep the text in the editor.
-      s_.EntryCount = before;
       ctx_.messages().show(msg::DiaryFull());
+      keepUnstoredEdit(countBefore, recordBefore, textBefore);
       return;
     }
     s_.RecordNumber = s_.EntryCount + 1;
     s_.EntryText = Trim(text);
-    WriteCurrentEntry(s_, ctx_.services);
+    if (!WriteCurrentEntry(s_, ctx_.services)) {
+      keepUnstoredEdit(countBefore, recordBefore, textBefore);
+      return;
+    }
     setEnabled("mnuSysDate", true);
   }
   s_.EntryModified = 0;
+}
+
+void MainWindow::keepUnstoredEdit(int count, int record, const std::string& text) {
+  if (s_.CurrentDiary <= 0) {
+    // The failure closed the diary; the text went with it.
+    s_.EntryModified = 0;
+    return;
+  }
+  // Refused, or a full disk: the file holds what it held, so the state goes
+  // back to that. Counting the entry anyway would put the next store one
+  // record too far, over a record never written. The editor keeps the text
+  // as an edit still to be recorded, so a later Record (at the exit at the
+  // latest) tries again.
+  s_.EntryCount = count;
+  s_.RecordNumber = record;
+  s_.EntryText = text;
+  s_.EntryModified = 1;
+  unstoredEdit_ = {s_.CurrentDiary, s_.RecordNumber};
 }
 
 // ---- buttons ------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/context.h"
 #include "platform/qt/progress_gauge.h"
@@ -118,6 +119,7 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void showNewDiaryWizard();
   void showDateDialog();
   void backUpDiaries();
+  void keepUnstoredEdit(int count, int record, const std::string& text);
 
   AppContext& ctx_;
   OpenDiaryState& s_;
@@ -142,6 +144,9 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   std::map<QString, QAction*> actions_;
   bool exited_ = false;
   bool registryUnreadable_ = false;
+  // The entry (diary row, record number) whose edit could not be stored:
+  // Buttons leaves that edit in the editor rather than the stored text.
+  std::pair<int, int> unstoredEdit_{0, 0};
 };
 
 }  // namespace qb

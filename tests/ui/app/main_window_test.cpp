@@ -516,3 +516,74 @@ TEST(MainWindowFont, EachDiaryKeepsItsOwnFont) {
 
 }  // namespace
 }  // namespace qb::test
+
+namespace qb::test {
+namespace {
+
+// A full-length entry whose last character scrambles to a space needs one
+// more byte than its record has, so the store is refused.
+QString TooLongForItsRecord(const OpenDiaryState& s) {
+  const int max = EditorMaxLength(250);
+  const int last = 10 + max - 1;  // after the ten-character date
+  const int c = ' ' + s.ScrambleKey[static_cast<size_t>(last % kKeyLength)];
+  return QString(max - 1, QChar(u'x')) + QChar(c);
+}
+
+TEST(MainWindowRecordFailure, ARefusedEntryStaysAnEditAndIsStoredInItsOwnRecordOnceShortened) {
+  MainFixture f;
+  const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Yesterday"}});
+  f.open(ann);
+  f.editor()->setPlainText(TooLongForItsRecord(f.state));
+  f.messages.expect(msg::EntryTooLong());
+  f.window->Record();
+  // Nothing was stored, so nothing is counted, and the text is still the edit.
+  EXPECT_EQ(f.state.EntryCount, 1);
+  EXPECT_EQ(f.state.EntryModified, 1);
+  f.window->Buttons();
+  EXPECT_EQ(f.editor()->toPlainText(), TooLongForItsRecord(f.state));
+  EXPECT_FALSE(f.window->action("mnuSysDate")->isEnabled());
+  f.editor()->moveCursor(QTextCursor::End);
+  QTest::keyClick(f.editor(), Qt::Key_Backspace);
+  f.window->Record();
+  EXPECT_EQ(f.storedEntries(ann),
+            (std::vector<std::string>{"03-14-1996Yesterday", "03-15-1996" + std::string(2003, 'x')}));
+  EXPECT_EQ(f.state.EntryModified, 0);
+}
+
+TEST(MainWindowRecordFailure, EmptyingARefusedNewEntryErasesNothingStored) {
+  MainFixture f;
+  const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Yesterday"}});
+  f.open(ann);
+  f.editor()->setPlainText(TooLongForItsRecord(f.state));
+  f.messages.expect(msg::EntryTooLong());
+  f.window->Record();
+  f.editor()->selectAll();
+  QTest::keyClick(f.editor(), Qt::Key_Delete);
+  f.window->Record();  // no "Entry Erased" question: the new entry was never stored
+  f.window->Buttons();
+  EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-14-1996Yesterday"}));
+  EXPECT_EQ(f.state.EntryCount, 1);
+  EXPECT_EQ(f.editor()->toPlainText(), QString());
+}
+
+TEST(MainWindowRecordFailure, AnEntryNotStoredOnAFullDiskIsStoredAtTheExitOnceThereIsRoom) {
+  MainFixture f;
+  const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Yesterday"}});
+  FaultEnv faulty;
+  f.services.env = &faulty;
+  f.open(ann);
+  f.type(QStringLiteral("Written on a full disk"));
+  faulty.DiskFullAfter(0);
+  f.messages.expect(msg::EntryDiskFull());
+  f.window->Record();
+  EXPECT_EQ(f.state.CurrentDiary, ann);
+  EXPECT_EQ(f.state.EntryCount, 1);
+  EXPECT_EQ(f.state.EntryModified, 1);
+  faulty.Reset();
+  f.window->close();
+  EXPECT_EQ(f.storedEntries(ann),
+            (std::vector<std::string>{"03-14-1996Yesterday", "03-15-1996Written on a full disk"}));
+}
+
+}  // namespace
+}  // namespace qb::test
