@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -661,6 +662,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     }
   }
   return QMainWindow::eventFilter(watched, e);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* e) {
+  // A command's key reaches nothing while the command waits for the entry
+  // to be recorded (Bookmark and Print Entry on a first entry): the key
+  // records it, as opening the menu would, and the command follows once that
+  // enables it.
+  if (s_.EntryModified == 1) {
+    const QKeySequence pressed(e->keyCombination());
+    for (const auto& [name, a] : actions_) {
+      if (a->isEnabled() || a->shortcut().isEmpty() || a->shortcut() != pressed) continue;
+      e->accept();
+      Record();
+      Buttons();
+      if (a->isEnabled()) a->trigger();
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(e);
 }
 
 // ---- menus --------------------------------------------------------------

@@ -70,6 +70,7 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void buildControls();

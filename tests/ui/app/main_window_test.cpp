@@ -587,3 +587,32 @@ TEST(MainWindowRecordFailure, AnEntryNotStoredOnAFullDiskIsStoredAtTheExitOnceTh
 
 }  // namespace
 }  // namespace qb::test
+
+namespace qb::test {
+namespace {
+
+TEST(MainWindowShortcuts, AKeyOfACommandThatWaitsForTheEntryRecordsItAndRunsTheCommand) {
+  struct Row {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> entries;
+    Qt::Key key;
+    const char* command;
+  } rows[] = {{"Ctrl+B on a new day's entry", {{"03-14-1996", "Yesterday"}}, Qt::Key_B, "Bookmark"},
+              {"Ctrl+P on the diary's first entry", {}, Qt::Key_P, "Print Entry"}};
+  for (const Row& r : rows) {
+    MainFixture f;
+    const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, r.entries);
+    f.open(ann);
+    QApplication::setActiveWindow(f.window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+    f.type(QStringLiteral("Today's words"));
+    f.messages.expect(msg::NotAvailable(r.command));
+    QTest::keyClick(f.editor(), r.key, Qt::ControlModifier);
+    EXPECT_TRUE(f.messages.done()) << r.name;
+    EXPECT_EQ(f.storedEntries(ann).back(), "03-15-1996Today's words") << r.name;
+    EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Today's words")) << r.name;
+  }
+}
+
+}  // namespace
+}  // namespace qb::test
