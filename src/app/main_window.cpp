@@ -145,6 +145,8 @@ void MainWindow::buildControls() {
   lblCurrentDate_ = label("lblCurrentDate", QString());
   lblEntryMarked_ = label("lblEntryMarked", QString());
   lblEntryMarked_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Bookmark names are the user's text, never markup.
+  lblEntryMarked_->setTextFormat(Qt::PlainText);
   lblEntryMarked_->hide();
   QFont bold = lblCurrentDate_->font();
   bold.setBold(true);
