@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data_fixture.h"
+#include "support/table_rows.h"
 
 namespace qb::test {
 namespace {
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"RecordCutShort", kFullA + kFullA.substr(0, 100), 2, err::kInputPastEnd, ""},
         ReadCase{"OnlyOneByteOfTheLengthField", kFullA + "\x05", 2, err::kInputPastEnd, ""},
         ReadCase{"RecordNumberZero", kFullA, 0, kBadRecordNumber, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::qb::test::RowName());
 
 TEST_F(RecordFile, OpeningRefusesRecordLengthsNoDiaryHas) {
   WriteFile(dir.file("D.QBJ"), "");
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, RecordReaderDamage,
     ::testing::Values(ReaderDamage{"CutShort", RawRecord(kL, "abcdef").substr(0, 5), err::kInputPastEnd},
                       ReaderDamage{"LengthBeyondRecord", RawRecord(kL, "", 900), err::kBadRecordLength}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::qb::test::RowName());
 
 // ---- Encoding record contents ----
 

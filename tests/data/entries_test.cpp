@@ -7,6 +7,7 @@
 #include "data/failure.h"
 #include "data/messages.h"
 #include "data_fixture.h"
+#include "support/table_rows.h"
 
 namespace qb::test {
 namespace {
@@ -377,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
                        f[static_cast<size_t>(fx.L()) + 2 + 1] = '\xFA';  // second character, key value 7
                      },
                      2, err::kIllegalShift}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::qb::test::RowName());
 
 TEST(DataFileFailure, ReportShowsTheNumberSwitchesBackUpOffAndClosesTheDiary) {
   DiaryFixture fx;

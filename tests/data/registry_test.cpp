@@ -7,6 +7,7 @@
 
 #include "data/messages.h"
 #include "data_fixture.h"
+#include "support/table_rows.h"
 
 namespace qb::test {
 namespace {
@@ -263,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](const std::string& g) { return ReplaceLine(g, 22, "\xF9\xFA"); },  // 250 + key value 7
                err::kIllegalShift},
         Damage{"EmptyFile", [](const std::string&) { return std::string(); }, err::kInputPastEnd}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::qb::test::RowName());
 
 TEST_F(RegistryTest, RowsReadBeforeTheCutStayInMemory) {
   AddRows(3);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data_fixture.h"
+#include "support/table_rows.h"
 
 namespace qb::test {
 namespace {
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShiftFailure{"ScramblingCodeBelowItsKeyValue", true, "a\x02"},
                       ShiftFailure{"ScramblingNulAtFirstPosition", true, std::string(1, '\0')},
                       ShiftFailure{"UnscramblingAbove255", false, "a\xFA"}),  // 250 + key value 7
-    [](const auto& info) { return std::string(info.param.name); });
+    ::qb::test::RowName());
 
 // ---- Scramble and its gauges ----
 

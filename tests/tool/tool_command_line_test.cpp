@@ -1,6 +1,7 @@
 // The command line: usage, its mistakes, and an installation that is not there.
 
 #include "../../tools/tool_messages.h"
+#include "support/table_rows.h"
 #include "tool/tool_fixture.h"
 
 namespace qb::test {
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Mistake{"PasswordIsNoOption",
                               {"--password", "x", "--dir", "DIR", "dump", "1"},
                               msg::UnknownOption("--password")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::qb::test::RowName());
 
 TEST_F(ToolTest, AnInstallationWithoutRowsHasNothingToDump) {
   WriteRegistry(Registry{.key = kMixedKey});

@@ -7,10 +7,13 @@
 #include <random>
 
 #include "../../tools/tool_messages.h"
+#include "support/table_rows.h"
 #include "tool/tool_fixture.h"
 
 namespace qb::test {
 namespace {
+
+using ::qb::test::PrintTo;
 
 namespace msg = tool::msg;
 namespace problem = tool::msg::problem;
@@ -99,10 +102,6 @@ struct Corruption {
   int check_exit;
   std::string (*check_out)();  // exact standard output of check, or kAnyOutput
 };
-
-void PrintTo(const Corruption& c, std::ostream* os) {
-  *os << c.name;
-}
 
 const Corruption kCorruptions[] = {
     // --- the diary file's size
@@ -347,8 +346,7 @@ TEST_P(Corrupted, ListAndDumpEndCleanly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Corrupted, ::testing::ValuesIn(kCorruptions),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, Corrupted, ::testing::ValuesIn(kCorruptions), ::qb::test::RowName());
 
 // A diary damaged throughout: the first 50 problems are listed, the rest counted.
 TEST_F(ToolTest, CheckListsAtMost50ProblemsPerFile) {

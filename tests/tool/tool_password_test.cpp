@@ -2,6 +2,7 @@
 // read as one line of standard input; compared without regard to case.
 
 #include "../../tools/tool_messages.h"
+#include "support/table_rows.h"
 #include "tool/tool_fixture.h"
 
 namespace qb::test {
@@ -72,8 +73,7 @@ const Attempt kAttempts[] = {
     {"NoPasswordLeavesStandardInputAlone", "2", "anything\n", 0, "06-02-1997\topen to all\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Dump, PasswordAttempt, ::testing::ValuesIn(kAttempts),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dump, PasswordAttempt, ::testing::ValuesIn(kAttempts), ::qb::test::RowName());
 
 TEST_F(PasswordDump, AVeryLongLineIsReadOnlyInPartAndRefused) {
   const ToolRun run = Tool({"dump", "1"}, {.input = std::string(1 << 20, 'a') + "\n"});

@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "admin/diary_names.h"
+#include "support/table_rows.h"
 
 namespace qb {
 namespace {
+
+using ::qb::test::PrintTo;
 
 struct NameRow {
   const char* label;
   const char* typed;
   const char* offered;
 };
-void PrintTo(const NameRow& r, std::ostream* os) {
-  *os << '"' << r.label << '"';
-}
 
 class AdjustOwnerNameTest : public ::testing::TestWithParam<NameRow> {};
 
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameRow{"already_tidy", "John Smith", "John Smith"}, NameRow{"digits_pass", "agent 007", "Agent 007"},
         NameRow{"mc_at_the_end_stays", "Jim Mc", "Jim Mc"},
         NameRow{"accents_pass_unchanged", "\xE9mile zola", "\xE9mile Zola"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ::qb::test::RowName());
 
 TEST(AdjustOwnerName, IsStableOnItsOwnResult) {
   for (const char* typed : {"john smith iii", "mcdonald", "vance", "j.r. ewing", "mary ann iv"}) {
@@ -57,9 +57,6 @@ struct ProposalRow {
   std::vector<std::string> registered;
   const char* proposed;  // "" = no usable characters
 };
-void PrintTo(const ProposalRow& r, std::ostream* os) {
-  *os << '"' << r.label << '"';
-}
 
 class ProposeFileNameTest : public ::testing::TestWithParam<ProposalRow> {};
 
@@ -90,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"A1", "A0", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9"},
                     "A00"},
         ProposalRow{"registered_in_lower_case", "John Smith", {"johnsmit"}, "JOHNSMI0"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ::qb::test::RowName());
 
 struct FileNameRow {
   const char* text;

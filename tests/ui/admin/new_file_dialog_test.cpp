@@ -12,10 +12,13 @@
 #include "data/entries.h"
 #include "platform/fault_env.h"
 #include "support/qt_screenshot.h"
+#include "support/table_rows.h"
 #include "ui/admin/new_file_fixture.h"
 
 namespace qb {
 namespace {
+
+using ::qb::test::PrintTo;
 
 using test::Exists;
 using test::NewFileFixture;
@@ -242,9 +245,6 @@ struct LeaveNameRow {
   const char* name;
   bool enabled;
 };
-void PrintTo(const LeaveNameRow& r, std::ostream* os) {
-  *os << '"' << r.label << '"';
-}
 
 class LeavingStep1 : public NewFileFixture, public ::testing::WithParamInterface<LeaveNameRow> {};
 
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Names, LeavingStep1,
                                            LeaveNameRow{"spaces", "   ", false},
                                            LeaveNameRow{"one_letter", "x", true},
                                            LeaveNameRow{"a_name", "Ann Lee", true}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         ::qb::test::RowName());
 
 // ---------------------------------------------------------------------------
 
@@ -278,9 +278,6 @@ struct RefusedNameRow {
   bool registered;  // "John Smith" is registered
   std::vector<std::pair<Message, Answer>> boxes;
 };
-void PrintTo(const RefusedNameRow& r, std::ostream* os) {
-  *os << '"' << r.label << '"';
-}
 
 class RefusedName : public NewFileFixture, public ::testing::WithParamInterface<RefusedNameRow> {};
 
@@ -307,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                        true,
                        {{m::NameChanged("John Smith"), Answer::Yes}, {m::NameAlreadyExists(), Answer::Ok}}},
         RefusedNameRow{"digits_only", "123", false, {{m::PeculiarName(), Answer::Ok}}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ::qb::test::RowName());
 
 TEST_F(WizardName, ThreeLettersAreEnoughAndAreTidied) {
   openWizard();
@@ -529,9 +526,6 @@ struct PasswordRow {
   const char* second;
   const char* code;
 };
-void PrintTo(const PasswordRow& r, std::ostream* os) {
-  *os << '"' << r.label << '"';
-}
 
 class CreatedPassword : public NewFileFixture, public ::testing::WithParamInterface<PasswordRow> {};
 
@@ -559,7 +553,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PasswordRow{"surrounding_spaces", "  open sesame ", "open sesame", "OPEN SESAME"},
                       PasswordRow{"trailing_space", "secret ", "SECRET ", "SECRET"},
                       PasswordRow{"spaces_only", "   ", " ", ""}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ::qb::test::RowName());
 
 TEST_F(WizardCreate, AWordsSettingOtherThanTheDefaultSetsTheRecordLength) {
   openWizard();
@@ -574,9 +568,6 @@ struct RefusalRow {
   const char* file;
   Message message;
 };
-void PrintTo(const RefusalRow& r, std::ostream* os) {
-  *os << '"' << r.label << '"';
-}
 
 class CreateNewRefusal : public NewFileFixture, public ::testing::WithParamInterface<RefusalRow> {};
 
@@ -603,7 +594,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalRow{"file_already_there", "THERE.QBJ", m::FileAlreadyExists()},
                       // Two registry rows on one file would corrupt it.
                       RefusalRow{"registered_file_missing", "GONE.QBJ", m::FileNameInUse("Gone Away")}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ::qb::test::RowName());
 
 TEST_F(WizardCreate, AWordsSettingSkippedWithTheMouseIsStillChecked) {
   openWizard();

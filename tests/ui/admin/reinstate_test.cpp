@@ -6,10 +6,13 @@
 #include <ostream>
 
 #include "data/entries.h"
+#include "support/table_rows.h"
 #include "ui/admin/new_file_fixture.h"
 
 namespace qb {
 namespace {
+
+using ::qb::test::PrintTo;
 
 using test::NewFileFixture;
 namespace m = newfilemsg;
@@ -107,9 +110,6 @@ struct WrongPasswordRow {
   const char* file;
   const char* typed;
 };
-void PrintTo(const WrongPasswordRow& r, std::ostream* os) {
-  *os << '"' << r.label << '"';
-}
 
 class ReinstateWrongPassword : public Reinstate, public ::testing::WithParamInterface<WrongPasswordRow> {
  protected:
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Passwords, ReinstateWrongPassword,
                          ::testing::Values(WrongPasswordRow{"wrong", "ANNLEE.QBJ", "violet"},
                                            WrongPasswordRow{"missing", "ANNLEE.QBJ", ""},
                                            WrongPasswordRow{"given_for_none", "CYYOUNG.QBJ", "lilac"}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         ::qb::test::RowName());
 
 TEST_F(Reinstate, AFileThatIsNotThereIsRefused) {
   fill("Annie Lee", "NOSUCH.QBJ", "lilac");
@@ -188,9 +188,6 @@ struct BadFileRow {
   std::function<void(NewFileFixture&, const std::string&)> make;  // writes the file of that name
   int code;
 };
-void PrintTo(const BadFileRow& r, std::ostream* os) {
-  *os << '"' << r.label << '"';
-}
 
 class ReinstateBadFile : public Reinstate, public ::testing::WithParamInterface<BadFileRow> {
  public:
@@ -263,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileRow{"count_beyond_the_file",
                    [](auto& f, const auto& n) { ReinstateBadFile::Header(f, n, WithCount(" 5"), 250, 2); },
                    62}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ::qb::test::RowName());
 
 }  // namespace
 }  // namespace qb

@@ -30,10 +30,13 @@
 #include "support/qt_dialog_script.h"
 #include "support/qt_fixture.h"
 #include "support/qt_screenshot.h"
+#include "support/table_rows.h"
 #include "ui/open/open_test_helpers.h"
 
 namespace qb {
 namespace {
+
+using ::qb::test::PrintTo;
 
 using test::child;
 using test::FakeMainWindow;
@@ -258,10 +261,6 @@ struct PasswordCase {
   bool byEnter;
 };
 
-void PrintTo(const PasswordCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class OpenWithPasswordTest : public OpenFileDialogTest, public ::testing::WithParamInterface<PasswordCase> {};
 
 TEST_P(OpenWithPasswordTest, OpensWhateverTheLetterCase) {
@@ -298,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OpenWithPasswordTest,
                                                         QString::fromUtf8("\u00e9t\u00e9 99"), false},
                                            PasswordCase{"fifteen_characters", "ABCDEFGHIJKLMNO",
                                                         "abcdefghijklmno", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::qb::test::RowName());
 
 class WrongPasswordTest : public OpenFileDialogTest, public ::testing::WithParamInterface<bool> {};
 

@@ -18,10 +18,13 @@
 #include "support/qt_dialog_script.h"
 #include "support/qt_fixture.h"
 #include "support/qt_screenshot.h"
+#include "support/table_rows.h"
 #include "ui/open/open_test_helpers.h"
 
 namespace qb {
 namespace {
+
+using ::qb::test::PrintTo;
 
 using test::child;
 using test::KeyPressCounter;
@@ -89,10 +92,6 @@ struct Refusal {
   std::function<void(QDialog&)> act;
 };
 
-void PrintTo(const Refusal& r, std::ostream* os) {
-  *os << r.name;
-}
-
 class RefusedPasswordTest : public PasswordDialogTest, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(RefusedPasswordTest, ClosesTheDiary) {
@@ -134,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [](QDialog& p) {
                                 QTest::mouseClick(child<QPushButton>(p, "cmdPasswordOK"), Qt::LeftButton);
                               }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::qb::test::RowName());
 
 TEST_F(PasswordDialogTest, CharacterOutsideTheSetDoesNotStandInForAQuestionMark) {
   f.state.Row(2).PasswordCode = "WHY?";

@@ -20,10 +20,13 @@
 #include "support/qt_fake_main.h"
 #include "support/qt_fixture.h"
 #include "support/qt_screenshot.h"
+#include "support/table_rows.h"
 #include "transfer/date_messages.h"
 
 namespace qb {
 namespace {
+
+using ::qb::test::PrintTo;
 
 using test::WindowFixture;
 
@@ -151,10 +154,6 @@ struct OpenCase {
   int max_feb;
 };
 
-void PrintTo(const OpenCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class SetSysDateOpenTest : public SetSysDateTest, public ::testing::WithParamInterface<OpenCase> {};
 
 TEST_P(SetSysDateOpenTest, FillsTheFieldsFromTheClockWithTheFocusOnTheMonth) {
@@ -200,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Activation, SetSysDateOpenTest,
                                                     "07-04-1900",
                                                     "09:07 AM",
                                                     0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::qb::test::RowName());
 
 TEST_F(SetSysDateTest, EveryActivationReadsTheClockAgain) {
   SetSysDateDialog dlg(f.ctx);
@@ -258,10 +257,6 @@ struct StepCase {
   int max_feb;   // -1: not checked
   int time_alt;  // TimeAlt afterwards
 };
-
-void PrintTo(const StepCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class SetSysDateStepTest : public SetSysDateTest, public ::testing::WithParamInterface<StepCase> {};
 
@@ -354,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(Stepping, SetSysDateStepTest, ::testing::Values(
       At(3, 15, 1996, 9, 5), {{"txtAMPM", "4"}}, "03 15 1996 09 05 PM", -1, 1},
     S{"EveryKeySwitchesAgain",
       At(3, 15, 1996), {{"txtAMPM", "a+-"}}, "03 15 1996 02 05 AM", -1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::qb::test::RowName());
 // clang-format on
 
 // ---- focus -----------------------------------------------------------------
@@ -417,10 +412,6 @@ struct OkCase {
   DateTime clock_after;
 };
 
-void PrintTo(const OkCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class SetSysDateOkTest : public SetSysDateTest, public ::testing::WithParamInterface<OkCase> {};
 
 TEST_P(SetSysDateOkTest, SetsTheClockAndReportsWhetherTheDateChanged) {
@@ -460,7 +451,7 @@ INSTANTIATE_TEST_SUITE_P(Ok, SetSysDateOkTest, ::testing::Values(
       {{"txtYear", "-"}}, {"03-15-1995"}, {}, 0, At(3, 15, 1995)},
     O{"DateAndTimeChanged",
       {{"txtMonth", "+"}, {"txtHour", "-"}}, {"04-01-1996"}, {"01:05PM"}, 0, At(4, 1, 1996, 13, 5)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::qb::test::RowName());
 // clang-format on
 
 TEST_F(SetSysDateTest, Day29LeftInANonLeapYearIsRefusedAndTheDialogStaysOpen) {
@@ -542,10 +533,6 @@ struct CloseCase {
   std::function<void(SetSysDateDialog&)> close;
 };
 
-void PrintTo(const CloseCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class SetSysDateCancelTest : public SetSysDateTest, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(SetSysDateCancelTest, LeavesTheClockAloneAndTheDateUnchanged) {
@@ -574,17 +561,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
                                 }},
                       CloseCase{"CloseBox", [](SetSysDateDialog& d) { d.close(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::qb::test::RowName());
 
 struct RepaintCase {
   const char* name;
   const char* button;
   int result;
 };
-
-void PrintTo(const RepaintCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class SetSysDateRepaintTest : public SetSysDateTest, public ::testing::WithParamInterface<RepaintCase> {};
 
@@ -601,7 +584,7 @@ TEST_P(SetSysDateRepaintTest, HidesThenRepaintsTheMainWindowOnce) {
 INSTANTIATE_TEST_SUITE_P(Closing, SetSysDateRepaintTest,
                          ::testing::Values(RepaintCase{"Ok", "cmdDateOK", QDialog::Accepted},
                                            RepaintCase{"Cancel", "cmdDateCancel", QDialog::Rejected}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::qb::test::RowName());
 
 // ---- the stepping rules on their own ----------------------------------------
 
