@@ -46,15 +46,14 @@ class FaultWritableFile : public WritableFile {
 }  // namespace
 
 void FaultEnv::Reset() {
-  fail_write_ = fail_sync_ = fail_rename_ = fail_open_ = 0;
-  writes_ = syncs_ = renames_ = opens_ = 0;
+  write_ = sync_ = rename_ = open_ = Trigger{};
   full_ = false;
   written_ = 0;
 }
 
 Status FaultEnv::BeforeWrite(size_t n) {
-  ++writes_;
-  if (fail_write_ > 0 && writes_ == fail_write_) return Status::Error(write_code_, "injected write failure");
+  Status s = write_.Count("write");
+  if (!s.ok()) return s;
   if (full_) {
     if (written_ + n > full_after_) return Status::Error(err::kDiskFull, "injected full disk");
     written_ += n;
@@ -63,14 +62,12 @@ Status FaultEnv::BeforeWrite(size_t n) {
 }
 
 Status FaultEnv::BeforeSync() {
-  ++syncs_;
-  if (fail_sync_ > 0 && syncs_ == fail_sync_) return Status::Error(sync_code_, "injected sync failure");
-  return Status::Ok();
+  return sync_.Count("sync");
 }
 
 Status FaultEnv::OpenRandom(const std::string& path, OpenMode mode, std::unique_ptr<RandomFile>* out) {
-  ++opens_;
-  if (fail_open_ > 0 && opens_ == fail_open_) return Status::Error(open_code_, "injected open failure");
+  Status injected = open_.Count("open");
+  if (!injected.ok()) return injected;
   std::unique_ptr<RandomFile> base;
   Status s = base_->OpenRandom(path, mode, &base);
   if (!s.ok()) return s;
@@ -79,8 +76,8 @@ Status FaultEnv::OpenRandom(const std::string& path, OpenMode mode, std::unique_
 }
 
 Status FaultEnv::NewWritable(const std::string& path, std::unique_ptr<WritableFile>* out) {
-  ++opens_;
-  if (fail_open_ > 0 && opens_ == fail_open_) return Status::Error(open_code_, "injected open failure");
+  Status injected = open_.Count("open");
+  if (!injected.ok()) return injected;
   std::unique_ptr<WritableFile> base;
   Status s = base_->NewWritable(path, &base);
   if (!s.ok()) return s;
@@ -89,9 +86,8 @@ Status FaultEnv::NewWritable(const std::string& path, std::unique_ptr<WritableFi
 }
 
 Status FaultEnv::RenameFile(const std::string& from, const std::string& to) {
-  ++renames_;
-  if (fail_rename_ > 0 && renames_ == fail_rename_)
-    return Status::Error(rename_code_, "injected rename failure");
+  Status injected = rename_.Count("rename");
+  if (!injected.ok()) return injected;
   return base_->RenameFile(from, to);
 }
 

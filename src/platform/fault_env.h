@@ -14,26 +14,10 @@ class FaultEnv : public Env {
   explicit FaultEnv(Env* base = Env::Default()) : base_(base) {}
 
   // Fail the Nth (1-based) call from now on of the kind with `code`; 0 = never.
-  void FailNthWrite(int n, int code = err::kDeviceIO) {
-    fail_write_ = n;
-    write_code_ = code;
-    writes_ = 0;
-  }
-  void FailNthSync(int n, int code = err::kDeviceIO) {
-    fail_sync_ = n;
-    sync_code_ = code;
-    syncs_ = 0;
-  }
-  void FailNthRename(int n, int code = err::kDeviceIO) {
-    fail_rename_ = n;
-    rename_code_ = code;
-    renames_ = 0;
-  }
-  void FailNthOpen(int n, int code = err::kDeviceIO) {
-    fail_open_ = n;
-    open_code_ = code;
-    opens_ = 0;
-  }
+  void FailNthWrite(int n, int code = err::kDeviceIO) { write_.Arm(n, code); }
+  void FailNthSync(int n, int code = err::kDeviceIO) { sync_.Arm(n, code); }
+  void FailNthRename(int n, int code = err::kDeviceIO) { rename_.Arm(n, code); }
+  void FailNthOpen(int n, int code = err::kDeviceIO) { open_.Arm(n, code); }
   // After `bytes` more bytes have been written, every write fails with 61
   // (the write that crosses the limit writes nothing).
   void DiskFullAfter(uint64_t bytes) {
@@ -44,9 +28,9 @@ class FaultEnv : public Env {
   void Reset();
 
   // Counters since the last arming, for tests that try every position.
-  int writes() const { return writes_; }
-  int syncs() const { return syncs_; }
-  int renames() const { return renames_; }
+  int writes() const { return write_.calls; }
+  int syncs() const { return sync_.calls; }
+  int renames() const { return rename_.calls; }
 
   Status OpenRandom(const std::string& path, OpenMode mode, std::unique_ptr<RandomFile>* out) override;
   Status NewWritable(const std::string& path, std::unique_ptr<WritableFile>* out) override;
@@ -71,10 +55,21 @@ class FaultEnv : public Env {
 
  private:
   Env* base_;
-  int fail_write_ = 0, write_code_ = 0, writes_ = 0;
-  int fail_sync_ = 0, sync_code_ = 0, syncs_ = 0;
-  int fail_rename_ = 0, rename_code_ = 0, renames_ = 0;
-  int fail_open_ = 0, open_code_ = 0, opens_ = 0;
+  // One kind of call that can be made to fail: the Nth one after arming.
+  struct Trigger {
+    int nth = 0, code = 0, calls = 0;
+    void Arm(int n, int c) {
+      nth = n;
+      code = c;
+      calls = 0;
+    }
+    Status Count(const char* what) {
+      ++calls;
+      if (nth > 0 && calls == nth) return Status::Error(code, std::string("injected ") + what + " failure");
+      return Status::Ok();
+    }
+  };
+  Trigger write_, sync_, rename_, open_;
   bool full_ = false;
   uint64_t full_after_ = 0, written_ = 0;
 };
