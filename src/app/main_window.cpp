@@ -42,14 +42,6 @@ constexpr int kFrameHeightTwips = 690;
 constexpr int kMinWidthTwips = 6975;
 constexpr int kMinHeightTwips = 4155;
 
-std::string Trim(const std::string& s) {
-  return TrimSpaces(s);
-}
-
-std::optional<Date> DateOf(const std::string& text) {
-  return ParseDiaryDate(text);
-}
-
 QString LongDate(const std::string& diary_date) {
   auto d = ParseDiaryDate(diary_date);
   if (!d) return {};
@@ -379,7 +371,7 @@ void MainWindow::Buttons() {
   // 1. A last entry after today means the clock is wrong: close the diary
   // rather than let entries go out of order.
   if (s_.CurrentDiary > 0) {
-    auto last = DateOf(s_.LastEntryDate);
+    auto last = ParseDiaryDate(s_.LastEntryDate);
     if (last && *last > today) {
       const int remembered = s_.CurrentDiary;
       CloseDiaryState(s_);
@@ -409,8 +401,8 @@ void MainWindow::Buttons() {
   if (open && s_.BookmarkCount > 0) {
     for (int i = 0; i < s_.BookmarkCount && i < kMaxBookmarks; ++i) {
       const Bookmark& b = s_.Bookmarks[static_cast<size_t>(i)];
-      if (std::atoi(b.RecordNumber.c_str()) == s_.RecordNumber && !Trim(b.RecordNumber).empty()) {
-        lblEntryMarked_->setText(ToQString(Trim(b.Name)));
+      if (std::atoi(b.RecordNumber.c_str()) == s_.RecordNumber && !TrimSpaces(b.RecordNumber).empty()) {
+        lblEntryMarked_->setText(ToQString(TrimSpaces(b.Name)));
         lblEntryMarked_->show();
         break;
       }
@@ -455,12 +447,11 @@ void MainWindow::Buttons() {
   // 7.
   setEnabled("mnuSysDate", s_.EntryModified != 1);
   // 8.
-  if (!DateOf(s_.EntryDate)) s_.EntryDate = todayText;
+  if (!ParseDiaryDate(s_.EntryDate)) s_.EntryDate = todayText;
   // 9.
   setWindowTitle(QStringLiteral("Quillbook - ") + title);
   // 10.
-  const int max = txtEntry_->maxLength();
-  lblWordsLeftCounter_->setText(QString::number(std::max(0, max - txtEntry_->storedLength()) / 8));
+  lblWordsLeftCounter_->setText(QString::number(wordsLeft()));
   // 11.
   lblCurrentDate_->setText(LongDate(s_.EntryDate));
   // 12.
@@ -476,7 +467,7 @@ void MainWindow::Buttons() {
     cmdSearch_->setEnabled(true);
   }
   // 15. A permanent entry stays grey.
-  auto shown = DateOf(s_.EntryDate);
+  auto shown = ParseDiaryDate(s_.EntryDate);
   if (shown && *shown < today && !s_.EntryText.empty()) {
     cmdNext_->setEnabled(true);
     cmdGoto_->setEnabled(true);
@@ -500,7 +491,7 @@ int MainWindow::wordsLeft() const {
 
 void MainWindow::onTxtEntryChanged() {
   const std::string editorText = EditorToStored(txtEntry_->toPlainText());
-  const bool differ = Trim(editorText) != Trim(s_.EntryText);
+  const bool differ = TrimSpaces(editorText) != TrimSpaces(s_.EntryText);
   if (differ) {
     setEnabled("mnuSysDate", false);
     if (s_.SuppressChangeOnce != 1) s_.EntryModified = 1;
@@ -540,9 +531,9 @@ void MainWindow::Record() {
     text.clear();
   }
   // 2. A stored entry has been emptied.
-  if (Trim(text).empty() && !s_.EntryText.empty()) {
+  if (TrimSpaces(text).empty() && !s_.EntryText.empty()) {
     if (ctx_.messages().show(msg::EntryErased()) != Answer::Yes) {
-      fillEditor(Trim(s_.EntryText));
+      fillEditor(TrimSpaces(s_.EntryText));
       s_.EntryModified = 0;
       return;
     }
@@ -561,8 +552,8 @@ void MainWindow::Record() {
     if (s_.EntryCount == 0) {
       s_.EntryCount = 1;
     } else {
-      auto last = DateOf(s_.LastEntryDate);
-      auto shown = DateOf(s_.EntryDate);
+      auto last = ParseDiaryDate(s_.LastEntryDate);
+      auto shown = ParseDiaryDate(s_.EntryDate);
       if (last && *last < today && shown != last) s_.EntryCount += 1;
     }
     if (s_.EntryCount > kMaxEntries) {
@@ -572,7 +563,7 @@ void MainWindow::Record() {
       return;
     }
     s_.RecordNumber = s_.EntryCount + 1;
-    s_.EntryText = Trim(text);
+    s_.EntryText = TrimSpaces(text);
     if (!WriteCurrentEntry(s_, ctx_.services)) {
       keepUnstoredEdit(countBefore, recordBefore, textBefore);
       return;
