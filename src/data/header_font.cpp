@@ -1,6 +1,7 @@
 #include "data/header_font.h"
 
 #include "data/diary_file.h"
+#include "data/entries.h"
 
 namespace qb {
 
@@ -10,10 +11,8 @@ Status WriteHeaderFont(const OpenDiaryState& s, const EditorFont& font, Services
   std::unique_ptr<DiaryFile> file;
   Status st = DiaryFile::Open(*svc.env, s.DiaryPath(s.CurrentDiary), L, OpenMode::kReadWrite, &file);
   if (!st.ok()) return st;
-  std::string stored, content;
-  st = file->ReadString(1, &stored);
-  if (!st.ok()) return st;
-  st = DecodeRecord(s.ScrambleKey, stored, &content);
+  std::string content, stored;
+  st = ReadRecordContent(s, *file, 1, &content);
   if (!st.ok()) return st;
   if (content.size() < kHeaderFixedLength) content.resize(kHeaderFixedLength, ' ');
   PutHeaderFont(content, font);
