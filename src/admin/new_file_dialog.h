@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/context.h"
+#include "ui/context.h"
 
 class QFrame;
 class QLabel;

@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <functional>
 
-#include "app/context.h"
+#include "ui/context.h"
 
 class QLabel;
 class QPushButton;

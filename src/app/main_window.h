@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/context.h"
+#include "ui/context.h"
 #include "platform/qt/progress_gauge.h"
 
 class QAction;

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <string>
 
-#include "app/context.h"
+#include "ui/context.h"
 #include "platform/qt/dialog_runner.h"
 
 class QLabel;

@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "app/context.h"
+#include "ui/context.h"
 
 class QLabel;
 class QLineEdit;

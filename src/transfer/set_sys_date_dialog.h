@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/context.h"
+#include "ui/context.h"
 #include "platform/qt/dialog_runner.h"
 
 class QKeyEvent;

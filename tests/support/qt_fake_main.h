@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/context.h"
+#include "ui/context.h"
 #include "data/state.h"
 
 namespace qb::test {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/context.h"
+#include "ui/context.h"
 #include "data/state.h"
 #include "platform/clock.h"
 #include "platform/gauge.h"

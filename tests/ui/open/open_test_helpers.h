@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/context.h"
+#include "ui/context.h"
 #include "data/state.h"
 
 #include "support/qt_fake_main.h"
