@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "app/command_table.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -144,6 +146,7 @@ int RunApplication(int argc, char** argv) {
   AppContext ctx{state, services, runner, drives, &help, nullptr};
 
   MainWindow window(ctx);
+  RegisterCommands(window, ctx);
   QObject::connect(
       &window, &MainWindow::exited, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
   if (!window.Load()) return 1;
