@@ -10,8 +10,8 @@
 #include <optional>
 #include <utility>
 
-#include "ui/context.h"
 #include "platform/qt/progress_gauge.h"
+#include "ui/context.h"
 
 class QAction;
 class QLabel;

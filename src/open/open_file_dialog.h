@@ -7,8 +7,8 @@
 #include <QDialog>
 #include <string>
 
-#include "ui/context.h"
 #include "platform/qt/dialog_runner.h"
+#include "ui/context.h"
 
 class QLabel;
 class QListWidget;

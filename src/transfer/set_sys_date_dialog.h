@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/context.h"
 #include "platform/qt/dialog_runner.h"
+#include "ui/context.h"
 
 class QKeyEvent;
 class QLabel;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/context.h"
 #include "data/state.h"
+#include "ui/context.h"
 
 namespace qb::test {
 

@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "ui/context.h"
 #include "data/state.h"
 #include "platform/clock.h"
 #include "platform/gauge.h"
 #include "support/qt_dialog_script.h"
 #include "support/scripted_messages.h"
 #include "support/temp_dir.h"
+#include "ui/context.h"
 
 namespace qb::test {
 
