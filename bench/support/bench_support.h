@@ -1,0 +1,69 @@
+#pragma once
+// What the figure programs share: a stopwatch, a median, message boxes that
+// go to stderr, and a gauge that costs what the window's gauge costs without
+// painting anything.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "platform/gauge.h"
+#include "platform/message_service.h"
+
+namespace qb::bench {
+
+class Stopwatch {
+ public:
+  Stopwatch() : start_(std::chrono::steady_clock::now()) {}
+  double ms() const {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+};
+
+inline double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t m = v.size() / 2;
+  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+// A benchmark has nobody to answer a box; any box is a failure worth seeing.
+class StderrMessages : public MessageService {
+ public:
+  Answer show(const Message& m) override {
+    std::fprintf(stderr, "message: [%s] %s\n", m.title.c_str(), m.text.c_str());
+    ++shown;
+    return Answer::Ok;
+  }
+  int shown = 0;
+};
+
+// The window's gauge repaints at most about 60 times a second; this one keeps
+// that check and counts the repaints that would have painted.
+class ThrottledGauge : public Gauge {
+ public:
+  void setVisible(bool v) override { visible_ = v; }
+  bool visible() const override { return visible_; }
+  void setMax(long m) override { max_ = m; }
+  long max() const override { return max_; }
+  void setValue(long v) override { value_ = v; }
+  long value() const override { return value_; }
+  void repaint() override {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_ < std::chrono::milliseconds(16)) return;
+    last_ = now;
+    ++paints;
+  }
+  long paints = 0;
+
+ private:
+  bool visible_ = false;
+  long max_ = 100, value_ = 0;
+  std::chrono::steady_clock::time_point last_{};
+};
+
+}  // namespace qb::bench
