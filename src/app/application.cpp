@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -150,6 +151,10 @@ int RunApplication(int argc, char** argv) {
   QObject::connect(
       &window, &MainWindow::exited, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
   if (!window.Load()) return 1;
+  // The start-up benchmark times launch to the shown main window: with this
+  // set the program leaves on the first turn of its event loop, writing nothing.
+  if (std::getenv("QUILLBOOK_QUIT_WHEN_SHOWN"))
+    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
   return app.exec();
 }
 
