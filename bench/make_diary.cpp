@@ -13,6 +13,8 @@
 //     --text FILE       also write the entries as plain text, one line per entry:
 //                       the date, a space, the text with each line break as a space
 //     --seed N          seed of the texts and gaps (default 42)
+//     --skip N          start at entry N + 1 of the sequence: with --last, a short
+//                       diary holds the same last entries as a long one
 //
 // DIR is created when missing; its GenInfo.qbg and BENCH.QBJ are replaced.
 // The registry lists the one diary (no password) as the open one, so the
@@ -65,6 +67,7 @@ struct Options {
   std::optional<qb::Date> last;
   std::string text_path;
   unsigned long long seed = 42;
+  int skip = 0;
 };
 
 // Days since 03-01-0000 and back (proleptic Gregorian), for counting days.
@@ -386,7 +389,7 @@ Status WriteDiary(const Options& o, const qb::OpenDiaryState& s, Summary* sum) {
   std::vector<int> offsets(static_cast<size_t>(o.entries));
   int day = 0;
   for (int i = 0; i < o.entries; ++i) {
-    if (i > 0) day += EntryGap(o, i);
+    if (i > 0) day += EntryGap(o, o.skip + i);
     offsets[static_cast<size_t>(i)] = day;
   }
   const long first_day = o.last ? DayNumber(*o.last) - day : DayNumber(o.first);
@@ -405,7 +408,7 @@ Status WriteDiary(const Options& o, const qb::OpenDiaryState& s, Summary* sum) {
     st = qb::EncodeRecord(s.ScrambleKey, qb::NewHeaderContent(o.entries, "", o.words), length, &stored);
   if (st.ok()) st = AppendRecord(out, stored);
   for (int i = 0; st.ok() && i < o.entries; ++i) {
-    const Entry e = MakeEntry(o, i);
+    const Entry e = MakeEntry(o, o.skip + i);
     const qb::Date date = FromDayNumber(first_day + offsets[static_cast<size_t>(i)]);
     if (i == 0) sum->first = date;
     sum->last = date;
@@ -445,7 +448,7 @@ int Usage(const char* problem) {
   std::fputs(
       "usage: make_diary DIR [ENTRIES [WORDS]] [--entries N] [--words W] [--fill PERCENT]\n"
       "                  [--word TEXT] [--share PERCENT] [--gaps] [--first DATE | --last DATE|today]\n"
-      "                  [--text FILE] [--seed N]\n",
+      "                  [--text FILE] [--seed N] [--skip N]\n",
       stderr);
   return 2;
 }
@@ -469,13 +472,15 @@ const char* Parse(int argc, char** argv, Options* o) {
       o->gaps = true;
     } else if (a.rfind("--", 0) == 0 && !has_value) {
       return "an option lacks its value";
-    } else if (a == "--entries" || a == "--words" || a == "--fill" || a == "--share" || a == "--seed") {
+    } else if (a == "--entries" || a == "--words" || a == "--fill" || a == "--share" || a == "--seed" ||
+               a == "--skip") {
       if (!ParseNumber(argv[++i], &n)) return "a number was expected";
       if (a == "--entries") o->entries = static_cast<int>(n);
       if (a == "--words") o->words = static_cast<int>(n);
       if (a == "--fill") o->fill_percent = n;
       if (a == "--share") o->share_percent = n;
       if (a == "--seed") o->seed = static_cast<unsigned long long>(n);
+      if (a == "--skip") o->skip = static_cast<int>(n);
     } else if (a == "--word") {
       o->word = argv[++i];
     } else if (a == "--text") {
@@ -494,6 +499,7 @@ const char* Parse(int argc, char** argv, Options* o) {
     }
   }
   if (o->entries < 0 || o->entries > qb::kMaxEntries) return "ENTRIES must be 0..9999";
+  if (o->skip < 0 || o->skip > 1000000) return "--skip must be 0..1000000";
   if (o->words < qb::kMinWords || o->words > qb::kMaxWords) return "WORDS must be 100..1875";
   if (o->fill_percent <= 0 || o->fill_percent > 100) return "--fill must be above 0 and at most 100";
   if (o->share_percent < 0 || o->share_percent > 100) return "--share must be 0..100";

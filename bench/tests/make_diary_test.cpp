@@ -189,6 +189,23 @@ TEST(MakeDiary, ShorterDiaryIsAPrefixAndRunsRepeatExactly) {
   EXPECT_EQ(ReadFile(longer.dir.file("plain.txt")), ReadFile(again.dir.file("plain.txt")));
 }
 
+// Opening is compared between a long and a short diary that end in the same
+// entries, so the short one starts further along the sequence.
+TEST(MakeDiary, SkippedDiaryEndsInTheLastEntriesOfTheLongOne) {
+  const std::string options = "--words 1875 --gaps --last 06-01-2001";
+  Generated longer("--entries 30 " + options);
+  Generated tail("--entries 10 --skip 20 " + options);
+  ASSERT_EQ(longer.status, 0);
+  ASSERT_EQ(tail.status, 0);
+  ASSERT_TRUE(longer.open());
+  ASSERT_TRUE(tail.open());
+  const std::vector<std::string> all = longer.contents();
+  const std::vector<std::string> last = tail.contents();
+  ASSERT_EQ(last.size(), 10u);
+  EXPECT_TRUE(std::equal(last.begin(), last.end(), all.end() - 10));
+  EXPECT_EQ(tail.s.EntryText, longer.s.EntryText);
+}
+
 TEST(MakeDiary, RefusesWhatNoDiaryCanHold) {
   const std::vector<std::string> refused = {
       "--entries 10000",   "--words 99",        "--words 1876",     "--share 101", "--fill 0",
