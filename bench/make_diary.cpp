@@ -102,157 +102,31 @@ qb::Date Today() {
 // Common English words, most frequent first; a few carry the accented letters
 // and symbols of the character set. None contains the benchmark's search words.
 const std::vector<std::string>& Vocabulary() {
-  static const std::vector<std::string> words = {"the",
-                                                 "and",
-                                                 "to",
-                                                 "I",
-                                                 "a",
-                                                 "of",
-                                                 "was",
-                                                 "in",
-                                                 "it",
-                                                 "we",
-                                                 "that",
-                                                 "my",
-                                                 "for",
-                                                 "with",
-                                                 "on",
-                                                 "had",
-                                                 "at",
-                                                 "she",
-                                                 "he",
-                                                 "but",
-                                                 "is",
-                                                 "were",
-                                                 "not",
-                                                 "all",
-                                                 "so",
-                                                 "me",
-                                                 "this",
-                                                 "went",
-                                                 "then",
-                                                 "her",
-                                                 "they",
-                                                 "after",
-                                                 "day",
-                                                 "out",
-                                                 "up",
-                                                 "very",
-                                                 "time",
-                                                 "home",
-                                                 "today",
-                                                 "some",
-                                                 "about",
-                                                 "from",
-                                                 "back",
-                                                 "there",
-                                                 "would",
-                                                 "good",
-                                                 "little",
-                                                 "morning",
-                                                 "evening",
-                                                 "long",
-                                                 "told",
-                                                 "again",
-                                                 "work",
-                                                 "house",
-                                                 "walked",
-                                                 "wrote",
-                                                 "letter",
-                                                 "rain",
-                                                 "garden",
-                                                 "river",
-                                                 "quietly",
-                                                 "tired",
-                                                 "dinner",
-                                                 "friends",
-                                                 "mother",
-                                                 "father",
-                                                 "school",
-                                                 "church",
-                                                 "town",
-                                                 "market",
-                                                 "weather",
-                                                 "cold",
-                                                 "warm",
-                                                 "window",
-                                                 "bread",
-                                                 "coffee",
-                                                 "tea",
-                                                 "supper",
-                                                 "night",
-                                                 "slept",
-                                                 "early",
-                                                 "late",
-                                                 "thought",
-                                                 "could",
-                                                 "should",
-                                                 "never",
-                                                 "always",
-                                                 "together",
-                                                 "nothing",
-                                                 "everyone",
-                                                 "children",
-                                                 "kitchen",
-                                                 "afternoon",
-                                                 "sunday",
-                                                 "monday",
-                                                 "telephone",
-                                                 "station",
-                                                 "train",
-                                                 "office",
-                                                 "meeting",
-                                                 "doctor",
-                                                 "caf\xE9",
-                                                 "na\xEFve",
-                                                 "r\xE9sum\xE9",
-                                                 "\x80"
-                                                 "20",
-                                                 "\xAB"
-                                                 "home\xBB",
-                                                 "fa\xE7"
-                                                 "ade",
-                                                 "se\xF1or",
-                                                 "\xFC"
-                                                 "ber",
-                                                 "birthday",
-                                                 "holiday",
-                                                 "journey",
-                                                 "remember",
-                                                 "wonderful",
-                                                 "happy",
-                                                 "worried",
-                                                 "laughed",
-                                                 "silence",
-                                                 "neighbours",
-                                                 "postman",
-                                                 "bicycle",
-                                                 "library",
-                                                 "Christmas",
-                                                 "autumn",
-                                                 "spring",
-                                                 "summer",
-                                                 "winter",
-                                                 "snow",
-                                                 "sunshine",
-                                                 "cousin",
-                                                 "uncle",
-                                                 "aunt",
-                                                 "grandmother",
-                                                 "visit",
-                                                 "hospital",
-                                                 "promise",
-                                                 "finally",
-                                                 "perhaps",
-                                                 "although",
-                                                 "because",
-                                                 "without",
-                                                 "between",
-                                                 "another",
-                                                 "quarter",
-                                                 "o'clock",
-                                                 "yesterday",
-                                                 "tomorrow"};
+  static const std::vector<std::string> words = [] {
+    const std::string list =
+        "the and to I a of was in it we that my for with on had at she he but is were not all so me "
+        "this went then her they after day out up very time home today some about from back there "
+        "would good little morning evening long told again work house walked wrote letter rain garden "
+        "river quietly tired dinner friends mother father school church town market weather cold warm "
+        "window bread coffee tea supper night slept early late thought could should never always "
+        "together nothing everyone children kitchen afternoon sunday monday telephone station train "
+        "office meeting doctor caf\xE9 na\xEFve r\xE9sum\xE9 \x80"
+        "20 \xAB"
+        "home\xBB fa\xE7"
+        "ade se\xF1or "
+        "\xFC"
+        "ber birthday holiday journey remember wonderful happy worried laughed silence neighbours "
+        "postman bicycle library Christmas autumn spring summer winter snow sunshine cousin uncle aunt "
+        "grandmother visit hospital promise finally perhaps although because without between another "
+        "quarter o'clock yesterday tomorrow";
+    std::vector<std::string> out;
+    for (size_t from = 0; from < list.size();) {
+      const size_t to = std::min(list.find(' ', from), list.size());
+      out.push_back(list.substr(from, to - from));
+      from = to + 1;
+    }
+    return out;
+  }();
   return words;
 }
 
