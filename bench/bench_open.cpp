@@ -5,7 +5,7 @@
 //   bench_open INSTALL_DIR ROW [ROUNDS]
 //
 // One open takes well under a millisecond, so the program opens ROUNDS times
-// (default 101) after one unmeasured open and prints the median of one open:
+// (default 1001) after one unmeasured open and prints the median of one open:
 //   entries=<n> ms=<median>
 
 #include <cstdio>
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int row = std::atoi(argv[2]);
-  const int rounds = argc > 3 ? std::atoi(argv[3]) : 101;
+  const int rounds = argc > 3 ? std::atoi(argv[3]) : 1001;
   qb::OpenDiaryState s;
   s.AppPath = std::string(argv[1]) + "/";
   qb::ProgramClock clock;
