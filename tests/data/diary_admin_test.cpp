@@ -246,7 +246,7 @@ TEST_P(InfoOwnerLineTest, CutsTheNameAndMarksAPassword) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InfoOwnerLineTest,
     ::testing::Values(OwnerCase{"short", "Ann Lee", "", "Ann Lee"},
-                      OwnerCase{"short_with_password", "Ann Lee", "PW", "Ann Le*"},
+                      OwnerCase{"short_with_password", "Ann Lee", "PW", "Ann Lee*"},
                       OwnerCase{"exactly_26", "Abcdefghijklmnopqrstuvwxyz", "", "Abcdefghijklmnopqrstuvwxyz"},
                       OwnerCase{"forty", "Maximilian Bartholomew Featherstonehaugh", "",
                                 "Maximilian Bartholomew Fea"},
