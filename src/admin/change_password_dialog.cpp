@@ -24,7 +24,7 @@ namespace {
 
 // The dialog's layout, in twips.
 constexpr int kWidth = 7200;
-constexpr int kHeight = 5460;
+constexpr int kHeight = 4680;
 constexpr int kMargin = 240;
 constexpr int kInstrHeight = 600;
 constexpr int kRowHeight = 315;
@@ -34,10 +34,10 @@ constexpr int kNameTop = 960;
 constexpr int kPassTop = 1440;
 constexpr int kPassAgainTop = 1920;
 constexpr int kVerifyLabelTop = 2460;
-constexpr int kVerifyLabelHeight = 900;
-constexpr int kVerifyTop = 3480;
+constexpr int kVerifyLabelHeight = 660;
+constexpr int kVerifyTop = 3240;
 constexpr int kPasswordWidth = 2400;
-constexpr int kButtonTop = 4260;
+constexpr int kButtonTop = 3960;
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 435;
 constexpr int kCancelLabelWidth = 3300;
