@@ -263,6 +263,20 @@ TEST(DiaryFacts, EntriesFromTheHeaderAndBytesFromTheFile) {
   EXPECT_EQ(facts.bytes, 4u * static_cast<uint64_t>(fx.L()));
 }
 
+// The largest diary there can be: 9,999 entries of the longest record, about
+// 150 MB. Only its header is read; the file is sparse, so the test is quick.
+TEST(DiaryFacts, TheLargestDiaryIsMeasuredFromItsHeaderAlone) {
+  DiaryFixture fx(kMaxWords);
+  const uint64_t size = static_cast<uint64_t>(kMaxEntries + 1) * static_cast<uint64_t>(fx.L());
+  WriteFile(fx.path(), EncodedRecord(fx.L(), NewHeaderContent(kMaxEntries, "", kMaxWords)));
+  std::filesystem::resize_file(fx.path(), size);
+  DiaryFileFacts facts;
+  ASSERT_TRUE(ReadDiaryFacts(fx.env, fx.path(), kMaxWords, kTestKey, &facts).ok());
+  EXPECT_EQ(facts.entries, kMaxEntries);
+  EXPECT_EQ(facts.bytes, size);
+  EXPECT_GT(facts.bytes, uint64_t{1} << 16);
+}
+
 TEST(DiaryFacts, WhatIsNoDiaryFileFailsWithItsNumber) {
   struct Case {
     const char* label;
