@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -23,6 +22,7 @@
 #include "platform/cp1252.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/storable_validator.h"
 #include "platform/qt/twips.h"
 
 namespace qb {
@@ -90,45 +90,12 @@ QString Text(const char* latin1) {
   return QString::fromLatin1(latin1);
 }
 
-QString UpperText(const QString& s) {
-  return ToQString(cp1252::ToUpper(FromQString(s)));
-}
-
 // A password as the diary keeps it: in upper case and without spaces at its
 // ends. The header gives its code back without them, so a code that kept them
 // would never match its own header and the diary could not be opened.
 QString PasswordForm(const QString& typed) {
   return ToQString(TrimNameSpaces(cp1252::ToUpper(FromQString(typed))));
 }
-
-// Keeps a one-line field to what the registry can store: tabs become spaces,
-// other control characters and characters outside the diary's character set
-// never get in. The file-name field also turns each character to upper case
-// as it is typed.
-class FieldValidator : public QValidator {
- public:
-  FieldValidator(bool upper_case, QObject* parent) : QValidator(parent), upper_case_(upper_case) {}
-
-  State validate(QString& input, int& pos) const override {
-    QString kept;
-    int kept_pos = pos;
-    for (qsizetype i = 0; i < input.size(); ++i) {
-      QChar c = input.at(i);
-      if (c == QChar(u'\t')) c = QChar(u' ');
-      if (c.unicode() < 0x20 || !IsStorableChar(c)) {
-        if (i < pos) --kept_pos;
-        continue;
-      }
-      kept.append(c);
-    }
-    input = upper_case_ ? UpperText(kept) : kept;
-    pos = kept_pos;
-    return Acceptable;
-  }
-
- private:
-  bool upper_case_;
-};
 
 // The whole number a header field holds, or nothing when it holds anything
 // else (a writer puts digits there and nothing more).
@@ -231,7 +198,7 @@ QLineEdit* NewFileDialog::addField(const char* name, int max_length) {
 void NewFileDialog::buildFields() {
   lblEnterName_ = addLabel("lblEnterName", Text(newfilemsg::kEnterNameLabel), false);
   txtEnterName_ = addField("txtEnterName", kOwnerNameMaxLength);
-  txtEnterName_->setValidator(new FieldValidator(false, txtEnterName_));
+  txtEnterName_->setValidator(new StorableTextValidator(false, txtEnterName_));
   connect(txtEnterName_, &QLineEdit::textChanged, this, [this] {
     if (!keep_question_on_write_) name_question_asked_ = false;
   });
@@ -243,12 +210,12 @@ void NewFileDialog::buildFields() {
   lblDirectory_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblDirectory_->setToolTip(directory);
   txtUserFileName_ = addField("txtUserFileName", kDiaryFileNameMaxLength);
-  txtUserFileName_->setValidator(new FieldValidator(true, txtUserFileName_));
+  txtUserFileName_->setValidator(new StorableTextValidator(true, txtUserFileName_));
   txtUserFileName_->setText(Text(newfilemsg::kInitialFileName));
 
   lblMaxWords_ = addLabel("lblMaxWords", Text(newfilemsg::kMaxWordsLabel), true);
   txtMaxWords_ = addField("txtMaxWords", kWordsFieldMaxLength);
-  txtMaxWords_->setValidator(new FieldValidator(false, txtMaxWords_));
+  txtMaxWords_->setValidator(new StorableTextValidator(false, txtMaxWords_));
   txtMaxWords_->setText(Text(newfilemsg::kInitialMaxWords));
 
   lblPassword_ = addLabel("lblPassword", Text(newfilemsg::kPasswordLabel), false);
@@ -259,7 +226,7 @@ void NewFileDialog::buildFields() {
     field->setEchoMode(QLineEdit::Password);
     // Styles differ in their mask character; the wizard has always shown '*'.
     field->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    field->setValidator(new FieldValidator(false, field));
+    field->setValidator(new StorableTextValidator(false, field));
   }
 }
 

@@ -1,13 +1,49 @@
 #include "app/command_table.h"
 
+#include <cstdlib>
+
+#include "admin/change_password_dialog.h"
+#include "admin/info_dialog.h"
+#include "admin/key_disk_dialog.h"
+#include "admin/options_dialog.h"
+#include "admin/remove_diary_dialog.h"
 #include "app/main_window.h"
 
 namespace qb {
 
+namespace {
+
+// "Disk Error" ends the program at once, as it says; every file is closed by
+// then and the registry on disk is whole.
+void EndProgramAtOnce() {
+  std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
 void RegisterCommands(MainWindow& window, AppContext& ctx) {
   // One line per command: window.commands[QStringLiteral("mnuX")] = [&ctx] { ... };
-  (void)window;
-  (void)ctx;
+  window.commands[QStringLiteral("mnuChangePassword")] = [&ctx, &window] {
+    ChangePasswordDialog d(ctx, &window);
+    ctx.runner.run(d);
+  };
+  window.commands[QStringLiteral("mnuRemoveDiary")] = [&ctx, &window] {
+    RemoveDiaryDialog d(ctx, &window);
+    ctx.runner.run(d);
+  };
+  window.commands[QStringLiteral("mnuCreateKey")] = [&ctx, &window] {
+    KeyDiskDialog d(ctx, &window);
+    d.onEndProgram = EndProgramAtOnce;
+    ctx.runner.run(d);
+  };
+  window.commands[QStringLiteral("mnuSettings")] = [&ctx, &window] {
+    OptionsDialog d(ctx, &window);
+    ctx.runner.run(d);
+  };
+  window.commands[QStringLiteral("cmdAboutInfo")] = [&ctx, &window] {
+    InfoDialog d(ctx, &window);
+    ctx.runner.run(d);
+  };
 }
 
 }  // namespace qb

@@ -1,0 +1,289 @@
+#include "admin/change_password_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "admin/admin_messages.h"
+#include "admin/diary_names.h"
+#include "admin/focus_leave_watcher.h"
+#include "data/diary_admin.h"
+#include "data/diary_file.h"
+#include "data/failure.h"
+#include "data/password.h"
+#include "data/registry.h"
+#include "platform/cp1252.h"
+#include "platform/qt/keys.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/storable_validator.h"
+#include "platform/qt/twips.h"
+
+namespace qb {
+
+namespace {
+
+// The dialog's layout, in twips.
+constexpr int kWidth = 7200;
+constexpr int kHeight = 4680;
+constexpr int kMargin = 240;
+constexpr int kInstrHeight = 600;
+constexpr int kRowHeight = 315;
+constexpr int kLabelWidth = 3300;
+constexpr int kFieldLeft = 3660;
+constexpr int kNameTop = 960;
+constexpr int kPassTop = 1440;
+constexpr int kPassAgainTop = 1920;
+constexpr int kVerifyLabelTop = 2460;
+constexpr int kVerifyLabelHeight = 660;
+constexpr int kVerifyTop = 3240;
+constexpr int kPasswordWidth = 2400;
+constexpr int kButtonTop = 3960;
+constexpr int kButtonWidth = 1215;
+constexpr int kButtonHeight = 435;
+constexpr int kCancelLabelWidth = 3300;
+
+QString Text(const char* latin1) {
+  return QString::fromLatin1(latin1);
+}
+
+}  // namespace
+
+ChangePasswordDialog::ChangePasswordDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("frmChangePassword"));
+  setWindowTitle(Text(adminmsg::kChangeCaption));
+  setModal(true);
+  buildControls();
+  placeControls();
+
+  const RegistryRow* row = currentRow();
+  txtNameChange_->setText(ToQString(row != nullptr ? row->OwnerName : std::string()));
+  const bool has_password = row != nullptr && !row->PasswordCode.empty();
+  lblVerifyPass_->setVisible(has_password);
+  txtVerifyPass_->setVisible(has_password);
+  lblNoPassword_->setVisible(!has_password);
+
+  setTabOrder(txtNameChange_, txtPasswordChange_);
+  setTabOrder(txtPasswordChange_, txtPassAgain_);
+  setTabOrder(txtPassAgain_, txtVerifyPass_);
+  setTabOrder(txtVerifyPass_, cmdChangePassOK_);
+  setTabOrder(cmdChangePassOK_, cmdChangePassCancel_);
+  txtNameChange_->setFocus();
+  watcher_ = new FocusLeaveWatcher(this, [this](QWidget* left, QWidget*) { return leaveField(left); });
+}
+
+ChangePasswordDialog::~ChangePasswordDialog() {
+  // Children lose the focus while they are destroyed; no rule must see it.
+  watcher_->stop();
+}
+
+QLabel* ChangePasswordDialog::addLabel(const char* name, const char* text, bool wrap) {
+  auto* label = new QLabel(Text(text), this);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(wrap);
+  return label;
+}
+
+QLineEdit* ChangePasswordDialog::addField(const char* name, int max_length, bool password) {
+  auto* field = new QLineEdit(this);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setMaxLength(max_length);
+  field->setValidator(new StorableTextValidator(false, field));
+  if (password) {
+    field->setEchoMode(QLineEdit::Password);
+    // Styles differ in their mask character; this dialog has always shown '*'.
+    field->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+  }
+  field->installEventFilter(this);
+  return field;
+}
+
+void ChangePasswordDialog::buildControls() {
+  lblChangePassInstr_ = addLabel("lblChangePassInstr", adminmsg::kChangeInstr, true);
+  lblChangeName_ = addLabel("lblChangeName", adminmsg::kChangeNameLabel, false);
+  lblChangePass_ = addLabel("lblChangePass", adminmsg::kChangePassLabel, false);
+  lblChangePassAgain_ = addLabel("lblChangePassAgain", adminmsg::kChangePassAgainLabel, false);
+  lblVerifyPass_ = addLabel("lblVerifyPass", adminmsg::kVerifyPassLabel, true);
+  lblNoPassword_ = addLabel("lblNoPassword", adminmsg::kNoPassword, true);
+  lblChangePassCancel_ = addLabel("lblChangePassCancel", adminmsg::kChangeCancelLabel, false);
+  lblChangePassCancel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  txtNameChange_ = addField("txtNameChange", kOwnerNameMaxLength, false);
+  txtPasswordChange_ = addField("txtPasswordChange", kPasswordMaxLength, true);
+  txtPassAgain_ = addField("txtPassAgain", kPasswordMaxLength, true);
+  txtVerifyPass_ = addField("txtVerifyPass", kPasswordMaxLength, true);
+
+  cmdChangePassOK_ = new QPushButton(Text(adminmsg::kChangeButton), this);
+  cmdChangePassOK_->setObjectName(QStringLiteral("cmdChangePassOK"));
+  cmdChangePassCancel_ = new QPushButton(Text(adminmsg::kCancelButton), this);
+  cmdChangePassCancel_->setObjectName(QStringLiteral("cmdChangePassCancel"));
+  // Enter in a field moves on (below); on a focused button it presses that one.
+  connect(cmdChangePassOK_, &QPushButton::clicked, this, [this] { onCmdChangePassOKClicked(); });
+  connect(cmdChangePassCancel_, &QPushButton::clicked, this, [this] { onCmdChangePassCancelClicked(); });
+}
+
+void ChangePasswordDialog::placeControls() {
+  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  const int inner = kWidth - 2 * kMargin;
+  const int field_width = kWidth - kMargin - kFieldLeft;
+  PlaceTwips(lblChangePassInstr_, kMargin, kMargin, inner, kInstrHeight);
+  PlaceTwips(lblChangeName_, kMargin, kNameTop, kLabelWidth, kRowHeight);
+  PlaceTwips(txtNameChange_, kFieldLeft, kNameTop, field_width, kRowHeight);
+  PlaceTwips(lblChangePass_, kMargin, kPassTop, kLabelWidth, kRowHeight);
+  PlaceTwips(txtPasswordChange_, kFieldLeft, kPassTop, kPasswordWidth, kRowHeight);
+  PlaceTwips(lblChangePassAgain_, kMargin, kPassAgainTop, kLabelWidth, kRowHeight);
+  PlaceTwips(txtPassAgain_, kFieldLeft, kPassAgainTop, kPasswordWidth, kRowHeight);
+  PlaceTwips(lblVerifyPass_, kMargin, kVerifyLabelTop, inner, kVerifyLabelHeight);
+  PlaceTwips(txtVerifyPass_, kFieldLeft, kVerifyTop, kPasswordWidth, kRowHeight);
+  // The no-password notice stands where the verify prompt would.
+  PlaceTwips(lblNoPassword_, kMargin, kVerifyLabelTop, inner, kVerifyLabelHeight);
+  PlaceTwips(cmdChangePassOK_, kMargin, kButtonTop, kButtonWidth, kButtonHeight);
+  const int cancel_left = kWidth - kMargin - kButtonWidth;
+  PlaceTwips(cmdChangePassCancel_, cancel_left, kButtonTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(lblChangePassCancel_, cancel_left - kCancelLabelWidth - 120, kButtonTop, kCancelLabelWidth,
+             kButtonHeight);
+}
+
+const RegistryRow* ChangePasswordDialog::currentRow() const {
+  const OpenDiaryState& s = ctx_.state;
+  if (s.CurrentDiary < 1 || s.CurrentDiary > s.DiaryCount || s.CurrentDiary > kMaxDiaries) return nullptr;
+  return &s.Row(s.CurrentDiary);
+}
+
+std::string ChangePasswordDialog::newCode() const {
+  return PasswordCodeOf(FromQString(txtPasswordChange_->text()));
+}
+
+// ---------------------------------------------------------------------------
+// Fields
+
+bool ChangePasswordDialog::leaveField(QWidget* left) {
+  if (left == txtPasswordChange_) {
+    txtPasswordChange_->setText(ToQString(newCode()));
+  } else if (left == txtVerifyPass_) {
+    txtVerifyPass_->setText(ToQString(TrimSpaces(FromQString(txtVerifyPass_->text()))));
+  } else if (left == txtPassAgain_) {
+    txtPassAgain_->setText(ToQString(PasswordCodeOf(FromQString(txtPassAgain_->text()))));
+    if (FromQString(txtPassAgain_->text()) != newCode()) {
+      refusePasswords();
+      return false;
+    }
+  }
+  return true;
+}
+
+void ChangePasswordDialog::refusePasswords() {
+  ctx_.messages().show(adminmsg::PasswordError());
+  txtPasswordChange_->clear();
+  txtPassAgain_->clear();
+  txtPasswordChange_->setFocus(Qt::OtherFocusReason);
+}
+
+bool ChangePasswordDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (IsEnterKey(event)) {
+    if (auto* w = qobject_cast<QWidget*>(watched)) {
+      moveFocusOnEnter(w);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void ChangePasswordDialog::moveFocusOnEnter(QWidget* from) {
+  QWidget* next = nullptr;
+  if (from == txtNameChange_) {
+    next = txtPasswordChange_;
+  } else if (from == txtPasswordChange_) {
+    next = txtPassAgain_;
+  } else if (from == txtPassAgain_) {
+    next = txtVerifyPass_->isVisible() ? static_cast<QWidget*>(txtVerifyPass_) : cmdChangePassOK_;
+  } else if (from == txtVerifyPass_) {
+    next = cmdChangePassOK_;
+  }
+  if (next != nullptr) next->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------------------
+// Change and Cancel
+
+void ChangePasswordDialog::onCmdChangePassOKClicked() {
+  if (watcher_->takeRefusedClick(cmdChangePassOK_)) return;
+  const RegistryRow* row = currentRow();
+  if (row == nullptr) {
+    reject();
+    return;
+  }
+  OpenDiaryState& s = ctx_.state;
+  const std::string name = TrimSpaces(FromQString(txtNameChange_->text()));
+  const std::string code = newCode();
+
+  // The repetition is checked again here: a new password that was never
+  // confirmed could lock the owner out of the diary for good.
+  if (PasswordCodeOf(FromQString(txtPassAgain_->text())) != code) {
+    refusePasswords();
+    return;
+  }
+  if (name == row->OwnerName && code == cp1252::ToUpper(row->PasswordCode)) {
+    ctx_.messages().show(adminmsg::NothingChanged());
+    accept();
+    return;
+  }
+  if (RefuseIncompleteRegistry(s, ctx_.services)) {
+    reject();
+    return;
+  }
+  if (!PasswordMatches(FromQString(txtVerifyPass_->text()), row->PasswordCode)) {
+    // The typed passwords have done their work; none stays in the window.
+    txtVerifyPass_->clear();
+    ctx_.messages().show(adminmsg::InvalidCurrentPassword());
+    CloseDiaryState(s);
+    reject();
+    return;
+  }
+  for (int r = 1; r <= s.DiaryCount && r <= kMaxDiaries; ++r) {
+    if (r != s.CurrentDiary && cp1252::EqualsIgnoreCase(name, s.Row(r).OwnerName)) {
+      ctx_.messages().show(adminmsg::NameAlreadyExists());
+      txtNameChange_->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  if (name.size() < static_cast<size_t>(kMinOwnerNameLength)) {
+    ctx_.messages().show(adminmsg::NameInvalid());
+    txtNameChange_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  if (!WriteChange(name, code)) return;
+  ctx_.messages().show(adminmsg::PasswordNameChanged());
+  accept();
+}
+
+bool ChangePasswordDialog::WriteChange(const std::string& name, const std::string& code) {
+  OpenDiaryState& s = ctx_.state;
+  RegistryRow& row = s.Row(s.CurrentDiary);
+  const RegistryRow before = row;
+  std::string previous_header;
+  Status st = RewriteHeaderCode(ctx_.env(), s.DiaryPath(s.CurrentDiary), row.WordsSetting, s.ScrambleKey,
+                                s.EntryCount, code, &previous_header);
+  if (!st.ok()) {
+    reject();
+    ReportDataFileFailure(s, ctx_.services, st.code());
+    return false;
+  }
+  row.OwnerName = name;
+  row.PasswordCode = code;
+  if (WriteRegistry(s, ctx_.services)) return true;
+
+  // The registry still lists the old code, so the header must too, or the
+  // diary could never be opened again.
+  row = before;
+  st = RestoreHeader(ctx_.env(), s.DiaryPath(s.CurrentDiary), row.WordsSetting, previous_header);
+  reject();
+  if (!st.ok()) ReportDataFileFailure(s, ctx_.services, st.code());
+  return false;
+}
+
+void ChangePasswordDialog::onCmdChangePassCancelClicked() {
+  reject();
+}
+
+}  // namespace qb

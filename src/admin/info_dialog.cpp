@@ -1,0 +1,175 @@
+#include "admin/info_dialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <string>
+#include <vector>
+
+#include "admin/admin_messages.h"
+#include "data/diary_info.h"
+#include "data/failure.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/twips.h"
+
+namespace qb {
+
+namespace {
+
+// The window's layout, in twips. The five lists stand side by side as the
+// columns of one table.
+constexpr int kWidth = 9600;
+constexpr int kHeight = 6120;
+constexpr int kMargin = 240;
+constexpr int kInstTop = 120;
+constexpr int kInstHeight = 900;
+constexpr int kInst2Top = 1080;
+constexpr int kInst2Height = 540;
+constexpr int kTitle2Top = 1680;
+constexpr int kTitleTop = 1920;
+constexpr int kHeadingHeight = 255;
+constexpr int kListTop = 2200;
+constexpr int kListHeight = 2220;
+constexpr std::array<int, 5> kColumnWidths = {3300, 1740, 1260, 1260, 1560};
+constexpr int kAsteriskTop = 4470;
+constexpr int kInstalledTop = 4860;
+constexpr int kDirTop = 5130;
+constexpr int kRowHeight = 285;
+constexpr int kOkTop = 5520;
+constexpr int kOkWidth = 1095;
+constexpr int kOkHeight = 405;
+constexpr int kClickOkWidth = 2700;
+
+QString Text(const char* latin1) {
+  return QString::fromLatin1(latin1);
+}
+
+}  // namespace
+
+InfoDialog::InfoDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("frmInfo"));
+  setWindowTitle(Text(adminmsg::kInfoCaption));
+  setModal(true);
+  buildControls();
+  placeControls();
+  cmdOK_->setFocus();
+  // OK keeps the focus: whenever another control of the window takes it, OK
+  // takes it back. Another window (a message box) may have it meanwhile.
+  focus_connection_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    if (old == cmdOK_ && now != nullptr && now != cmdOK_ && isAncestorOf(now)) cmdOK_->setFocus();
+  });
+}
+
+InfoDialog::~InfoDialog() {
+  disconnect(focus_connection_);
+}
+
+QLabel* InfoDialog::addLabel(const char* name, const QString& text, bool wrap, QWidget* parent) {
+  auto* label = new QLabel(text, parent != nullptr ? parent : this);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(wrap);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+void InfoDialog::buildControls() {
+  lblInfoInst_ = addLabel("lblInfoInst", Text(adminmsg::kInfoInst), true);
+  lblInfoInst2_ = addLabel("lblInfoInst2", Text(adminmsg::kInfoInst2), true);
+  lblInfoTitle2_ = addLabel("lblInfoTitle2", Text(adminmsg::kInfoTitle2), false);
+  // One heading row, each heading at its column.
+  lblInfoTitle_ = addLabel("lblInfoTitle", QString(), false);
+  static constexpr std::array<const char*, kColumns> heading_names = {
+      "lblInfoTitleUsers", "lblInfoTitleDiary", "lblInfoTitleEntries", "lblInfoTitleMaxWords",
+      "lblInfoTitleBytes"};
+  static constexpr std::array<const char*, kColumns> list_names = {
+      "lstInfoUsers", "lstInfoDiary", "lstInfoEntries", "lstInfoMaxWords", "lstInfoBytes"};
+  QFont list_font(Text(adminmsg::kInfoListFont));
+  for (size_t c = 0; c < kColumns; ++c) {
+    headings_[c] = addLabel(heading_names[c], Text(adminmsg::kInfoColumnHeadings[c]), false, lblInfoTitle_);
+    auto* list = new QListWidget(this);
+    list->setObjectName(QString::fromLatin1(list_names[c]));
+    list->setFont(list_font);
+    // For reading only: nothing is ever selected, and OK keeps the focus.
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::NoFocus);
+    connect(list, &QListWidget::itemClicked, list, [list] {
+      list->clearSelection();
+      list->setCurrentRow(-1, QItemSelectionModel::Clear);
+    });
+    lists_[c] = list;
+  }
+  lblInfoAsterisk_ = addLabel("lblInfoAsterisk", Text(adminmsg::kInfoAsterisk), false);
+  lblInfoInstalled_ = addLabel("lblInfoInstalled", Text(adminmsg::kInfoInstalled), false);
+  lblInfoDir_ = addLabel("lblInfoDir", QString(), false);
+  lblInfoClickOK_ = addLabel("lblInfoClickOK", Text(adminmsg::kInfoClickOK), false);
+  lblInfoClickOK_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  cmdOK_ = new QPushButton(Text(adminmsg::kOkButton), this);
+  cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+  connect(cmdOK_, &QPushButton::clicked, this, [this] { onCmdOKClicked(); });
+}
+
+void InfoDialog::placeControls() {
+  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  const int inner = kWidth - 2 * kMargin;
+  PlaceTwips(lblInfoInst_, kMargin, kInstTop, inner, kInstHeight);
+  PlaceTwips(lblInfoInst2_, kMargin, kInst2Top, inner, kInst2Height);
+  int table_width = 0;
+  for (int w : kColumnWidths) table_width += w;
+  PlaceTwips(lblInfoTitle_, kMargin, kTitleTop, table_width, kHeadingHeight);
+  int left = kMargin;
+  for (size_t c = 0; c < kColumns; ++c) {
+    PlaceTwips(headings_[c], left - kMargin + 45, 0, kColumnWidths[c] - 45, kHeadingHeight);
+    PlaceTwips(lists_[c], left, kListTop, kColumnWidths[c], kListHeight);
+    left += kColumnWidths[c];
+  }
+  const int last_three = kColumnWidths[2] + kColumnWidths[3] + kColumnWidths[4];
+  PlaceTwips(lblInfoTitle2_, kMargin + table_width - last_three + 45, kTitle2Top, last_three, kHeadingHeight);
+  PlaceTwips(lblInfoAsterisk_, kMargin, kAsteriskTop, inner, kRowHeight);
+  PlaceTwips(lblInfoInstalled_, kMargin, kInstalledTop, inner, kRowHeight);
+  PlaceTwips(lblInfoDir_, kMargin, kDirTop, inner, kRowHeight);
+  PlaceTwips(cmdOK_, kWidth - kMargin - kOkWidth, kOkTop, kOkWidth, kOkHeight);
+  PlaceTwips(lblInfoClickOK_, kWidth - kMargin - kOkWidth - 120 - kClickOkWidth, kOkTop, kClickOkWidth,
+             kOkHeight);
+}
+
+void InfoDialog::activate() {
+  if (!FillLists()) return;
+  cmdOK_->setFocus();
+}
+
+bool InfoDialog::FillLists() {
+  for (QListWidget* list : lists_) list->clear();
+  const OpenDiaryState& s = ctx_.state;
+  std::vector<DiaryFileFacts> facts;
+  int failed_row = 0;
+  const Status st = ReadAllDiaryFacts(ctx_.env(), s, &facts, &failed_row);
+  if (!st.ok()) {
+    reject();
+    ReportDataFileFailure(ctx_.state, ctx_.services, st.code());
+    return false;
+  }
+  for (int r = 1; r <= s.DiaryCount && r <= kMaxDiaries; ++r) {
+    const RegistryRow& row = s.Row(r);
+    const DiaryFileFacts& f = facts[static_cast<size_t>(r - 1)];
+    lists_[kUsers]->addItem(ToQString(InfoOwnerLine(row)));
+    lists_[kDiary]->addItem(ToQString(row.DiaryFileName));
+    lists_[kEntries]->addItem(QString::number(f.entries));
+    lists_[kMaxWords]->addItem(QString::number(row.WordsSetting));
+    lists_[kBytes]->addItem(QString::number(f.bytes));
+  }
+  // A long directory keeps its end, where the diary files lie, in view.
+  const QString dir = QDir::toNativeSeparators(QString::fromStdString(s.AppPath));
+  lblInfoDir_->setToolTip(dir);
+  lblInfoDir_->setText(
+      lblInfoDir_->fontMetrics().elidedText(dir, Qt::ElideLeft, lblInfoDir_->contentsRect().width()));
+  return true;
+}
+
+void InfoDialog::onCmdOKClicked() {
+  accept();
+}
+
+}  // namespace qb

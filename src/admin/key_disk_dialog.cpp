@@ -1,0 +1,122 @@
+#include "admin/key_disk_dialog.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "admin/admin_messages.h"
+#include "data/key_disk.h"
+#include "platform/qt/twips.h"
+
+namespace qb {
+
+namespace {
+
+// The dialog's layout, in twips; the controls stand inside the frame.
+constexpr int kWidth = 6300;
+constexpr int kHeight = 3000;
+constexpr int kMargin = 180;
+constexpr int kInner = 180;
+constexpr int kInstrTop = 360;
+constexpr int kInstrHeight = 720;
+constexpr int kDriveTop = 1260;
+constexpr int kRowHeight = 315;
+constexpr int kDriveLabelWidth = 600;
+constexpr int kComboWidth = 720;
+constexpr int kButtonWidth = 1335;
+constexpr int kButtonHeight = 435;
+constexpr int kCancelTop = 1980;
+constexpr int kCancelLabelWidth = 3600;
+
+QString Text(const char* latin1) {
+  return QString::fromLatin1(latin1);
+}
+
+}  // namespace
+
+KeyDiskDialog::KeyDiskDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("frmKeyDisk"));
+  setWindowTitle(Text(adminmsg::kKeyCaption));
+  setModal(true);
+  buildControls();
+  placeControls();
+  setTabOrder(cmdMakeDisk_, cboKeyDiskDrive_);
+  setTabOrder(cboKeyDiskDrive_, cmdKeyCancel_);
+  cmdMakeDisk_->setFocus();
+}
+
+void KeyDiskDialog::buildControls() {
+  fraCreateKeyDisk_ = new QGroupBox(Text(adminmsg::kKeyFrame), this);
+  fraCreateKeyDisk_->setObjectName(QStringLiteral("fraCreateKeyDisk"));
+  auto label = [this](const char* name, const char* text, bool wrap) {
+    auto* l = new QLabel(Text(text), fraCreateKeyDisk_);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(wrap);
+    return l;
+  };
+  lblKeyInstr2_ = label("lblKeyInstr2", adminmsg::kKeyInstr2, true);
+  lblKeyDrive_ = label("lblKeyDrive", adminmsg::kKeyDriveLabel, false);
+  lblKeyCancel_ = label("lblKeyCancel", adminmsg::kKeyCancelLabel, false);
+  lblKeyCancel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  cboKeyDiskDrive_ = new QComboBox(fraCreateKeyDisk_);
+  cboKeyDiskDrive_->setObjectName(QStringLiteral("cboKeyDiskDrive"));
+  cboKeyDiskDrive_->addItems({QStringLiteral("A"), QStringLiteral("B")});
+  cboKeyDiskDrive_->setCurrentIndex(0);
+  lblKeyDrive_->setBuddy(cboKeyDiskDrive_);
+
+  cmdMakeDisk_ = new QPushButton(Text(adminmsg::kMakeDiskButton), fraCreateKeyDisk_);
+  cmdMakeDisk_->setObjectName(QStringLiteral("cmdMakeDisk"));
+  cmdKeyCancel_ = new QPushButton(Text(adminmsg::kCancelButton), fraCreateKeyDisk_);
+  cmdKeyCancel_->setObjectName(QStringLiteral("cmdKeyCancel"));
+  connect(cmdMakeDisk_, &QPushButton::clicked, this, [this] { onCmdMakeDiskClicked(); });
+  connect(cmdKeyCancel_, &QPushButton::clicked, this, [this] { onCmdKeyCancelClicked(); });
+}
+
+void KeyDiskDialog::placeControls() {
+  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  const int frame_width = kWidth - 2 * kMargin;
+  PlaceTwips(fraCreateKeyDisk_, kMargin, kMargin, frame_width, kHeight - 2 * kMargin);
+  const int inner = frame_width - 2 * kInner;
+  PlaceTwips(lblKeyInstr2_, kInner, kInstrTop, inner, kInstrHeight);
+  PlaceTwips(lblKeyDrive_, kInner, kDriveTop + 60, kDriveLabelWidth, kRowHeight);
+  PlaceTwips(cboKeyDiskDrive_, kInner + kDriveLabelWidth, kDriveTop, kComboWidth, kRowHeight + 60);
+  const int button_left = frame_width - kInner - kButtonWidth;
+  PlaceTwips(cmdMakeDisk_, button_left, kDriveTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(cmdKeyCancel_, button_left, kCancelTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(lblKeyCancel_, button_left - 120 - kCancelLabelWidth, kCancelTop, kCancelLabelWidth,
+             kButtonHeight);
+}
+
+void KeyDiskDialog::onCmdMakeDiskClicked() {
+  const char drive = cboKeyDiskDrive_->currentText() == QStringLiteral("B") ? 'B' : 'A';
+  if (ctx_.messages().show(adminmsg::ContentsErased(drive)) != Answer::Ok) {
+    reject();
+    return;
+  }
+  const Status st = MakeKeyDisk(ctx_.env(), ctx_.drives, drive, ctx_.state.ScrambleKey);
+  if (st.ok()) {
+    ctx_.messages().show(adminmsg::KeyDiskCreated());
+    accept();
+  } else if (st.is(err::kDiskNotReady)) {
+    ctx_.messages().show(adminmsg::DiskNotReady());
+    cmdMakeDisk_->setFocus(Qt::OtherFocusReason);
+  } else if (st.is(err::kFileAlreadyOpen)) {
+    // Every file is closed on every path now, so only the system can still
+    // report this; the program has always ended here.
+    ctx_.messages().show(adminmsg::DiskError());
+    done(kEndProgram);
+    if (onEndProgram) onEndProgram();
+  } else {
+    ctx_.messages().show(adminmsg::KeyDiskFailed(st.code()));
+    reject();
+  }
+}
+
+void KeyDiskDialog::onCmdKeyCancelClicked() {
+  reject();
+}
+
+}  // namespace qb

@@ -1,0 +1,198 @@
+#include "admin/options_dialog.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "admin/admin_messages.h"
+#include "admin/diary_names.h"
+#include "admin/focus_leave_watcher.h"
+#include "data/diary_admin.h"
+#include "data/registry.h"
+#include "platform/qt/keys.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/twips.h"
+
+namespace qb {
+
+namespace {
+
+// The dialog's layout, in twips.
+constexpr int kWidth = 6360;
+constexpr int kHeight = 2760;
+constexpr int kMargin = 240;
+constexpr int kRowHeight = 330;
+constexpr int kAutoDateTop = 240;
+constexpr int kBackUpTop = 720;
+constexpr int kEncryptionTop = 1200;
+constexpr int kEncryptionWidth = 3480;
+constexpr int kLengthOfWidth = 1620;
+constexpr int kFieldWidth = 660;
+constexpr int kWordsWidth = 660;
+constexpr int kButtonWidth = 1095;
+constexpr int kButtonHeight = 405;
+constexpr int kButtonTop = 1920;
+// Nothing longer is a threshold, and a sign and four digits must fit.
+constexpr int kThresholdFieldLength = 6;
+
+QString Text(const char* latin1) {
+  return QString::fromLatin1(latin1);
+}
+
+}  // namespace
+
+OptionsDialog::OptionsDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("frmOptions"));
+  setWindowTitle(Text(adminmsg::kOptionsCaption));
+  setModal(true);
+  buildControls();
+  placeControls();
+  showSettings();
+  // Connected after the opening values are in, so opening moves no focus and
+  // shows no warning.
+  connect(chkEncryption_, &QCheckBox::toggled, this, [this](bool on) { onChkEncryptionToggled(on); });
+  connect(chkEncryption_, &QCheckBox::clicked, this, [this](bool on) { onChkEncryptionClicked(on); });
+  connect(chkBackUpOnExit_, &QCheckBox::clicked, this, [this](bool on) { onChkBackUpOnExitClicked(on); });
+  connect(cmdOptionOK_, &QPushButton::clicked, this, [this] { onCmdOptionOKClicked(); });
+
+  setTabOrder(chkAutoDate_, chkBackUpOnExit_);
+  setTabOrder(chkBackUpOnExit_, chkEncryption_);
+  setTabOrder(chkEncryption_, txtEncryption_);
+  setTabOrder(txtEncryption_, cmdOptionOK_);
+  chkAutoDate_->setFocus();
+  watcher_ = new FocusLeaveWatcher(
+      this, [this](QWidget* left, QWidget*) { return left != txtEncryption_ || leaveThreshold(); });
+}
+
+OptionsDialog::~OptionsDialog() {
+  // Children lose the focus while they are destroyed; no rule must see it.
+  watcher_->stop();
+}
+
+void OptionsDialog::buildControls() {
+  auto check = [this](const char* name, const char* text) {
+    auto* c = new QCheckBox(Text(text), this);
+    c->setObjectName(QString::fromLatin1(name));
+    return c;
+  };
+  auto label = [this](const char* name, const char* text) {
+    auto* l = new QLabel(Text(text), this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+  };
+  chkAutoDate_ = check("chkAutoDate", adminmsg::kAutoDate);
+  chkBackUpOnExit_ = check("chkBackUpOnExit", adminmsg::kBackUpOnExit);
+  chkEncryption_ = check("chkEncryption", adminmsg::kEncryption);
+  lblContOfEncryption_ = label("lblContOfEncryption", adminmsg::kContOfEncryption);
+  lblContOfEncryption2_ = label("lblContOfEncryption2", adminmsg::kContOfEncryption2);
+  txtEncryption_ = new QLineEdit(this);
+  txtEncryption_->setObjectName(QStringLiteral("txtEncryption"));
+  txtEncryption_->setMaxLength(kThresholdFieldLength);
+  txtEncryption_->installEventFilter(this);
+  cmdOptionOK_ = new QPushButton(Text(adminmsg::kOkButton), this);
+  cmdOptionOK_->setObjectName(QStringLiteral("cmdOptionOK"));
+}
+
+void OptionsDialog::placeControls() {
+  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  const int inner = kWidth - 2 * kMargin;
+  PlaceTwips(chkAutoDate_, kMargin, kAutoDateTop, inner, kRowHeight);
+  PlaceTwips(chkBackUpOnExit_, kMargin, kBackUpTop, inner, kRowHeight);
+  PlaceTwips(chkEncryption_, kMargin, kEncryptionTop, kEncryptionWidth, kRowHeight);
+  const int second_row = kEncryptionTop + kRowHeight + 60;
+  const int indent = kMargin + 300;
+  PlaceTwips(lblContOfEncryption_, indent, second_row, kLengthOfWidth, kRowHeight);
+  PlaceTwips(txtEncryption_, indent + kLengthOfWidth, second_row, kFieldWidth, kRowHeight);
+  PlaceTwips(lblContOfEncryption2_, indent + kLengthOfWidth + kFieldWidth + 90, second_row, kWordsWidth,
+             kRowHeight);
+  PlaceTwips(cmdOptionOK_, kWidth - kMargin - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight);
+}
+
+void OptionsDialog::showSettings() {
+  const OpenDiaryState& s = ctx_.state;
+  chkAutoDate_->setChecked(s.VerifyDateAtStartup == 1);
+  chkBackUpOnExit_->setChecked(s.BackupOnExit == 1);
+  txtEncryption_->setText(QString::number(s.GaugeThresholdWords));
+  chkEncryption_->setChecked(s.GaugeThresholdWords > 0);
+  txtEncryption_->setEnabled(s.GaugeThresholdWords > 0);
+}
+
+bool OptionsDialog::thresholdInRange() const {
+  const double words = LeadingNumber(FromQString(txtEncryption_->text()));
+  return words >= 0 && words <= kMaxWords;
+}
+
+bool OptionsDialog::leaveThreshold() {
+  if (!thresholdInRange()) {
+    ctx_.messages().show(adminmsg::InvalidSetting());
+    txtEncryption_->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  if (LeadingNumber(FromQString(txtEncryption_->text())) == 0) {
+    txtEncryption_->setText(QStringLiteral("0"));
+    chkEncryption_->setChecked(false);
+  }
+  return true;
+}
+
+void OptionsDialog::onChkEncryptionToggled(bool on) {
+  txtEncryption_->setEnabled(on);
+  if (on && isVisible()) txtEncryption_->setFocus(Qt::OtherFocusReason);
+}
+
+void OptionsDialog::onChkEncryptionClicked(bool on) {
+  // The click that left a refused threshold does not change the box.
+  if (watcher_->takeRefusedClick(chkEncryption_)) chkEncryption_->setChecked(!on);
+}
+
+void OptionsDialog::onChkBackUpOnExitClicked(bool on) {
+  if (watcher_->takeRefusedClick(chkBackUpOnExit_)) {
+    chkBackUpOnExit_->setChecked(!on);
+    return;
+  }
+  if (!on) ctx_.messages().show(adminmsg::BackupWarning());
+}
+
+bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtEncryption_ && IsEnterKey(event)) {
+    cmdOptionOK_->setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void OptionsDialog::onCmdOptionOKClicked() {
+  if (watcher_->takeRefusedClick(cmdOptionOK_)) return;
+  const bool gauge = chkEncryption_->isChecked();
+  // A threshold never left (one the registry brought in) is checked here.
+  if (gauge && !thresholdInRange()) {
+    ctx_.messages().show(adminmsg::InvalidSetting());
+    txtEncryption_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  OpenDiaryState& s = ctx_.state;
+  if (RefuseIncompleteRegistry(s, ctx_.services)) {
+    reject();
+    return;
+  }
+  const int verify_before = s.VerifyDateAtStartup, gauge_before = s.GaugeThresholdWords;
+  s.VerifyDateAtStartup = chkAutoDate_->isChecked() ? 1 : 0;
+  s.BackupOnExit = chkBackUpOnExit_->isChecked() ? 1 : 0;
+  // Halves go to the even number, as the wizard rounds its words setting.
+  s.GaugeThresholdWords =
+      gauge ? static_cast<int>(std::nearbyint(LeadingNumber(FromQString(txtEncryption_->text())))) : 0;
+  if (!WriteRegistry(s, ctx_.services)) {
+    // The registry keeps the old settings, and so does memory; back-ups stay
+    // off after a registry failure, as everywhere.
+    s.VerifyDateAtStartup = verify_before;
+    s.GaugeThresholdWords = gauge_before;
+    reject();
+    return;
+  }
+  accept();
+}
+
+}  // namespace qb

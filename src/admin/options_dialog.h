@@ -1,0 +1,52 @@
+#pragma once
+// frmOptions: the three program-wide settings kept in the registry file:
+// the date check at every start, the back-up at exit and the threshold of
+// the scrambling gauge. OK stores them and rewrites the registry at once;
+// there is no Cancel.
+
+#include <QDialog>
+
+#include "ui/context.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qb {
+
+class FocusLeaveWatcher;
+
+class OptionsDialog : public QDialog {
+ public:
+  explicit OptionsDialog(AppContext& ctx, QWidget* parent = nullptr);
+  ~OptionsDialog() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildControls();
+  void placeControls();
+  void showSettings();
+  // The threshold check when the focus leaves the field; false when it was
+  // refused (the focus is then back in the field).
+  bool leaveThreshold();
+  bool thresholdInRange() const;
+  void onChkEncryptionToggled(bool on);
+  void onChkEncryptionClicked(bool on);
+  void onChkBackUpOnExitClicked(bool on);
+  void onCmdOptionOKClicked();
+
+  AppContext& ctx_;
+  FocusLeaveWatcher* watcher_ = nullptr;
+  QCheckBox* chkAutoDate_ = nullptr;
+  QCheckBox* chkBackUpOnExit_ = nullptr;
+  QCheckBox* chkEncryption_ = nullptr;
+  QLabel* lblContOfEncryption_ = nullptr;
+  QLineEdit* txtEncryption_ = nullptr;
+  QLabel* lblContOfEncryption2_ = nullptr;
+  QPushButton* cmdOptionOK_ = nullptr;
+};
+
+}  // namespace qb

@@ -1,0 +1,199 @@
+#include "admin/remove_diary_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "admin/admin_messages.h"
+#include "admin/diary_names.h"
+#include "data/diary_admin.h"
+#include "data/diary_file.h"
+#include "data/failure.h"
+#include "data/password.h"
+#include "data/registry.h"
+#include "platform/qt/keys.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/storable_validator.h"
+#include "platform/qt/twips.h"
+
+namespace qb {
+
+namespace {
+
+// The dialog's layout, in twips.
+constexpr int kWidth = 7200;
+constexpr int kHeight = 4200;
+constexpr int kMargin = 240;
+constexpr int kTextWidth = 4920;
+constexpr int kInstrTop = 180;
+constexpr int kInstrHeight = 480;
+constexpr int kWarningTop = 720;
+constexpr int kWarningHeight = 720;
+constexpr int kNameTop = 1560;
+constexpr int kNameHeight = 720;
+constexpr int kVerifyTop = 2400;
+constexpr int kVerifyLabelWidth = 1500;
+constexpr int kRowHeight = 315;
+constexpr int kPasswordWidth = 2400;
+constexpr int kButtonLeft = 5640;
+constexpr int kButtonWidth = 1215;
+constexpr int kButtonHeight = 435;
+constexpr int kCancelTop = 3360;
+
+QString Text(const char* latin1) {
+  return QString::fromLatin1(latin1);
+}
+
+}  // namespace
+
+RemoveDiaryDialog::RemoveDiaryDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("frmRemoveDiary"));
+  setWindowTitle(Text(adminmsg::kRemoveCaption));
+  setModal(true);
+  buildControls();
+  placeControls();
+
+  const RegistryRow* row = currentRow();
+  const bool has_password = row != nullptr && !row->PasswordCode.empty();
+  lblRemoveName_->setText(
+      ToQString(adminmsg::RemoveNameLabel(row != nullptr ? row->OwnerName : std::string(), has_password)));
+  lblRemoveInst2_->setVisible(has_password);
+  txtRemovePassword_->setVisible(has_password);
+  cmdRemoveOK_->setEnabled(!has_password);
+
+  setTabOrder(txtRemovePassword_, cmdRemoveOK_);
+  setTabOrder(cmdRemoveOK_, cmdRemoveCancel_);
+  if (has_password) {
+    txtRemovePassword_->setFocus();
+  } else {
+    cmdRemoveOK_->setFocus();
+  }
+}
+
+QLabel* RemoveDiaryDialog::addLabel(const char* name, const QString& text) {
+  auto* label = new QLabel(text, this);
+  label->setObjectName(QString::fromLatin1(name));
+  // An owner name is shown as typed, never taken for markup.
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  return label;
+}
+
+void RemoveDiaryDialog::buildControls() {
+  lblRemoveInstr_ = addLabel("lblRemoveInstr", Text(adminmsg::kRemoveInstr));
+  lblRemoveWarning_ = addLabel("lblRemoveWarning", Text(adminmsg::kRemoveWarning));
+  lblRemoveName_ = addLabel("lblRemoveName", QString());
+  lblRemoveInst2_ = addLabel("lblRemoveInst2", Text(adminmsg::kRemoveVerifyLabel));
+  lblRemoveCancel_ = addLabel("lblRemoveCancel", Text(adminmsg::kRemoveCancelLabel));
+
+  txtRemovePassword_ = new QLineEdit(this);
+  txtRemovePassword_->setObjectName(QStringLiteral("txtRemovePassword"));
+  txtRemovePassword_->setMaxLength(kPasswordMaxLength);
+  txtRemovePassword_->setEchoMode(QLineEdit::Password);
+  // Styles differ in their mask character; this dialog has always shown '*'.
+  txtRemovePassword_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+  txtRemovePassword_->setValidator(new StorableTextValidator(false, txtRemovePassword_));
+  txtRemovePassword_->installEventFilter(this);
+  connect(txtRemovePassword_, &QLineEdit::textChanged, this, [this] { onTxtRemovePasswordChanged(); });
+
+  cmdRemoveOK_ = new QPushButton(Text(adminmsg::kRemoveButton), this);
+  cmdRemoveOK_->setObjectName(QStringLiteral("cmdRemoveOK"));
+  cmdRemoveCancel_ = new QPushButton(Text(adminmsg::kCancelButton), this);
+  cmdRemoveCancel_->setObjectName(QStringLiteral("cmdRemoveCancel"));
+  connect(cmdRemoveOK_, &QPushButton::clicked, this, [this] { onCmdRemoveOKClicked(); });
+  connect(cmdRemoveCancel_, &QPushButton::clicked, this, [this] { onCmdRemoveCancelClicked(); });
+}
+
+void RemoveDiaryDialog::placeControls() {
+  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  PlaceTwips(lblRemoveInstr_, kMargin, kInstrTop, kTextWidth, kInstrHeight);
+  PlaceTwips(lblRemoveWarning_, kMargin, kWarningTop, kTextWidth, kWarningHeight);
+  PlaceTwips(lblRemoveName_, kMargin, kNameTop, kTextWidth, kNameHeight);
+  PlaceTwips(lblRemoveInst2_, kMargin, kVerifyTop, kVerifyLabelWidth, kRowHeight);
+  PlaceTwips(txtRemovePassword_, kMargin + kVerifyLabelWidth, kVerifyTop, kPasswordWidth, kRowHeight);
+  PlaceTwips(cmdRemoveOK_, kButtonLeft, kNameTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(lblRemoveCancel_, kMargin, kCancelTop - 120, kTextWidth, kNameHeight);
+  PlaceTwips(cmdRemoveCancel_, kButtonLeft, kCancelTop, kButtonWidth, kButtonHeight);
+}
+
+const RegistryRow* RemoveDiaryDialog::currentRow() const {
+  const OpenDiaryState& s = ctx_.state;
+  if (s.CurrentDiary < 1 || s.CurrentDiary > s.DiaryCount || s.CurrentDiary > kMaxDiaries) return nullptr;
+  return &s.Row(s.CurrentDiary);
+}
+
+bool RemoveDiaryDialog::typedSomething() const {
+  return !TrimSpaces(FromQString(txtRemovePassword_->text())).empty();
+}
+
+void RemoveDiaryDialog::onTxtRemovePasswordChanged() {
+  cmdRemoveOK_->setEnabled(typedSomething());
+}
+
+bool RemoveDiaryDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtRemovePassword_ && IsEnterKey(event)) {
+    (typedSomething() ? cmdRemoveOK_ : cmdRemoveCancel_)->setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void RemoveDiaryDialog::onCmdRemoveOKClicked() {
+  const RegistryRow* row = currentRow();
+  if (row == nullptr) {
+    reject();
+    return;
+  }
+  OpenDiaryState& s = ctx_.state;
+  if (RefuseIncompleteRegistry(s, ctx_.services)) {
+    reject();
+    return;
+  }
+  const bool matches = PasswordMatches(FromQString(txtRemovePassword_->text()), row->PasswordCode);
+  // The typed password has done its work; it is not kept in the window.
+  txtRemovePassword_->clear();
+  if (!matches) {
+    ctx_.messages().show(adminmsg::InvalidCurrentPassword());
+    CloseDiaryState(s);
+    reject();
+    return;
+  }
+  const std::string owner = row->OwnerName;
+  if (ctx_.messages().show(adminmsg::AreYouSure(owner)) != Answer::Yes) {
+    reject();
+    return;
+  }
+  if (!RemoveCurrentRow()) {
+    reject();
+    return;
+  }
+  ctx_.messages().show(adminmsg::DiaryRemoved(owner));
+  // The editor is emptied next; that is no edit of an entry.
+  s.SuppressChangeOnce = 1;
+  accept();
+}
+
+bool RemoveDiaryDialog::RemoveCurrentRow() {
+  OpenDiaryState& s = ctx_.state;
+  const auto rows = s.Rows;
+  const int count = s.DiaryCount, current = s.CurrentDiary, entries = s.EntryCount, record = s.RecordNumber;
+  const std::string text = s.EntryText;
+  if (!RemoveRegistryRow(s, current).ok()) return false;
+  CloseDiaryState(s);
+  if (WriteRegistry(s, ctx_.services)) return true;
+  // The registry file still lists the diary; so does memory again, and the
+  // diary stays open as it was.
+  s.Rows = rows;
+  s.DiaryCount = count;
+  s.CurrentDiary = current;
+  s.EntryCount = entries;
+  s.RecordNumber = record;
+  s.EntryText = text;
+  return false;
+}
+
+void RemoveDiaryDialog::onCmdRemoveCancelClicked() {
+  reject();
+}
+
+}  // namespace qb

@@ -1,0 +1,47 @@
+#pragma once
+// frmRemoveDiary: takes the open diary out of the registry. Its diary file
+// stays where it is, so Reinstate can register it again later. A removal is
+// written to the registry file or not made at all.
+
+#include <QDialog>
+
+#include "ui/context.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qb {
+
+class RemoveDiaryDialog : public QDialog {
+ public:
+  explicit RemoveDiaryDialog(AppContext& ctx, QWidget* parent = nullptr);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildControls();
+  void placeControls();
+  QLabel* addLabel(const char* name, const QString& text);
+  void onTxtRemovePasswordChanged();
+  void onCmdRemoveOKClicked();
+  void onCmdRemoveCancelClicked();
+  // Takes the row out and rewrites the registry; false (with everything in
+  // memory as it was) when the registry could not be written.
+  bool RemoveCurrentRow();
+  bool typedSomething() const;
+  const RegistryRow* currentRow() const;
+
+  AppContext& ctx_;
+  QLabel* lblRemoveInstr_ = nullptr;
+  QLabel* lblRemoveWarning_ = nullptr;
+  QLabel* lblRemoveName_ = nullptr;
+  QLabel* lblRemoveInst2_ = nullptr;
+  QLabel* lblRemoveCancel_ = nullptr;
+  QLineEdit* txtRemovePassword_ = nullptr;
+  QPushButton* cmdRemoveOK_ = nullptr;
+  QPushButton* cmdRemoveCancel_ = nullptr;
+};
+
+}  // namespace qb

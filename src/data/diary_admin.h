@@ -1,0 +1,40 @@
+#pragma once
+// The file rules behind the administration windows: rewriting a diary
+// header's entry count and password code after a name or password change,
+// taking a row out of the registry, and the check that keeps a registry read
+// only in part from being rewritten.
+
+#include <string>
+#include <string_view>
+
+#include "data/scramble.h"
+#include "data/services.h"
+#include "data/state.h"
+#include "platform/env.h"
+#include "platform/status.h"
+
+namespace qb {
+
+// True (after "GenInfo.qbg File Error") when the registry was not read whole
+// and so must not be rewritten from memory; the caller then changes nothing.
+bool RefuseIncompleteRegistry(const OpenDiaryState& s, Services& svc);
+
+// Rewrites positions 1-20 of a diary header: `entry_count` into 1-5 (with its
+// sign blank) and `password_code` into 6-20. Everything from position 21 on
+// (words setting, font, bookmarks) keeps its value. The stored string is
+// padded to words * 8 - 2 characters, 16 fewer than the other header writers
+// write, which every reader takes by its length; a header too long for that
+// keeps the full record length. One positioned write, synced.
+// `previous` receives record 1's stored string as it was, for RestoreHeader.
+Status RewriteHeaderCode(Env& env, const std::string& path, int words, const ScrambleKeyValues& key,
+                         int entry_count, std::string_view password_code, std::string* previous);
+
+// Writes a stored string taken by RewriteHeaderCode back as record 1, synced.
+Status RestoreHeader(Env& env, const std::string& path, int words, std::string_view stored);
+
+// Takes registry row `row` out: every later row moves up one place and
+// DiaryCount drops by one. The freed last row is emptied. Fails (changing
+// nothing) for a row that is not registered.
+Status RemoveRegistryRow(OpenDiaryState& s, int row);
+
+}  // namespace qb

@@ -1,0 +1,20 @@
+#pragma once
+// Making a key disk: the drive's root is emptied of its files and GenInfo.qbg
+// is written there in the registry's layout, with this installation's key,
+// the default settings and no diaries.
+
+#include "data/scramble.h"
+#include "platform/drives.h"
+#include "platform/env.h"
+#include "platform/status.h"
+
+namespace qb {
+
+// Empties the root of drive `letter` (regular files and links only; never
+// its subdirectories, and never a drive that is or holds the installation
+// directory, which is "not ready", 71) and writes the key-disk file through a
+// temporary name renamed at the end, so a failed attempt leaves no half key
+// disk and closes everything it opened.
+Status MakeKeyDisk(Env& env, const Drives& drives, char letter, const ScrambleKeyValues& key);
+
+}  // namespace qb

@@ -1,0 +1,412 @@
+// The file rules of the administration windows: passwords, the header
+// rewrite after a name or password change, removing a registry row, the
+// information view's facts and the key disk.
+
+#include "data/diary_admin.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "data/diary_info.h"
+#include "data/key_disk.h"
+#include "data/messages.h"
+#include "data/password.h"
+#include "data/registry.h"
+#include "data_fixture.h"
+#include "support/table_rows.h"
+
+namespace qb::test {
+namespace {
+
+using ::qb::test::PrintTo;
+
+// ---- passwords ----
+
+struct PasswordCase {
+  const char* label;
+  const char* typed;
+  const char* stored;
+  bool matches;
+};
+
+class PasswordMatchesTest : public ::testing::TestWithParam<PasswordCase> {};
+
+TEST_P(PasswordMatchesTest, ComparesInUpperCaseWithoutEndSpaces) {
+  const PasswordCase& c = GetParam();
+  EXPECT_EQ(PasswordMatches(c.typed, c.stored), c.matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PasswordMatchesTest,
+    ::testing::Values(PasswordCase{"same_capitals", "OPEN SESAME", "OPEN SESAME", true},
+                      PasswordCase{"small_letters", "open sesame", "OPEN SESAME", true},
+                      PasswordCase{"spaces_at_the_ends", "  Open Sesame ", "OPEN SESAME", true},
+                      PasswordCase{"inner_space_counts", "opensesame", "OPEN SESAME", false},
+                      PasswordCase{"doubled_inner_space_counts", "open  sesame", "OPEN SESAME", false},
+                      PasswordCase{"accented_letter", "caf\xe9", "CAF\xc9", true},
+                      PasswordCase{"stored_in_small_letters", "ABC", "abc", true},
+                      PasswordCase{"none_and_none", "", "", true},
+                      PasswordCase{"spaces_for_none", "   ", "", true},
+                      PasswordCase{"typed_for_none", "x", "", false},
+                      PasswordCase{"none_for_one", "", "X", false},
+                      PasswordCase{"prefix", "OPEN", "OPEN SESAME", false}),
+    RowName());
+
+TEST(PasswordCodeOf, UpperCaseWithoutEndSpaces) {
+  EXPECT_EQ(PasswordCodeOf("  my pass "), "MY PASS");
+  EXPECT_EQ(PasswordCodeOf("   "), "");
+  EXPECT_EQ(PasswordCodeOf("\xe9t\xe9"), "\xc9T\xc9");
+}
+
+// ---- header rewrite ----
+
+class HeaderRewriteTest : public ::testing::Test {
+ protected:
+  // A diary of three entries whose header carries a font and two bookmarks.
+  void SetUp() override {
+    header_ = NewHeaderContent(3, "OLD CODE", 100);
+    EditorFont font;
+    font.Name = "Courier New";
+    font.Size = "12";
+    font.Bold = true;
+    PutHeaderFont(header_, font);
+    header_ += std::string("Birthday            ") + "00003" + std::string("Trip                ") + "00004";
+    fx.s.Row(1).WordsSetting = 100;
+    bytes_ = EncodedRecord(fx.L(), header_);
+    for (int i = 1; i <= 3; ++i) bytes_ += EncodedRecord(fx.L(), "03-0" + std::to_string(i) + "-1996Day");
+    WriteFile(fx.path(), bytes_);
+  }
+
+  DiaryFixture fx{100, "OLD CODE"};
+  std::string header_, bytes_;
+};
+
+TEST_F(HeaderRewriteTest, PositionsOneToTwentyChangeAndTheRestStays) {
+  std::string previous;
+  ASSERT_TRUE(RewriteHeaderCode(fx.env, fx.path(), 100, kTestKey, 3, "NEW ONE", &previous).ok());
+
+  const std::string content = fx.Content(1);
+  EXPECT_EQ(content.substr(0, 20), std::string(" 3   ") + "NEW ONE        ");
+  EXPECT_EQ(content.substr(20), header_.substr(20)) << "words, font and bookmarks keep their values";
+  EXPECT_EQ(HeaderPassword(content), "NEW ONE");
+  EXPECT_EQ(HeaderEntryCount(content), 3);
+
+  const std::string after = fx.bytes();
+  ASSERT_EQ(after.size(), bytes_.size());
+  const unsigned m = static_cast<unsigned char>(after[0]) | (static_cast<unsigned char>(after[1]) << 8);
+  EXPECT_EQ(m, 100u * 8 - 2) << "the shorter stored string of this writer";
+  EXPECT_EQ(after.substr(2 + m, 16), bytes_.substr(2 + m, 16)) << "the record's last bytes are left alone";
+  EXPECT_EQ(after.substr(static_cast<size_t>(fx.L())), bytes_.substr(static_cast<size_t>(fx.L())))
+      << "entries untouched";
+  EXPECT_EQ(previous, bytes_.substr(2, static_cast<size_t>(fx.L()) - 2));
+}
+
+TEST_F(HeaderRewriteTest, AnEmptyCodeLeavesTheFieldBlankAndRestoreGivesTheOldBytesBack) {
+  std::string previous;
+  ASSERT_TRUE(RewriteHeaderCode(fx.env, fx.path(), 100, kTestKey, 3, "", &previous).ok());
+  EXPECT_EQ(fx.Content(1).substr(0, 20), " 3" + std::string(18, ' '));
+  EXPECT_EQ(HeaderPassword(fx.Content(1)), "");
+
+  ASSERT_TRUE(RestoreHeader(fx.env, fx.path(), 100, previous).ok());
+  EXPECT_EQ(fx.bytes(), bytes_);
+}
+
+TEST_F(HeaderRewriteTest, FailuresLeaveTheFileAsItWas) {
+  struct Case {
+    const char* label;
+    std::function<void(DiaryFixture&)> arrange;
+    int words;
+    int code;
+  };
+  const Case cases[] = {
+      {"write fails", [](DiaryFixture& f) { f.env.FailNthWrite(1); }, 100, err::kDeviceIO},
+      {"disk full", [](DiaryFixture& f) { f.env.DiskFullAfter(0); }, 100, err::kDiskFull},
+      {"sync fails", [](DiaryFixture& f) { f.env.FailNthSync(1); }, 100, err::kDeviceIO},
+      {"file gone", [](DiaryFixture& f) { std::filesystem::remove(f.path()); }, 100, err::kFileNotFound},
+      {"no header", [](DiaryFixture& f) { WriteFile(f.path(), ""); }, 100, err::kInputPastEnd},
+      {"words setting no diary has", [](DiaryFixture&) {}, 99, err::kBadRecordLength},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteFile(fx.path(), bytes_);
+    const bool vanishes = std::string(c.label) == "file gone";
+    const bool emptied = std::string(c.label) == "no header";
+    c.arrange(fx);
+    std::string previous = "untouched";
+    const Status st = RewriteHeaderCode(fx.env, fx.path(), c.words, kTestKey, 3, "NEW", &previous);
+    fx.env.Reset();
+    EXPECT_EQ(st.code(), c.code);
+    EXPECT_EQ(previous, "untouched");
+    if (vanishes) {
+      EXPECT_FALSE(Exists(fx.path())) << "a missing diary is never made again";
+    } else if (!emptied && !std::string(c.label).starts_with("sync")) {
+      EXPECT_EQ(fx.bytes(), bytes_);
+    }
+  }
+}
+
+TEST_F(HeaderRewriteTest, AHeaderTooLongForTheShortStringKeepsTheFullRecord) {
+  // A damaged header longer than words * 8 - 2 is still written whole.
+  header_.resize(static_cast<size_t>(fx.L() - 4), 'x');
+  WriteFile(fx.path(), EncodedRecord(fx.L(), header_));
+  std::string previous;
+  ASSERT_TRUE(RewriteHeaderCode(fx.env, fx.path(), 100, kTestKey, 0, "NEW", &previous).ok());
+  EXPECT_EQ(fx.Content(1).substr(20), header_.substr(20));
+}
+
+// ---- removing a row ----
+
+struct RemovalCase {
+  const char* label;
+  int count;
+  int removed;
+  std::vector<std::string> owners_after;
+};
+
+class RemoveRowTest : public ::testing::TestWithParam<RemovalCase> {};
+
+TEST_P(RemoveRowTest, LaterRowsMoveUpWhole) {
+  const RemovalCase& c = GetParam();
+  OpenDiaryState s;
+  s.DiaryCount = c.count;
+  for (int r = 1; r <= c.count; ++r)
+    s.Row(r) = {"FILE" + std::to_string(r) + ".QBJ", "Owner " + std::to_string(r), r == 3 ? "CODE 3" : "",
+                100 * r};
+  ASSERT_TRUE(RemoveRegistryRow(s, c.removed).ok());
+  ASSERT_EQ(s.DiaryCount, static_cast<int>(c.owners_after.size()));
+  for (int r = 1; r <= s.DiaryCount; ++r) {
+    EXPECT_EQ(s.Row(r).OwnerName, c.owners_after[static_cast<size_t>(r - 1)]);
+    const int was = std::stoi(s.Row(r).OwnerName.substr(6));
+    EXPECT_EQ(s.Row(r).DiaryFileName, "FILE" + std::to_string(was) + ".QBJ");
+    EXPECT_EQ(s.Row(r).PasswordCode, was == 3 ? "CODE 3" : "");
+    EXPECT_EQ(s.Row(r).WordsSetting, 100 * was);
+  }
+  EXPECT_EQ(s.Row(c.count).OwnerName, "") << "the freed row is emptied";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RemoveRowTest,
+                         ::testing::Values(RemovalCase{"second_of_three", 3, 2, {"Owner 1", "Owner 3"}},
+                                           RemovalCase{"first_of_three", 3, 1, {"Owner 2", "Owner 3"}},
+                                           RemovalCase{"last_of_three", 3, 3, {"Owner 1", "Owner 2"}},
+                                           RemovalCase{"only_one", 1, 1, {}},
+                                           RemovalCase{"first_of_ten",
+                                                       10,
+                                                       1,
+                                                       {"Owner 2", "Owner 3", "Owner 4", "Owner 5", "Owner 6",
+                                                        "Owner 7", "Owner 8", "Owner 9", "Owner 10"}}),
+                         RowName());
+
+TEST(RemoveRow, ARowNotRegisteredChangesNothing) {
+  OpenDiaryState s;
+  s.DiaryCount = 2;
+  s.Row(1).OwnerName = "A";
+  s.Row(2).OwnerName = "B";
+  for (int row : {0, 3, -1}) {
+    EXPECT_FALSE(RemoveRegistryRow(s, row).ok()) << row;
+    EXPECT_EQ(s.DiaryCount, 2);
+    EXPECT_EQ(s.Row(2).OwnerName, "B");
+  }
+}
+
+TEST(RegistryGuard, AnIncompleteRegistryIsRefusedWithItsMessage) {
+  OpenDiaryState s;
+  ScriptedMessages messages;
+  Services svc;
+  svc.messages = &messages;
+  EXPECT_FALSE(RefuseIncompleteRegistry(s, svc));
+  s.RegistryComplete = false;
+  messages.expect(msg::RegistryIncomplete());
+  EXPECT_TRUE(RefuseIncompleteRegistry(s, svc));
+  messages.verify();
+  EXPECT_EQ(msg::RegistryIncomplete(),
+            (Message{"The diary list (GenInfo.qbg) could not be read whole, so it will not be rewritten. "
+                     "Nothing was changed.",
+                     "GenInfo.qbg File Error", Icon::Stop, ButtonSet::Ok}));
+}
+
+// ---- the information view's facts ----
+
+struct OwnerCase {
+  const char* label;
+  std::string owner;
+  std::string code;
+  std::string line;
+};
+
+class InfoOwnerLineTest : public ::testing::TestWithParam<OwnerCase> {};
+
+TEST_P(InfoOwnerLineTest, CutsTheNameAndMarksAPassword) {
+  const OwnerCase& c = GetParam();
+  EXPECT_EQ(InfoOwnerLine(RegistryRow{"X.QBJ", c.owner, c.code, 250}), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InfoOwnerLineTest,
+    ::testing::Values(OwnerCase{"short", "Ann Lee", "", "Ann Lee"},
+                      OwnerCase{"short_with_password", "Ann Lee", "PW", "Ann Lee*"},
+                      OwnerCase{"exactly_26", "Abcdefghijklmnopqrstuvwxyz", "", "Abcdefghijklmnopqrstuvwxyz"},
+                      OwnerCase{"forty", "Maximilian Bartholomew Featherstonehaugh", "",
+                                "Maximilian Bartholomew Fea"},
+                      OwnerCase{"forty_with_password", "Maximilian Bartholomew Featherstonehaugh", "PW",
+                                "Maximilian Bartholomew Fe*"}),
+    RowName());
+
+TEST(DiaryFacts, EntriesFromTheHeaderAndBytesFromTheFile) {
+  DiaryFixture fx(250);
+  fx.DiaryWithEntries({"one", "two", "three"});
+  DiaryFileFacts facts;
+  ASSERT_TRUE(ReadDiaryFacts(fx.env, fx.path(), 250, kTestKey, &facts).ok());
+  EXPECT_EQ(facts.entries, 3);
+  EXPECT_EQ(facts.bytes, 4u * static_cast<uint64_t>(fx.L()));
+}
+
+// The largest diary there can be: 9,999 entries of the longest record, about
+// 150 MB. Only its header is read; the file is sparse, so the test is quick.
+TEST(DiaryFacts, TheLargestDiaryIsMeasuredFromItsHeaderAlone) {
+  DiaryFixture fx(kMaxWords);
+  const uint64_t size = static_cast<uint64_t>(kMaxEntries + 1) * static_cast<uint64_t>(fx.L());
+  WriteFile(fx.path(), EncodedRecord(fx.L(), NewHeaderContent(kMaxEntries, "", kMaxWords)));
+  std::filesystem::resize_file(fx.path(), size);
+  DiaryFileFacts facts;
+  ASSERT_TRUE(ReadDiaryFacts(fx.env, fx.path(), kMaxWords, kTestKey, &facts).ok());
+  EXPECT_EQ(facts.entries, kMaxEntries);
+  EXPECT_EQ(facts.bytes, size);
+  EXPECT_GT(facts.bytes, uint64_t{1} << 16);
+}
+
+TEST(DiaryFacts, WhatIsNoDiaryFileFailsWithItsNumber) {
+  struct Case {
+    const char* label;
+    std::function<std::string(int L)> bytes;  // null: no file at all
+    int code;
+  };
+  const Case cases[] = {
+      {"missing", nullptr, err::kFileNotFound},
+      {"empty", [](int) { return std::string(); }, err::kInputPastEnd},
+      {"spaces only", [](int L) { return RawRecord(L, std::string(static_cast<size_t>(L - 2), ' ')); },
+       err::kInputPastEnd},
+      {"count past the end", [](int L) { return EncodedRecord(L, NewHeaderContent(2, "", 250)); },
+       err::kInputPastEnd},
+      {"length field past the record", [](int L) { return RawRecord(L, "abc", L); }, err::kBadRecordLength},
+      {"cut short", [](int L) { return RawRecord(L, "abc", 50).substr(0, 20); }, err::kInputPastEnd},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    DiaryFixture fx(250);
+    if (c.bytes) WriteFile(fx.path(), c.bytes(fx.L()));
+    DiaryFileFacts facts;
+    EXPECT_EQ(ReadDiaryFacts(fx.env, fx.path(), 250, kTestKey, &facts).code(), c.code);
+  }
+}
+
+TEST(DiaryFacts, AllRowsInOrderAndTheFailingRowNamed) {
+  DiaryFixture fx(100);
+  fx.s.DiaryCount = 3;
+  fx.s.Row(2) = {"SECOND.QBJ", "Second", "", 250};
+  fx.s.Row(3) = {"THIRD.QBJ", "Third", "", 1875};
+  WriteFile(fx.s.DiaryPath(1), EncodedRecord(RecordLength(100), NewHeaderContent(0, "", 100)));
+  WriteFile(fx.s.DiaryPath(2), EncodedRecord(RecordLength(250), NewHeaderContent(1, "", 250)) +
+                                   EncodedRecord(RecordLength(250), "03-01-1996x"));
+  std::vector<DiaryFileFacts> facts;
+  int failed = -1;
+  EXPECT_EQ(ReadAllDiaryFacts(fx.env, fx.s, &facts, &failed).code(), err::kFileNotFound);
+  EXPECT_EQ(failed, 3);
+  ASSERT_EQ(facts.size(), 2u);
+  EXPECT_EQ(facts[1].entries, 1);
+  EXPECT_EQ(facts[1].bytes, 2u * RecordLength(250));
+
+  WriteFile(fx.s.DiaryPath(3), EncodedRecord(RecordLength(1875), NewHeaderContent(0, "", 1875)));
+  ASSERT_TRUE(ReadAllDiaryFacts(fx.env, fx.s, &facts, &failed).ok());
+  EXPECT_EQ(failed, 0);
+  ASSERT_EQ(facts.size(), 3u);
+  EXPECT_EQ(facts[2].bytes, static_cast<uint64_t>(RecordLength(1875)));
+}
+
+// ---- key disk ----
+
+class KeyDiskTest : public ::testing::Test {
+ protected:
+  KeyDiskTest() : drives("", "", install.path()) {}
+  TempDir install, floppy;
+  Drives drives;
+  FaultEnv env;
+  std::string expected() {
+    std::string bytes;
+    EXPECT_TRUE(EncodeKeyDisk(kTestKey, &bytes).ok());
+    return bytes;
+  }
+  std::vector<std::string> names() {
+    std::vector<std::string> n;
+    for (const auto& e : std::filesystem::directory_iterator(floppy.path())) n.push_back(e.path().filename());
+    std::sort(n.begin(), n.end());
+    return n;
+  }
+};
+
+TEST_F(KeyDiskTest, FilesOfTheRootGoSubdirectoriesStayAndTheKeyFileIsWritten) {
+  drives.SetDrive('B', floppy.path());
+  WriteFile(floppy.file("OLD.TXT"), "old");
+  WriteFile(floppy.file("GenInfo.qbg"), "an older key disk");
+  const std::string sub = floppy.subdir("KEEP");
+  WriteFile(sub + "/INSIDE.TXT", "inside");
+  ASSERT_EQ(::symlink(install.file("elsewhere").c_str(), floppy.file("LINK").c_str()), 0);
+
+  ASSERT_TRUE(MakeKeyDisk(env, drives, 'b', kTestKey).ok());
+
+  EXPECT_EQ(names(), (std::vector<std::string>{"GenInfo.qbg", "KEEP"}));
+  EXPECT_EQ(ReadFile(floppy.file("GenInfo.qbg")), expected());
+  EXPECT_EQ(ReadFile(sub + "/INSIDE.TXT"), "inside");
+}
+
+TEST_F(KeyDiskTest, ADriveNotReadyOrHoldingTheDiariesIsRefusedUntouched) {
+  WriteFile(install.file("GenInfo.qbg"), "the installation's registry");
+  struct Case {
+    const char* label;
+    std::string dir;
+  };
+  for (const Case& c :
+       {Case{"unset", ""}, Case{"missing", floppy.path() + "/nothing"},
+        Case{"the installation", install.path()}, Case{"above the installation", DirName(install.path())}}) {
+    SCOPED_TRACE(c.label);
+    drives.SetDrive('A', c.dir);
+    EXPECT_EQ(MakeKeyDisk(env, drives, 'A', kTestKey).code(), err::kDiskNotReady);
+    EXPECT_EQ(ReadFile(install.file("GenInfo.qbg")), "the installation's registry");
+  }
+}
+
+TEST_F(KeyDiskTest, AFailedWriteLeavesNoHalfKeyDiskAndTheNextAttemptWorks) {
+  drives.SetDrive('A', floppy.path());
+  struct Case {
+    const char* label;
+    std::function<void(FaultEnv&)> arm;
+    int code;
+  };
+  const Case cases[] = {
+      {"disk full", [](FaultEnv& e) { e.DiskFullAfter(100); }, err::kDiskFull},
+      {"write", [](FaultEnv& e) { e.FailNthWrite(1); }, err::kDeviceIO},
+      {"sync", [](FaultEnv& e) { e.FailNthSync(1); }, err::kDeviceIO},
+      {"rename", [](FaultEnv& e) { e.FailNthRename(1); }, err::kDeviceIO},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    c.arm(env);
+    EXPECT_EQ(MakeKeyDisk(env, drives, 'A', kTestKey).code(), c.code);
+    env.Reset();
+    EXPECT_TRUE(names().empty()) << "neither a half key file nor a temporary one stays";
+
+    ASSERT_TRUE(MakeKeyDisk(env, drives, 'A', kTestKey).ok());
+    EXPECT_EQ(ReadFile(floppy.file("GenInfo.qbg")), expected());
+  }
+}
+
+TEST_F(KeyDiskTest, AnEmptyRootIsFine) {
+  drives.SetDrive('A', floppy.path());
+  ASSERT_TRUE(MakeKeyDisk(env, drives, 'A', kTestKey).ok());
+  EXPECT_EQ(names(), (std::vector<std::string>{"GenInfo.qbg"}));
+}
+
+}  // namespace
+}  // namespace qb::test
