@@ -1,0 +1,51 @@
+#pragma once
+// What the fault and crash sweeps share: the clean run of a row that counts
+// its file operations, and the judgements of an installation afterwards.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "write_paths.h"
+
+namespace qb::test {
+
+using Op = FaultEnv::Operation;
+
+// One file operation of a clean run, as the sweeps number them.
+struct LoggedOp {
+  Op::Kind kind;
+  std::string name;  // file name in the installation; a temporary file's target
+  size_t bytes = 0;  // writes
+};
+const char* KindName(Op::Kind k);
+bool Mutates(Op::Kind k);
+
+// The file a path stands for: its name, or for a temporary file beside a
+// target (".NAME.tmp-...") the target's name.
+std::string StandsFor(const std::string& path);
+
+// A row run once without faults, from a fresh installation.
+struct CleanRun {
+  std::map<std::string, std::string> before, after;  // files of the installation
+  std::vector<LoggedOp> ops;
+  InstallationView before_view, after_view;
+  std::vector<RegistryRow> rows;  // every row named before or after
+};
+CleanRun RunClean(const WritePath& path);
+
+// The rows of both registries of a clean run, to read every diary by.
+std::vector<RegistryRow> RowsOf(const InstallationView& a, const InstallationView& b);
+
+std::optional<std::string> Get(const std::map<std::string, std::string>& files, const std::string& name);
+
+// A registry file that is whole: it reads, and writing what it holds gives
+// the same bytes again.
+bool IsCompleteRegistry(const std::string& bytes);
+
+// Every diary read back is as it was before or as the clean run left it;
+// failures are added to the current test. `what` names the image.
+void ExpectEveryDiaryBeforeOrAfter(const CleanRun& clean, const InstallationView& now,
+                                   const std::string& what);
+
+}  // namespace qb::test
