@@ -6,6 +6,7 @@
 #include "data/failure.h"
 #include "data/header_font.h"
 #include "data/messages.h"
+#include "data/new_diary.h"
 #include "data/registry.h"
 
 namespace qb::test {
@@ -164,23 +165,19 @@ Installation::Outcome BackUpDiaries(Installation& in) {
   return in.Done(first);
 }
 
-// The wizard's Create New: the file with its header first, then the registry
-// row. The wizard refuses a name whose file exists or that a row names.
-Installation::Outcome CreateNewDiary(Installation& in) {
+// The wizard's Create New: it refuses a name whose file exists or that a row
+// names, then creates the diary.
+Installation::Outcome CreateDiary(Installation& in) {
   OpenDiaryState& s = in.s;
+  // Made by an attempt whose registry rewrite failed only at its directory
+  // sync: the registry names it already, and the user opens it.
+  for (int r = 1; r <= s.DiaryCount; ++r) {
+    if (s.Row(r).DiaryFileName != kNewDiary) continue;
+    s.CurrentDiary = r;
+    return in.Done(in.OpenCurrentDiary());
+  }
   if (in.env.FileExists(in.dir.file(kNewDiary))) return in.Done(false);
-  for (int r = 1; r <= s.DiaryCount; ++r)
-    if (s.Row(r).DiaryFileName == kNewDiary) return in.Done(false);
-  s.DiaryCount += 1;
-  s.CurrentDiary = s.DiaryCount;
-  s.Row(s.DiaryCount) = RegistryRow{kNewDiary, "New Owner", "NEWPASS", 300};
-  s.EntryCount = 0;
-  s.BookmarkCount = 0;
-  s.RecordNumber = 0;
-  s.NewDiaryFile = 1;
-  const bool file_made = WriteCurrentEntry(s, in.svc);
-  const bool registered = WriteRegistry(s, in.svc);
-  return in.Done(file_made && registered);
+  return in.Done(CreateNewDiary(s, in.svc, RegistryRow{kNewDiary, "New Owner", "NEWPASS", 300}));
 }
 
 // Reinstate: the removed diary's row again, the registry written, the diary read.
@@ -250,7 +247,7 @@ const std::vector<WritePath>& WritePaths() {
        {"TESTDIAR.bak", "OTHER.bak"}},
       {"NewDiary",
        SetUpTwoDiaries,
-       CreateNewDiary,
+       CreateDiary,
        [](const Fault& f) { return IsRegistry(f) ? RegistryWriteReports(f) : EntryReports(f); },
        {kNewDiary, std::string(kRegistryName)}},
       {"Reinstate",
