@@ -97,7 +97,7 @@ TEST_P(CrashSweep, AStopAfterAnyFileOperationLeavesARecoverableInstallation) {
     in.Reload();
     full = RunAndDie(path, in, INT_MAX, logs.file("full.log"));
     // A new registry has a new random key; everything else is repeatable.
-    auto left = FilesIn(in.dir.path()), expected = clean.after;
+    auto left = FilesIn(in.path()), expected = clean.after;
     if (!Get(clean.before, std::string(kRegistryName))) {
       left.erase(std::string(kRegistryName));
       expected.erase(std::string(kRegistryName));
@@ -112,7 +112,7 @@ TEST_P(CrashSweep, AStopAfterAnyFileOperationLeavesARecoverableInstallation) {
     Installation in;
     path.setup(in);
     in.Reload();
-    const auto before = FilesIn(in.dir.path());
+    const auto before = FilesIn(in.path());
     const std::vector<LoggedOperation> ops =
         RunAndDie(path, in, k, logs.file("crash-" + std::to_string(k) + ".log"));
     EXPECT_EQ(Changes(ops), k);
@@ -120,7 +120,7 @@ TEST_P(CrashSweep, AStopAfterAnyFileOperationLeavesARecoverableInstallation) {
     DiskImage disk(before);
     for (const LoggedOperation& op : ops) disk.Apply(op);
     const auto written = disk.Written();
-    ASSERT_EQ(written, FilesIn(in.dir.path())) << "the log does not replay to what the child left";
+    ASSERT_EQ(written, FilesIn(in.path())) << "the log does not replay to what the child left";
     ExpectRecoverable(clean, written, "everything written");
     ExpectRecoverable(clean, disk.Synced(), "only what was synced");
     if (HasFatalFailure()) return;

@@ -62,10 +62,6 @@ int CodeOf(FaultKind f) {
   return f == FaultKind::kFullDisk || f == FaultKind::kShortWrite ? err::kDiskFull : err::kDeviceIO;
 }
 
-bool IsDiaryFile(const std::string& name) {
-  return name.size() > 4 && name.compare(name.size() - 4, 4, ".QBJ") == 0;
-}
-
 class FaultSweep : public ::testing::TestWithParam<WritePath> {};
 
 TEST_P(FaultSweep, EveryFailingFileOperationIsReportedAndLosesNothing) {
@@ -84,7 +80,7 @@ TEST_P(FaultSweep, EveryFailingFileOperationIsReportedAndLosesNothing) {
       Installation in;
       path.setup(in);
       in.Reload();
-      ASSERT_EQ(FilesIn(in.dir.path()), clean.before) << "the set-up is not repeatable";
+      ASSERT_EQ(FilesIn(in.path()), clean.before) << "the set-up is not repeatable";
 
       int seen = 0;
       in.env.SetOperationHook([&](const Op& op, size_t* keep) {
@@ -96,75 +92,8 @@ TEST_P(FaultSweep, EveryFailingFileOperationIsReportedAndLosesNothing) {
       const Installation::Outcome out = path.run(in);
       in.env.Reset();
 
-      // Reported, with the operation's own message or number.
-      const Reports expected = path.reports(fault);
-      EXPECT_TRUE(!out.ok || !out.shown.empty()) << "the failure was not reported";
-      EXPECT_EQ(out.shown.size(), expected.messages.size());
-      for (size_t i = 0; i < std::min(out.shown.size(), expected.messages.size()); ++i)
-        EXPECT_EQ(out.shown[i], expected.messages[i]) << Describe(out.shown[i]);
-      if (expected.status != 0) {
-        EXPECT_EQ(out.status.code(), expected.status) << out.status.detail();
-      }
-
-      // Targets as before or complete and new; nothing else touched.
-      const auto now = FilesIn(in.dir.path());
-      for (const std::string& t : path.targets) {
-        const auto was = Get(clean.before, t), is = Get(now, t), new_one = Get(clean.after, t);
-        const bool fresh_registry = t == kRegistryName && !was && is && IsCompleteRegistry(*is);
-        // Bytes past a diary's old end that its count does not reach are
-        // never read; the diary views below judge what is read.
-        const bool tail_only =
-            IsDiaryFile(t) && was && is && is->size() > was->size() && is->compare(0, was->size(), *was) == 0;
-        EXPECT_TRUE(is == was || is == new_one || fresh_registry || tail_only)
-            << t << " is neither as before nor the complete new file (" << (is ? is->size() : 0) << " bytes)";
-      }
-      for (const auto& [name, bytes] : clean.before) {
-        if (std::find(path.targets.begin(), path.targets.end(), name) != path.targets.end()) continue;
-        EXPECT_EQ(Get(now, name), bytes) << name << " was changed, but is no target of this operation";
-      }
-      // The registry and its key.
-      if (auto reg = Get(now, std::string(kRegistryName));
-          reg && Get(clean.before, std::string(kRegistryName))) {
-        OpenDiaryState s;
-        EXPECT_TRUE(DecodeRegistry(*reg, &s).ok()) << "the registry does not read";
-        EXPECT_EQ(s.ScrambleKey, kTestKey) << "the installation's key changed";
-      }
-      // No temporary file, unless it is the only complete copy of a target.
-      for (const auto& [name, bytes] : now) {
-        if (clean.before.count(name) || clean.after.count(name)) continue;
-        const std::string target = StandsFor(name);
-        const bool only_copy = Get(clean.after, target) == bytes && Get(now, target) != bytes;
-        EXPECT_TRUE(only_copy) << "left behind: " << name;
-      }
-      // Everything stored is still readable.
-      const InstallationView view = LookAt(in.dir.path(), clean.rows);
-      if (clean.before_view.registry) {
-        EXPECT_TRUE(view.registry_reads);
-      }
-      ExpectEveryDiaryBeforeOrAfter(clean, view, "after the failure");
-
-      // Without the fault, the same operation succeeds from what a fresh
-      // start reads, and leaves what the clean run left.
-      in.Reload();
-      const Installation::Outcome again = path.run(in);
-      EXPECT_TRUE(again.ok) << "running it again without the fault fails";
-      EXPECT_TRUE(again.shown.empty()) << (again.shown.empty() ? "" : Describe(again.shown.front()));
-      const auto finally = FilesIn(in.dir.path());
-      for (const std::string& t : path.targets) {
-        const auto is = Get(finally, t);
-        if (t == kRegistryName && !Get(clean.before, t)) {
-          EXPECT_TRUE(is && IsCompleteRegistry(*is)) << "no complete registry";
-        } else {
-          EXPECT_EQ(is, Get(clean.after, t)) << t << " differs from the clean run's";
-        }
-      }
-      const InstallationView view_again = LookAt(in.dir.path(), clean.rows);
-      for (const auto& [name, v] : clean.after_view.diaries) {
-        auto it = view_again.diaries.find(name);
-        ASSERT_NE(it, view_again.diaries.end()) << name;
-        EXPECT_TRUE(it->second == v) << name << " reads as " << Describe(it->second)
-                                     << "\n  after the clean run: " << Describe(v);
-      }
+      ExpectFailureHandled(path, clean, in, out, fault);
+      ExpectRunAgainSucceeds(path, clean, in);
       if (HasFatalFailure()) return;
     }
   }

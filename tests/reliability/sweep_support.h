@@ -48,4 +48,14 @@ bool IsCompleteRegistry(const std::string& bytes);
 void ExpectEveryDiaryBeforeOrAfter(const CleanRun& clean, const InstallationView& now,
                                    const std::string& what);
 
+// After a run that met `fault`: the failure shown as the row says (or handed
+// back with its number); every target as before or the complete new file,
+// every other file untouched; the registry and its key intact; no temporary
+// file left but a complete only copy; every diary as before or after.
+void ExpectFailureHandled(const WritePath& path, const CleanRun& clean, Installation& in,
+                          const Installation::Outcome& out, const Fault& fault);
+// Without the fault, the same operation succeeds from what a fresh start
+// reads, and leaves what the clean run left.
+void ExpectRunAgainSucceeds(const WritePath& path, const CleanRun& clean, Installation& in);
+
 }  // namespace qb::test

@@ -13,7 +13,8 @@ namespace qb::test {
 
 // ---- Installation ----
 
-Installation::Installation() {
+Installation::Installation(const std::string& dir) {
+  if (!dir.empty()) s.AppPath = dir + "/";
   messages.setLenient(true);
   clock.SetToday(Mar(2));
 }
@@ -83,7 +84,7 @@ void SetUpOlderBackUps(Installation& in) {
   SetUpTwoDiaries(in);
   for (const char* name : {kDiary, kOther}) {
     const std::string stem = std::string(name).substr(0, std::string(name).size() - 4);
-    ASSERT_TRUE(CopyFileAtomically(in.env, in.dir.file(name), in.dir.file(stem + ".bak")).ok());
+    ASSERT_TRUE(CopyFileAtomically(in.env, in.file(name), in.file(stem + ".bak")).ok());
   }
   in.clock.SetToday(Mar(3));
   in.s.CurrentDiary = 1;
@@ -176,14 +177,14 @@ Installation::Outcome CreateDiary(Installation& in) {
     s.CurrentDiary = r;
     return in.Done(in.OpenCurrentDiary());
   }
-  if (in.env.FileExists(in.dir.file(kNewDiary))) return in.Done(false);
+  if (in.env.FileExists(in.file(kNewDiary))) return in.Done(false);
   return in.Done(CreateNewDiary(s, in.svc, RegistryRow{kNewDiary, "New Owner", "NEWPASS", 300}));
 }
 
 // Reinstate: the removed diary's row again, the registry written, the diary read.
 Installation::Outcome ReinstateDiary(Installation& in) {
   OpenDiaryState& s = in.s;
-  if (!in.env.FileExists(in.dir.file(kOther))) return in.Done(false);
+  if (!in.env.FileExists(in.file(kOther))) return in.Done(false);
   // Registered by an attempt whose reading failed: the wizard refuses a
   // second row for the file, and the user opens the diary instead.
   for (int r = 1; r <= s.DiaryCount; ++r) {

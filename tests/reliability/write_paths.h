@@ -30,7 +30,10 @@ namespace qb::test {
 // a FaultEnv, with message boxes recorded (answered with their first button).
 class Installation : public DiaryFixture {
  public:
-  Installation();
+  // In a temporary directory of its own, or in `dir` (which must exist).
+  explicit Installation(const std::string& dir = {});
+  std::string path() const { return s.AppPath.substr(0, s.AppPath.size() - 1); }
+  std::string file(const std::string& name) const { return s.AppPath + name; }
   // The state a fresh start would have: everything but the directory
   // forgotten, then the registry read from the disk. Messages are cleared.
   void Reload();
