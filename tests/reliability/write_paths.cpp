@@ -74,9 +74,13 @@ void SetUpTwoDiaries(Installation& in) {
   ASSERT_TRUE(in.SaveRegistry());
 }
 
+// The first diary with entries on March 1st to 3rd, and today is the 4th.
+// Its new record crosses a page boundary, so it needs room on the disk.
 void SetUpNextDay(Installation& in) {
-  SetUpTwoDiaries(in);
-  in.clock.SetToday(Mar(3));
+  in.AddDiary(2, kOther, "", {"the other diary"});
+  in.AddDiary(1, kDiary, "SECRET", {"first day", "second day", "third day"});
+  ASSERT_TRUE(in.SaveRegistry());
+  in.clock.SetToday(Mar(4));
 }
 
 // Back-ups made at an earlier exit, and a new entry since.
@@ -214,7 +218,7 @@ const std::vector<WritePath>& WritePaths() {
        {kDiary}},
       {"RecordNewDay",
        SetUpNextDay,
-       [](Installation& in) { return RecordEntry(in, "third day"); },
+       [](Installation& in) { return RecordEntry(in, "fourth day"); },
        EntryReports,
        {kDiary}},
       {"RewriteHeader", SetUpTwoDiaries, RewriteHeader, DataFileReports, {kDiary}},
