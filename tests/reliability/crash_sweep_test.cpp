@@ -186,6 +186,72 @@ TEST_P(CrashSweep, AStopAfterAnyFileOperationLeavesARecoverableInstallation) {
   RecordProperty("crash_points", points);
 }
 
+// Today's long entry rewritten when the power fails: the record write is
+// torn at a sector boundary. The diary still opens without a word, its
+// other entries and its count are as they were, and today's entry shows the
+// front of one text and the rest of the other, its date intact: a mix that
+// no message points out, and the only entry affected.
+TEST(TornRewrite, OfTodaysEntryLeavesTheRestOfTheDiaryReadable) {
+  std::string old_text, new_text;
+  for (int i = 0; i < 150; ++i) {
+    old_text += "old words ";
+    new_text += "NEW LINES ";
+  }
+  old_text += "the old end";
+  new_text += "THE NEW END";
+  Installation in;
+  in.AddDiary(1, "TESTDIAR.QBJ", "SECRET", {"first day", old_text});
+  ASSERT_TRUE(in.SaveRegistry());
+  in.Reload();
+  const auto before = FilesIn(in.path());
+  const int L = RecordLength(kDefaultWords);
+  std::vector<LoggedOperation> ops;
+  in.env.SetOperationHook([&ops](const Op& op, size_t*) {
+    ops.push_back(Logged(op));
+    return Status::Ok();
+  });
+  ASSERT_TRUE(in.OpenCurrentDiary());
+  ASSERT_EQ(in.s.RecordNumber, 3) << "today's entry is the second one";
+  ASSERT_TRUE(in.RecordText(new_text));
+  in.env.Reset();
+
+  const std::string old_content = "03-02-1996" + old_text, new_content = "03-02-1996" + new_text;
+  int tried = 0;
+  for (size_t i = 0; i < ops.size(); ++i) {
+    const LoggedOperation& op = ops[i];
+    if (op.kind != Op::kWrite || op.offset != static_cast<uint64_t>(2 * L)) continue;
+    for (uint64_t b = (op.offset / kSector + 1) * kSector; b < op.offset + op.data.size(); b += kSector) {
+      for (bool front : {true, false}) {
+        SCOPED_TRACE("torn at byte " + std::to_string(b) +
+                     (front ? ", front part down" : ", back part down"));
+        DiskImage disk(before);
+        for (size_t j = 0; j < i; ++j) disk.Apply(ops[j]);
+        LoggedOperation part = op;
+        const size_t cut = static_cast<size_t>(b - op.offset);
+        part.data = front ? op.data.substr(0, cut) : op.data.substr(cut);
+        part.offset = front ? op.offset : b;
+        disk.Apply(part);
+        TempDir image;
+        WriteFiles(image.path(), disk.Written());
+        const InstallationView view = LookAt(image.path());
+        const DiaryView& diary = view.diaries.at("TESTDIAR.QBJ");
+        EXPECT_TRUE(diary.opens) << Describe(diary);
+        EXPECT_TRUE(diary.shown.empty());
+        ASSERT_EQ(diary.entries.size(), 2u);
+        EXPECT_EQ(diary.entries[0], "03-01-1996first day");
+        // The record's first two bytes are its length field.
+        const std::string& first = front ? new_content : old_content;
+        const std::string& rest = front ? old_content : new_content;
+        // Both texts are as long; past their end the record is fill.
+        const size_t split = std::min(cut - 2, first.size());
+        EXPECT_EQ(diary.entries[1], first.substr(0, split) + rest.substr(split));
+        ++tried;
+      }
+    }
+  }
+  EXPECT_GE(tried, 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(WritePaths, CrashSweep, ::testing::ValuesIn(WritePaths()), RowName());
 
 }  // namespace

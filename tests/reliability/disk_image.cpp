@@ -45,6 +45,11 @@ class Cursor {
   size_t pos_ = 0;
 };
 
+std::string BaseName(const std::string& p) {
+  const size_t slash = p.find_last_of('/');
+  return slash == std::string::npos ? p : p.substr(slash + 1);
+}
+
 }  // namespace
 
 void OperationLog::Append(const FaultEnv::Operation& op) {
@@ -69,20 +74,21 @@ void OperationLog::Append(const FaultEnv::Operation& op) {
   ::close(fd);
 }
 
+LoggedOperation Logged(const FaultEnv::Operation& op) {
+  return LoggedOperation{op.kind,   op.file,   BaseName(op.path),   BaseName(op.to),
+                         op.create, op.offset, std::string(op.data)};
+}
+
 std::vector<LoggedOperation> OperationLog::Read() const {
   const std::string bytes = ReadFile(path_);
   std::vector<LoggedOperation> ops;
   Cursor c(bytes);
-  auto base = [](const std::string& p) {
-    const size_t slash = p.find_last_of('/');
-    return slash == std::string::npos ? p : p.substr(slash + 1);
-  };
   while (c.more()) {
     LoggedOperation op;
     op.kind = static_cast<FaultEnv::Operation::Kind>(c.Take<uint8_t>());
     op.file = c.Take<int>();
-    op.name = base(c.TakeString());
-    op.to = base(c.TakeString());
+    op.name = BaseName(c.TakeString());
+    op.to = BaseName(c.TakeString());
     op.create = c.Take<uint8_t>() != 0;
     op.offset = c.Take<uint64_t>();
     op.data = c.TakeString();

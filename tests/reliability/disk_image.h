@@ -24,6 +24,9 @@ struct LoggedOperation {
   std::string data;
 };
 
+// The operation as the log keeps it: names without their directory.
+LoggedOperation Logged(const FaultEnv::Operation& op);
+
 // Appends operations to a log file with plain system calls, so that what
 // was logged survives the child's _exit.
 class OperationLog {
