@@ -58,8 +58,15 @@ int Changes(const std::vector<LoggedOperation>& ops) {
 
 // What a fresh start makes of an image: the registry whole, with its key;
 // every registered diary opens; every diary as before or as after.
-void ExpectRecoverable(const CleanRun& clean, const std::map<std::string, std::string>& files,
-                       const std::string& what) {
+void ExpectRecoverable(const WritePath& path, const CleanRun& clean,
+                       const std::map<std::string, std::string>& files, const std::string& what) {
+  // Whole files (back-ups, transfer files) are the old or the new one.
+  for (const std::string& t : path.targets) {
+    if (IsDiaryFile(t) || t == kRegistryName) continue;
+    const auto is = Get(files, t);
+    EXPECT_TRUE(is == Get(clean.before, t) || is == Get(clean.after, t))
+        << what << ": " << t << " is neither the old nor the new file";
+  }
   TempDir image;
   WriteFiles(image.path(), files);
   const InstallationView view = LookAt(image.path(), clean.rows);
@@ -121,8 +128,8 @@ TEST_P(CrashSweep, AStopAfterAnyFileOperationLeavesARecoverableInstallation) {
     for (const LoggedOperation& op : ops) disk.Apply(op);
     const auto written = disk.Written();
     ASSERT_EQ(written, FilesIn(in.path())) << "the log does not replay to what the child left";
-    ExpectRecoverable(clean, written, "everything written");
-    ExpectRecoverable(clean, disk.Synced(), "only what was synced");
+    ExpectRecoverable(path, clean, written, "everything written");
+    ExpectRecoverable(path, clean, disk.Synced(), "only what was synced");
     if (HasFatalFailure()) return;
   }
 

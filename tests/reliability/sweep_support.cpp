@@ -107,11 +107,9 @@ void ExpectEveryDiaryBeforeOrAfter(const CleanRun& clean, const InstallationView
   }
 }
 
-namespace {
 bool IsDiaryFile(const std::string& name) {
   return name.size() > 4 && name.compare(name.size() - 4, 4, ".QBJ") == 0;
 }
-}  // namespace
 
 void ExpectFailureHandled(const WritePath& path, const CleanRun& clean, Installation& in,
                           const Installation::Outcome& out, const Fault& fault) {

@@ -20,6 +20,7 @@ struct LoggedOp {
 };
 const char* KindName(Op::Kind k);
 bool Mutates(Op::Kind k);
+bool IsDiaryFile(const std::string& name);  // a ".QBJ"
 
 // The file a path stands for: its name, or for a temporary file beside a
 // target (".NAME.tmp-...") the target's name.
