@@ -42,7 +42,7 @@ Op WriteOp(int file, const std::string& path, uint64_t offset, std::string_view 
 }
 
 // A write through the hook: a short write puts the kept bytes down first.
-Status HookedWrite(FaultEnv& env, Op op, const std::function<Status(std::string_view)>& write) {
+Status HookedWrite(FaultEnv& env, const Op& op, const std::function<Status(std::string_view)>& write) {
   size_t keep = 0;
   Status s = env.Observe(op, &keep);
   if (s.ok()) return write(op.data);
