@@ -47,7 +47,7 @@ std::vector<LoggedOperation> RunAndDie(const WritePath& path, Installation& in, 
   EXPECT_GT(pid, 0);
   if (pid > 0) ::waitpid(pid, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child did not end by itself";
-  return log.Read();
+  return log.Read(in.path());
 }
 
 int Changes(const std::vector<LoggedOperation>& ops) {
@@ -213,8 +213,9 @@ TEST(TornRewrite, OfTodaysEntryLeavesTheRestOfTheDiaryReadable) {
   const auto before = FilesIn(in.path());
   const int L = RecordLength(kDefaultWords);
   std::vector<LoggedOperation> ops;
-  in.env.SetOperationHook([&ops](const Op& op, size_t*) {
-    ops.push_back(Logged(op));
+  const std::string root = in.path();
+  in.env.SetOperationHook([&ops, &root](const Op& op, size_t*) {
+    ops.push_back(Logged(op, root));
     return Status::Ok();
   });
   ASSERT_TRUE(in.OpenCurrentDiary());

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "support/temp_dir.h"
 #include "sweep_support.h"
@@ -45,9 +46,9 @@ class Cursor {
   size_t pos_ = 0;
 };
 
-std::string BaseName(const std::string& p) {
-  const size_t slash = p.find_last_of('/');
-  return slash == std::string::npos ? p : p.substr(slash + 1);
+std::string FolderOf(const std::string& name) {
+  const size_t slash = name.find_last_of('/');
+  return slash == std::string::npos ? "" : name.substr(0, slash);
 }
 
 }  // namespace
@@ -74,12 +75,12 @@ void OperationLog::Append(const FaultEnv::Operation& op) {
   ::close(fd);
 }
 
-LoggedOperation Logged(const FaultEnv::Operation& op) {
-  return LoggedOperation{op.kind,   op.file,   BaseName(op.path),   BaseName(op.to),
+LoggedOperation Logged(const FaultEnv::Operation& op, const std::string& root) {
+  return LoggedOperation{op.kind,   op.file,   NameIn(root, op.path), NameIn(root, op.to),
                          op.create, op.offset, std::string(op.data)};
 }
 
-std::vector<LoggedOperation> OperationLog::Read() const {
+std::vector<LoggedOperation> OperationLog::Read(const std::string& root) const {
   const std::string bytes = ReadFile(path_);
   std::vector<LoggedOperation> ops;
   Cursor c(bytes);
@@ -87,8 +88,8 @@ std::vector<LoggedOperation> OperationLog::Read() const {
     LoggedOperation op;
     op.kind = static_cast<FaultEnv::Operation::Kind>(c.Take<uint8_t>());
     op.file = c.Take<int>();
-    op.name = BaseName(c.TakeString());
-    op.to = BaseName(c.TakeString());
+    op.name = NameIn(root, c.TakeString());
+    op.to = NameIn(root, c.TakeString());
     op.create = c.Take<uint8_t>() != 0;
     op.offset = c.Take<uint64_t>();
     op.data = c.TakeString();
@@ -138,9 +139,14 @@ void DiskImage::Apply(const LoggedOperation& op) {
       written_dir_[op.to] = inode;
       break;
     }
-    case K::kSyncDirectory:
-      synced_dir_ = written_dir_;
+    case K::kSyncDirectory: {
+      // Only the names in that folder become durable.
+      for (auto it = synced_dir_.begin(); it != synced_dir_.end();)
+        it = FolderOf(it->first) == op.name ? synced_dir_.erase(it) : std::next(it);
+      for (const auto& [name, inode] : written_dir_)
+        if (FolderOf(name) == op.name) synced_dir_[name] = inode;
       break;
+    }
     case K::kRemove:
       written_dir_.erase(op.name);
       break;
@@ -175,7 +181,10 @@ bool DiskImage::Existed(int file) const {
 }
 
 void WriteFiles(const std::string& dir, const std::map<std::string, std::string>& files) {
-  for (const auto& [name, bytes] : files) WriteFile(dir + "/" + name, bytes);
+  for (const auto& [name, bytes] : files) {
+    std::filesystem::create_directories(std::filesystem::path(dir + "/" + name).parent_path());
+    WriteFile(dir + "/" + name, bytes);
+  }
 }
 
 }  // namespace qb::test

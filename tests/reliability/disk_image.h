@@ -17,7 +17,7 @@ namespace qb::test {
 struct LoggedOperation {
   FaultEnv::Operation::Kind kind;
   int file = 0;
-  std::string name;  // file name in the directory (rename: the source)
+  std::string name;  // name in the installation (rename: the source; directory sync: the folder, "" for it)
   std::string to;    // rename target's name
   bool create = false;
   uint64_t offset = 0;
@@ -25,7 +25,7 @@ struct LoggedOperation {
 };
 
 // The operation as the log keeps it: names without their directory.
-LoggedOperation Logged(const FaultEnv::Operation& op);
+LoggedOperation Logged(const FaultEnv::Operation& op, const std::string& root);
 
 // Appends operations to a log file with plain system calls, so that what
 // was logged survives the child's _exit.
@@ -33,7 +33,8 @@ class OperationLog {
  public:
   explicit OperationLog(std::string path) : path_(std::move(path)) {}
   void Append(const FaultEnv::Operation& op);  // in the child
-  std::vector<LoggedOperation> Read() const;   // in the parent
+  // In the parent; names relative to the installation directory `root`.
+  std::vector<LoggedOperation> Read(const std::string& root) const;
 
  private:
   std::string path_;

@@ -90,8 +90,9 @@ TEST_P(RealFullDisk, ShowsItsFullDiskFailureAndLosesNothing) {
     // The real file system says which write found the disk full; the hook
     // only remembers which file each write was for.
     std::string last_write;
-    in.env.SetOperationHook([&last_write](const Op& op, size_t*) {
-      if (op.kind == Op::kWrite) last_write = StandsFor(op.path);
+    const std::string root = in.path();
+    in.env.SetOperationHook([&last_write, &root](const Op& op, size_t*) {
+      if (op.kind == Op::kWrite) last_write = StandsFor(NameIn(root, op.path));
       return Status::Ok();
     });
     const Installation::Outcome out = path.run(in);

@@ -30,12 +30,21 @@ bool Mutates(Op::Kind k) {
   return k != Op::kRead;
 }
 
-std::string StandsFor(const std::string& path) {
+std::string NameIn(const std::string& root, const std::string& path) {
+  const std::string prefix = root + "/";
+  if (path.compare(0, prefix.size(), prefix) == 0) return path.substr(prefix.size());
+  if (path == root) return {};
   const size_t slash = path.find_last_of('/');
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  const size_t tmp = name.find(".tmp-");
-  if (!name.empty() && name[0] == '.' && tmp != std::string::npos) name = name.substr(1, tmp - 1);
-  return name;
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string StandsFor(const std::string& name) {
+  const size_t slash = name.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "" : name.substr(0, slash + 1);
+  std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
+  const size_t tmp = file.find(".tmp-");
+  if (!file.empty() && file[0] == '.' && tmp != std::string::npos) file = file.substr(1, tmp - 1);
+  return dir + file;
 }
 
 std::optional<std::string> Get(const std::map<std::string, std::string>& files, const std::string& name) {
@@ -58,10 +67,11 @@ CleanRun RunClean(const WritePath& path) {
   in.Reload();
   c.before = FilesIn(in.path());
   std::string last_renamed;
-  in.env.SetOperationHook([&c, &last_renamed](const Op& op, size_t*) {
+  const std::string root = in.path();
+  in.env.SetOperationHook([&c, &last_renamed, &root](const Op& op, size_t*) {
     // A directory sync belongs to the file just renamed into it.
-    std::string name = op.kind == Op::kSyncDirectory ? last_renamed : StandsFor(op.path);
-    if (op.kind == Op::kRename) last_renamed = StandsFor(op.to);
+    std::string name = op.kind == Op::kSyncDirectory ? last_renamed : StandsFor(NameIn(root, op.path));
+    if (op.kind == Op::kRename) last_renamed = StandsFor(NameIn(root, op.to));
     c.ops.push_back(LoggedOp{op.kind, name, op.data.size()});
     return Status::Ok();
   });

@@ -22,9 +22,12 @@ const char* KindName(Op::Kind k);
 bool Mutates(Op::Kind k);
 bool IsDiaryFile(const std::string& name);  // a ".QBJ"
 
-// The file a path stands for: its name, or for a temporary file beside a
-// target (".NAME.tmp-...") the target's name.
-std::string StandsFor(const std::string& path);
+// A path's name inside the installation directory `root` ("GenInfo.qbg",
+// "A/TempFile.mrg" for a drive folder in it); the file name for others.
+std::string NameIn(const std::string& root, const std::string& path);
+// The file a name stands for: itself, or for a temporary file beside a
+// target (".NAME.tmp-...") the target's name, in the same folder.
+std::string StandsFor(const std::string& name);
 
 // A row run once without faults, from a fresh installation.
 struct CleanRun {

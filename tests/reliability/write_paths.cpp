@@ -338,12 +338,25 @@ std::string Describe(const DiaryView& v) {
   return out;
 }
 
+namespace {
+void CollectFiles(const std::string& dir, const std::string& prefix,
+                  std::map<std::string, std::string>* files) {
+  std::vector<std::string> names;
+  if (!Env::Default()->ListDirectory(dir, &names).ok()) return;
+  for (const std::string& n : names) {
+    const std::string path = JoinPath(dir, n);
+    if (Env::Default()->IsRegularFile(path)) {
+      (*files)[prefix + n] = ReadFile(path);
+    } else if (Env::Default()->DirectoryExists(path) && !Env::Default()->IsSymbolicLink(path)) {
+      CollectFiles(path, prefix + n + "/", files);
+    }
+  }
+}
+}  // namespace
+
 std::map<std::string, std::string> FilesIn(const std::string& dir) {
   std::map<std::string, std::string> files;
-  std::vector<std::string> names;
-  if (!Env::Default()->ListDirectory(dir, &names).ok()) return files;
-  for (const std::string& n : names)
-    if (Env::Default()->IsRegularFile(JoinPath(dir, n))) files[n] = ReadFile(JoinPath(dir, n));
+  CollectFiles(dir, "", &files);
   return files;
 }
 

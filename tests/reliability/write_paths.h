@@ -73,7 +73,9 @@ struct WritePath {
   std::function<void(Installation&)> setup;
   std::function<Installation::Outcome(Installation&)> run;
   std::function<Reports(const Fault&)> reports;
-  std::vector<std::string> targets;  // file names in the installation directory
+  // Names in the installation directory; a drive folder made inside it
+  // names its files as "A/TempFile.mrg".
+  std::vector<std::string> targets;
 };
 
 const std::vector<WritePath>& WritePaths();
@@ -105,7 +107,8 @@ struct InstallationView {
 InstallationView LookAt(const std::string& dir, const std::vector<RegistryRow>& also = {});
 std::string Describe(const DiaryView& v);
 
-// Every regular file directly in `dir` with its bytes.
+// Every regular file in `dir` and its folders, by its name relative to
+// `dir` ("A/TempFile.mrg"), with its bytes.
 std::map<std::string, std::string> FilesIn(const std::string& dir);
 
 }  // namespace qb::test
