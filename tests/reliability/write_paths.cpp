@@ -1,6 +1,7 @@
 #include "write_paths.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "data/failure.h"
@@ -14,9 +15,21 @@ namespace qb::test {
 // ---- Installation ----
 
 Installation::Installation(const std::string& dir) {
+  if (dir.empty()) {
+    std::string pattern = "/dev/shm/quillbook-sweep-XXXXXX";
+    if (Env::Default()->DirectoryExists("/dev/shm") && ::mkdtemp(pattern.data()) != nullptr)
+      scratch_ = pattern;
+  }
   if (!dir.empty()) s.AppPath = dir + "/";
+  if (!scratch_.empty()) s.AppPath = scratch_ + "/";
   messages.setLenient(true);
   clock.SetToday(Mar(2));
+}
+
+Installation::~Installation() {
+  if (scratch_.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(scratch_, ec);
 }
 
 void Installation::Reload() {

@@ -31,7 +31,13 @@ namespace qb::test {
 class Installation : public DiaryFixture {
  public:
   // In a temporary directory of its own, or in `dir` (which must exist).
+  // Its own is in memory (/dev/shm) where there is one: the sweeps model
+  // what syncs keep themselves, and thousands of real ones on a busy disk
+  // would only make them slow.
   explicit Installation(const std::string& dir = {});
+  ~Installation();
+  Installation(const Installation&) = delete;
+  Installation& operator=(const Installation&) = delete;
   std::string path() const { return s.AppPath.substr(0, s.AppPath.size() - 1); }
   std::string file(const std::string& name) const { return s.AppPath + name; }
   // The state a fresh start would have: everything but the directory
@@ -52,6 +58,9 @@ class Installation : public DiaryFixture {
   };
   Outcome Done(bool ok);
   Outcome Done(const Status& st);
+
+ private:
+  std::string scratch_;  // removed with the installation
 };
 
 // One injected failure: the number the failing call reports and the file it
