@@ -12,7 +12,12 @@
 //    {"TESTDIAR.QBJ", "GenInfo.qbg"}},        // the files it may change
 // The run starts from the state a fresh start would read from the disk
 // (Installation::Reload), so it opens what it needs itself, as the windows
-// do. Both sweeps, and the full-disk run, pick the new row up by themselves.
+// do. An operation that hands a Status to its window returns in.Done(status)
+// and reports Reports{{}, f.code}; f.path says which file failed, so one row
+// can expect the registry's message for the registry and another for the
+// diary. Files on a drive are named "A/TempFile.mrg" for a drive folder made
+// inside the installation. Both sweeps, and the full-disk run, pick the new
+// row up by themselves.
 
 #include <functional>
 #include <map>
