@@ -17,6 +17,7 @@
 #include "data/diary_file.h"
 #include "data/entries.h"
 #include "data/failure.h"
+#include "data/new_diary.h"
 #include "data/registry.h"
 #include "data/scramble.h"
 #include "platform/cp1252.h"
@@ -601,23 +602,17 @@ bool NewFileDialog::CreateNewFile() {
     ctx_.messages().show(newfilemsg::QuillbookFull());
     return false;
   }
-  s.DiaryCount = registeredRows() + 1;
-  s.CurrentDiary = s.DiaryCount;
-  RegistryRow& row = s.Row(s.DiaryCount);
+  s.DiaryCount = registeredRows();
+  RegistryRow row;
   row.OwnerName = nameText();
   row.PasswordCode = passwordCode();
   row.DiaryFileName = fileText();
   row.WordsSetting = static_cast<int>(std::nearbyint(LeadingNumber(FromQString(txtMaxWords_->text()))));
-  s.EntryCount = 0;
-  s.BookmarkCount = 0;
   // The new diary is shown at its current day, whatever the diary open
-  // before had on screen.
-  s.RecordNumber = 0;
-  s.NewDiaryFile = 1;
-  // The file is made (with its header) before the registry names it.
-  WriteCurrentEntry(s, ctx_.services);
-  WriteRegistry(s, ctx_.services);
-  return true;
+  // before had on screen. The file is made (with its header) before the
+  // registry names it; when either fails the wizard stays open with nothing
+  // registered and no file left, so Create New can simply be tried again.
+  return CreateNewDiary(s, ctx_.services, row);
 }
 
 // ---------------------------------------------------------------------------

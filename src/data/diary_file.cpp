@@ -93,7 +93,16 @@ Status DiaryFile::WriteString(int n, std::string_view text) {
   data.push_back(static_cast<char>(text.size() & 0xFF));
   data.push_back(static_cast<char>((text.size() >> 8) & 0xFF));
   data.append(text);
-  return file_->WriteAt(RecordOffset(n, length_), data);
+  // A write that fails part-way (a disk filling up, a failing device) would
+  // leave the front of the new record on the rest of the old one: today's
+  // stored entry would read as neither. What the record held goes back.
+  const uint64_t offset = RecordOffset(n, length_);
+  std::string old;
+  Status s = file_->ReadAt(offset, data.size(), &old);
+  if (!s.ok()) return s;
+  s = file_->WriteAt(offset, data);
+  if (!s.ok() && !old.empty()) (void)file_->WriteAt(offset, old);
+  return s;
 }
 
 // ---- RecordReader ----

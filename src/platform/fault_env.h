@@ -3,6 +3,7 @@
 // request, so a test can prove that a failed write, sync or rename loses nothing.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/env.h"
@@ -12,6 +13,26 @@ namespace qb {
 class FaultEnv : public Env {
  public:
   explicit FaultEnv(Env* base = Env::Default()) : base_(base) {}
+
+  // One file operation as it is about to reach the wrapped Env. Sweeps see
+  // every one of them in order: to count them, to fail the k-th, to log what
+  // reached the disk, or to stop the process dead after it.
+  struct Operation {
+    enum Kind { kOpen, kRead, kWrite, kSync, kRename, kSyncDirectory, kRemove };
+    Kind kind;
+    int file = 0;           // open files are numbered from 1 in opening order; 0 for the others
+    std::string path;       // the file (as opened), directory, or rename source
+    std::string to;         // rename target
+    bool create = false;    // open: makes the file when it is missing
+    uint64_t offset = 0;    // write: where the bytes go
+    std::string_view data;  // write: the bytes
+  };
+  // Called before each operation, after the triggers above. A failure it
+  // returns is the operation's result. For a write it may set `*keep` to a
+  // number of leading bytes that are written before the failure is returned
+  // (a short write). Reset() removes it.
+  using OperationHook = std::function<Status(const Operation&, size_t* keep)>;
+  void SetOperationHook(OperationHook hook) { hook_ = std::move(hook); }
 
   // Fail the Nth (1-based) call from now on of the kind with `code`; 0 = never.
   void FailNthWrite(int n, int code = err::kDeviceIO) { write_.Arm(n, code); }
@@ -37,7 +58,7 @@ class FaultEnv : public Env {
   bool FileExists(const std::string& path) override { return base_->FileExists(path); }
   bool DirectoryExists(const std::string& path) override { return base_->DirectoryExists(path); }
   Status FileSize(const std::string& path, uint64_t* size) override { return base_->FileSize(path, size); }
-  Status RemoveFile(const std::string& path) override { return base_->RemoveFile(path); }
+  Status RemoveFile(const std::string& path) override;
   Status RenameFile(const std::string& from, const std::string& to) override;
   Status SyncDirectory(const std::string& dir) override;
   Status ListDirectory(const std::string& dir, std::vector<std::string>* names) override {
@@ -52,6 +73,9 @@ class FaultEnv : public Env {
   // Used by the wrapped files.
   Status BeforeWrite(size_t n);
   Status BeforeSync();
+  int NextFileNumber() { return ++files_opened_; }
+  // Runs the hook, if any; `keep` may be null for all but writes.
+  Status Observe(const Operation& op, size_t* keep = nullptr);
 
  private:
   Env* base_;
@@ -72,6 +96,8 @@ class FaultEnv : public Env {
   Trigger write_, sync_, rename_, open_;
   bool full_ = false;
   uint64_t full_after_ = 0, written_ = 0;
+  OperationHook hook_;
+  int files_opened_ = 0;
 };
 
 }  // namespace qb

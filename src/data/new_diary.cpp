@@ -1,0 +1,101 @@
+#include "data/new_diary.h"
+
+#include <memory>
+
+#include "data/diary_file.h"
+#include "data/entries.h"
+#include "data/failure.h"
+#include "data/messages.h"
+#include "data/registry.h"
+
+namespace qb {
+
+namespace {
+
+std::string TemporaryNameFor(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return JoinPath(DirName(path), "." + name + ".tmp-new");
+}
+
+// The header record (NewDiaryFile = 1) in a file of its own, put in place
+// only once it is complete and synced.
+Status WriteNewDiaryFile(OpenDiaryState& s, Services& svc, const std::string& path) {
+  Env& env = *svc.env;
+  const std::string temp = TemporaryNameFor(path);
+  // Only a run that stopped dead half-way leaves one; it is ours.
+  if (env.FileExists(temp)) (void)env.RemoveFile(temp);
+  Status st;
+  {
+    std::unique_ptr<DiaryFile> file;
+    st = DiaryFile::Open(env, temp, RecordLength(s.Row(s.CurrentDiary).WordsSetting),
+                         OpenMode::kReadWriteCreate, &file);
+    if (st.ok()) st = UpdateHeader(s, svc, *file);
+  }  // closed before it is renamed
+  if (st.ok()) st = env.RenameFile(temp, path);
+  if (!st.ok()) {
+    (void)env.RemoveFile(temp);
+    return st;
+  }
+  return env.SyncDirectory(DirName(path));
+}
+
+// Whether the registry on the disk names `file`: a rewrite whose directory
+// sync failed has already replaced it.
+bool RegistryOnDiskNames(const OpenDiaryState& s, Services& svc, const std::string& file) {
+  std::string bytes;
+  OpenDiaryState disk;
+  if (!ReadFilePrefix(*svc.env, s.RegistryPath(), kMaxRegistryBytes, &bytes).ok()) return false;
+  if (!DecodeRegistry(bytes, &disk).ok()) return false;
+  for (int r = 1; r <= disk.DiaryCount; ++r)
+    if (disk.Row(r).DiaryFileName == file) return true;
+  return false;
+}
+
+void Forget(OpenDiaryState& s, Services& svc, int row, bool file_made) {
+  if (file_made) (void)svc.env->RemoveFile(s.DiaryPath(row));
+  s.Row(row) = RegistryRow{};
+  s.DiaryCount = row - 1;
+  s.NewDiaryFile = 0;
+  s.BookmarkCount = 0;
+  CloseDiaryState(s);
+}
+
+}  // namespace
+
+bool CreateNewDiary(OpenDiaryState& s, Services& svc, const RegistryRow& row) {
+  if (s.DiaryCount < 0 || s.DiaryCount >= kMaxDiaries) return false;
+  const int r = s.DiaryCount + 1;
+  s.DiaryCount = r;
+  s.CurrentDiary = r;
+  s.Row(r) = row;
+  s.EntryCount = 0;
+  s.BookmarkCount = 0;
+  s.RecordNumber = 0;
+  s.NewDiaryFile = 1;
+
+  const Status st = WriteNewDiaryFile(s, svc, s.DiaryPath(r));
+  if (!st.ok()) {
+    if (st.is(err::kDiskFull)) {
+      if (svc.messages != nullptr) svc.messages->show(msg::EntryDiskFull());
+    } else {
+      ReportDataFileFailure(s, svc, st.code());
+    }
+    // A failed directory sync comes after the rename: the file is there.
+    Forget(s, svc, r, svc.env->FileExists(s.DiaryPath(r)));
+    return false;
+  }
+  // As after every write of the diary: its current day is read back.
+  s.RecordNumber = 0;
+  if (!ReadCurrentEntry(s, svc)) {
+    Forget(s, svc, r, true);
+    return false;
+  }
+  if (!WriteRegistry(s, svc) && !RegistryOnDiskNames(s, svc, row.DiaryFileName)) {
+    Forget(s, svc, r, true);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace qb

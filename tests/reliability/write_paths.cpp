@@ -1,0 +1,376 @@
+#include "write_paths.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "data/failure.h"
+#include "data/header_font.h"
+#include "data/messages.h"
+#include "data/new_diary.h"
+#include "data/registry.h"
+
+namespace qb::test {
+
+// ---- Installation ----
+
+Installation::Installation(const std::string& dir) {
+  if (dir.empty()) {
+    std::string pattern = "/dev/shm/quillbook-sweep-XXXXXX";
+    if (Env::Default()->DirectoryExists("/dev/shm") && ::mkdtemp(pattern.data()) != nullptr)
+      scratch_ = pattern;
+  }
+  if (!dir.empty()) s.AppPath = dir + "/";
+  if (!scratch_.empty()) s.AppPath = scratch_ + "/";
+  messages.setLenient(true);
+  clock.SetToday(Mar(2));
+}
+
+Installation::~Installation() {
+  if (scratch_.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(scratch_, ec);
+}
+
+void Installation::Reload() {
+  const std::string app = s.AppPath;
+  s = OpenDiaryState{};
+  s.AppPath = app;
+  // A missing registry stays missing here: making one is an operation of
+  // its own (a row of the table), not part of looking.
+  if (env.FileExists(s.RegistryPath())) (void)ReadRegistry(s, svc);
+  messages = ScriptedMessages{};
+  messages.setLenient(true);
+}
+
+bool Installation::OpenCurrentDiary() {
+  if (s.CurrentDiary < 1) return false;
+  s.RecordNumber = 0;
+  s.BookmarkCount = 0;
+  return ReadCurrentEntry(s, svc);
+}
+
+void Installation::AddDiary(int row, const std::string& file, const std::string& password,
+                            const std::vector<std::string>& texts) {
+  s.Row(row) = RegistryRow{file, "Owner of " + file, password, kDefaultWords};
+  s.DiaryCount = std::max(s.DiaryCount, row);
+  s.CurrentDiary = row;
+  DiaryWithEntries(texts);
+}
+
+bool Installation::SaveRegistry() {
+  return WriteRegistry(s, svc);
+}
+
+Installation::Outcome Installation::Done(bool ok) {
+  return Outcome{ok, Status::Ok(), messages.shown()};
+}
+
+Installation::Outcome Installation::Done(const Status& st) {
+  return Outcome{st.ok(), st, messages.shown()};
+}
+
+namespace {
+
+// ---- Installations the rows start from ----
+
+constexpr char kDiary[] = "TESTDIAR.QBJ";
+constexpr char kOther[] = "OTHER.QBJ";
+constexpr char kNewDiary[] = "NEWDIARY.QBJ";
+
+// Two diaries, the first with a password and entries on March 1st and 2nd,
+// the second with one entry; the first is the current diary and today is
+// March 2nd, so its last entry is today's.
+void SetUpTwoDiaries(Installation& in) {
+  in.AddDiary(2, kOther, "", {"the other diary"});
+  in.AddDiary(1, kDiary, "SECRET", {"first day", "second day"});
+  ASSERT_TRUE(in.SaveRegistry());
+}
+
+// The first diary with entries on March 1st to 3rd, and today is the 4th.
+// Its new record crosses a page boundary, so it needs room on the disk.
+void SetUpNextDay(Installation& in) {
+  in.AddDiary(2, kOther, "", {"the other diary"});
+  in.AddDiary(1, kDiary, "SECRET", {"first day", "second day", "third day"});
+  ASSERT_TRUE(in.SaveRegistry());
+  in.clock.SetToday(Mar(4));
+}
+
+// Back-ups made at an earlier exit, and a new entry since.
+void SetUpOlderBackUps(Installation& in) {
+  SetUpTwoDiaries(in);
+  for (const char* name : {kDiary, kOther}) {
+    const std::string stem = std::string(name).substr(0, std::string(name).size() - 4);
+    ASSERT_TRUE(CopyFileAtomically(in.env, in.file(name), in.file(stem + ".bak")).ok());
+  }
+  in.clock.SetToday(Mar(3));
+  in.s.CurrentDiary = 1;
+  in.s.RecordNumber = 0;
+  ASSERT_TRUE(ReadCurrentEntry(in.s, in.svc));
+  ASSERT_TRUE(in.RecordText("third day"));
+}
+
+// The second diary was removed from the registry; its file stayed.
+void SetUpRemovedDiary(Installation& in) {
+  SetUpTwoDiaries(in);
+  in.s.DiaryCount = 1;
+  in.s.Row(2) = RegistryRow{};
+  ASSERT_TRUE(in.SaveRegistry());
+}
+
+// ---- What the operations show ----
+
+bool IsRegistry(const Fault& f) {
+  return f.path == kRegistryName;
+}
+
+Reports EntryReports(const Fault& f) {
+  return {{f.code == err::kDiskFull ? msg::EntryDiskFull() : msg::DataFileFailure(f.code)}};
+}
+
+Reports DataFileReports(const Fault& f) {
+  return {{msg::DataFileFailure(f.code)}};
+}
+
+Reports RegistryWriteReports(const Fault& f) {
+  return {{msg::RegistryNotWritable(f.code)}};
+}
+
+// ---- The operations ----
+
+// The main window's Record of an edit of today's entry.
+Installation::Outcome RecordEntry(Installation& in, const std::string& text) {
+  if (!in.OpenCurrentDiary()) return in.Done(false);
+  return in.Done(in.RecordText(text));
+}
+
+// The header rewrite of a name or password change, reported as its caller does.
+Installation::Outcome RewriteHeader(Installation& in) {
+  if (!in.OpenCurrentDiary()) return in.Done(false);
+  const RegistryRow& row = in.s.Row(in.s.CurrentDiary);
+  std::unique_ptr<DiaryFile> file;
+  Status st = DiaryFile::Open(in.env, in.s.DiaryPath(in.s.CurrentDiary), RecordLength(row.WordsSetting),
+                              OpenMode::kReadWrite, &file);
+  if (st.ok()) st = UpdateHeader(in.s, in.svc, *file);
+  file.reset();
+  if (!st.ok()) ReportDataFileFailure(in.s, in.svc, st.code());
+  return in.Done(st.ok());
+}
+
+// The font command: the header's font fields, reported as the main window does.
+Installation::Outcome ChangeFont(Installation& in) {
+  EditorFont font;
+  font.Name = "Courier New";
+  font.Size = "12";
+  font.Bold = true;
+  font.Colour = 255;
+  const Status st = WriteHeaderFont(in.s, font, in.svc);
+  if (!st.ok()) ReportDataFileFailure(in.s, in.svc, st.code());
+  return in.Done(st.ok());
+}
+
+// The exit's back-up: every diary copied beside itself as .bak; a full disk
+// ends the copying at once, another failure leaves the others to be copied.
+Installation::Outcome BackUpDiaries(Installation& in) {
+  Status first;
+  for (int r = 1; r <= in.s.DiaryCount; ++r) {
+    const std::string& name = in.s.Row(r).DiaryFileName;
+    const std::string stem = name.substr(0, name.size() - 4);
+    Status st = CopyFileAtomically(in.env, in.s.AppPath + name, in.s.AppPath + stem + ".bak");
+    if (st.is(err::kDiskFull)) return in.Done(st);
+    if (!st.ok() && first.ok()) first = st;
+  }
+  return in.Done(first);
+}
+
+// The wizard's Create New: it refuses a name whose file exists or that a row
+// names, then creates the diary.
+Installation::Outcome CreateDiary(Installation& in) {
+  OpenDiaryState& s = in.s;
+  // Made by an attempt whose registry rewrite failed only at its directory
+  // sync: the registry names it already, and the user opens it.
+  for (int r = 1; r <= s.DiaryCount; ++r) {
+    if (s.Row(r).DiaryFileName != kNewDiary) continue;
+    s.CurrentDiary = r;
+    return in.Done(in.OpenCurrentDiary());
+  }
+  if (in.env.FileExists(in.file(kNewDiary))) return in.Done(false);
+  return in.Done(CreateNewDiary(s, in.svc, RegistryRow{kNewDiary, "New Owner", "NEWPASS", 300}));
+}
+
+// Reinstate: the removed diary's row again, the registry written, the diary read.
+Installation::Outcome ReinstateDiary(Installation& in) {
+  OpenDiaryState& s = in.s;
+  if (!in.env.FileExists(in.file(kOther))) return in.Done(false);
+  // Registered by an attempt whose reading failed: the wizard refuses a
+  // second row for the file, and the user opens the diary instead.
+  for (int r = 1; r <= s.DiaryCount; ++r) {
+    if (s.Row(r).DiaryFileName != kOther) continue;
+    s.CurrentDiary = r;
+    return in.Done(in.OpenCurrentDiary());
+  }
+  s.DiaryCount += 1;
+  s.CurrentDiary = s.DiaryCount;
+  s.Row(s.DiaryCount) = RegistryRow{kOther, "Sam Again", "", kDefaultWords};
+  s.EntryCount = 1;
+  s.RecordNumber = 0;
+  s.BookmarkCount = 0;
+  const bool registered = WriteRegistry(s, in.svc);
+  const bool read = ReadCurrentEntry(s, in.svc);
+  return in.Done(registered && read);
+}
+
+}  // namespace
+
+const std::vector<WritePath>& WritePaths() {
+  static const std::vector<WritePath> rows = {
+      {"RecordTodaysEntry",
+       SetUpTwoDiaries,
+       [](Installation& in) { return RecordEntry(in, "written again on the second day"); },
+       EntryReports,
+       {kDiary}},
+      {"RecordNewDay",
+       SetUpNextDay,
+       [](Installation& in) { return RecordEntry(in, "fourth day"); },
+       EntryReports,
+       {kDiary}},
+      {"RewriteHeader", SetUpTwoDiaries, RewriteHeader, DataFileReports, {kDiary}},
+      {"ChangeFont", SetUpTwoDiaries, ChangeFont, DataFileReports, {kDiary}},
+      {"RewriteRegistry",
+       SetUpTwoDiaries,
+       [](Installation& in) {
+         in.s.CurrentDiary = 2;  // what the exit stores
+         return in.Done(WriteRegistry(in.s, in.svc));
+       },
+       RegistryWriteReports,
+       {std::string(kRegistryName)}},
+      {"CreateRegistry",
+       [](Installation&) {},
+       [](Installation& in) {
+         // Start-up's load: it makes the registry when there is none.
+         const RegistryLoad load = ReadRegistry(in.s, in.svc);
+         return in.Done(load == RegistryLoad::kCreated || load == RegistryLoad::kRead);
+       },
+       [](const Fault& f) {
+         return Reports{
+             {f.code == err::kDiskFull ? msg::RegistryDiskFull() : msg::RegistryUnreadable(f.code)}};
+       },
+       {std::string(kRegistryName)}},
+      {"BackUpAtExit",
+       SetUpOlderBackUps,
+       BackUpDiaries,
+       [](const Fault& f) {
+         return Reports{{}, f.code};
+       },
+       {"TESTDIAR.bak", "OTHER.bak"}},
+      {"NewDiary",
+       SetUpTwoDiaries,
+       CreateDiary,
+       [](const Fault& f) { return IsRegistry(f) ? RegistryWriteReports(f) : EntryReports(f); },
+       {kNewDiary, std::string(kRegistryName)}},
+      {"Reinstate",
+       SetUpRemovedDiary,
+       ReinstateDiary,
+       [](const Fault& f) { return IsRegistry(f) ? RegistryWriteReports(f) : DataFileReports(f); },
+       {std::string(kRegistryName)}},
+  };
+  return rows;
+}
+
+// ---- Reading an installation back ----
+
+namespace {
+
+DiaryView LookAtDiary(const OpenDiaryState& registry, const RegistryRow& row) {
+  DiaryView v;
+  OpenDiaryState s = registry;
+  const int slot = std::min(s.DiaryCount + 1, kMaxDiaries);
+  int r = 0;
+  for (int i = 1; i <= s.DiaryCount; ++i)
+    if (s.Row(i).DiaryFileName == row.DiaryFileName) r = i;
+  if (r == 0) {
+    r = slot;
+    s.Row(r) = row;
+  }
+  v.exists = Env::Default()->FileExists(s.DiaryPath(r));
+  FixedClock clock;
+  clock.SetToday(Mar(2));
+  ScriptedMessages messages;
+  messages.setLenient(true);
+  Services svc;
+  svc.clock = &clock;
+  svc.messages = &messages;
+  s.CurrentDiary = r;
+  s.RecordNumber = 0;
+  v.opens = ReadCurrentEntry(s, svc);
+  v.shown = messages.shown();
+  const int words = s.Row(r).WordsSetting;
+  std::unique_ptr<DiaryFile> file;
+  if (!v.exists || words < kMinWords || words > kMaxWords ||
+      !DiaryFile::Open(*Env::Default(), s.DiaryPath(r), RecordLength(words), OpenMode::kReadOnly, &file).ok())
+    return v;
+  if (!ReadRecordContent(s, *file, 1, &v.header).ok()) return v;
+  const int count = HeaderEntryCount(v.header);
+  for (int n = 2; n <= count + 1 && n <= kMaxEntries + 1; ++n) {
+    std::string content;
+    if (!ReadRecordContent(s, *file, n, &content).ok()) content = "<unreadable>";
+    v.entries.push_back(content);
+  }
+  return v;
+}
+
+}  // namespace
+
+InstallationView LookAt(const std::string& dir, const std::vector<RegistryRow>& also) {
+  InstallationView view;
+  view.state.AppPath = dir + "/";
+  view.state.ScrambleKey = kTestKey;
+  const std::string registry = view.state.RegistryPath();
+  if (Env::Default()->FileExists(registry)) {
+    view.registry = ReadFile(registry);
+    ScriptedMessages messages;
+    messages.setLenient(true);
+    Services svc;
+    svc.messages = &messages;
+    view.registry_reads = ReadRegistry(view.state, svc) == RegistryLoad::kRead;
+  }
+  for (int r = 1; r <= view.state.DiaryCount; ++r)
+    view.diaries[view.state.Row(r).DiaryFileName] = LookAtDiary(view.state, view.state.Row(r));
+  for (const RegistryRow& row : also)
+    if (!view.diaries.count(row.DiaryFileName))
+      view.diaries[row.DiaryFileName] = LookAtDiary(view.state, row);
+  return view;
+}
+
+std::string Describe(const DiaryView& v) {
+  std::string out = v.exists ? "" : "missing, ";
+  out += v.opens ? "opens" : "does not open";
+  for (const Message& m : v.shown) out += " [" + m.title + "]";
+  out += "; header \"" + v.header.substr(0, 24) + "\"";
+  for (const std::string& e : v.entries) out += "; \"" + e + "\"";
+  return out;
+}
+
+namespace {
+void CollectFiles(const std::string& dir, const std::string& prefix,
+                  std::map<std::string, std::string>* files) {
+  std::vector<std::string> names;
+  if (!Env::Default()->ListDirectory(dir, &names).ok()) return;
+  for (const std::string& n : names) {
+    const std::string path = JoinPath(dir, n);
+    if (Env::Default()->IsRegularFile(path)) {
+      (*files)[prefix + n] = ReadFile(path);
+    } else if (Env::Default()->DirectoryExists(path) && !Env::Default()->IsSymbolicLink(path)) {
+      CollectFiles(path, prefix + n + "/", files);
+    }
+  }
+}
+}  // namespace
+
+std::map<std::string, std::string> FilesIn(const std::string& dir) {
+  std::map<std::string, std::string> files;
+  CollectFiles(dir, "", &files);
+  return files;
+}
+
+}  // namespace qb::test
