@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "data/bookmarks.h"
 #include "data/diary_file.h"
@@ -168,6 +169,15 @@ std::string BookmarksDialog::typedName() const {
 }
 
 void BookmarksDialog::onTxtBookmarkChanged() {
+  // The name is stored in the diary's character set; what it cannot hold
+  // never gets into the box (the change comes back here with the rest).
+  const QString storable = FilterStorable(txtBookmark_->text());
+  if (storable != txtBookmark_->text()) {
+    const int cursor = txtBookmark_->cursorPosition();
+    txtBookmark_->setText(storable);
+    txtBookmark_->setCursorPosition(std::min(cursor, static_cast<int>(storable.size())));
+    return;
+  }
   const std::string name = typedName();
   if (mode_ == Mode::Create) cmdBookCreate_->setEnabled(!name.empty());
   if (mode_ == Mode::Change) {

@@ -5,6 +5,7 @@
 #include "find/bookmarks_dialog.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -164,6 +165,22 @@ TEST_F(BookmarksTest, CreatingWritesTheBlockAfterTheFirst99CharactersAndPadsTheT
   EXPECT_EQ(f.state.Bookmarks[0].RecordNumber, "    3");
   EXPECT_EQ(f.main.repaints, repaints + 1);
   EXPECT_EQ(f.state.CurrentDiary, 1);
+}
+
+TEST_F(BookmarksTest, OnlyWhatTheDiaryCanStoreGetsIntoTheName) {
+  OpenOnTheFifth();
+  Run([&](QDialog& d) {
+    NameBox(d)->setFocus();
+    for (QChar c : QString::fromUtf8("No\u00ebl \u0151k"))
+      QTest::sendKeyEvent(QTest::Click, NameBox(d), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    EXPECT_EQ(NameBox(d)->text(), QString::fromUtf8("No\u00ebl k"));
+    // A pasted tab becomes a space, as in the editor.
+    QApplication::clipboard()->setText(QStringLiteral("\tX"));
+    QTest::keyClick(NameBox(d), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(NameBox(d)->text(), QString::fromUtf8("No\u00ebl k X"));
+    QTest::mouseClick(Button(d, "cmdBookCreate"), Qt::LeftButton);
+  });
+  EXPECT_EQ(HeaderOnDisk().substr(99), Slot("No\xEBl k X", "4"));
 }
 
 TEST_F(BookmarksTest, ANameTakenInAnotherCaseIsADuplicateAndNothingIsWritten) {
