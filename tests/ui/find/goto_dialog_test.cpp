@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTextCharFormat>
 #include <cstdio>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -188,16 +189,18 @@ struct DateCase {
 
 class GotoDates : public GotoTest, public ::testing::WithParamInterface<DateCase> {};
 
-TEST_P(GotoDates, ShowTheEntryTheDateNamesByButtonAndByEnter) {
+TEST_P(GotoDates, ShowTheEntryTheDateNamesByButtonEnterAndAltKey) {
   f.OpenDiary();
-  for (bool by_enter : {false, true}) {
-    SCOPED_TRACE(by_enter ? "Enter" : "Date button");
+  for (const char* way : {"Date button", "Enter", "Alt+D"}) {
+    SCOPED_TRACE(way);
     f.state.RecordNumber = 0;
     ASSERT_TRUE(ReadCurrentEntry(f.state, f.services));
     Run([&](QDialog& d) {
       TypeDate(d, QString::fromLatin1(GetParam().typed));
-      if (by_enter)
+      if (way == std::string_view("Enter"))
         PressEnter(DateBox(d));
+      else if (way == std::string_view("Alt+D"))
+        PressAlt(DateBox(d), Qt::Key_D, [&] { return !d.isVisible(); });
       else
         QTest::mouseClick(Button(d, "cmdGotoDate"), Qt::LeftButton);
     });
