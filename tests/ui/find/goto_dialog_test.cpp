@@ -191,6 +191,7 @@ class GotoDates : public GotoTest, public ::testing::WithParamInterface<DateCase
 
 TEST_P(GotoDates, ShowTheEntryTheDateNamesByButtonEnterAndAltKey) {
   f.OpenDiary();
+  const std::string bytes = ReadFile(f.state.DiaryPath(1));
   for (const char* way : {"Date button", "Enter", "Alt+D"}) {
     SCOPED_TRACE(way);
     f.state.RecordNumber = 0;
@@ -208,6 +209,7 @@ TEST_P(GotoDates, ShowTheEntryTheDateNamesByButtonEnterAndAltKey) {
     EXPECT_EQ(f.state.RecordNumber, GetParam().record);
     EXPECT_EQ(f.state.EntryDate, GetParam().date);
   }
+  EXPECT_EQ(ReadFile(f.state.DiaryPath(1)), bytes) << "going somewhere never writes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, GotoDates,
