@@ -8,6 +8,8 @@
 #include "admin/options_dialog.h"
 #include "admin/remove_diary_dialog.h"
 #include "app/main_window.h"
+#include "find/bookmarks_dialog.h"
+#include "find/goto_dialog.h"
 
 namespace qb {
 
@@ -42,6 +44,14 @@ void RegisterCommands(MainWindow& window, AppContext& ctx) {
   };
   window.commands[QStringLiteral("cmdAboutInfo")] = [&ctx, &window] {
     InfoDialog d(ctx, &window);
+    ctx.runner.run(d);
+  };
+  window.commands[QStringLiteral("cmdGoto")] = [&ctx] {
+    GotoDialog d(ctx);
+    ctx.runner.run(d);
+  };
+  window.commands[QStringLiteral("mnuBookmark")] = [&ctx] {
+    BookmarksDialog d(ctx);
     ctx.runner.run(d);
   };
 }

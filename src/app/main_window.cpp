@@ -19,6 +19,7 @@
 #include "app/about_dialog.h"
 #include "app/app_messages.h"
 #include "app/entry_editor.h"
+#include "data/bookmarks.h"
 #include "data/entries.h"
 #include "data/failure.h"
 #include "data/header_font.h"
@@ -399,13 +400,10 @@ void MainWindow::Buttons() {
   const bool open = s_.CurrentDiary > 0;
   // 3.
   if (open && s_.BookmarkCount > 0) {
-    for (int i = 0; i < s_.BookmarkCount && i < kMaxBookmarks; ++i) {
-      const Bookmark& b = s_.Bookmarks[static_cast<size_t>(i)];
-      if (std::atoi(b.RecordNumber.c_str()) == s_.RecordNumber && !TrimSpaces(b.RecordNumber).empty()) {
-        lblEntryMarked_->setText(ToQString(TrimSpaces(b.Name)));
-        lblEntryMarked_->show();
-        break;
-      }
+    // The same reading of a slot's number as the go-to and bookmark dialogs.
+    if (const int slot = BookmarkOfRecord(s_, s_.RecordNumber); slot > 0) {
+      lblEntryMarked_->setText(ToQString(TrimSpaces(BookmarkSlot(s_, slot).Name)));
+      lblEntryMarked_->show();
     }
   }
 

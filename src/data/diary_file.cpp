@@ -84,6 +84,23 @@ Status DiaryFile::ReadString(int n, std::string* out) {
   return ParseRecord(n, length_, bytes, out);
 }
 
+Status DiaryFile::ReadStringPrefix(int n, size_t max_chars, std::string* out) {
+  out->clear();
+  if (n < 1) return BadRecordNumber(n);
+  const size_t want = std::min(kLengthFieldBytes + max_chars, static_cast<size_t>(length_));
+  std::string bytes;
+  Status s = file_->ReadAt(RecordOffset(n, length_), want, &bytes);
+  if (!s.ok()) return s;
+  if (bytes.empty()) return Status::Ok();
+  if (bytes.size() < kLengthFieldBytes) return RecordCutShort(n);
+  const unsigned m = StoredLength(bytes);
+  if (m > static_cast<unsigned>(length_) - kLengthFieldBytes) return LengthBeyondRecord(n, m, length_);
+  const size_t take = std::min<size_t>(m, max_chars);
+  if (bytes.size() < kLengthFieldBytes + take) return RecordCutShort(n);
+  out->assign(bytes, kLengthFieldBytes, take);
+  return Status::Ok();
+}
+
 Status DiaryFile::WriteString(int n, std::string_view text) {
   if (n < 1) return BadRecordNumber(n);
   if (text.size() > static_cast<size_t>(length_) - kLengthFieldBytes)

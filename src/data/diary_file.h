@@ -37,6 +37,11 @@ class DiaryFile {
   // the end of the file reads as empty; a record cut short by the end of the
   // file fails with 62, a length field longer than the record with 59.
   Status ReadString(int n, std::string* out);
+  // At most the first `max_chars` characters of record n's stored string,
+  // without fetching the rest of the record: the passes that need only an
+  // entry's date read 2 + 10 bytes instead of a whole record. Same failure
+  // rules as ReadString for what it reads.
+  Status ReadStringPrefix(int n, size_t max_chars, std::string* out);
   // Writes length + text as record n in one positioned write. The text must
   // fit the record (at most L - 2 bytes).
   Status WriteString(int n, std::string_view text);

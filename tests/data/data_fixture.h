@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,40 @@ class RecordingView : public MainView {
   int repaints = 0;
   std::vector<bool> labels;
   std::vector<EditorFont> fonts;
+};
+
+// An Env that counts what is read from the files it opens: how many reads,
+// and the largest one asked for.
+class CountingEnv : public FaultEnv {
+ public:
+  Status OpenRandom(const std::string& path, OpenMode mode, std::unique_ptr<RandomFile>* out) override {
+    ++opens;
+    std::unique_ptr<RandomFile> f;
+    Status st = FaultEnv::OpenRandom(path, mode, &f);
+    if (st.ok()) out->reset(new File(std::move(f), *this));
+    return st;
+  }
+  int opens = 0;
+  int reads = 0;
+  size_t largest_read = 0;
+
+ private:
+  class File : public RandomFile {
+   public:
+    File(std::unique_ptr<RandomFile> f, CountingEnv& env) : f_(std::move(f)), env_(env) {}
+    Status ReadAt(uint64_t offset, size_t n, std::string* out) override {
+      ++env_.reads;
+      env_.largest_read = std::max(env_.largest_read, n);
+      return f_->ReadAt(offset, n, out);
+    }
+    Status WriteAt(uint64_t offset, std::string_view data) override { return f_->WriteAt(offset, data); }
+    Status Sync() override { return f_->Sync(); }
+    Status Size(uint64_t* size) override { return f_->Size(size); }
+
+   private:
+    std::unique_ptr<RandomFile> f_;
+    CountingEnv& env_;
+  };
 };
 
 inline Date Mar(int day) {

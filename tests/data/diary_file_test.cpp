@@ -68,6 +68,48 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"RecordNumberZero", kFullA, 0, kBadRecordNumber, ""}),
     ::qb::test::RowName());
 
+// ---- Reading the front of a record ----
+
+class ReadPrefixCases : public RecordFile, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ReadPrefixCases, TakesAtMostTenCharactersAndReadsNoMore) {
+  auto f = Open(GetParam().bytes);
+  ASSERT_TRUE(f);
+  std::string out = "stale";
+  const Status s = f->ReadStringPrefix(GetParam().record, 10, &out);
+  EXPECT_EQ(s.code(), GetParam().code) << s.detail();
+  if (GetParam().code == 0) {
+    EXPECT_EQ(out, GetParam().string);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadPrefixCases,
+    ::testing::Values(
+        ReadCase{"FullRecord", kFullA + kFullA, 2, 0, std::string(10, 'a')},
+        ReadCase{"ShortStringGivesItsOwnLength", kFullA + RawRecord(kL, "hello", -1, 'Z'), 2, 0, "hello"},
+        ReadCase{"ShortStringAtTheEndOfTheFile", kFullA + RawRecord(0, "hello"), 2, 0, "hello"},
+        ReadCase{"RestOfTheRecordMissingIsNotLookedAt", kFullA + kFullA.substr(0, 40), 2, 0,
+                 std::string(10, 'a')},
+        ReadCase{"RecordPastTheEndReadsEmpty", kFullA, 3, 0, ""},
+        ReadCase{"LengthFieldBeyondTheRecord", RawRecord(kL, "x", kL - 1), 1, err::kBadRecordLength, ""},
+        ReadCase{"CutShortWithinTheTenCharacters", kFullA + kFullA.substr(0, 7), 2, err::kInputPastEnd, ""},
+        ReadCase{"OnlyOneByteOfTheLengthField", kFullA + "\x05", 2, err::kInputPastEnd, ""},
+        ReadCase{"RecordNumberZero", kFullA, 0, kBadRecordNumber, ""}),
+    ::qb::test::RowName());
+
+TEST_F(RecordFile, PrefixAsksTheFileForTheLengthFieldAndTenBytesOnly) {
+  WriteFile(dir.file("D.QBJ"), kFullA + kFullA + kFullA);
+  CountingEnv env;
+  std::unique_ptr<DiaryFile> f;
+  ASSERT_TRUE(DiaryFile::Open(env, dir.file("D.QBJ"), kL, OpenMode::kReadOnly, &f).ok());
+  std::string out;
+  ASSERT_TRUE(f->ReadStringPrefix(3, 10, &out).ok());
+  EXPECT_EQ(out, std::string(10, 'a'));
+  EXPECT_EQ(env.reads, 1);
+  EXPECT_EQ(env.largest_read, 12u);
+}
+
 TEST_F(RecordFile, OpeningRefusesRecordLengthsNoDiaryHas) {
   WriteFile(dir.file("D.QBJ"), "");
   std::unique_ptr<DiaryFile> f;

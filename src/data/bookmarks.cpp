@@ -1,0 +1,142 @@
+#include "data/bookmarks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "data/diary_file.h"
+#include "data/entries.h"
+#include "platform/cp1252.h"
+
+namespace qb {
+
+namespace {
+
+int RoundHalfEven(double v) {
+  if (!std::isfinite(v)) return 0;
+  v = std::clamp(v, -2147483647.0, 2147483647.0);
+  const double floor = std::floor(v);
+  const double diff = v - floor;
+  double r = floor;
+  if (diff > 0.5 || (diff == 0.5 && std::fmod(floor, 2.0) != 0.0)) r = floor + 1;
+  return static_cast<int>(r);
+}
+
+std::string UpperTrimmed(std::string_view s) {
+  return cp1252::ToUpper(TrimSpaces(s));
+}
+
+std::string PadRight(std::string_view s, size_t width) {
+  std::string out(s.substr(0, std::min(s.size(), width)));
+  out.resize(width, ' ');
+  return out;
+}
+
+std::string PadLeft(std::string_view s, size_t width) {
+  std::string_view t = s.substr(0, std::min(s.size(), width));
+  return std::string(width - t.size(), ' ') + std::string(t);
+}
+
+int OpenRecordLength(const OpenDiaryState& s) {
+  const int words = s.Row(s.CurrentDiary).WordsSetting;
+  return words >= kMinWords && words <= kMaxWords ? RecordLength(words) : 0;
+}
+
+}  // namespace
+
+int BookmarksInUse(const OpenDiaryState& s) {
+  return std::clamp(s.BookmarkCount, 0, kMaxBookmarks);
+}
+
+const Bookmark& BookmarkSlot(const OpenDiaryState& s, int slot) {
+  return s.Bookmarks.at(static_cast<size_t>(slot - 1));
+}
+
+Bookmark& BookmarkSlot(OpenDiaryState& s, int slot) {
+  return s.Bookmarks.at(static_cast<size_t>(slot - 1));
+}
+
+int BookmarkRecordNumber(const Bookmark& b) {
+  return RoundHalfEven(NumericValue(b.RecordNumber));
+}
+
+int BookmarkOfRecord(const OpenDiaryState& s, int record) {
+  for (int i = 1; i <= BookmarksInUse(s); ++i) {
+    const Bookmark& b = BookmarkSlot(s, i);
+    // A slot with no number at all marks nothing, not the current day.
+    if (!TrimSpaces(b.RecordNumber).empty() && BookmarkRecordNumber(b) == record) return i;
+  }
+  return 0;
+}
+
+int BookmarkContaining(const OpenDiaryState& s, std::string_view text) {
+  const std::string wanted = UpperTrimmed(text);
+  for (int i = 1; i <= BookmarksInUse(s); ++i)
+    if (UpperTrimmed(BookmarkSlot(s, i).Name).find(wanted) != std::string::npos) return i;
+  return 0;
+}
+
+int BookmarkNamed(const OpenDiaryState& s, std::string_view name) {
+  const std::string wanted = UpperTrimmed(name);
+  for (int i = 1; i <= BookmarksInUse(s); ++i)
+    if (UpperTrimmed(BookmarkSlot(s, i).Name) == wanted) return i;
+  return 0;
+}
+
+bool AddBookmark(OpenDiaryState& s, std::string_view name, int record) {
+  if (BookmarksInUse(s) >= kMaxBookmarks) return false;
+  s.BookmarkCount = BookmarksInUse(s) + 1;
+  Bookmark& b = BookmarkSlot(s, s.BookmarkCount);
+  b.Name = TrimSpaces(name);
+  b.RecordNumber = std::to_string(record);
+  return true;
+}
+
+void RemoveBookmark(OpenDiaryState& s, int position) {
+  const int count = BookmarksInUse(s);
+  if (position < 1 || position > count) return;
+  for (int i = position; i < count; ++i) BookmarkSlot(s, i) = BookmarkSlot(s, i + 1);
+  s.BookmarkCount = count - 1;
+}
+
+std::string MakeBookmarkBlock(OpenDiaryState& s) {
+  std::string block;
+  for (int i = 1; i <= BookmarksInUse(s); ++i) {
+    Bookmark& b = BookmarkSlot(s, i);
+    b.Name = PadRight(b.Name, kBookmarkNameLength);
+    // The field is right-aligned: a number of five digits fills it, a
+    // shorter one gets spaces before it.
+    b.RecordNumber = PadLeft(TrimSpaces(b.RecordNumber), kBookmarkNumberLength);
+    block += b.Name;
+    block += b.RecordNumber;
+  }
+  return block;
+}
+
+std::string HeaderWithBookmarks(std::string_view header, std::string_view block) {
+  std::string out(header.substr(0, std::min<size_t>(header.size(), kHeaderFixedLength)));
+  out.resize(kHeaderFixedLength, ' ');
+  out += block;
+  return out;
+}
+
+Status WriteBookmarks(OpenDiaryState& s, Services& svc) {
+  if (s.CurrentDiary < 1 || s.CurrentDiary > kMaxDiaries)
+    return Status::Error(err::kBadFileName, "no diary is open");
+  const std::string block = MakeBookmarkBlock(s);
+  const int length = OpenRecordLength(s);
+  std::unique_ptr<DiaryFile> file;
+  Status st = DiaryFile::Open(*svc.env, s.DiaryPath(s.CurrentDiary), length, OpenMode::kReadWrite, &file);
+  if (!st.ok()) return st;
+  std::string header;
+  st = ReadRecordContent(s, *file, 1, &header);
+  if (!st.ok()) return st;
+  if (header.empty()) return Status::Error(err::kInputPastEnd, "the diary file has no header record");
+  std::string stored;
+  st = EncodeRecord(s.ScrambleKey, HeaderWithBookmarks(header, block), length, &stored);
+  if (st.ok()) st = file->WriteString(1, stored);
+  if (st.ok()) st = file->Sync();
+  return st;
+}
+
+}  // namespace qb

@@ -1,0 +1,132 @@
+#include "data/date_search.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/scramble.h"
+
+namespace qb {
+
+namespace {
+
+constexpr size_t kDateLength = 10;
+
+// Record length of the open diary; 0 (refused by the file layer with 59) for
+// a words setting no diary can have.
+int OpenRecordLength(const OpenDiaryState& s) {
+  if (s.CurrentDiary < 1 || s.CurrentDiary > kMaxDiaries) return 0;
+  const int words = s.Row(s.CurrentDiary).WordsSetting;
+  return words >= kMinWords && words <= kMaxWords ? RecordLength(words) : 0;
+}
+
+}  // namespace
+
+Status FindEntryByDate(int entry_count, const std::optional<Date>& last_entry_date, const Date& wanted,
+                       const EntryDateSource& date_of, int* record) {
+  *record = 2;
+  if (entry_count < 1) return Status::Ok();
+  const int last = entry_count + 1;
+
+  Date first{};
+  Status st = date_of(2, &first);
+  if (!st.ok()) return st;
+  if (wanted <= first) return Status::Ok();  // the first entry, or before it
+
+  Date last_date{};
+  if (last_entry_date) {
+    last_date = *last_entry_date;
+  } else {
+    st = date_of(last, &last_date);
+    if (!st.ok()) return st;
+  }
+  if (wanted >= last_date) {
+    *record = last;
+    return Status::Ok();
+  }
+
+  // From here the date of `low` is before `wanted` and that of `high` after
+  // it; the answer is the last record dated no later than `wanted`.
+  int low = 2, high = last;
+  while (high - low > 1) {
+    const int probe = low + (high - low) / 2;
+    Date d{};
+    st = date_of(probe, &d);
+    if (!st.ok()) return st;
+    if (d == wanted) {
+      *record = probe;
+      return Status::Ok();
+    }
+    if (d < wanted)
+      low = probe;
+    else
+      high = probe;
+  }
+  *record = low;
+  return Status::Ok();
+}
+
+Status EntryDateReader::Open(const OpenDiaryState& s, Env& env, std::unique_ptr<EntryDateReader>* out) {
+  if (s.CurrentDiary < 1 || s.CurrentDiary > kMaxDiaries)
+    return Status::Error(err::kBadFileName, "no diary is open");
+  std::unique_ptr<DiaryFile> file;
+  Status st =
+      DiaryFile::Open(env, s.DiaryPath(s.CurrentDiary), OpenRecordLength(s), OpenMode::kReadOnly, &file);
+  if (!st.ok()) return st;
+  out->reset(new EntryDateReader(std::move(file), s.ScrambleKey));
+  return Status::Ok();
+}
+
+Status EntryDateReader::DateOf(int record, Date* date) {
+  ++reads_;
+  std::string text;
+  Status st = file_->ReadStringPrefix(record, kDateLength, &text);
+  // Readers trim a stored string before unscrambling it. No writer puts a
+  // space first (a date's first digit never scrambles to one), so only a
+  // foreign file pays for reading the whole record to find where it starts.
+  if (st.ok() && !text.empty() && text.front() == ' ') {
+    st = file_->ReadString(record, &text);
+    if (st.ok()) text = TrimSpaces(text);
+  }
+  if (!st.ok()) return st;
+  if (text.empty())
+    return Status::Error(err::kInputPastEnd, "record " + std::to_string(record) + " holds no entry");
+  text.resize(std::min(text.size(), kDateLength));
+  st = ScrambleText(key_, false, text);
+  if (!st.ok()) return st;
+  const std::optional<Date> d = ParseDiaryDate(text);
+  if (!d) return Status::Error(kNotADate, "record " + std::to_string(record) + " does not begin with a date");
+  *date = *d;
+  return Status::Ok();
+}
+
+Status SearchDiaryForDate(const OpenDiaryState& s, Env& env, const Date& wanted, int* record) {
+  *record = 2;
+  if (s.EntryCount < 1) return Status::Ok();
+  std::unique_ptr<EntryDateReader> reader;
+  Status st = EntryDateReader::Open(s, env, &reader);
+  if (!st.ok()) return st;
+  return FindEntryByDate(
+      s.EntryCount, ParseDiaryDate(s.LastEntryDate), wanted,
+      [&reader](int n, Date* d) { return reader->DateOf(n, d); }, record);
+}
+
+Status ReadEntryDates(const OpenDiaryState& s, Env& env, std::vector<Date>* dates) {
+  dates->clear();
+  if (s.EntryCount < 1) return Status::Ok();
+  std::unique_ptr<EntryDateReader> reader;
+  Status st = EntryDateReader::Open(s, env, &reader);
+  if (!st.ok()) return st;
+  dates->reserve(static_cast<size_t>(s.EntryCount));
+  for (int n = 2; n <= s.EntryCount + 1; ++n) {
+    Date d{};
+    st = reader->DateOf(n, &d);
+    if (!st.ok()) {
+      dates->clear();
+      return st;
+    }
+    dates->push_back(d);
+  }
+  return Status::Ok();
+}
+
+}  // namespace qb

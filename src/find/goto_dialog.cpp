@@ -1,0 +1,267 @@
+#include "find/goto_dialog.h"
+
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextCharFormat>
+#include <vector>
+
+#include "data/bookmarks.h"
+#include "data/date_search.h"
+#include "data/diary_file.h"
+#include "data/entries.h"
+#include "data/failure.h"
+#include "find/goto_messages.h"
+#include "platform/qt/keys.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/twips.h"
+
+namespace qb {
+
+namespace {
+
+// The layout, in twips: the date box, the four buttons and the bookmark list
+// in a column on the left, the month calendar beside them.
+constexpr int kWidth = 7020;
+constexpr int kHeight = 4080;
+constexpr int kMargin = 120;
+constexpr int kColumnWidth = 2400;
+constexpr int kLabelHeight = 255;
+constexpr int kBoxTop = 400;
+constexpr int kBoxHeight = 315;
+constexpr int kButtonWidth = 1140;
+constexpr int kButtonHeight = 375;
+constexpr int kButtonRow1 = 840;
+constexpr int kButtonRow2 = 1320;
+constexpr int kButtonColumn2 = kMargin + kColumnWidth - kButtonWidth;
+constexpr int kListLabelTop = 1860;
+constexpr int kListTop = 2140;
+constexpr int kCalendarLeft = kMargin + kColumnWidth + 180;
+
+// Days with an entry stand out in bold; a bookmarked day also gets a warm
+// background, so the two kinds of mark read apart at a glance.
+const QColor kBookmarkBackground(255, 214, 102);
+
+QDate ToQDate(const Date& d) {
+  return QDate(d.year, d.month, d.day);
+}
+
+}  // namespace
+
+GotoDialog::GotoDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("frmGoto"));
+  setWindowTitle(QString::fromLatin1(gotomsg::kGotoCaption));
+  setModal(true);
+  buildControls();
+  placeControls();
+  cmdGotoDate_->setEnabled(false);
+  fillBookmarks();
+  if (const std::optional<Date> shown = ParseDiaryDate(ctx_.state.EntryDate))
+    calEntries_->setSelectedDate(ToQDate(*shown));
+  txtSpecificDate_->setFocus();
+}
+
+void GotoDialog::buildControls() {
+  auto label = [this](const char* name, const char* text) {
+    auto* l = new QLabel(QString::fromLatin1(text), this);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+  };
+  auto button = [this](const char* name, const char* text) {
+    auto* b = new QPushButton(QString::fromLatin1(text), this);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+  };
+  lblSpecificDate_ = label("lblSpecificDate", gotomsg::kSpecificDateLabel);
+  txtSpecificDate_ = new QLineEdit(this);
+  txtSpecificDate_->setObjectName(QStringLiteral("txtSpecificDate"));
+  txtSpecificDate_->setMaxLength(gotomsg::kSpecificDateMaxLength);
+  txtSpecificDate_->installEventFilter(this);
+  cmdGotoDate_ = button("cmdGotoDate", gotomsg::kGotoDate);
+  cmdGotoFirst_ = button("cmdGotoFirst", gotomsg::kGotoFirst);
+  cmdGotoLast_ = button("cmdGotoLast", gotomsg::kGotoLast);
+  cmdGotoCancel_ = button("cmdGotoCancel", gotomsg::kGotoCancel);
+  lnlBookmark_ = label("lnlBookmark", gotomsg::kBookmarksLabel);
+  lstBookmarks_ = new QListWidget(this);
+  lstBookmarks_->setObjectName(QStringLiteral("lstBookmarks"));
+  lstBookmarks_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstBookmarks_->installEventFilter(this);
+
+  calEntries_ = new QCalendarWidget(this);
+  calEntries_->setObjectName(QStringLiteral("calEntries"));
+  calEntries_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  calEntries_->setGridVisible(true);
+  calEntries_->setToolTip(QString::fromLatin1(gotomsg::kCalendarToolTip));
+
+  connect(txtSpecificDate_, &QLineEdit::textChanged, this, [this] { onTxtSpecificDateChanged(); });
+  connect(cmdGotoDate_, &QPushButton::clicked, this, [this] { GotoADate(); });
+  connect(cmdGotoFirst_, &QPushButton::clicked, this, [this] { onCmdGotoFirstClicked(); });
+  connect(cmdGotoLast_, &QPushButton::clicked, this, [this] { onCmdGotoLastClicked(); });
+  connect(cmdGotoCancel_, &QPushButton::clicked, this, [this] { onCmdGotoCancelClicked(); });
+  connect(lstBookmarks_, &QListWidget::itemDoubleClicked, this, [this] { gotoSelectedBookmark(); });
+  // A click with the mouse, or Enter on the day the keyboard has moved to.
+  connect(calEntries_, &QCalendarWidget::clicked, this, [this](QDate d) { onCalEntriesClicked(d); });
+  connect(calEntries_, &QCalendarWidget::activated, this, [this](QDate d) { onCalEntriesClicked(d); });
+
+  setTabOrder(txtSpecificDate_, cmdGotoDate_);
+  setTabOrder(cmdGotoDate_, cmdGotoFirst_);
+  setTabOrder(cmdGotoFirst_, cmdGotoLast_);
+  setTabOrder(cmdGotoLast_, cmdGotoCancel_);
+  setTabOrder(cmdGotoCancel_, lstBookmarks_);
+  setTabOrder(lstBookmarks_, calEntries_);
+}
+
+void GotoDialog::placeControls() {
+  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  PlaceTwips(lblSpecificDate_, kMargin, kMargin, kColumnWidth, kLabelHeight);
+  PlaceTwips(txtSpecificDate_, kMargin, kBoxTop, kColumnWidth, kBoxHeight);
+  PlaceTwips(cmdGotoDate_, kMargin, kButtonRow1, kButtonWidth, kButtonHeight);
+  PlaceTwips(cmdGotoFirst_, kButtonColumn2, kButtonRow1, kButtonWidth, kButtonHeight);
+  PlaceTwips(cmdGotoLast_, kMargin, kButtonRow2, kButtonWidth, kButtonHeight);
+  PlaceTwips(cmdGotoCancel_, kButtonColumn2, kButtonRow2, kButtonWidth, kButtonHeight);
+  PlaceTwips(lnlBookmark_, kMargin, kListLabelTop, kColumnWidth, kLabelHeight);
+  PlaceTwips(lstBookmarks_, kMargin, kListTop, kColumnWidth, kHeight - kListTop - kMargin);
+  PlaceTwips(calEntries_, kCalendarLeft, kMargin, kWidth - kCalendarLeft - kMargin, kHeight - 2 * kMargin);
+}
+
+void GotoDialog::fillBookmarks() {
+  // List line i is table slot i + 1; gotoSelectedBookmark relies on that.
+  const OpenDiaryState& s = ctx_.state;
+  for (int i = 1; i <= BookmarksInUse(s); ++i)
+    lstBookmarks_->addItem(ToQString(TrimSpaces(BookmarkSlot(s, i).Name)));
+}
+
+void GotoDialog::activate() {
+  if (BookmarksInUse(ctx_.state) == 0) lstBookmarks_->setEnabled(false);
+  if (!markCalendar()) return;
+  txtSpecificDate_->setFocus();
+}
+
+bool GotoDialog::markCalendar() {
+  std::vector<Date> dates;
+  const Status st = ReadEntryDates(ctx_.state, ctx_.env(), &dates);
+  if (!st.ok()) {
+    failed(st.code());
+    return false;
+  }
+  QTextCharFormat entry;
+  entry.setFontWeight(QFont::Bold);
+  for (const Date& d : dates) {
+    const QDate day = ToQDate(d);
+    entryDays_.insert(day);
+    calEntries_->setDateTextFormat(day, entry);
+  }
+  // Bookmarks name records; a record the diary no longer counts marks nothing.
+  const OpenDiaryState& s = ctx_.state;
+  for (int i = 1; i <= BookmarksInUse(s); ++i) {
+    const int record = BookmarkRecordNumber(BookmarkSlot(s, i));
+    if (record < 2 || record > static_cast<int>(dates.size()) + 1) continue;
+    const QDate day = ToQDate(dates[static_cast<size_t>(record - 2)]);
+    QTextCharFormat marked = entry;
+    marked.setBackground(kBookmarkBackground);
+    marked.setToolTip(ToQString(TrimSpaces(BookmarkSlot(s, i).Name)));
+    // The first bookmark of a day names it, as the main window shows it.
+    if (!bookmarkDays_.contains(day)) calEntries_->setDateTextFormat(day, marked);
+    bookmarkDays_.insert(day);
+  }
+  return true;
+}
+
+void GotoDialog::onTxtSpecificDateChanged() {
+  cmdGotoDate_->setEnabled(!txtSpecificDate_->text().isEmpty());
+}
+
+void GotoDialog::onCmdGotoFirstClicked() {
+  ctx_.state.RecordNumber = 2;
+  Finished();
+}
+
+void GotoDialog::onCmdGotoLastClicked() {
+  ctx_.state.RecordNumber = 0;
+  Finished();
+}
+
+void GotoDialog::onCalEntriesClicked(const QDate& day) {
+  if (finished_) return;
+  // An unmarked day only fills the box: Date then shows the latest entry
+  // before it. A marked day is gone to at once.
+  txtSpecificDate_->setText(day.toString(QStringLiteral("MM-dd-yyyy")));
+  if (entryDays_.contains(day)) GotoADate();
+}
+
+void GotoDialog::GotoADate() {
+  if (finished_) return;
+  OpenDiaryState& s = ctx_.state;
+  const std::string text = FromQString(txtSpecificDate_->text());
+  // A name is tried before the text is taken for a date.
+  if (const int slot = BookmarkContaining(s, text); slot > 0) {
+    s.RecordNumber = BookmarkRecordNumber(BookmarkSlot(s, slot));
+    Finished();
+    return;
+  }
+  const std::optional<Date> wanted = ParseUserDate(text);
+  if (!wanted) {
+    ctx_.messages().show(gotomsg::InvalidDate());
+    txtSpecificDate_->setFocus();
+    return;
+  }
+  int record = 2;
+  const Status st = SearchDiaryForDate(s, ctx_.env(), *wanted, &record);  // the file is closed on return
+  if (!st.ok()) {
+    failed(st.code());
+    return;
+  }
+  s.RecordNumber = record;
+  Finished();
+}
+
+void GotoDialog::gotoSelectedBookmark() {
+  if (finished_) return;
+  const QList<QListWidgetItem*> selected = lstBookmarks_->selectedItems();
+  // Enter with nothing selected names no bookmark; it does nothing rather
+  // than jump to the current day.
+  if (selected.isEmpty()) return;
+  const int slot = lstBookmarks_->row(selected.front()) + 1;
+  if (slot < 1 || slot > BookmarksInUse(ctx_.state)) return;
+  ctx_.state.RecordNumber = BookmarkRecordNumber(BookmarkSlot(ctx_.state, slot));
+  Finished();
+}
+
+void GotoDialog::Finished() {
+  if (finished_) return;
+  finished_ = true;
+  repaintMain();
+  hide();
+  accept();
+  ReadCurrentEntry(ctx_.state, ctx_.services);
+}
+
+void GotoDialog::failed(int code) {
+  finished_ = true;
+  hide();
+  repaintMain();
+  reject();
+  ReportDataFileFailure(ctx_.state, ctx_.services, code);
+}
+
+bool GotoDialog::eventFilter(QObject* watched, QEvent* event) {
+  // Enter is taken in the date box and in the list; it reaches no button.
+  if (watched == txtSpecificDate_ && IsEnterKey(event)) {
+    GotoADate();
+    return true;
+  }
+  if (watched == lstBookmarks_ && IsEnterKey(event)) {
+    gotoSelectedBookmark();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void GotoDialog::repaintMain() {
+  if (ctx_.main != nullptr) ctx_.main->repaintMain();
+}
+
+}  // namespace qb

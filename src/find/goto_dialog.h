@@ -1,0 +1,76 @@
+#pragma once
+// The go-to dialog frmGoto: moves the main window to the first entry, the
+// current day, the entry of a typed date or a bookmarked entry. It never
+// changes the diary file; it decides RecordNumber and has that entry read.
+// Beside the date box a month calendar marks every day that has an entry,
+// and the bookmarked days differently; clicking a marked day goes there.
+
+#include <QDate>
+#include <QDialog>
+#include <QSet>
+
+#include "platform/qt/dialog_runner.h"
+#include "ui/context.h"
+
+class QCalendarWidget;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace qb {
+
+class GotoDialog : public QDialog, public Activatable {
+ public:
+  explicit GotoDialog(AppContext& ctx, QWidget* parent = nullptr);
+
+  // Resolves the text of txtSpecificDate (a bookmark name first, then a
+  // date) to RecordNumber and ends with Finished; or leaves the dialog open
+  // after "Invalid Date"; or closes the diary after a failed read.
+  void GotoADate();
+  // Repaints the main window, closes the dialog and reads the entry that
+  // RecordNumber names.
+  void Finished();
+
+  // Disables the empty bookmark list and marks the calendar from one pass
+  // over the entries' dates (a failed pass is reported and closes the diary).
+  void activate() override;
+
+  // The days the calendar marks.
+  const QSet<QDate>& entryDays() const { return entryDays_; }
+  const QSet<QDate>& bookmarkDays() const { return bookmarkDays_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildControls();
+  void placeControls();
+  void fillBookmarks();
+  bool markCalendar();
+  void onTxtSpecificDateChanged();
+  void onCmdGotoFirstClicked();
+  void onCmdGotoLastClicked();
+  void onCmdGotoCancelClicked() { reject(); }
+  void onCalEntriesClicked(const QDate& day);
+  // The bookmark selected in the list, if any (Enter, double click).
+  void gotoSelectedBookmark();
+  // The failure path of every file access: the dialog goes, then the report.
+  void failed(int code);
+  void repaintMain();
+
+  AppContext& ctx_;
+  bool finished_ = false;
+  QSet<QDate> entryDays_, bookmarkDays_;
+  QLabel* lblSpecificDate_ = nullptr;
+  QLineEdit* txtSpecificDate_ = nullptr;
+  QPushButton* cmdGotoDate_ = nullptr;
+  QPushButton* cmdGotoFirst_ = nullptr;
+  QPushButton* cmdGotoLast_ = nullptr;
+  QPushButton* cmdGotoCancel_ = nullptr;
+  QLabel* lnlBookmark_ = nullptr;
+  QListWidget* lstBookmarks_ = nullptr;
+  QCalendarWidget* calEntries_ = nullptr;
+};
+
+}  // namespace qb

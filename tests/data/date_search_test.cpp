@@ -1,0 +1,279 @@
+#include "data/date_search.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include "data_fixture.h"
+#include "support/table_rows.h"
+
+namespace qb::test {
+namespace {
+
+constexpr int kWords = 100;
+constexpr int kL = RecordLength(kWords);
+
+Date NextDay(Date d) {
+  if (++d.day > DaysInMonth(d.year, d.month)) {
+    d.day = 1;
+    if (++d.month > 12) {
+      d.month = 1;
+      ++d.year;
+    }
+  }
+  return d;
+}
+
+Date DaysAfter(Date d, int n) {
+  for (int i = 0; i < n; ++i) d = NextDay(d);
+  return d;
+}
+
+Date DaysBefore(Date d, int n) {
+  // Only a few days back from the first of a month in these tests.
+  for (int i = 0; i < n; ++i) {
+    if (--d.day < 1) {
+      if (--d.month < 1) {
+        d.month = 12;
+        --d.year;
+      }
+      d.day = DaysInMonth(d.year, d.month);
+    }
+  }
+  return d;
+}
+
+// Entry dates with gaps of two to four days, so that every pair of
+// neighbours has days between them, and one pair of consecutive days.
+std::vector<Date> GappedDates(int n) {
+  std::vector<Date> dates;
+  Date d{1990, 1, 1};
+  for (int i = 0; i < n; ++i) {
+    dates.push_back(d);
+    d = DaysAfter(d, i == 1 ? 1 : 2 + i % 3);
+  }
+  return dates;
+}
+
+// The record the go-to outcome names for `wanted`: the entry of that date,
+// the first entry before the first, the last after the last, and the
+// latest entry before it in between. Worked out by looking at every entry.
+int ExpectedRecord(const std::vector<Date>& dates, const Date& wanted) {
+  int record = 2;
+  for (size_t i = 0; i < dates.size(); ++i)
+    if (dates[i] <= wanted) record = static_cast<int>(i) + 2;
+  return record;
+}
+
+double ReadLimit(int n) {
+  return std::log2(static_cast<double>(n)) + 2;
+}
+
+// Every day from three before the first entry to three after the last.
+template <typename F>
+void ForEveryDay(const std::vector<Date>& dates, F&& f) {
+  const Date end = DaysAfter(dates.back(), 4);
+  for (Date d = DaysBefore(dates.front(), 3); d != end; d = NextDay(d)) f(d);
+}
+
+// ---- The search over dates in memory ----
+
+class DateSearchSizes : public ::testing::TestWithParam<int> {};
+
+TEST_P(DateSearchSizes, EveryDateGivesTheOutcomeWithinLog2NPlusTwoReads) {
+  const int n = GetParam();
+  const std::vector<Date> dates = GappedDates(n);
+  int worst = 0;
+  ForEveryDay(dates, [&](const Date& wanted) {
+    int reads = 0;
+    auto source = [&](int record, Date* d) {
+      ++reads;
+      EXPECT_GE(record, 2) << "the header is never read as an entry";
+      EXPECT_LE(record, n + 1);
+      *d = dates.at(static_cast<size_t>(record - 2));
+      return Status::Ok();
+    };
+    int record = -1;
+    ASSERT_TRUE(FindEntryByDate(n, dates.back(), wanted, source, &record).ok());
+    ASSERT_EQ(record, ExpectedRecord(dates, wanted)) << FormatDiaryDate(wanted) << " in " << n;
+    ASSERT_LE(reads, ReadLimit(n)) << FormatDiaryDate(wanted) << " in " << n;
+    worst = std::max(worst, reads);
+  });
+  RecordProperty("worst_reads", worst);
+}
+
+TEST_P(DateSearchSizes, WithoutALastDateTheLastRecordIsReadOnce) {
+  const int n = GetParam();
+  const std::vector<Date> dates = GappedDates(n);
+  ForEveryDay(dates, [&](const Date& wanted) {
+    int reads = 0;
+    auto source = [&](int record, Date* d) {
+      ++reads;
+      *d = dates.at(static_cast<size_t>(record - 2));
+      return Status::Ok();
+    };
+    int record = -1;
+    ASSERT_TRUE(FindEntryByDate(n, std::nullopt, wanted, source, &record).ok());
+    ASSERT_EQ(record, ExpectedRecord(dates, wanted)) << FormatDiaryDate(wanted);
+    ASSERT_LE(reads, ReadLimit(n) + 1) << FormatDiaryDate(wanted);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, DateSearchSizes, ::testing::Values(1, 2, 3, 10, 100, 9999),
+                         [](const auto& info) { return "N" + std::to_string(info.param); });
+
+TEST(DateSearch, ADiaryWithoutEntriesGivesTheNewEntryAndReadsNothing) {
+  int record = -1;
+  ASSERT_TRUE(FindEntryByDate(
+                  0, std::nullopt, Date{1996, 3, 15},
+                  [](int, Date*) -> Status {
+                    ADD_FAILURE() << "nothing should be read";
+                    return Status::Ok();
+                  },
+                  &record)
+                  .ok());
+  EXPECT_EQ(record, 2);
+}
+
+TEST(DateSearch, AFailedReadEndsTheSearchWithItsNumber) {
+  const std::vector<Date> dates = GappedDates(10);
+  for (int failing : {2, 6}) {
+    SCOPED_TRACE(failing);
+    auto source = [&](int record, Date* d) {
+      if (record == failing) return Status::Error(err::kDeviceIO);
+      *d = dates.at(static_cast<size_t>(record - 2));
+      return Status::Ok();
+    };
+    int record = -1;
+    EXPECT_EQ(FindEntryByDate(10, dates.back(), DaysAfter(dates[4], 1), source, &record).code(),
+              err::kDeviceIO);
+  }
+}
+
+// ---- The search over a diary file ----
+
+class DiaryDates {
+ public:
+  // A diary file of words setting 100 whose entries carry `dates`; its
+  // header is garbage unless asked for, to show that no search reads it.
+  explicit DiaryDates(const std::vector<Date>& dates, bool real_header = false) : fx(kWords) {
+    std::string bytes = real_header
+                            ? EncodedRecord(kL, NewHeaderContent(static_cast<int>(dates.size()), "", kWords))
+                            : RawRecord(kL, "not a header at all");
+    for (const Date& d : dates) bytes += EncodedRecord(kL, FormatDiaryDate(d) + "An entry of that day.");
+    WriteFile(fx.path(), bytes);
+    fx.s.EntryCount = static_cast<int>(dates.size());
+    fx.s.LastEntryDate = dates.empty() ? "" : FormatDiaryDate(dates.back());
+  }
+  DiaryFixture fx;
+};
+
+class FileDateSearchSizes : public ::testing::TestWithParam<int> {};
+
+TEST_P(FileDateSearchSizes, ReadsTenCharactersOfFewRecordsThroughOneOpenFile) {
+  const int n = GetParam();
+  const std::vector<Date> dates = GappedDates(n);
+  DiaryDates diary(dates);
+  CountingEnv env;
+  ForEveryDay(dates, [&](const Date& wanted) {
+    env.opens = env.reads = 0;
+    int record = -1;
+    const Status st = SearchDiaryForDate(diary.fx.s, env, wanted, &record);
+    ASSERT_TRUE(st.ok()) << st.detail();
+    ASSERT_EQ(record, ExpectedRecord(dates, wanted)) << FormatDiaryDate(wanted);
+    ASSERT_EQ(env.opens, 1);
+    ASSERT_LE(env.reads, ReadLimit(n)) << FormatDiaryDate(wanted);
+  });
+  EXPECT_EQ(env.largest_read, 12u) << "the length field and ten characters";
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, FileDateSearchSizes, ::testing::Values(1, 2, 3, 10, 100, 9999),
+                         [](const auto& info) { return "N" + std::to_string(info.param); });
+
+struct DamageCase {
+  const char* name;
+  std::function<void(DiaryDates&)> damage;
+  int code;
+};
+
+class FileDateSearchDamage : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(FileDateSearchDamage, FailsWithTheNumberAndNoRecord) {
+  DiaryDates diary(GappedDates(10));
+  GetParam().damage(diary);
+  int record = -1;
+  // The eleventh of January lies between the fourth and fifth entries.
+  EXPECT_EQ(SearchDiaryForDate(diary.fx.s, *Env::Default(), Date{1990, 1, 11}, &record).code(),
+            GetParam().code);
+}
+
+void ReplaceRecord(DiaryDates& d, int n, const std::string& record_bytes) {
+  std::string bytes = ReadFile(d.fx.path());
+  bytes.replace(static_cast<size_t>((n - 1) * kL), static_cast<size_t>(kL), record_bytes);
+  WriteFile(d.fx.path(), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileDateSearchDamage,
+    ::testing::Values(
+        DamageCase{"FirstEntryIsNoDate",
+                   [](DiaryDates& d) { ReplaceRecord(d, 2, EncodedRecord(kL, "hello world, no date")); },
+                   kNotADate},
+        DamageCase{
+            "ProbedEntryIsNoDate",
+            [](DiaryDates& d) { ReplaceRecord(d, 6, EncodedRecord(kL, "13-45-1990 a month too far")); },
+            kNotADate},
+        DamageCase{"CountBeyondTheFile", [](DiaryDates& d) { d.fx.s.EntryCount = 40; }, err::kInputPastEnd},
+        DamageCase{"LengthFieldBeyondTheRecord",
+                   [](DiaryDates& d) { ReplaceRecord(d, 6, RawRecord(kL, "x", kL)); }, err::kBadRecordLength},
+        DamageCase{"FileGone", [](DiaryDates& d) { std::remove(d.fx.path().c_str()); }, err::kFileNotFound}),
+    ::qb::test::RowName());
+
+TEST(FileDateSearch, AStringThatBeginsWithSpacesIsTrimmedFirst) {
+  const std::vector<Date> dates = GappedDates(3);
+  DiaryDates diary(dates);
+  // Another writer may have put spaces before the scrambled content.
+  std::string stored;
+  ASSERT_TRUE(EncodeRecord(kTestKey, FormatDiaryDate(dates[1]) + "x", kL, &stored).ok());
+  ReplaceRecord(diary, 3, RawRecord(kL, "   " + stored.substr(0, stored.size() - 3)));
+  int record = -1;
+  ASSERT_TRUE(SearchDiaryForDate(diary.fx.s, *Env::Default(), dates[1], &record).ok());
+  EXPECT_EQ(record, 3);
+}
+
+// ---- The dates of every entry ----
+
+TEST(EntryDates, OnePassReadsTenCharactersOfEveryEntryInOrder) {
+  const std::vector<Date> dates = GappedDates(25);
+  DiaryDates diary(dates, true);
+  CountingEnv env;
+  std::vector<Date> got;
+  ASSERT_TRUE(ReadEntryDates(diary.fx.s, env, &got).ok());
+  EXPECT_EQ(got, dates);
+  EXPECT_EQ(env.opens, 1);
+  EXPECT_EQ(env.reads, 25);
+  EXPECT_EQ(env.largest_read, 12u);
+}
+
+TEST(EntryDates, RecordsAfterTheCountedOnesAreLeftOut) {
+  // An erased last entry stays in the file after the counted records.
+  const std::vector<Date> dates = GappedDates(6);
+  DiaryDates diary(dates);
+  diary.fx.s.EntryCount = 5;
+  std::vector<Date> got;
+  ASSERT_TRUE(ReadEntryDates(diary.fx.s, *Env::Default(), &got).ok());
+  EXPECT_EQ(got, std::vector<Date>(dates.begin(), dates.begin() + 5));
+}
+
+TEST(EntryDates, ADamagedEntryFailsTheWholePassWithItsNumber) {
+  DiaryDates diary(GappedDates(6));
+  ReplaceRecord(diary, 5, EncodedRecord(kL, "no date here at all"));
+  std::vector<Date> got = {Date{}};
+  EXPECT_EQ(ReadEntryDates(diary.fx.s, *Env::Default(), &got).code(), kNotADate);
+  EXPECT_TRUE(got.empty());
+}
+
+}  // namespace
+}  // namespace qb::test
