@@ -87,6 +87,7 @@ int Run(const CommandLine& cl) {
     const auto row = RowArgument(cl);
     return row ? RunDump(dir, *row) : kExitError;
   }
+  if (cl.command == "export") return RunExport(dir, cl.arguments);
   fputs(msg::UnknownCommand(cl.command).c_str(), stderr);
   return kExitError;
 }
