@@ -44,6 +44,7 @@ inline std::string Usage() {
          "Options:\n"
          "  --dir DIR  the installation directory\n"
          "  --help     this text\n"
+         "  --version  the version of quillbook-tool\n"
          "\n"
          "Exit status: 0 success (for check: no problem found); 1 check found\n"
          "problems; 2 an error (a file that cannot be read, a wrong command line);\n"
