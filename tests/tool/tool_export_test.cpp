@@ -1,9 +1,11 @@
 // export: a diary's entries in the clear, as text or Markdown, whole or by a
 // date range, after the same password as dump.
 
+#include <cstdio>
 #include <sstream>
 
 #include "../../tools/export_messages.h"
+#include "quillbook_version.h"
 #include "support/table_rows.h"
 #include "tool/tool_fixture.h"
 
@@ -174,6 +176,29 @@ TEST_F(Export, ControlCharactersFromADamagedFileNeverReachTheTerminal) {
   const ToolRun run = Tool({"export", "1"});
   EXPECT_EQ(run.exit_code, 0) << Describe(run);
   EXPECT_EQ(run.out, "01-05-1996\nesc\uFFFD[2J del\uFFFD lone\ncr\ttab \uFFFD\n\n");
+}
+
+TEST(ToolVersion, IsTheProjectsVersion) {
+  const ToolRun run = RunTool({"--version"});
+  EXPECT_EQ(run.exit_code, 0) << Describe(run);
+  EXPECT_EQ(run.out, std::string("quillbook-tool ") + QUILLBOOK_VERSION + "\n");
+  EXPECT_EQ(run.err, "");
+}
+
+// The largest diary the header can count, read through once: only the range
+// reaches the output, in order.
+TEST_F(Export, ARangeOfTheLargestDiary) {
+  Diary big{.words = kWords};
+  for (int i = 0; i < 9999; ++i) {
+    // The first 28 days of every month, from 1980 on.
+    char date[11];
+    std::snprintf(date, sizeof date, "%02d-%02d-%04d", i % 336 / 28 + 1, i % 28 + 1, 1980 + i / 336);
+    big.entries.push_back(Entry{date, "entry " + std::to_string(i)});
+  }
+  WriteDiary("WEEK.QBJ", kMixedKey, big);
+  const ToolRun run = Tool({"export", "1", "--from", "12-28-1999", "--to", "01-02-2000"});
+  ASSERT_EQ(run.exit_code, 0) << Describe(run) << run.err;
+  EXPECT_EQ(run.out, "12-28-1999\nentry 6719\n\n01-01-2000\nentry 6720\n\n01-02-2000\nentry 6721\n\n");
 }
 
 struct ExportMistake {
