@@ -97,29 +97,32 @@ void DraftKeeper::offerDraft(const std::string& path) {
   const std::string lastText = !lastIsDraftDay                ? std::string()
                                : todayShown && *last == today ? s_.EntryText
                                                               : lastEntryText();
-  bool keep = false;
+  // No discards the draft, and so does a text that is stored already. Yes
+  // puts it into the editor or the diary; where it could not go, the draft
+  // stays for the next opening.
+  bool discard = true;
+  bool placed = false;
   switch (DecideDraftFate(d, today, s_.EntryCount, s_.LastEntryDate, todayText, lastText)) {
     case DraftFate::kAlreadyStored:
       break;
     case DraftFate::kToday:
-      if (ctx_.messages().show(msg::DraftOfToday(d.date)) == Answer::Yes) keep = putIntoEditor(d.text);
-      break;
-    case DraftFate::kEarlierDay:
-      if (ctx_.messages().show(msg::DraftOfEarlierDay(d.date)) == Answer::Yes) {
-        // Stored, it needs no draft; not stored, the draft stays for next time.
-        if (!storeAsEarlierDay(d)) return;
+      if (ctx_.messages().show(msg::DraftOfToday(d.date)) == Answer::Yes) {
+        placed = putIntoEditor(d.text);
+        discard = false;
       }
       break;
+    case DraftFate::kEarlierDay:
+      if (ctx_.messages().show(msg::DraftOfEarlierDay(d.date)) == Answer::Yes) discard = storeAsEarlierDay(d);
+      break;
     case DraftFate::kIntoToday:
-      if (ctx_.messages().show(msg::DraftOfPermanentDay(d.date)) == Answer::Yes)
-        keep = putIntoEditor(JoinDraftToToday(todayText, d.text));
+      if (ctx_.messages().show(msg::DraftOfPermanentDay(d.date)) == Answer::Yes) {
+        placed = putIntoEditor(JoinDraftToToday(todayText, d.text));
+        discard = false;
+      }
       break;
   }
-  if (keep) {
-    ours_ = path;
-  } else {
-    (void)RemoveDraft(ctx_.env(), path);
-  }
+  if (placed) ours_ = path;  // goes once the entry is recorded, as if typed
+  if (discard) (void)RemoveDraft(ctx_.env(), path);
 }
 
 bool DraftKeeper::putIntoEditor(const std::string& text) {

@@ -14,6 +14,7 @@
 #include "data/diary_file.h"
 #include "data/draft_file.h"
 #include "data/entries.h"
+#include "data/messages.h"
 #include "platform/fault_env.h"
 #include "platform/qt/qt_text.h"
 #include "support/qt_fixture.h"
@@ -263,6 +264,22 @@ INSTANTIATE_TEST_SUITE_P(Fates, DraftOffer,
                                                  {"03-12-1996kept"},
                                                  false}),
                          ::qb::test::RowName());
+
+// Yes never loses the text: an earlier day's draft that its diary cannot
+// store (here: too long for a diary made smaller since) stays for next time.
+TEST(DraftKeeper, ADraftThatCannotBeStoredIsKept) {
+  DraftFixture f;
+  const int row = f.addDiary("Ann", "ANN.QBJ", "", 100, {{"03-10-1996", "old"}});
+  const Draft longer{"03-12-1996", std::string(EditorMaxLength(100) + 1, 'x')};
+  ASSERT_TRUE(WriteDraft(*Env::Default(), f.draftPath(), f.state.ScrambleKey, longer).ok());
+  f.messages.expect(msg::DraftOfEarlierDay("03-12-1996"), Answer::Yes).expect(msg::EntryTooLong());
+  f.open(row);
+  f.messages.verify();
+  EXPECT_EQ(f.stored(row), (std::vector<std::string>{"03-10-1996old"}));
+  EXPECT_EQ(f.state.EntryCount, 1);
+  EXPECT_EQ(f.draft(), longer);
+  EXPECT_EQ(f.state.EntryDate, kToday);
+}
 
 TEST(DraftKeeper, ADamagedDraftIsNotOfferedAndNothingChanges) {
   DraftFixture f;
