@@ -3,6 +3,7 @@
 // writes its errors to standard error itself.
 
 #include <string>
+#include <vector>
 
 #include "installation.h"
 
@@ -16,6 +17,7 @@ inline constexpr int kExitWrongPassword = 3;
 int RunList(const InstallDir& dir);
 int RunDump(const InstallDir& dir, long long row);
 int RunCheck(const InstallDir& dir);
+int RunExport(const InstallDir& dir, const std::vector<std::string>& arguments);
 
 // Writes to standard output, reporting whether everything reached it.
 bool Print(const std::string& text);

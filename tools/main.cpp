@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "quillbook_version.h"
 #include "registry_scan.h"
 #include "tool_messages.h"
 
@@ -24,6 +25,7 @@ struct CommandLine {
   std::string command;
   std::vector<std::string> arguments;
   bool help = false;
+  bool version = false;
 };
 
 // Fills `cl`, or prints what is wrong and returns false.
@@ -31,8 +33,9 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* cl) {
   std::vector<std::string> args(argv + 1, argv + argc);
   for (const std::string& a : args) {
     if (a == "--help" || a == "-h") cl->help = true;
+    if (a == "--version") cl->version = true;
   }
-  if (cl->help) return true;
+  if (cl->help || cl->version) return true;
   size_t i = 0;
   while (i < args.size() && args[i].starts_with("-")) {
     if (args[i] != "--dir") {
@@ -87,6 +90,7 @@ int Run(const CommandLine& cl) {
     const auto row = RowArgument(cl);
     return row ? RunDump(dir, *row) : kExitError;
   }
+  if (cl.command == "export") return RunExport(dir, cl.arguments);
   fputs(msg::UnknownCommand(cl.command).c_str(), stderr);
   return kExitError;
 }
@@ -101,8 +105,8 @@ int main(int argc, char** argv) {
   setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
   CommandLine cl;
   if (!ParseCommandLine(argc, argv, &cl)) return kExitError;
-  if (cl.help) {
-    Print(msg::Usage());
+  if (cl.help || cl.version) {
+    Print(cl.help ? msg::Usage() : std::string(msg::kProgram) + " " QUILLBOOK_VERSION "\n");
     return fflush(stdout) == 0 ? kExitOk : kExitError;
   }
   int status = kExitError;

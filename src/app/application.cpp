@@ -19,6 +19,7 @@
 #include "app/main_window.h"
 #include "app/qt_help_service.h"
 #include "platform/qt/qt_message_service.h"
+#include "quillbook_version.h"
 
 namespace qb {
 
@@ -32,6 +33,7 @@ const char kUsage[] =
     "  --drive-a DIR  the folder that stands for drive A: (also QUILLBOOK_DRIVE_A)\n"
     "  --drive-b DIR  the folder that stands for drive B: (also QUILLBOOK_DRIVE_B)\n"
     "  --help         this text\n"
+    "  --version      the version of Quillbook\n"
     "\n"
     "Without a display, add -platform offscreen or -platform vnc.\n"
     "The date dialog sets the program's own clock for this run; the computer's\n"
@@ -40,6 +42,7 @@ const char kUsage[] =
 struct Options {
   std::string dir, drive_a, drive_b;
   bool help = false;
+  bool version = false;
   std::string error;
   std::vector<char*> qt_args;  // what is left for Qt
 };
@@ -58,6 +61,8 @@ Options Parse(int argc, char** argv) {
     };
     if (a == "--help" || a == "-h")
       o.help = true;
+    else if (a == "--version")
+      o.version = true;
     else if (a == "--dir")
       value(&o.dir);
     else if (a == "--drive-a")
@@ -110,6 +115,10 @@ int RunApplication(int argc, char** argv) {
   Options o = Parse(argc, argv);
   if (o.help) {
     std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (o.version) {
+    std::fputs("quillbook " QUILLBOOK_VERSION "\n", stdout);
     return 0;
   }
   if (!o.error.empty()) {

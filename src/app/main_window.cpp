@@ -14,10 +14,12 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include "admin/new_file_dialog.h"
 #include "app/about_dialog.h"
 #include "app/app_messages.h"
+#include "app/draft_keeper.h"
 #include "app/entry_editor.h"
 #include "data/bookmarks.h"
 #include "data/entries.h"
@@ -76,6 +78,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
   for (Bookmark& b : s_.Bookmarks) b = Bookmark{};
   buildControls();
   buildMenus();
+  drafts_ = new DraftKeeper(ctx_, txtEntry_, this);
   // Until the load has run Buttons, the window shows nothing to act on, so
   // the first-run prompts never sit over buttons that seem to work.
   for (QPushButton* b : {cmdGoto_, cmdPrevious_, cmdNext_, cmdSearch_, cmdHide_}) b->setEnabled(false);
@@ -366,6 +369,7 @@ void MainWindow::setEditorMaxLength(int n) {
 // ---- Buttons --------------------------------------------------------------
 
 void MainWindow::Buttons() {
+  const auto offerDraft = qScopeGuard([this] { drafts_->afterButtons(); });
   const Date today = ctx_.clock().Today();
   const std::string todayText = FormatDiaryDate(today);
 
@@ -516,6 +520,7 @@ bool MainWindow::onTxtEntryKey(QKeyEvent* e) {
 }
 
 void MainWindow::Record() {
+  const auto settleDraft = qScopeGuard([this] { drafts_->afterRecord(); });
   unstoredEdit_ = {0, 0};
   const int countBefore = s_.EntryCount;
   const int recordBefore = s_.RecordNumber;
@@ -820,6 +825,7 @@ void MainWindow::ExitProgram() {
   if (exited_) return;
   exited_ = true;
   if (s_.EntryModified == 1) Record();
+  drafts_->atExit();
   // A registry that could not be read is left as it is: rewriting it from the
   // values read before the failure could replace the installation's key with
   // a part of it, and every diary with it.

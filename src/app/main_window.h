@@ -21,6 +21,7 @@ class QPushButton;
 
 namespace qb {
 
+class DraftKeeper;
 class EntryEditor;
 
 class MainWindow : public QMainWindow, public MainWindowApi {
@@ -142,6 +143,7 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   QPushButton* cmdHide_ = nullptr;
   QPushButton* cmdMainExit_ = nullptr;
   std::unique_ptr<ProgressGauge> gauge1_;
+  DraftKeeper* drafts_ = nullptr;
   std::map<QString, QAction*> actions_;
   bool exited_ = false;
   bool registryUnreadable_ = false;

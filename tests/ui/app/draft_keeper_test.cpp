@@ -1,0 +1,316 @@
+// Drafts in the main window: typed text is kept after a pause and dropped once
+// recorded or undone; a window that goes away without recording (as in a
+// crash) leaves its draft, and the next opening of the diary offers it back.
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/draft_keeper.h"
+#include "app/draft_messages.h"
+#include "app/entry_editor.h"
+#include "app/main_window.h"
+#include "data/diary_file.h"
+#include "data/draft_file.h"
+#include "data/entries.h"
+#include "data/messages.h"
+#include "platform/fault_env.h"
+#include "platform/qt/qt_text.h"
+#include "support/qt_fixture.h"
+#include "support/table_rows.h"
+
+namespace qb::test {
+namespace {
+
+using ::qb::test::PrintTo;
+
+// Today is 03-15-1996 (the fixture's clock).
+constexpr const char* kToday = "03-15-1996";
+
+struct DraftFixture : WindowFixture {
+  DraftFixture() { newWindow(); }
+  ~DraftFixture() { dropWindow(); }
+  void newWindow() {
+    window = std::make_unique<MainWindow>(ctx);
+    keeper()->setPauseMs(20);
+  }
+  // The window goes away without recording or exiting: what a crash leaves.
+  void dropWindow() {
+    if (!window) return;
+    window->hide();
+    window.reset();
+  }
+  void open(int r) {
+    state.CurrentDiary = r;
+    state.RecordNumber = 0;
+    state.BookmarkCount = 0;
+    state.SuppressChangeOnce = 1;
+    ASSERT_TRUE(ReadCurrentEntry(state, services));
+    window->show();
+    window->Buttons();
+  }
+  DraftKeeper* keeper() { return window->findChild<DraftKeeper*>(); }
+  EntryEditor* editor() { return window->editor(); }
+  void type(const QString& text) {
+    editor()->setFocus();
+    QTest::keyClicks(editor(), text);
+  }
+  std::string draftPath() { return dir.file("ANN.drf"); }
+  std::optional<Draft> draft() {
+    Draft d;
+    if (!ReadDraft(*Env::Default(), draftPath(), state.ScrambleKey, &d).ok()) return std::nullopt;
+    return d;
+  }
+  // Waits for the pause timer to write the draft.
+  bool draftWritten() {
+    return QTest::qWaitFor([this] { return !keeper()->waiting() && Exists(draftPath()); }, 2000);
+  }
+  std::vector<std::string> stored(int r) {
+    std::vector<std::string> out;
+    std::unique_ptr<DiaryFile> f;
+    const int L = RecordLength(state.Row(r).WordsSetting);
+    EXPECT_TRUE(DiaryFile::Open(*Env::Default(), state.DiaryPath(r), L, OpenMode::kReadOnly, &f).ok());
+    std::string header;
+    EXPECT_TRUE(ReadRecordContent(state, *f, 1, &header).ok());
+    for (int n = 2; n <= HeaderEntryCount(header) + 1; ++n) {
+      std::string c;
+      EXPECT_TRUE(ReadRecordContent(state, *f, n, &c).ok());
+      out.push_back(TrimRightSpaces(c));
+    }
+    return out;
+  }
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST(DraftKeeper, TypingIsKeptAfterAPauseAndDroppedWhenRecorded) {
+  DraftFixture f;
+  f.open(f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "yesterday"}}));
+  f.type(QStringLiteral("Dear diary,\rit rained."));
+  EXPECT_TRUE(f.keeper()->waiting());
+  EXPECT_FALSE(Exists(f.draftPath()));
+  ASSERT_TRUE(f.draftWritten());
+  EXPECT_EQ(f.draft(), (Draft{kToday, "Dear diary,\r\nit rained."}));
+
+  f.type(QStringLiteral(" More."));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.draft() && f.draft()->text.ends_with("More."); }, 2000));
+
+  // Opening a menu records the entry, as it always did; the draft goes with it.
+  f.window->menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"))->popup(QPoint(0, 0));
+  QTest::qWait(0);
+  f.window->findChild<QMenu*>(QStringLiteral("mnuFile"))->hide();
+  EXPECT_EQ(f.state.EntryModified, 0);
+  EXPECT_EQ(f.stored(1),
+            (std::vector<std::string>{"03-14-1996yesterday", "03-15-1996Dear diary,\r\nit rained. More."}));
+  EXPECT_FALSE(Exists(f.draftPath()));
+}
+
+TEST(DraftKeeper, UndoingTheEditDropsTheDraft) {
+  DraftFixture f;
+  f.open(f.addDiary("Ann", "ANN.QBJ", "", 250, {{kToday, "stored"}}));
+  f.type(QStringLiteral("!!"));
+  ASSERT_TRUE(f.draftWritten());
+  QTest::keyClick(f.editor(), Qt::Key_Backspace);
+  EXPECT_TRUE(Exists(f.draftPath()));
+  QTest::keyClick(f.editor(), Qt::Key_Backspace);
+  EXPECT_EQ(f.state.EntryModified, 0);
+  EXPECT_FALSE(Exists(f.draftPath()));
+  EXPECT_FALSE(f.keeper()->waiting());
+}
+
+TEST(DraftKeeper, AnEditThatCannotBeStoredAtTheExitKeepsItsDraftUpToDate) {
+  DraftFixture f;
+  f.open(f.addDiary("Ann", "ANN.QBJ"));
+  f.type(QStringLiteral("first"));
+  ASSERT_TRUE(f.draftWritten());
+  f.type(QStringLiteral(" and last"));
+  // Room for a few bytes only: the entry's record (2016 bytes) does not fit,
+  // the draft does.
+  FaultEnv full;
+  full.DiskFullAfter(100);
+  f.services.env = &full;
+  f.messages.setLenient(true);
+  f.window->close();
+  f.services.env = Env::Default();
+  ASSERT_EQ(f.state.CurrentDiary, 1);
+  EXPECT_EQ(f.state.EntryModified, 1);
+  EXPECT_EQ(f.draft(), (Draft{kToday, "first and last"}));
+}
+
+// --- a draft found when the diary opens
+
+struct Offer {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> entries;  // the diary before
+  Draft draft;
+  std::optional<Message> question;  // none: dropped without asking
+  Answer answer;
+  std::string editor;               // the editor afterwards
+  int modified;                     // EntryModified afterwards
+  std::vector<std::string> stored;  // the diary afterwards, once recorded
+  bool draft_kept;                  // the draft file afterwards, before recording
+};
+
+class DraftOffer : public ::testing::TestWithParam<Offer> {};
+
+TEST_P(DraftOffer, AsksOnceAndDoesWhatTheAnswerSays) {
+  const Offer& o = GetParam();
+  DraftFixture f;
+  const int row = f.addDiary("Ann", "ANN.QBJ", "", 250, o.entries);
+  ASSERT_TRUE(WriteDraft(*Env::Default(), f.draftPath(), f.state.ScrambleKey, o.draft).ok());
+  if (o.question) f.messages.expect(*o.question, o.answer);
+  f.open(row);
+  f.messages.verify();
+  EXPECT_EQ(EditorToStored(f.editor()->toPlainText()), o.editor);
+  EXPECT_EQ(f.state.EntryModified, o.modified);
+  EXPECT_EQ(Exists(f.draftPath()), o.draft_kept);
+  // Asked once per opening.
+  f.keeper()->afterButtons();
+  EXPECT_EQ(f.messages.shown().size(), o.question ? 1u : 0u);
+  if (f.state.EntryModified == 1) f.window->Record();
+  EXPECT_EQ(f.stored(row), o.stored);
+  EXPECT_FALSE(Exists(f.draftPath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fates, DraftOffer,
+                         ::testing::Values(Offer{"TodayPutBack",
+                                                 {{"03-14-1996", "old"}},
+                                                 {kToday, "lost words"},
+                                                 msg::DraftOfToday(kToday),
+                                                 Answer::Yes,
+                                                 "lost words",
+                                                 1,
+                                                 {"03-14-1996old", "03-15-1996lost words"},
+                                                 true},
+                                           Offer{"TodayDiscarded",
+                                                 {{"03-14-1996", "old"}},
+                                                 {kToday, "lost words"},
+                                                 msg::DraftOfToday(kToday),
+                                                 Answer::No,
+                                                 "",
+                                                 0,
+                                                 {"03-14-1996old"},
+                                                 false},
+                                           Offer{"TodayReplacesTheStoredText",
+                                                 {{kToday, "short"}},
+                                                 {kToday, "short and long"},
+                                                 msg::DraftOfToday(kToday),
+                                                 Answer::Yes,
+                                                 "short and long",
+                                                 1,
+                                                 {"03-15-1996short and long"},
+                                                 true},
+                                           Offer{"TodayAlreadyStored",
+                                                 {{kToday, "same"}},
+                                                 {kToday, "same  "},
+                                                 std::nullopt,
+                                                 Answer::No,
+                                                 "same",
+                                                 0,
+                                                 {"03-15-1996same"},
+                                                 false},
+                                           Offer{"EarlierDayStoredThere",
+                                                 {{"03-10-1996", "old"}},
+                                                 {"03-12-1996", "lost\r\nday"},
+                                                 msg::DraftOfEarlierDay("03-12-1996"),
+                                                 Answer::Yes,
+                                                 "",
+                                                 0,
+                                                 {"03-10-1996old", "03-12-1996lost\r\nday"},
+                                                 false},
+                                           Offer{"EarlierDayOfAnEmptyDiary",
+                                                 {},
+                                                 {"03-12-1996", "first"},
+                                                 msg::DraftOfEarlierDay("03-12-1996"),
+                                                 Answer::Yes,
+                                                 "",
+                                                 0,
+                                                 {"03-12-1996first"},
+                                                 false},
+                                           Offer{"EarlierDayDiscarded",
+                                                 {{"03-10-1996", "old"}},
+                                                 {"03-12-1996", "lost"},
+                                                 msg::DraftOfEarlierDay("03-12-1996"),
+                                                 Answer::No,
+                                                 "",
+                                                 0,
+                                                 {"03-10-1996old"},
+                                                 false},
+                                           Offer{"PermanentDayNeverChanged",
+                                                 {{"03-12-1996", "kept"}},
+                                                 {"03-12-1996", "kept and more"},
+                                                 msg::DraftOfPermanentDay("03-12-1996"),
+                                                 Answer::Yes,
+                                                 "kept and more",
+                                                 1,
+                                                 {"03-12-1996kept", "03-15-1996kept and more"},
+                                                 true},
+                                           Offer{"PermanentDayJoinsTodaysText",
+                                                 {{"03-12-1996", "kept"}, {kToday, "today"}},
+                                                 {"03-12-1996", "lost"},
+                                                 msg::DraftOfPermanentDay("03-12-1996"),
+                                                 Answer::Yes,
+                                                 "today\r\n\r\nlost",
+                                                 1,
+                                                 {"03-12-1996kept", "03-15-1996today\r\n\r\nlost"},
+                                                 true},
+                                           Offer{"PermanentDayAlreadyStored",
+                                                 {{"03-12-1996", "kept"}},
+                                                 {"03-12-1996", "kept"},
+                                                 std::nullopt,
+                                                 Answer::No,
+                                                 "",
+                                                 0,
+                                                 {"03-12-1996kept"},
+                                                 false}),
+                         ::qb::test::RowName());
+
+// Yes never loses the text: an earlier day's draft that its diary cannot
+// store (here: too long for a diary made smaller since) stays for next time.
+TEST(DraftKeeper, ADraftThatCannotBeStoredIsKept) {
+  DraftFixture f;
+  const int row = f.addDiary("Ann", "ANN.QBJ", "", 100, {{"03-10-1996", "old"}});
+  const Draft longer{"03-12-1996", std::string(EditorMaxLength(100) + 1, 'x')};
+  ASSERT_TRUE(WriteDraft(*Env::Default(), f.draftPath(), f.state.ScrambleKey, longer).ok());
+  f.messages.expect(msg::DraftOfEarlierDay("03-12-1996"), Answer::Yes).expect(msg::EntryTooLong());
+  f.open(row);
+  f.messages.verify();
+  EXPECT_EQ(f.stored(row), (std::vector<std::string>{"03-10-1996old"}));
+  EXPECT_EQ(f.state.EntryCount, 1);
+  EXPECT_EQ(f.draft(), longer);
+  EXPECT_EQ(f.state.EntryDate, kToday);
+}
+
+TEST(DraftKeeper, ADamagedDraftIsNotOfferedAndNothingChanges) {
+  DraftFixture f;
+  const int row = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "old"}});
+  WriteFile(f.draftPath(), "QBDRAFT1 not really");
+  f.open(row);
+  EXPECT_TRUE(f.messages.shown().empty());
+  EXPECT_EQ(ReadFile(f.draftPath()), "QBDRAFT1 not really");
+  EXPECT_EQ(f.stored(row), (std::vector<std::string>{"03-14-1996old"}));
+}
+
+// The crash as a window test: typed, kept, the window gone without a Record;
+// a new window on the same installation offers the text back.
+TEST(DraftKeeper, TextTypedBeforeTheWindowWentAwayComesBack) {
+  DraftFixture f;
+  const int row = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "old"}});
+  f.open(row);
+  f.type(QStringLiteral("Before the crash"));
+  ASSERT_TRUE(f.draftWritten());
+  f.dropWindow();
+  EXPECT_EQ(f.stored(row), (std::vector<std::string>{"03-14-1996old"}));
+
+  f.state.CurrentDiary = 0;
+  f.newWindow();
+  f.messages.expect(msg::DraftOfToday(kToday), Answer::Yes);
+  f.open(row);
+  EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Before the crash"));
+  f.window->close();
+  EXPECT_EQ(f.stored(row), (std::vector<std::string>{"03-14-1996old", "03-15-1996Before the crash"}));
+  EXPECT_FALSE(Exists(f.draftPath()));
+}
+
+}  // namespace
+}  // namespace qb::test

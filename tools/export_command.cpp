@@ -1,0 +1,107 @@
+// export ROW [--from DATE] [--to DATE] [--format text|markdown]: a diary's
+// entries, unscrambled, on standard output for an archive outside the program.
+
+#include <cstdio>
+#include <optional>
+
+#include "commands.h"
+#include "entry_walk.h"
+#include "export_format.h"
+#include "export_messages.h"
+#include "output_text.h"
+#include "registry_scan.h"
+
+namespace qb::tool {
+namespace {
+
+struct ExportRequest {
+  long long row = 0;
+  std::optional<Date> from, to;
+  ExportFormat format = ExportFormat::kText;
+};
+
+bool Fail(const std::string& message) {
+  fputs(message.c_str(), stderr);
+  return false;
+}
+
+// Dates as the program's date boxes take them: "mm-dd-yyyy", also with '/' or
+// '.' and one-digit months and days.
+bool ParseDateOption(const std::string& option, const std::string& text, std::optional<Date>* out) {
+  if (out->has_value()) return Fail(msg::ExportRepeatedOption(option));
+  *out = ParseUserDate(text);
+  return out->has_value() || Fail(msg::ExportBadDate(option, ForOutput(text)));
+}
+
+bool ParseExport(const std::vector<std::string>& args, ExportRequest* r) {
+  std::optional<std::string> row_text;
+  bool format_given = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--from" || a == "--to" || a == "--format") {
+      if (i + 1 >= args.size()) return Fail(msg::ExportMissingValue(a));
+      const std::string& value = args[++i];
+      if (a == "--from" && !ParseDateOption(a, value, &r->from)) return false;
+      if (a == "--to" && !ParseDateOption(a, value, &r->to)) return false;
+      if (a == "--format") {
+        if (format_given) return Fail(msg::ExportRepeatedOption(a));
+        format_given = true;
+        if (value == "text")
+          r->format = ExportFormat::kText;
+        else if (value == "markdown")
+          r->format = ExportFormat::kMarkdown;
+        else
+          return Fail(msg::ExportBadFormat(ForOutput(value)));
+      }
+    } else if (a.starts_with("--")) {
+      return Fail(msg::UnknownOption(ForOutput(a)));
+    } else if (row_text) {
+      return Fail(msg::ExtraArgument(ForOutput(a)));
+    } else {
+      row_text = a;
+    }
+  }
+  if (!row_text) return Fail(msg::ExportMissingRow());
+  const auto row = ParseWholeNumber(*row_text);
+  if (!row || row_text->find(' ') != std::string::npos) return Fail(msg::BadRow(ForOutput(*row_text)));
+  r->row = *row;
+  if (r->from && r->to && *r->from > *r->to)
+    return Fail(msg::ExportEmptyRange(FormatDiaryDate(*r->from), FormatDiaryDate(*r->to)));
+  return true;
+}
+
+class ExportSink : public EntrySink {
+ public:
+  explicit ExportSink(const ExportRequest& r) : r_(r) {}
+
+  bool WantsDate(const std::string& date) override {
+    if (!r_.from && !r_.to) return true;
+    const auto d = ParseDiaryDate(date);
+    if (!d) {
+      // A range cannot place an entry without a date; saying so keeps the
+      // archive from silently missing it.
+      fputs(msg::ExportUndatedEntry(ForOutput(date)).c_str(), stderr);
+      undated_ = true;
+      return false;
+    }
+    return (!r_.from || *d >= *r_.from) && (!r_.to || *d <= *r_.to);
+  }
+  bool Entry(const std::string& content) override { return Print(FormatEntry(r_.format, content)); }
+  bool undated() const { return undated_; }
+
+ private:
+  const ExportRequest& r_;
+  bool undated_ = false;
+};
+
+}  // namespace
+
+int RunExport(const InstallDir& dir, const std::vector<std::string>& arguments) {
+  ExportRequest request;
+  if (!ParseExport(arguments, &request)) return kExitError;
+  ExportSink sink(request);
+  const int status = WalkEntries(dir, request.row, sink);
+  return status == kExitOk && sink.undated() ? kExitError : status;
+}
+
+}  // namespace qb::tool

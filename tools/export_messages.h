@@ -1,0 +1,33 @@
+#pragma once
+// The texts of `export`, beside the tool's other messages and in their style.
+
+#include <string>
+
+#include "tool_messages.h"
+
+namespace qb::tool::msg {
+
+inline std::string ExportMissingRow() {
+  return UsageError("export needs the row number of a diary.");
+}
+inline std::string ExportMissingValue(const std::string& option) {
+  return UsageError(option + " needs a value.");
+}
+inline std::string ExportBadDate(const std::string& option, const std::string& text) {
+  return UsageError("'" + text + "' after " + option + " is not a date; write it as mm-dd-yyyy.");
+}
+inline std::string ExportEmptyRange(const std::string& from, const std::string& to) {
+  return UsageError("the range from " + from + " to " + to + " is empty: it ends before it starts.");
+}
+inline std::string ExportBadFormat(const std::string& text) {
+  return UsageError("'" + text + "' is not a format; use text or markdown.");
+}
+inline std::string ExportRepeatedOption(const std::string& option) {
+  return UsageError(option + " is given twice.");
+}
+inline std::string ExportUndatedEntry(const std::string& date) {
+  return std::string(kProgram) + ": an entry dated \"" + date +
+         "\", which is not a valid date, is left out of the range.\n";
+}
+
+}  // namespace qb::tool::msg
