@@ -10,6 +10,8 @@ namespace qb::msg {
 Message RegistryDiskFull();
 Message RegistryUnreadable(int code);
 Message RegistryNotWritable(int code);
+// A registry read only in part is never rewritten: the rows it lost would go.
+Message RegistryIncomplete();
 // Diary files
 Message DataFileFailure(int code);
 Message PasswordCodeMismatch();
