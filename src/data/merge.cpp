@@ -13,7 +13,7 @@ namespace qb {
 
 namespace {
 
-constexpr size_t kReadBuffer = 4 << 20;
+constexpr size_t kReadBuffer = 1 << 20;
 
 struct TransferEntry {
   std::string text;  // trimmed: date + entry text

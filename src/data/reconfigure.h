@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/services.h"
 #include "data/transfer_file.h"
 
 namespace qb {
@@ -35,5 +36,23 @@ int MinimumWordsFor(int longest);
 // rename.
 Status RewriteWithWords(Env& env, const DiarySource& diary, int new_words, const std::string& temp_path,
                         const RecordProgress& progress = {});
+
+}  // namespace qb
+
+namespace qb {
+
+enum class ReconfigureEnd {
+  kDone,                // rewritten; the registry and the header hold the new setting
+  kRegistryIncomplete,  // refused before anything was written (message shown)
+  kRewriteFailed        // `*failure` says why; the diary file is as it was
+};
+
+// The whole reconfiguring of the open diary: the rewrite through
+// AppPath + "YouSeeMe.Not", then the new setting into the registry
+// (WriteRegistry) and the header (WriteCurrentEntry). A registry that start-up
+// could not read whole is refused before the diary is touched, since the new
+// record length could not be recorded in it.
+ReconfigureEnd ReconfigureOpenDiary(OpenDiaryState& s, Services& svc, int new_words, Status* failure,
+                                    const RecordProgress& progress = {});
 
 }  // namespace qb

@@ -3,8 +3,9 @@
 namespace qb {
 
 namespace {
-// Large enough that a 150 MB diary is written in a few hundred calls.
-constexpr size_t kBufferBytes = 4 << 20;
+// Large enough that a 150 MB diary is written in a few hundred calls, small
+// enough to stay in the processor's cache between filling and writing.
+constexpr size_t kBufferBytes = 1 << 20;
 }  // namespace
 
 FileReplacement::FileReplacement(Env& env, std::string target, std::string temp)
@@ -35,6 +36,7 @@ Status FileReplacement::Flush() {
   if (buffer_.empty()) return Status::Ok();
   Status s = file_->WriteAt(written_, buffer_);
   if (!s.ok()) return s;
+  file_->StartWriteBack(written_, buffer_.size());
   written_ += buffer_.size();
   buffer_.clear();
   return Status::Ok();
@@ -46,9 +48,10 @@ Status FileReplacement::Append(std::string_view data) {
     Status s = Flush();
     if (!s.ok()) return s;
   }
-  if (data.size() >= kBufferBytes) {
+  if (data.size() >= kBufferBytes / 2) {
     Status s = file_->WriteAt(written_, data);
     if (!s.ok()) return s;
+    file_->StartWriteBack(written_, data.size());
     written_ += data.size();
     return Status::Ok();
   }
@@ -86,6 +89,14 @@ std::string_view TrimmedView(std::string_view s) {
 }
 
 Status CheckStoredText(const ScrambleKeyValues& key, std::string_view stored, int record_number) {
+  // Only codes above 245 can overflow (key values are 1..10 where the
+  // registry is whole); this first scan vectorises, the exact one runs only
+  // where such a code is present or the key is not what it should be.
+  bool high = false;
+  for (const char ch : stored) high |= static_cast<unsigned char>(ch) > 245;
+  bool key_sound = true;
+  for (const int v : key) key_sound &= v >= 0 && v <= 10;
+  if (!high && key_sound) return Status::Ok();
   size_t k = 0;
   for (size_t i = 0; i < stored.size(); ++i, k = k + 1 == kKeyLength ? 0 : k + 1) {
     const int c = static_cast<unsigned char>(stored[i]);

@@ -59,7 +59,7 @@ struct OpenDiaryState {
   int VerifyDateAtStartup = 0;
   int GaugeThresholdWords = 500;
   std::string Reserved1, Reserved2;
-  bool RegistryComplete = true;  // false when start-up could not read GenInfo.qbg whole
+  bool RegistryComplete = true;
   std::array<RegistryRow, kMaxDiaries> Rows{};  // Rows[0] is row 1
   RegistryRow& Row(int r) { return Rows.at(static_cast<size_t>(r - 1)); }
   const RegistryRow& Row(int r) const { return Rows.at(static_cast<size_t>(r - 1)); }

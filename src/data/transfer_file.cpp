@@ -38,6 +38,17 @@ bool IsWhole(double v) {
 
 }  // namespace
 
+DiarySource OpenDiarySource(const OpenDiaryState& s) {
+  DiarySource d;
+  if (s.CurrentDiary < 1 || s.CurrentDiary > kMaxDiaries) return d;
+  const int words = s.Row(s.CurrentDiary).WordsSetting;
+  d.path = s.DiaryPath(s.CurrentDiary);
+  d.record_length = words >= kMinWords && words <= kMaxWords ? RecordLength(words) : 0;
+  d.entry_count = s.EntryCount;
+  d.key = s.ScrambleKey;
+  return d;
+}
+
 std::string TransferHeaderText(int count, int record_length) {
   return PaddedCount(count) + std::to_string(record_length);
 }
@@ -68,7 +79,7 @@ Status ExportEntries(Env& env, const DiarySource& diary, Date from, Date to, con
   s = target.Append(record);
   if (!s.ok()) return s;
 
-  RecordReader reader(*in, R, 4 << 20);
+  RecordReader reader(*in, R, 1 << 20);
   s = reader.SkipTo(2);
   if (!s.ok()) return s;
   long byte_total = 0;

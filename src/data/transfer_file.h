@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "data/scramble.h"
+#include "data/state.h"
 #include "platform/date.h"
 #include "platform/env.h"
 
@@ -31,6 +32,10 @@ struct DiarySource {
   int entry_count = 0;
   ScrambleKeyValues key{};
 };
+
+// The open diary (CurrentDiary) as a pass sees it; a words setting no diary
+// can have gives record length 0, which every pass refuses with 59.
+DiarySource OpenDiarySource(const OpenDiaryState& s);
 
 struct ExportOutcome {
   int exported = 0;        // entries written to the transfer file
