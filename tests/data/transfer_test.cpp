@@ -7,7 +7,9 @@
 #include <algorithm>
 
 #include "data/merge.h"
+#include "data/messages.h"
 #include "data/reconfigure.h"
+#include "data/registry.h"
 #include "data/replacement.h"
 #include "data/transfer_file.h"
 #include "data_fixture.h"
@@ -549,6 +551,75 @@ TEST(ReplacementFaults, ReconfigureLosesNothingWhereverItFails) {
                                                 fx.dir.file("YouSeeMe.Not"));
                       }},
                      old_bytes);
+}
+
+}  // namespace
+}  // namespace qb::test
+
+namespace qb::test {
+namespace {
+
+// ---- Reconfiguring the open diary: file, registry and header together ----
+
+class ReconfigureOpenDiaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fx.DiaryWithEntries({"first", "second", "third"});  // today is March 3rd, shown
+    fx.s.CurrentDiary = 1;
+    ASSERT_TRUE(WriteRegistry(fx.s, fx.svc));
+    diary_before = fx.bytes();
+    registry_before = ReadFile(fx.s.RegistryPath());
+  }
+  int RegistryWords() {
+    OpenDiaryState read;
+    EXPECT_TRUE(DecodeRegistry(ReadFile(fx.s.RegistryPath()), &read).ok());
+    return read.Row(1).WordsSetting;
+  }
+  DiaryFixture fx;
+  std::string diary_before, registry_before;
+  Status failure;
+};
+
+TEST_F(ReconfigureOpenDiaryTest, RecordsTheNewSettingInTheRegistryAndTheHeader) {
+  for (bool next_day : {false, true}) {
+    SCOPED_TRACE(next_day ? "today not written yet" : "today's entry shown");
+    if (next_day) {
+      fx.clock.SetToday(Mar(4));
+      fx.s.RecordNumber = 0;
+      ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc));
+    }
+    const int words = next_day ? 120 : 300;
+    ASSERT_EQ(ReconfigureOpenDiary(fx.s, fx.svc, words, &failure), ReconfigureEnd::kDone) << failure.detail();
+    EXPECT_EQ(fx.bytes().size(), static_cast<size_t>(RecordLength(words)) * 4) << "no record past the count";
+    EXPECT_EQ(fx.s.Row(1).WordsSetting, words);
+    EXPECT_EQ(RegistryWords(), words);
+    EXPECT_EQ(HeaderWords(fx.Content(1)), words);
+    EXPECT_EQ(fx.Content(2), "03-01-1996first");
+    EXPECT_EQ(fx.Content(4), "03-03-1996third");
+    EXPECT_EQ(fx.s.CurrentDiary, 1);
+    EXPECT_EQ(fx.s.EntryCount, 3);
+    EXPECT_FALSE(Exists(fx.dir.file("YouSeeMe.Not")));
+  }
+}
+
+TEST_F(ReconfigureOpenDiaryTest, ARegistryReadOnlyInPartIsNeverRewrittenAndTheDiaryIsNotTouched) {
+  fx.s.RegistryComplete = false;
+  fx.messages.expect(msg::RegistryIncomplete());
+  EXPECT_EQ(ReconfigureOpenDiary(fx.s, fx.svc, 300, &failure), ReconfigureEnd::kRegistryIncomplete);
+  fx.messages.verify();
+  EXPECT_EQ(fx.bytes(), diary_before);
+  EXPECT_EQ(ReadFile(fx.s.RegistryPath()), registry_before);
+  EXPECT_EQ(fx.s.Row(1).WordsSetting, 250);
+}
+
+TEST_F(ReconfigureOpenDiaryTest, AFullDiskLeavesDiaryRegistryAndSettingAsTheyWere) {
+  fx.env.DiskFullAfter(4000);
+  EXPECT_EQ(ReconfigureOpenDiary(fx.s, fx.svc, 300, &failure), ReconfigureEnd::kRewriteFailed);
+  EXPECT_EQ(failure.code(), err::kDiskFull);
+  EXPECT_EQ(fx.bytes(), diary_before);
+  EXPECT_EQ(ReadFile(fx.s.RegistryPath()), registry_before);
+  EXPECT_EQ(fx.s.Row(1).WordsSetting, 250);
+  EXPECT_FALSE(Exists(fx.dir.file("YouSeeMe.Not")));
 }
 
 }  // namespace
