@@ -172,6 +172,8 @@ void ImportDialog::ImportNow() {
   if (!outcome_.lost_dates.empty()) {
     showLostEntries();
     closeDiaryUntilUnload();
+    // The editor shows nothing while the list of lost dates waits for OK.
+    if (ctx_.main) ctx_.main->setEditorText("");
     return;
   }
   // An empty transfer file has already been reported as nothing imported.
@@ -211,7 +213,6 @@ void ImportDialog::closeDiaryUntilUnload() {
   s.CurrentDiary = 0;
   s.EntryCount = 0;
   s.EntryText.clear();
-  if (ctx_.main) ctx_.main->setEditorText("");
 }
 
 void ImportDialog::unload(int result) {

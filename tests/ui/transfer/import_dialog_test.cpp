@@ -114,6 +114,7 @@ TEST_P(ImportLost, ListsTheDatesAndTheSettingThatWouldHoldThem) {
     EXPECT_EQ(text(d, "lblLostEntriesBox"), "Lost Entries:");
     EXPECT_EQ(focusName(), "cmdImportLostOK");
     EXPECT_EQ(f.state.CurrentDiary, 0) << "closed until the dialog unloads";
+    EXPECT_EQ(main.editorTexts, std::vector<std::string>{""}) << "the editor is emptied meanwhile";
     if (c.at_limit) {
       EXPECT_EQ(d.windowTitle().toStdString(), "Import - Lost Entries");
       EXPECT_EQ(text(d, "lblLost"), tm::kLostAtLimit);
