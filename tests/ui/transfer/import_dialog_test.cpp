@@ -51,8 +51,7 @@ TEST_F(ImportWindow, MergesTheDisksEntriesInDateOrderAndReadsTheDiaryAgain) {
   EXPECT_EQ(c[2], "01-15-1996Imported fifteen.");
   EXPECT_EQ(c[3], "01-20-1996Diary twenty.\r\n\r\nImported twenty.");
   EXPECT_EQ(c[4], "01-25-1996Late.");
-  EXPECT_EQ(main.editorTexts, std::vector<std::string>{""})
-      << "the editor is emptied while the diary is rebuilt";
+  EXPECT_TRUE(main.editorTexts.empty()) << "the editor is left to the main window's rebuild";
   EXPECT_FALSE(Exists(f.dir.file("Merge.mrg")));
 
   // The same disk again: every entry is there already.
