@@ -158,6 +158,38 @@ TEST_F(ExportWindow, ADiaryThatCannotBeReadEndsWithTheErrorNumberAndNoTransferFi
   EXPECT_EQ(f.state.CurrentDiary, 1) << "the diary stays open";
 }
 
+TEST(ExportDiskFull, StopsAfterThe696thEntryAndNamesDriveAEvenOnDriveB) {
+  Entries entries;
+  for (int i = 0; i < 700; ++i) {  // 28 days a month, in date order
+    const Date d{1990 + i / (12 * 28), 1 + (i / 28) % 12, 1 + i % 28};
+    entries.push_back({FormatDiaryDate(d), "entry " + std::to_string(i)});
+  }
+  WindowFixture f;
+  FakeMainWindow main;
+  f.ctx.main = &main;
+  TempDir floppy;
+  f.drives.SetDrive('B', floppy.path());
+  f.addDiary("Jo", "JO.QBJ", "", 250, entries);
+  f.state.CurrentDiary = 1;
+  f.state.RecordNumber = 0;
+  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services));
+  f.messages.expect(tm::InsertBlankDisk("01-01-1980", "12-31-2000", 'B'), Answer::Ok);
+  f.messages.expect(tm::ExportDiskFull(entries[695].first));
+  f.messages.expect(tm::ExportSuccessful());
+  ExportDialog dlg(f.ctx);
+  f.runner.on(QStringLiteral("frmExport"), [](QDialog& dd) {
+    dd.findChild<QLineEdit*>(QStringLiteral("txtExportFrom"))->setText("01-01-1980");
+    dd.findChild<QLineEdit*>(QStringLiteral("txtExportTo"))->setText("12-31-2000");
+    dd.findChild<QComboBox*>(QStringLiteral("cboExportDrive"))->setCurrentIndex(1);
+    dd.findChild<QPushButton*>(QStringLiteral("cmdExportOK"))->click();
+  });
+  f.runner.run(dlg);
+  const std::string bytes = ReadFile(floppy.file("TempFile.mrg"));
+  EXPECT_EQ(bytes.size(), 697u * 2016);
+  EXPECT_EQ(bytes.substr(2, 9), "696  2016");
+  EXPECT_NE(tm::ExportDiskFull("x").text.find("The disk in Drive A: is full."), std::string::npos);
+}
+
 TEST_F(ExportWindow, AltCClosesAndAltOStarts) {
   ExportDialog dlg(f.ctx);
   run(dlg, [&](QDialog& d) { alt(d, Qt::Key_C); });
