@@ -1,5 +1,8 @@
 #include "data/replacement.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace qb {
 
 namespace {
@@ -82,23 +85,38 @@ Status FileReplacement::Commit() {
 }
 
 std::string_view TrimmedView(std::string_view s) {
-  const size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const size_t last = s.find_last_not_of(' ');
-  return s.substr(first, last - first + 1);
+  // Records are mostly padding: the trailing spaces are skipped a block at a
+  // time (memcmp is vectorised), then byte by byte.
+  static constexpr size_t kBlock = 64;
+  static const std::string kSpaces(kBlock, ' ');
+  size_t end = s.size();
+  while (end >= kBlock && std::memcmp(s.data() + end - kBlock, kSpaces.data(), kBlock) == 0) end -= kBlock;
+  while (end > 0 && s[end - 1] == ' ') --end;
+  size_t begin = 0;
+  while (begin < end && s[begin] == ' ') ++begin;
+  return s.substr(begin, end - begin);
 }
 
 Status CheckStoredText(const ScrambleKeyValues& key, std::string_view stored, int record_number) {
   // Only codes above 245 can overflow (key values are 1..10 where the
-  // registry is whole); this first scan vectorises, the exact one runs only
+  // registry is whole). A first scan for the highest code, in blocks of a
+  // fixed size so that the compiler vectorises it; the exact check runs only
   // where such a code is present or the key is not what it should be.
-  bool high = false;
-  for (const char ch : stored) high |= static_cast<unsigned char>(ch) > 245;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(stored.data());
+  const size_t n = stored.size();
+  unsigned char highest = 0;
+  size_t i = 0;
+  for (; i + 64 <= n; i += 64) {
+    unsigned char block = 0;
+    for (size_t j = 0; j < 64; ++j) block = std::max(block, bytes[i + j]);
+    highest = std::max(highest, block);
+  }
+  for (; i < n; ++i) highest = std::max(highest, bytes[i]);
   bool key_sound = true;
   for (const int v : key) key_sound &= v >= 0 && v <= 10;
-  if (!high && key_sound) return Status::Ok();
+  if (highest <= 245 && key_sound) return Status::Ok();
   size_t k = 0;
-  for (size_t i = 0; i < stored.size(); ++i, k = k + 1 == kKeyLength ? 0 : k + 1) {
+  for (i = 0; i < n; ++i, k = k + 1 == kKeyLength ? 0 : k + 1) {
     const int c = static_cast<unsigned char>(stored[i]);
     if (c + key[k] > 255 || c + key[k] < 0)
       return Status::Error(err::kIllegalShift, "record " + std::to_string(record_number) +
