@@ -120,7 +120,7 @@ class Merger {
       s = Status::Error(err::kInputPastEnd, "transfer entry " + std::to_string(j_) + " is missing");
     if (!s.ok()) return s;
     TransferEntry t;
-    t.text = TrimSpaces(stored);
+    t.text = std::string(TrimmedView(stored));
     const std::optional<Date> d = ParseDiaryDate(std::string_view(t.text).substr(0, 10));
     if (!d) return Status::Error(kNotADate, "transfer entry " + std::to_string(j_) + " has no date");
     t.date = *d;
