@@ -202,6 +202,8 @@ class Merger {
     std::string content;
     Status s = DecodeRecord(diary_.key, header_stored, &content);
     if (!s.ok()) return s;
+    if (content.size() < kHeaderWordsFieldStart)
+      return Status::Error(err::kInputPastEnd, "the diary's header record is missing");
     PutField(content, 1, 5, "     ");
     PutField(content, 1, 5, SignedNumber(k_ - 1));
     std::string stored;

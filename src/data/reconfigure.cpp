@@ -108,6 +108,8 @@ Status RewriteWithWords(Env& env, const DiarySource& diary, int new_words, const
           std::string content, header;
           st = DecodeRecord(diary.key, stored, &content);
           if (!st.ok()) return st;
+          if (content.size() < kHeaderWordsFieldStart)
+            return Status::Error(err::kInputPastEnd, "record 1, the header, is missing");
           PutField(content, 21, 24, "    ");
           PutField(content, 21, 24, std::to_string(new_words));
           st = EncodeRecord(diary.key, content, new_length, &header);

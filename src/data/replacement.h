@@ -59,6 +59,11 @@ std::string_view TrimmedView(std::string_view s);
 // (5, as unscrambling it would).
 Status CheckStoredText(const ScrambleKeyValues& key, std::string_view stored, int record_number);
 
+// A header record shorter than this has lost its password code and words
+// setting; a pass that rebuilds a diary refuses it rather than write a
+// header that would not open.
+inline constexpr size_t kHeaderWordsFieldStart = 21;
+
 // The old number for a date text that is not a date.
 inline constexpr int kNotADate = 13;
 

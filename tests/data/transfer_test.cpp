@@ -624,3 +624,32 @@ TEST_F(ReconfigureOpenDiaryTest, AFullDiskLeavesDiaryRegistryAndSettingAsTheyWer
 
 }  // namespace
 }  // namespace qb::test
+
+namespace qb::test {
+namespace {
+
+TEST(HeaderlessDiary, IsNeitherMergedNorRewritten) {
+  DiaryFixture fx;
+  // A diary whose record 1 holds an empty string, then one entry.
+  std::string entry;
+  ASSERT_TRUE(EncodeRecord(kTestKey, "01-10-1996ten", 2016, &entry).ok());
+  const std::string bytes = RawRecord(2016, "") + RawRecord(2016, entry);
+  WriteFile(fx.path(), bytes);
+  const DiarySource source{fx.path(), 2016, 1, kTestKey};
+  const std::string transfer = fx.dir.subdir("floppy") + "/TempFile.mrg";
+  std::string t = RawRecord(2016, std::string("1    2016").append(2005, ' '));
+  t += RawRecord(2016, std::string("01-11-1996x").append(2003, ' '));
+  WriteFile(transfer, t);
+  TransferHeader h;
+  ASSERT_TRUE(ReadTransferHeader(fx.env, transfer, &h).ok());
+  MergeOutcome m;
+  EXPECT_EQ(MergeTransfer(fx.env, source, transfer, h, fx.dir.file("Merge.mrg"), &m).code(),
+            err::kInputPastEnd);
+  EXPECT_EQ(RewriteWithWords(fx.env, source, 300, fx.dir.file("YouSeeMe.Not")).code(), err::kInputPastEnd);
+  EXPECT_EQ(fx.bytes(), bytes);
+  EXPECT_FALSE(Exists(fx.dir.file("Merge.mrg")));
+  EXPECT_FALSE(Exists(fx.dir.file("YouSeeMe.Not")));
+}
+
+}  // namespace
+}  // namespace qb::test
