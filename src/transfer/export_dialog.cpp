@@ -169,7 +169,7 @@ void ExportDialog::onCmdExportOKClicked() {
     return;
   }
   if (!emptyDrive(drive)) return;
-  runExport(drive);
+  runExport(drive, *from, *to);
 }
 
 bool ExportDialog::emptyDrive(char drive) {
@@ -182,7 +182,7 @@ bool ExportDialog::emptyDrive(char drive) {
   return false;
 }
 
-void ExportDialog::runExport(char drive) {
+void ExportDialog::runExport(char drive, const Date& from, const Date& to) {
   OpenDiaryState& s = ctx_.state;
   s.ScrambleMode = 0;
   fraExportWait_->show();
@@ -191,14 +191,12 @@ void ExportDialog::runExport(char drive) {
   gauge_->setValue(0);
   lblEntriesExported_->setText(QStringLiteral("0"));
 
-  const std::optional<Date> from = DateIn(txtExportFrom_);
-  const std::optional<Date> to = DateIn(txtExportTo_);
   std::string transfer;
   Status st = ctx_.drives.PathOf(drive, std::string(kTransferFileName), &transfer);
   ExportOutcome outcome;
   int painted = gauge_->paints();
   if (st.ok())
-    st = ExportEntries(ctx_.env(), OpenDiarySource(s), *from, *to, transfer, &outcome,
+    st = ExportEntries(ctx_.env(), OpenDiarySource(s), from, to, transfer, &outcome,
                        [&](int record, int exported) {
                          gauge_->setValue(record);
                          lblEntriesExported_->setText(QString::number(exported));

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <memory>
 
+#include "platform/date.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/progress_gauge.h"
 #include "ui/context.h"
@@ -40,7 +41,7 @@ class ExportDialog : public QDialog, public Activatable {
   void onCmdExportOKClicked();
   void onCmdExportCancelClicked();
   bool emptyDrive(char drive);
-  void runExport(char drive);
+  void runExport(char drive, const Date& from, const Date& to);
 
   AppContext& ctx_;
   QLabel* lblExport_ = nullptr;
