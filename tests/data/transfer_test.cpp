@@ -470,7 +470,7 @@ TEST_F(ReconfigureTest, ADamagedRecordStopsTheRewriteWithItsNumberAndTheDiarySta
 
 // ---- Faults at every step of the two replacements ----
 
-enum class Fault { kWrite, kSync, kRename, kFull };
+enum class Fault { kWrite, kSync, kRename, kFull, kOpen };
 
 struct Replacement {
   const char* name;
@@ -491,9 +491,11 @@ void ProveNothingIsLost(const Replacement& op, const std::string& old_bytes) {
   const std::vector<std::string> names = Names(fx.dir.path());
 
   int tried = 0;
-  for (Fault f : {Fault::kWrite, Fault::kSync, Fault::kRename, Fault::kFull}) {
-    const int total =
-        f == Fault::kFull ? static_cast<int>(new_bytes.size() / 1500) + 1 : totals[static_cast<int>(f)];
+  for (Fault f : {Fault::kWrite, Fault::kSync, Fault::kRename, Fault::kFull, Fault::kOpen}) {
+    // Opens are not counted by the fault layer; a pass opens at most four files.
+    const int total = f == Fault::kFull   ? static_cast<int>(new_bytes.size() / 1500) + 1
+                      : f == Fault::kOpen ? 4
+                                          : totals[static_cast<int>(f)];
     for (int n = 1; n <= total; ++n) {
       SCOPED_TRACE(std::string(op.name) + " fault " + std::to_string(static_cast<int>(f)) + " #" +
                    std::to_string(n));
@@ -503,6 +505,7 @@ void ProveNothingIsLost(const Replacement& op, const std::string& old_bytes) {
       if (f == Fault::kSync) fx.env.FailNthSync(n, err::kDeviceIO);
       if (f == Fault::kRename) fx.env.FailNthRename(n, err::kDeviceIO);
       if (f == Fault::kFull) fx.env.DiskFullAfter(static_cast<uint64_t>(n - 1) * 1500);
+      if (f == Fault::kOpen) fx.env.FailNthOpen(n, err::kPermissionDenied);
       const Status s = op.run(fx.env, fx);
       const std::string now = fx.bytes();
       EXPECT_TRUE(now == old_bytes || now == new_bytes) << "diary is neither the old nor the new file";
