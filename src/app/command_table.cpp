@@ -10,6 +10,9 @@
 #include "app/main_window.h"
 #include "find/bookmarks_dialog.h"
 #include "find/goto_dialog.h"
+#include "transfer/export_dialog.h"
+#include "transfer/import_dialog.h"
+#include "transfer/reconfigure_dialog.h"
 
 namespace qb {
 
@@ -52,6 +55,18 @@ void RegisterCommands(MainWindow& window, AppContext& ctx) {
   };
   window.commands[QStringLiteral("mnuBookmark")] = [&ctx] {
     BookmarksDialog d(ctx);
+    ctx.runner.run(d);
+  };
+  window.commands[QStringLiteral("mnuExport")] = [&ctx] {
+    ExportDialog d(ctx);
+    ctx.runner.run(d);
+  };
+  window.commands[QStringLiteral("mnuImport")] = [&ctx] {
+    ImportDialog d(ctx);
+    ctx.runner.run(d);
+  };
+  window.commands[QStringLiteral("mnuConfigure")] = [&ctx] {
+    ReconfigureDialog d(ctx);
     ctx.runner.run(d);
   };
 }

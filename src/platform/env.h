@@ -25,6 +25,10 @@ class RandomFile {
   virtual Status WriteAt(uint64_t offset, std::string_view data) = 0;
   virtual Status Sync() = 0;
   virtual Status Size(uint64_t* size) = 0;
+  // Asks for the bytes written so far in [offset, offset + n) to go to the
+  // disk now, without waiting, so a long write overlaps its final Sync. Only
+  // a hint: it promises nothing, and Sync is still needed.
+  virtual void StartWriteBack(uint64_t /*offset*/, uint64_t /*n*/) {}
 };
 
 // A file being written front to back (temporary files, copies).

@@ -92,6 +92,15 @@ class PosixRandomFile : public RandomFile {
     return WriteFully(fd_.get(), path_, data, static_cast<off_t>(offset));
   }
   Status Sync() override { return SyncFd(fd_.get(), path_); }
+  void StartWriteBack(uint64_t offset, uint64_t n) override {
+#ifdef SYNC_FILE_RANGE_WRITE
+    (void)::sync_file_range(fd_.get(), static_cast<off_t>(offset), static_cast<off_t>(n),
+                            SYNC_FILE_RANGE_WRITE);
+#else
+    (void)offset;
+    (void)n;
+#endif
+  }
   Status Size(uint64_t* size) override {
     struct stat st;
     if (::fstat(fd_.get(), &st) != 0) return Errno(path_, errno);

@@ -1,0 +1,42 @@
+// Exporting a date range of a diary to a drive folder, once, as frmExport
+// does it (the drive's root emptied first):
+//
+//   bench_export INSTALL_DIR ROW DRIVE_DIR FROM TO      (dates mm-dd-yyyy)
+//
+// Prints ms=<t>.
+
+#include "bench_common.h"
+#include "data/transfer_file.h"
+#include "platform/date.h"
+#include "platform/drives.h"
+
+int main(int argc, char** argv) {
+  if (argc != 6) {
+    std::fprintf(stderr, "usage: bench_export INSTALL_DIR ROW DRIVE_DIR FROM TO\n");
+    return 2;
+  }
+  bench::Installation in;
+  if (!in.Open(argv[1], std::atoi(argv[2]))) return 1;
+  const auto from = qb::ParseUserDate(argv[4]);
+  const auto to = qb::ParseUserDate(argv[5]);
+  if (!from || !to) {
+    std::fprintf(stderr, "dates are mm-dd-yyyy\n");
+    return 2;
+  }
+  qb::Drives drives(argv[3], "", argv[1]);
+  qb::Env& env = *qb::Env::Default();
+  const auto t = std::chrono::steady_clock::now();
+  std::string transfer;
+  qb::Status s = drives.EmptyRoot(env, 'A');
+  if (s.ok()) s = drives.PathOf('A', std::string(qb::kTransferFileName), &transfer);
+  qb::ExportOutcome outcome;
+  if (s.ok()) s = qb::ExportEntries(env, qb::OpenDiarySource(in.s), *from, *to, transfer, &outcome);
+  const double ms = bench::MillisecondsSince(t);
+  if (!s.ok()) {
+    std::fprintf(stderr, "export failed: %d %s\n", s.code(), s.detail().c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "%d entries exported%s\n", outcome.exported, outcome.disk_full ? " (disk full)" : "");
+  std::printf("ms=%.1f\n", ms);
+  return 0;
+}

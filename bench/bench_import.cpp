@@ -1,0 +1,39 @@
+// Importing the transfer file of a drive folder into a diary, once, as
+// frmImport does it (header, merge into Merge.mrg, replacement):
+//
+//   bench_import INSTALL_DIR ROW DRIVE_DIR
+//
+// Prints ms=<t>.
+
+#include "bench_common.h"
+#include "data/merge.h"
+#include "platform/drives.h"
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: bench_import INSTALL_DIR ROW DRIVE_DIR\n");
+    return 2;
+  }
+  bench::Installation in;
+  if (!in.Open(argv[1], std::atoi(argv[2]))) return 1;
+  qb::Drives drives(argv[3], "", argv[1]);
+  qb::Env& env = *qb::Env::Default();
+  const auto t = std::chrono::steady_clock::now();
+  std::string transfer;
+  qb::Status s = drives.PathOf('A', std::string(qb::kTransferFileName), &transfer);
+  qb::TransferHeader header;
+  if (s.ok()) s = qb::ReadTransferHeader(env, transfer, &header);
+  qb::MergeOutcome outcome;
+  if (s.ok())
+    s = qb::MergeTransfer(env, qb::OpenDiarySource(in.s), transfer, header,
+                          in.s.AppPath + std::string(qb::kMergeFileName), &outcome);
+  const double ms = bench::MillisecondsSince(t);
+  if (!s.ok()) {
+    std::fprintf(stderr, "import failed: %d %s\n", s.code(), s.detail().c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "%d entries now, %d duplicates, %zu lost\n", outcome.entries, outcome.duplicates,
+               outcome.lost_dates.size());
+  std::printf("ms=%.1f\n", ms);
+  return 0;
+}

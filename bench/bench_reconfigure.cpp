@@ -1,0 +1,29 @@
+// Rewriting a diary with another words setting, once, as frmReconfiguring
+// does it:
+//
+//   bench_reconfigure INSTALL_DIR ROW NEWWORDS
+//
+// Prints ms=<t> for the rewrite, the registry and the header together.
+
+#include "bench_common.h"
+#include "data/reconfigure.h"
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: bench_reconfigure INSTALL_DIR ROW NEWWORDS\n");
+    return 2;
+  }
+  bench::Installation in;
+  if (!in.Open(argv[1], std::atoi(argv[2]))) return 1;
+  const int words = std::atoi(argv[3]);
+  const auto t = std::chrono::steady_clock::now();
+  qb::Status failure;
+  const qb::ReconfigureEnd end = qb::ReconfigureOpenDiary(in.s, in.svc, words, &failure);
+  const double ms = bench::MillisecondsSince(t);
+  if (end != qb::ReconfigureEnd::kDone) {
+    std::fprintf(stderr, "reconfigure failed: %d %s\n", failure.code(), failure.detail().c_str());
+    return 1;
+  }
+  std::printf("ms=%.1f\n", ms);
+  return 0;
+}

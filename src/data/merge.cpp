@@ -1,0 +1,252 @@
+#include "data/merge.h"
+
+#include <memory>
+#include <optional>
+
+#include "data/diary_file.h"
+#include "data/replacement.h"
+#include "platform/cp1252.h"
+#include "platform/date.h"
+#include "platform/message_service.h"
+
+namespace qb {
+
+namespace {
+
+constexpr size_t kReadBuffer = 1 << 20;
+
+struct TransferEntry {
+  std::string text;  // trimmed: date + entry text
+  Date date;
+};
+
+class Merger {
+ public:
+  Merger(Env& env, const DiarySource& diary, const TransferHeader& header, const std::string& merge_path,
+         MergeOutcome* out, const MergeProgress& progress)
+      : env_(env),
+        diary_(diary),
+        header_(header),
+        out_(out),
+        progress_(progress),
+        target_(env, diary.path, merge_path) {}
+
+  Status Run(const std::string& transfer_path) {
+    const int R = diary_.record_length;
+    Status s = env_.OpenRandom(diary_.path, OpenMode::kReadOnly, &diary_file_);
+    if (s.ok()) s = CheckDiaryCount();
+    if (s.ok()) s = env_.OpenRandom(transfer_path, OpenMode::kReadOnly, &transfer_file_);
+    if (!s.ok()) return s;
+    diary_reader_ = std::make_unique<RecordReader>(*diary_file_, R, kReadBuffer);
+    transfer_reader_ = std::make_unique<RecordReader>(*transfer_file_, header_.record_length, kReadBuffer);
+    s = transfer_reader_->SkipTo(2);
+    if (s.ok()) s = target_.Open();
+    if (!s.ok()) return s;
+    // Record 1 waits for the count.
+    std::string placeholder;
+    AppendFullRecord(placeholder, "", R);
+    s = target_.Append(placeholder);
+    if (!s.ok()) return s;
+
+    std::string header_stored;
+    bool end = false;
+    s = diary_reader_->Next(&header_stored, &end);
+    if (!s.ok()) return s;
+    for (int i = 2; i <= diary_.entry_count + 1; ++i) {
+      s = MergeDiaryRecord(i);
+      if (!s.ok()) return s;
+    }
+    while (j_ <= header_.count + 1) {
+      s = TakePendingTransfer();
+      if (s.ok()) s = DateLessThan();
+      if (!s.ok()) return s;
+    }
+    if (k_ - 1 > kMaxEntries)
+      return Status::Error(err::kInputPastEnd, "the merged diary would hold more than 9999 entries");
+    s = WriteHeader(header_stored);
+    if (s.ok()) s = target_.Commit();
+    if (!s.ok()) return s;
+    out_->entries = k_ - 1;
+    return Status::Ok();
+  }
+
+ private:
+  Status CheckDiaryCount() {
+    uint64_t size = 0;
+    Status s = diary_file_->Size(&size);
+    if (!s.ok()) return s;
+    if (diary_.entry_count < 0 ||
+        (diary_.entry_count > 0 &&
+         size < static_cast<uint64_t>(diary_.entry_count) * diary_.record_length + 2))
+      return Status::Error(err::kInputPastEnd, "entry count exceeds the diary file");
+    return Status::Ok();
+  }
+
+  int C() const { return diary_.record_length - 2; }
+
+  void Advance() {
+    ++gauge_;
+    if (progress_) progress_(gauge_);
+  }
+
+  Status WriteStored(std::string_view stored) {
+    record_.clear();
+    AppendFullRecord(record_, stored, diary_.record_length);
+    Status s = target_.Append(record_);
+    if (!s.ok()) return s;
+    ++k_;
+    Advance();
+    return Status::Ok();
+  }
+
+  Status WriteContent(std::string_view content) {
+    std::string stored;
+    Status s = EncodeRecord(diary_.key, content, diary_.record_length, &stored);
+    return s.ok() ? WriteStored(stored) : s;
+  }
+
+  void Lose(std::string_view date, size_t length) {
+    out_->lost_dates.emplace_back(date.substr(0, 10));
+    out_->needed_words = std::max(out_->needed_words, static_cast<int>((length + 3) / 8));
+  }
+
+  // Transfer record j into pending_, unless it is there already.
+  Status TakePendingTransfer() {
+    if (pending_) return Status::Ok();
+    std::string stored;
+    bool end = false;
+    Status s = transfer_reader_->Next(&stored, &end);
+    if (s.ok() && end)
+      s = Status::Error(err::kInputPastEnd, "transfer entry " + std::to_string(j_) + " is missing");
+    if (!s.ok()) return s;
+    TransferEntry t;
+    t.text = std::string(TrimmedView(stored));
+    const std::optional<Date> d = ParseDiaryDate(std::string_view(t.text).substr(0, 10));
+    if (!d) return Status::Error(kNotADate, "transfer entry " + std::to_string(j_) + " has no date");
+    t.date = *d;
+    pending_ = std::move(t);
+    return Status::Ok();
+  }
+
+  // The pending transfer entry belongs before the diary entry in hand (or
+  // after the last one): written, or listed when the record cannot hold it.
+  Status DateLessThan() {
+    const std::string& t = pending_->text;
+    Status s = Status::Ok();
+    if (!FitsRecord(diary_.key, t, diary_.record_length)) {
+      Lose(t, t.size());
+      Advance();
+    } else {
+      s = WriteContent(t);
+    }
+    pending_.reset();
+    ++j_;
+    return s;
+  }
+
+  Status MergeDiaryRecord(int i) {
+    std::string stored;
+    bool end = false;
+    Status s = diary_reader_->Next(&stored, &end);
+    if (s.ok() && end)
+      s = Status::Error(err::kInputPastEnd, "diary record " + std::to_string(i) + " is missing");
+    if (!s.ok()) return s;
+    const std::string_view trimmed = TrimmedView(stored);
+    s = CheckStoredText(diary_.key, trimmed, i);
+    if (!s.ok()) return s;
+    std::string date_text(trimmed.substr(0, 10));
+    s = ScrambleText(diary_.key, false, date_text);
+    if (!s.ok()) return s;
+    const std::optional<Date> d = ParseDiaryDate(date_text);
+    if (!d) return Status::Error(kNotADate, "diary record " + std::to_string(i) + " has no date");
+
+    while (true) {
+      if (j_ > header_.count + 1) return WriteStored(trimmed);
+      s = TakePendingTransfer();
+      if (!s.ok()) return s;
+      if (pending_->date < *d) {
+        s = DateLessThan();
+        if (!s.ok()) return s;
+        continue;
+      }
+      if (pending_->date > *d) return WriteStored(trimmed);
+      return MergeSameDay(trimmed);
+    }
+  }
+
+  Status MergeSameDay(std::string_view trimmed) {
+    std::string p(trimmed);
+    Status s = ScrambleText(diary_.key, false, p);
+    if (!s.ok()) return s;
+    // The guard that kept a final character from the trim is no part of the text.
+    p = TrimRightSpaces(p);
+    const std::string_view t_text =
+        std::string_view(pending_->text).substr(std::min<size_t>(10, pending_->text.size()));
+    std::string m;
+    if (cp1252::ToUpper(p).find(cp1252::ToUpper(t_text)) != std::string::npos) {
+      m = p;
+      ++out_->duplicates;
+    } else {
+      m = p + "\r\n\r\n" + std::string(t_text);
+      if (!FitsRecord(diary_.key, m, diary_.record_length)) {
+        Lose(p, m.size());
+        m = p;
+      }
+    }
+    pending_.reset();
+    ++j_;
+    return WriteContent(m);
+  }
+
+  Status WriteHeader(const std::string& header_stored) {
+    std::string content;
+    Status s = DecodeRecord(diary_.key, header_stored, &content);
+    if (!s.ok()) return s;
+    if (content.size() < kHeaderWordsFieldStart)
+      return Status::Error(err::kInputPastEnd, "the diary's header record is missing");
+    PutField(content, 1, 5, "     ");
+    PutField(content, 1, 5, SignedNumber(k_ - 1));
+    std::string stored;
+    s = EncodeRecord(diary_.key, content, diary_.record_length, &stored);
+    if (!s.ok()) return s;
+    record_.clear();
+    AppendFullRecord(record_, stored, diary_.record_length);
+    s = target_.WriteAt(0, record_);
+    if (s.ok()) Advance();
+    return s;
+  }
+
+  Env& env_;
+  const DiarySource& diary_;
+  const TransferHeader& header_;
+  MergeOutcome* out_;
+  const MergeProgress& progress_;
+  FileReplacement target_;
+  std::unique_ptr<RandomFile> diary_file_, transfer_file_;
+  std::unique_ptr<RecordReader> diary_reader_, transfer_reader_;
+  std::optional<TransferEntry> pending_;
+  std::string record_;
+  int k_ = 1, j_ = 2;
+  long gauge_ = 0;
+};
+
+}  // namespace
+
+long MergeGaugeMax(int entry_count, int transfer_count) {
+  return static_cast<long>(entry_count) + transfer_count + 2;
+}
+
+Status MergeTransfer(Env& env, const DiarySource& diary, const std::string& transfer_path,
+                     const TransferHeader& header, const std::string& merge_path, MergeOutcome* out,
+                     const MergeProgress& progress) {
+  *out = MergeOutcome{};
+  if (diary.record_length < kMinRecordLength || diary.record_length > kMaxRecordLength)
+    return Status::Error(err::kBadRecordLength, "record length out of range");
+  MergeOutcome result;
+  Merger merger(env, diary, header, merge_path, &result, progress);
+  Status s = merger.Run(transfer_path);
+  if (s.ok()) *out = std::move(result);
+  return s;
+}
+
+}  // namespace qb

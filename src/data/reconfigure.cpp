@@ -1,0 +1,181 @@
+#include "data/reconfigure.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "data/diary_file.h"
+#include "data/entries.h"
+#include "data/failure.h"
+#include "data/messages.h"
+#include "data/registry.h"
+#include "data/replacement.h"
+
+namespace qb {
+
+namespace {
+
+constexpr size_t kChunkBytes = 1 << 20;
+
+// Opens the diary and checks that its size holds the counted entries.
+Status OpenCounted(Env& env, const DiarySource& diary, std::unique_ptr<RandomFile>* file) {
+  if (diary.record_length < kMinRecordLength || diary.record_length > kMaxRecordLength)
+    return Status::Error(err::kBadRecordLength, "record length out of range");
+  Status s = env.OpenRandom(diary.path, OpenMode::kReadOnly, file);
+  if (!s.ok()) return s;
+  uint64_t size = 0;
+  s = (*file)->Size(&size);
+  if (!s.ok()) return s;
+  if (diary.entry_count < 0 ||
+      (diary.entry_count > 0 && size < static_cast<uint64_t>(diary.entry_count) * diary.record_length + 2))
+    return Status::Error(err::kInputPastEnd, "entry count exceeds the diary file");
+  return Status::Ok();
+}
+
+// Walks records first..last through whole-record chunks of about 1 MB, handing
+// each record's stored string to `f` as a view into the chunk: no copy per
+// record, so a pass over 150 MB costs little more than reading it.
+template <typename F>
+Status ForEachStored(RandomFile& file, int record_length, int first, int last, F&& f) {
+  const size_t R = static_cast<size_t>(record_length);
+  const int per_chunk = static_cast<int>(std::max<size_t>(kChunkBytes / R, 1));
+  std::string chunk;
+  for (int r = first; r <= last;) {
+    const int count = std::min(per_chunk, last - r + 1);
+    Status s = file.ReadAt(static_cast<uint64_t>(r - 1) * R, static_cast<size_t>(count) * R, &chunk);
+    if (!s.ok()) return s;
+    for (int i = 0; i < count; ++i, ++r) {
+      const size_t off = static_cast<size_t>(i) * R;
+      const size_t have = chunk.size() > off ? std::min(R, chunk.size() - off) : 0;
+      if (have < 2) return Status::Error(err::kInputPastEnd, "record " + std::to_string(r) + " is missing");
+      const unsigned m = static_cast<unsigned char>(chunk[off]) |
+                         (static_cast<unsigned>(static_cast<unsigned char>(chunk[off + 1])) << 8);
+      if (m > R - 2)
+        return Status::Error(err::kBadRecordLength,
+                             "record " + std::to_string(r) + " claims " + std::to_string(m) + " bytes");
+      if (have < 2 + m)
+        return Status::Error(err::kInputPastEnd, "record " + std::to_string(r) + " is cut short");
+      s = f(r, std::string_view(chunk).substr(off + 2, m));
+      if (!s.ok()) return s;
+    }
+  }
+  return Status::Ok();
+}
+
+}  // namespace
+
+Status MeasureLongestRecord(Env& env, const DiarySource& diary, int* longest,
+                            const RecordProgress& progress) {
+  *longest = 0;
+  std::unique_ptr<RandomFile> file;
+  Status s = OpenCounted(env, diary, &file);
+  if (!s.ok()) return s;
+  int best = 0;
+  s = ForEachStored(*file, diary.record_length, 1, diary.entry_count + 1,
+                    [&](int r, std::string_view stored) {
+                      best = std::max(best, static_cast<int>(TrimmedView(stored).size()));
+                      if (progress) progress(r);
+                      return Status::Ok();
+                    });
+  if (!s.ok()) return s;
+  *longest = best;
+  return Status::Ok();
+}
+
+int MinimumWordsFor(int longest) {
+  return std::max(kMinWords, longest / 8 + 1);
+}
+
+Status RewriteWithWords(Env& env, const DiarySource& diary, int new_words, const std::string& temp_path,
+                        const RecordProgress& progress) {
+  if (new_words < kMinWords || new_words > kMaxWords)
+    return Status::Error(err::kBadRecordLength,
+                         "words setting " + std::to_string(new_words) + " out of range");
+  const int new_length = RecordLength(new_words);
+  std::unique_ptr<RandomFile> file;
+  Status s = OpenCounted(env, diary, &file);
+  if (!s.ok()) return s;
+  FileReplacement target(env, diary.path, temp_path);
+  s = target.Open();
+  if (!s.ok()) return s;
+
+  std::string out;
+  out.reserve(kChunkBytes + static_cast<size_t>(new_length));
+  s = ForEachStored(
+      *file, diary.record_length, 1, diary.entry_count + 1, [&](int r, std::string_view stored) {
+        Status st;
+        if (r == 1) {
+          // The header names the words setting; the new file must name its own.
+          std::string content, header;
+          st = DecodeRecord(diary.key, stored, &content);
+          if (!st.ok()) return st;
+          if (content.size() < kHeaderWordsFieldStart)
+            return Status::Error(err::kInputPastEnd, "record 1, the header, is missing");
+          PutField(content, 21, 24, "    ");
+          PutField(content, 21, 24, std::to_string(new_words));
+          st = EncodeRecord(diary.key, content, new_length, &header);
+          if (!st.ok()) return st;
+          AppendFullRecord(out, header, new_length);
+        } else {
+          const std::string_view text = TrimmedView(stored);
+          st = CheckStoredText(diary.key, text, r);
+          if (!st.ok()) return st;
+          if (text.size() > static_cast<size_t>(new_length - 2))
+            return Status::Error(err::kBadRecordLength,
+                                 "record " + std::to_string(r) + " does not fit the new record length");
+          AppendFullRecord(out, text, new_length);
+        }
+        if (out.size() >= kChunkBytes) {
+          st = target.Append(out);
+          out.clear();
+          if (!st.ok()) return st;
+        }
+        if (progress) progress(r);
+        return Status::Ok();
+      });
+  if (s.ok()) s = target.Append(out);
+  if (s.ok()) s = target.Commit();
+  return s;
+}
+
+ReconfigureEnd ReconfigureOpenDiary(OpenDiaryState& s, Services& svc, int new_words, Status* failure,
+                                    const RecordProgress& progress) {
+  *failure = Status::Ok();
+  if (!s.RegistryComplete) {
+    if (svc.messages != nullptr) svc.messages->show(msg::RegistryIncomplete());
+    return ReconfigureEnd::kRegistryIncomplete;
+  }
+  Status st = RewriteWithWords(*svc.env, OpenDiarySource(s), new_words,
+                               s.AppPath + std::string(kReconfigureTempName), progress);
+  if (!st.ok()) {
+    *failure = st;
+    return ReconfigureEnd::kRewriteFailed;
+  }
+  s.Row(s.CurrentDiary).WordsSetting = new_words;
+  // WriteRegistry reports its own failure; the file in place already names
+  // its setting in its header, and the registry is written again at exit.
+  (void)WriteRegistry(s, svc);
+  if (s.RecordNumber >= 2 && s.RecordNumber <= s.EntryCount + 1) {
+    (void)WriteCurrentEntry(s, svc);
+  } else {
+    // The shown entry is today's, not stored yet: writing it would leave an
+    // empty record past the count, so only the header is rewritten.
+    std::unique_ptr<DiaryFile> file;
+    st = DiaryFile::Open(*svc.env, s.DiaryPath(s.CurrentDiary), RecordLength(new_words), OpenMode::kReadWrite,
+                         &file);
+    if (st.ok()) st = UpdateHeader(s, svc, *file);
+    file.reset();
+    if (!st.ok()) {
+      if (svc.messages != nullptr && st.is(err::kDiskFull)) {
+        svc.messages->show(msg::EntryDiskFull());
+      } else {
+        ReportDataFileFailure(s, svc, st.code());
+      }
+      return ReconfigureEnd::kDone;
+    }
+    s.RecordNumber = 0;
+    (void)ReadCurrentEntry(s, svc);
+  }
+  return ReconfigureEnd::kDone;
+}
+
+}  // namespace qb

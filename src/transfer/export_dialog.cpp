@@ -1,0 +1,237 @@
+#include "transfer/export_dialog.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "data/transfer_file.h"
+#include "platform/date.h"
+#include "platform/qt/keys.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/twips.h"
+#include "transfer/transfer_controls.h"
+#include "transfer/transfer_messages.h"
+
+namespace qb {
+
+namespace tm = transfer_messages;
+
+namespace {
+
+QLineEdit* MakeDateBox(QWidget* parent, const char* name) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setMaxLength(10);
+  box->setFixedWidth(TwipsToPixels(1400));
+  return box;
+}
+
+std::optional<Date> DateIn(const QLineEdit* box) {
+  return ParseUserDate(FromQString(box->text()));
+}
+
+}  // namespace
+
+ExportDialog::ExportDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("frmExport"));
+  setWindowTitle(ToQString(tm::kExportCaption));
+  buildControls();
+}
+
+ExportDialog::~ExportDialog() = default;
+
+void ExportDialog::buildControls() {
+  lblExport_ = MakeLabel(this, "lblExport", tm::kExportPrompt);
+  lblExportFrom_ = MakeLabel(this, "lblExportFrom", tm::kExportFrom);
+  txtExportFrom_ = MakeDateBox(this, "txtExportFrom");
+  lblExportTo_ = MakeLabel(this, "lblExportTo", tm::kExportTo);
+  txtExportTo_ = MakeDateBox(this, "txtExportTo");
+  lblExportDrive_ = MakeLabel(this, "lblExportDrive", tm::kExportDrive);
+  cboExportDrive_ = MakeDriveBox(this, "cboExportDrive");
+  cmdExportOK_ = MakeButton(this, "cmdExportOK", tm::kOk);
+  cmdExportCancel_ = MakeButton(this, "cmdExportCancel", tm::kCancel);
+
+  fraExportWait_ = new QGroupBox(this);
+  fraExportWait_->setObjectName(QStringLiteral("fraExportWait"));
+  lblExportWait_ = MakeLabel(fraExportWait_, "lblExportWait", tm::kExportWait);
+  lblExportWait_->setWordWrap(true);
+  gagExportGauge_ = MakeGaugeBar(fraExportWait_, "gagExportGauge");
+  lblEntriesExported_ = MakeLabel(fraExportWait_, "lblEntriesExported", "0");
+  lblExported_ = MakeLabel(fraExportWait_, "lblExported", tm::kEntriesExported);
+  gauge_ = std::make_unique<ProgressGauge>(gagExportGauge_);
+
+  auto* wait = new QVBoxLayout(fraExportWait_);
+  wait->addWidget(lblExportWait_);
+  wait->addWidget(gagExportGauge_);
+  auto* count = new QHBoxLayout;
+  count->addWidget(lblEntriesExported_);
+  count->addWidget(lblExported_);
+  count->addStretch();
+  wait->addLayout(count);
+  fraExportWait_->hide();
+
+  auto* grid = new QGridLayout;
+  grid->addWidget(lblExportFrom_, 0, 0);
+  grid->addWidget(txtExportFrom_, 0, 1);
+  grid->addWidget(lblExportTo_, 1, 0);
+  grid->addWidget(txtExportTo_, 1, 1);
+  grid->addWidget(lblExportDrive_, 2, 0);
+  grid->addWidget(cboExportDrive_, 2, 1);
+  grid->setColumnStretch(2, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdExportOK_);
+  buttons->addWidget(cmdExportCancel_);
+  auto* top = new QVBoxLayout(this);
+  top->addWidget(lblExport_);
+  top->addLayout(grid);
+  top->addWidget(fraExportWait_);
+  top->addLayout(buttons);
+  top->setSizeConstraint(QLayout::SetFixedSize);
+  lblExport_->setMinimumWidth(TwipsToPixels(4800));
+
+  setTabOrder(txtExportFrom_, txtExportTo_);
+  setTabOrder(txtExportTo_, cboExportDrive_);
+  setTabOrder(cboExportDrive_, cmdExportOK_);
+  setTabOrder(cmdExportOK_, cmdExportCancel_);
+
+  txtExportFrom_->installEventFilter(this);
+  txtExportTo_->installEventFilter(this);
+  connect(cmdExportOK_, &QPushButton::clicked, this, [this] { onCmdExportOKClicked(); });
+  connect(cmdExportCancel_, &QPushButton::clicked, this, [this] { onCmdExportCancelClicked(); });
+}
+
+void ExportDialog::activate() {
+  cboExportDrive_->setCurrentIndex(0);
+  txtExportFrom_->setFocus();
+}
+
+bool ExportDialog::eventFilter(QObject* watched, QEvent* event) {
+  auto* box = watched == txtExportFrom_ ? txtExportFrom_ : watched == txtExportTo_ ? txtExportTo_ : nullptr;
+  if (box == nullptr) return QDialog::eventFilter(watched, event);
+  if (IsEnterKey(event)) {
+    if (box == txtExportFrom_) {
+      txtExportTo_->setFocus();
+    } else {
+      tidyDate(txtExportTo_);
+      onCmdExportOKClicked();
+    }
+    return true;
+  }
+  if (event->type() == QEvent::FocusOut) tidyDate(box);
+  return QDialog::eventFilter(watched, event);
+}
+
+void ExportDialog::tidyDate(QLineEdit* box) {
+  if (const std::optional<Date> d = DateIn(box)) box->setText(ToQString(FormatDiaryDate(*d)));
+}
+
+void ExportDialog::onCmdExportOKClicked() {
+  // A click on OK takes the focus from a date box, which tidies it; Enter and
+  // Alt+O do not, so both boxes are tidied here the same way.
+  tidyDate(txtExportFrom_);
+  tidyDate(txtExportTo_);
+  std::optional<Date> from = DateIn(txtExportFrom_);
+  if (!from) {
+    ctx_.messages().show(tm::InvalidDate());
+    txtExportFrom_->setFocus();
+    return;
+  }
+  std::optional<Date> to = DateIn(txtExportTo_);
+  if (!to) {
+    ctx_.messages().show(tm::InvalidDate());
+    txtExportTo_->setFocus();
+    return;
+  }
+  if (*from > *to) {
+    const QString t = txtExportFrom_->text();
+    txtExportFrom_->setText(txtExportTo_->text());
+    txtExportTo_->setText(t);
+    std::swap(from, to);
+    repaint();
+  }
+  const std::optional<Date> last = ParseDiaryDate(ctx_.state.LastEntryDate);
+  if (last && *from > *last && *to > *last) {
+    ctx_.messages().show(tm::OutsideDiary(ctx_.state.LastEntryDate));
+    txtExportFrom_->setFocus();
+    return;
+  }
+  const char drive = DriveLetterOf(cboExportDrive_);
+  const Answer a = ctx_.messages().show(
+      tm::InsertBlankDisk(FromQString(txtExportFrom_->text()), FromQString(txtExportTo_->text()), drive));
+  if (a != Answer::Ok) {
+    cmdExportCancel_->setFocus();
+    return;
+  }
+  if (!emptyDrive(drive)) return;
+  runExport(drive, *from, *to);
+}
+
+bool ExportDialog::emptyDrive(char drive) {
+  // A drive folder that is missing, or holds the installation, counts as
+  // not ready: nothing in it is deleted.
+  const Status s = ctx_.drives.EmptyRoot(ctx_.env(), drive);
+  if (s.ok()) return true;
+  ctx_.messages().show(tm::DiskError(drive));
+  cmdExportOK_->setFocus();
+  return false;
+}
+
+void ExportDialog::runExport(char drive, const Date& from, const Date& to) {
+  OpenDiaryState& s = ctx_.state;
+  s.ScrambleMode = 0;
+  fraExportWait_->show();
+  fraExportWait_->repaint();
+  gauge_->setMax(s.EntryCount + 1);
+  gauge_->setValue(0);
+  lblEntriesExported_->setText(QStringLiteral("0"));
+
+  std::string transfer;
+  Status st = ctx_.drives.PathOf(drive, std::string(kTransferFileName), &transfer);
+  ExportOutcome outcome;
+  int painted = gauge_->paints();
+  if (st.ok())
+    st = ExportEntries(ctx_.env(), OpenDiarySource(s), from, to, transfer, &outcome,
+                       [&](int record, int exported) {
+                         gauge_->setValue(record);
+                         lblEntriesExported_->setText(QString::number(exported));
+                         gauge_->repaint();
+                         // The count shows whenever the gauge does, not on every record.
+                         if (gauge_->paints() != painted) {
+                           painted = gauge_->paints();
+                           lblEntriesExported_->repaint();
+                         }
+                       });
+  if (!st.ok()) {
+    HideAndClose(*this, ctx_, QDialog::Rejected);
+    ctx_.messages().show(tm::ExportFailed(st.code()));
+    return;
+  }
+  lblEntriesExported_->setText(QString::number(outcome.exported));
+  gauge_->setValue(gauge_->max());
+  gauge_->repaint();
+  if (outcome.disk_full) ctx_.messages().show(tm::ExportDiskFull(outcome.last_date));
+  if (outcome.exported == 0) {
+    ctx_.messages().show(tm::NothingExported());
+    fraExportWait_->hide();
+    cmdExportCancel_->setFocus();
+    return;
+  }
+  ctx_.messages().show(tm::ExportSuccessful());
+  HideAndClose(*this, ctx_, QDialog::Accepted);
+}
+
+void ExportDialog::onCmdExportCancelClicked() {
+  HideAndClose(*this, ctx_, QDialog::Rejected);
+}
+
+void ExportDialog::reject() {
+  onCmdExportCancelClicked();
+}
+
+}  // namespace qb

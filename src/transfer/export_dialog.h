@@ -1,0 +1,64 @@
+#pragma once
+// frmExport: copies the open diary's entries of a date range, unscrambled,
+// to the transfer file "TempFile.mrg" in the root of drive A or B, after
+// emptying that root. The diary itself is only read.
+
+#include <QDialog>
+#include <memory>
+
+#include "platform/date.h"
+#include "platform/qt/dialog_runner.h"
+#include "platform/qt/progress_gauge.h"
+#include "ui/context.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QProgressBar;
+
+namespace qb {
+
+class ExportDialog : public QDialog, public Activatable {
+  Q_OBJECT
+
+ public:
+  explicit ExportDialog(AppContext& ctx, QWidget* parent = nullptr);
+  ~ExportDialog() override;
+
+  // Drive "A" chosen, focus in the From box.
+  void activate() override;
+  void reject() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildControls();
+  // A box holding a valid date shows it as mm-dd-yyyy.
+  void tidyDate(QLineEdit* box);
+  void onCmdExportOKClicked();
+  void onCmdExportCancelClicked();
+  bool emptyDrive(char drive);
+  void runExport(char drive, const Date& from, const Date& to);
+
+  AppContext& ctx_;
+  QLabel* lblExport_ = nullptr;
+  QLabel* lblExportFrom_ = nullptr;
+  QLineEdit* txtExportFrom_ = nullptr;
+  QLabel* lblExportTo_ = nullptr;
+  QLineEdit* txtExportTo_ = nullptr;
+  QLabel* lblExportDrive_ = nullptr;
+  QComboBox* cboExportDrive_ = nullptr;
+  QPushButton* cmdExportOK_ = nullptr;
+  QPushButton* cmdExportCancel_ = nullptr;
+  QGroupBox* fraExportWait_ = nullptr;
+  QProgressBar* gagExportGauge_ = nullptr;
+  QLabel* lblExportWait_ = nullptr;
+  QLabel* lblEntriesExported_ = nullptr;
+  QLabel* lblExported_ = nullptr;
+  std::unique_ptr<ProgressGauge> gauge_;
+};
+
+}  // namespace qb

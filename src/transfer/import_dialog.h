@@ -1,0 +1,81 @@
+#pragma once
+// frmImport: merges the transfer file "TempFile.mrg" of drive A or B into the
+// open diary, in date order, through "Merge.mrg", and lists the entries the
+// diary's records cannot hold with the words setting that would.
+
+#include <QDialog>
+#include <memory>
+#include <string>
+
+#include "data/merge.h"
+#include "platform/qt/dialog_runner.h"
+#include "platform/qt/progress_gauge.h"
+#include "ui/context.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QProgressBar;
+class QStackedLayout;
+
+namespace qb {
+
+class ImportDialog : public QDialog, public Activatable {
+  Q_OBJECT
+
+ public:
+  explicit ImportDialog(AppContext& ctx, QWidget* parent = nullptr);
+  ~ImportDialog() override;
+
+  // Drive "A" chosen, the open diary remembered, focus on the drive list.
+  void activate() override;
+  void reject() override;
+
+  // The merge, then Duplicate and the closing reports.
+  void ImportNow();
+  // The messages about duplicates and bookmarks, in their order.
+  void Duplicate();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildControls();
+  void onCmdImportOKClicked();
+  void showLostEntries();
+  void closeDiaryUntilUnload();
+  // Hides, repaints the main window, and reads the rebuilt diary again when
+  // the import closed it.
+  void unload(int result);
+
+  AppContext& ctx_;
+  int saved_row_ = 0;
+  std::string transfer_path_;
+  TransferHeader header_;
+  MergeOutcome outcome_;
+
+  QStackedLayout* pages_ = nullptr;
+  QWidget* input_ = nullptr;
+  QLabel* lblImport_ = nullptr;
+  QLabel* lblDrive2_ = nullptr;
+  QComboBox* cboImportDrive_ = nullptr;
+  QLabel* lblClickOK_ = nullptr;
+  QPushButton* cmdImportOK_ = nullptr;
+  QPushButton* cmdImportCancel_ = nullptr;
+  QGroupBox* fraImporting_ = nullptr;
+  QProgressBar* gagImportWait_ = nullptr;
+  QLabel* lblImportingWait_ = nullptr;
+  QGroupBox* fraImportLost_ = nullptr;
+  QLabel* lblLost_ = nullptr;
+  QLabel* lblLostEntriesBox_ = nullptr;
+  QListWidget* lstLostEntries_ = nullptr;
+  QLabel* lblReconfigureSetting_ = nullptr;
+  QLabel* lblReconTo_ = nullptr;
+  QLabel* lblLostEntries_ = nullptr;
+  QPushButton* cmdImportLostOK_ = nullptr;
+  std::unique_ptr<ProgressGauge> gauge_;
+};
+
+}  // namespace qb

@@ -1,0 +1,197 @@
+#include "transfer/reconfigure_dialog.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "data/diary_file.h"
+#include "data/failure.h"
+#include "data/reconfigure.h"
+#include "platform/qt/keys.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/twips.h"
+#include "transfer/transfer_controls.h"
+#include "transfer/transfer_messages.h"
+
+namespace qb {
+
+namespace tm = transfer_messages;
+
+int TypedWords(const std::string& text) {
+  const double v = NumericValue(text);
+  if (!std::isfinite(v) || v < 0) return 0;
+  return v > 1e6 ? 1000000 : static_cast<int>(std::trunc(v));
+}
+
+// ---- frmReconfigure ----
+
+ReconfigureDialog::ReconfigureDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("frmReconfigure"));
+  setWindowTitle(ToQString(tm::kReconfigureCaption));
+  buildControls();
+}
+
+ReconfigureDialog::~ReconfigureDialog() = default;
+
+void ReconfigureDialog::buildControls() {
+  fraReconfigureWait_ = new QGroupBox(this);
+  fraReconfigureWait_->setObjectName(QStringLiteral("fraReconfigureWait"));
+  lblReconfigureWait_ = MakeLabel(fraReconfigureWait_, "lblReconfigureWait", tm::kReconfigureWait);
+  Gauge5_ = MakeGaugeBar(fraReconfigureWait_, "Gauge5");
+  gauge_ = std::make_unique<ProgressGauge>(Gauge5_);
+  auto* wait = new QVBoxLayout(fraReconfigureWait_);
+  wait->addWidget(lblReconfigureWait_);
+  wait->addWidget(Gauge5_);
+  fraReconfigureWait_->hide();
+
+  lblCurrent_ = MakeLabel(this, "lblCurrent", "");
+  lblCurrent_->setWordWrap(true);
+  lblNewMax_ = MakeLabel(this, "lblNewMax", tm::kNewMax);
+  lblNewMax_->setWordWrap(true);
+  txtMaxWords_ = new QLineEdit(this);
+  txtMaxWords_->setObjectName(QStringLiteral("txtMaxWords"));
+  txtMaxWords_->setMaxLength(4);
+  txtMaxWords_->setFixedWidth(TwipsToPixels(800));
+  lblMinMax_ = MakeLabel(this, "lblMinMax", "");
+  lblMinMax_->setWordWrap(true);
+  cmdReconfigure_ = MakeButton(this, "cmdReconfigure", tm::kReconfigureButton);
+  cmdCancel_ = MakeButton(this, "cmdCancel", tm::kCancel);
+
+  auto* field = new QHBoxLayout;
+  field->addWidget(txtMaxWords_);
+  field->addStretch();
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdReconfigure_);
+  buttons->addWidget(cmdCancel_);
+  auto* top = new QVBoxLayout(this);
+  top->addWidget(fraReconfigureWait_);
+  top->addWidget(lblCurrent_);
+  top->addWidget(lblNewMax_);
+  top->addLayout(field);
+  top->addWidget(lblMinMax_);
+  top->addLayout(buttons);
+  setFixedWidth(TwipsToPixels(5600));
+
+  setTabOrder(txtMaxWords_, cmdReconfigure_);
+  setTabOrder(cmdReconfigure_, cmdCancel_);
+  txtMaxWords_->installEventFilter(this);
+  connect(cmdReconfigure_, &QPushButton::clicked, this, [this] { onCmdReconfigureClicked(); });
+  connect(cmdCancel_, &QPushButton::clicked, this, [this] { HideAndClose(*this, ctx_, QDialog::Rejected); });
+}
+
+void ReconfigureDialog::activate() {
+  OpenDiaryState& s = ctx_.state;
+  fraReconfigureWait_->show();
+  fraReconfigureWait_->repaint();
+  gauge_->setMax(s.EntryCount + 1);
+  MinimumWords = kMinWords;
+  int longest = 0;
+  const Status st = MeasureLongestRecord(ctx_.env(), OpenDiarySource(s), &longest, [this](int r) {
+    gauge_->setValue(r);
+    gauge_->repaint();
+  });
+  fraReconfigureWait_->hide();
+  repaint();
+  if (!st.ok()) {
+    HideAndClose(*this, ctx_, QDialog::Rejected);
+    ReportDataFileFailure(s, ctx_.services, st.code());
+    return;
+  }
+  MinimumWords = MinimumWordsFor(longest);
+  if (MinimumWords > kMaxWords) {
+    ctx_.messages().show(tm::CantReconfigure());
+    HideAndClose(*this, ctx_, QDialog::Rejected);
+    return;
+  }
+  lblMinMax_->setText(ToQString(tm::MinMaxText(MinimumWords)));
+  lblCurrent_->setText(ToQString(tm::CurrentSettingText(s.Row(s.CurrentDiary).WordsSetting)));
+  txtMaxWords_->setFocus();
+}
+
+bool ReconfigureDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtMaxWords_ && IsEnterKey(event)) {
+    onCmdReconfigureClicked();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void ReconfigureDialog::onCmdReconfigureClicked() {
+  OpenDiaryState& s = ctx_.state;
+  const std::string typed = FromQString(txtMaxWords_->text());
+  const int v = TypedWords(typed);
+  if (v == s.Row(s.CurrentDiary).WordsSetting) {
+    ctx_.messages().show(tm::CantChange(typed));
+    txtMaxWords_->setFocus();
+    return;
+  }
+  if (v < MinimumWords || v > kMaxWords) {
+    ctx_.messages().show(tm::InvalidNumberOfWords(MinimumWords));
+    txtMaxWords_->setFocus();
+    return;
+  }
+  uint64_t size = 0;
+  const Status st = ctx_.env().FileSize(s.DiaryPath(s.CurrentDiary), &size);
+  if (!st.ok()) {
+    ctx_.messages().show(tm::ReconfigureUnexpected(st.code()));
+    cmdReconfigure_->setFocus();
+    return;
+  }
+  const unsigned long long needed =
+      size + static_cast<unsigned long long>(v) * 8 * static_cast<unsigned>(s.EntryCount);
+  if (ctx_.messages().show(tm::ReconfigureSpace(needed)) != Answer::Ok) {
+    HideAndClose(*this, ctx_, QDialog::Rejected);
+    return;
+  }
+  HideAndClose(*this, ctx_, QDialog::Accepted);
+  ReconfiguringDialog work(ctx_, v, parentWidget());
+  ctx_.runner.run(work);
+}
+
+void ReconfigureDialog::reject() {
+  HideAndClose(*this, ctx_, QDialog::Rejected);
+}
+
+// ---- frmReconfiguring ----
+
+ReconfiguringDialog::ReconfiguringDialog(AppContext& ctx, int new_words, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), new_words_(new_words) {
+  setObjectName(QStringLiteral("frmReconfiguring"));
+  setWindowTitle(ToQString(tm::kReconfiguringCaption));
+  lblReconfiguring_ = MakeLabel(this, "lblReconfiguring", tm::kReconfiguring);
+  Gauge2_ = MakeGaugeBar(this, "Gauge2");
+  gauge_ = std::make_unique<ProgressGauge>(Gauge2_);
+  auto* top = new QVBoxLayout(this);
+  top->addWidget(lblReconfiguring_);
+  top->addWidget(Gauge2_);
+  setFixedWidth(TwipsToPixels(5000));
+}
+
+ReconfiguringDialog::~ReconfiguringDialog() = default;
+
+void ReconfiguringDialog::activate() {
+  OpenDiaryState& s = ctx_.state;
+  repaint();
+  gauge_->setMax(s.EntryCount + 1);
+  Status failure;
+  const ReconfigureEnd end = ReconfigureOpenDiary(s, ctx_.services, new_words_, &failure, [this](int r) {
+    gauge_->setValue(r);
+    gauge_->repaint();
+  });
+  HideAndClose(*this, ctx_, end == ReconfigureEnd::kDone ? QDialog::Accepted : QDialog::Rejected);
+  if (end == ReconfigureEnd::kDone) {
+    ctx_.messages().show(tm::Reconfigured(new_words_));
+  } else if (end == ReconfigureEnd::kRewriteFailed) {
+    if (failure.is(err::kDiskFull)) {
+      ctx_.messages().show(tm::ReconfigureDiskFull());
+    } else {
+      ReportDataFileFailure(s, ctx_.services, failure.code());
+    }
+  }
+}
+
+}  // namespace qb

@@ -1,0 +1,28 @@
+#pragma once
+// The pieces the export, import and reconfiguring windows share: named
+// labels and buttons over catalogue texts, the drive list, the gauges, and
+// closing a window the way all of them close.
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <string>
+
+#include "ui/context.h"
+
+namespace qb {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const std::string& text);
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption);
+// The drop-down list of drives "A" and "B".
+QComboBox* MakeDriveBox(QWidget* parent, const char* name);
+// The letter chosen in a drive list, upper case.
+char DriveLetterOf(const QComboBox* box);
+QProgressBar* MakeGaugeBar(QWidget* parent, const char* name);
+// Hides the window, repaints the main window, then ends the window with
+// `result`: the order in which every one of these windows closes.
+void HideAndClose(QDialog& dlg, AppContext& ctx, int result);
+
+}  // namespace qb

@@ -1,0 +1,83 @@
+// The File menu's Export Entries, Import Entries and Reconfigure, run from the
+// real main window with the command table: each opens its window, and the
+// main window rebuilds itself afterwards with the diary's new shape.
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/command_table.h"
+#include "app/entry_editor.h"
+#include "app/main_window.h"
+#include "data/entries.h"
+#include "support/qt_fixture.h"
+#include "transfer/transfer_messages.h"
+
+namespace qb::test {
+namespace {
+
+namespace tm = transfer_messages;
+
+struct CommandFixture : WindowFixture {
+  CommandFixture() {
+    window = std::make_unique<MainWindow>(ctx);
+    ctx.main = window.get();
+    RegisterCommands(*window, ctx);
+    drives.SetDrive('A', floppy.path());
+    addDiary("Jo", "JO.QBJ", "", 250, {{"03-01-1996", "First."}, {"03-02-1996", "Second."}});
+    saveRegistry();
+    state.CurrentDiary = 1;
+    state.RecordNumber = 0;
+    EXPECT_TRUE(ReadCurrentEntry(state, services));
+    window->show();
+    window->Buttons();
+  }
+  ~CommandFixture() {
+    window->hide();
+    window.reset();
+  }
+  void trigger(const char* name) {
+    auto* a = window->findChild<QAction*>(QString::fromLatin1(name));
+    ASSERT_NE(a, nullptr) << name;
+    ASSERT_TRUE(a->isEnabled()) << name;
+    a->trigger();
+  }
+  TempDir floppy;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST(TransferCommands, ExportThenImportThenReconfigureFromTheMenu) {
+  CommandFixture fx;
+  fx.messages.expect(tm::InsertBlankDisk("03-01-1996", "03-02-1996", 'A'), Answer::Ok);
+  fx.messages.expect(tm::ExportSuccessful());
+  fx.runner.on(QStringLiteral("frmExport"), [](QDialog& d) {
+    d.findChild<QLineEdit*>(QStringLiteral("txtExportFrom"))->setText("03-01-1996");
+    d.findChild<QLineEdit*>(QStringLiteral("txtExportTo"))->setText("03-02-1996");
+    d.findChild<QPushButton*>(QStringLiteral("cmdExportOK"))->click();
+  });
+  fx.trigger("mnuExport");
+  EXPECT_TRUE(Exists(fx.floppy.file("TempFile.mrg")));
+
+  fx.messages.setLenient(true);  // the space estimate and "Nothing Imported"
+  fx.runner.on(QStringLiteral("frmImport"),
+               [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdImportOK"))->click(); });
+  fx.trigger("mnuImport");
+  EXPECT_EQ(fx.messages.shown().back().title, "Nothing Imported");
+  EXPECT_EQ(fx.state.CurrentDiary, 1);
+
+  fx.runner.on(QStringLiteral("frmReconfigure"), [](QDialog& d) {
+    d.findChild<QLineEdit*>(QStringLiteral("txtMaxWords"))->setText("100");
+    d.findChild<QPushButton*>(QStringLiteral("cmdReconfigure"))->click();
+  });
+  fx.trigger("mnuConfigure");
+  EXPECT_EQ(fx.messages.shown().back(), tm::Reconfigured(100));
+  EXPECT_EQ(fx.runner.opened(),
+            (QStringList{"frmExport", "frmImport", "frmReconfigure", "frmReconfiguring"}));
+  EXPECT_EQ(ReadFile(fx.state.DiaryPath(1)).size(), 816u * 3);
+  EXPECT_EQ(fx.window->editor()->maxLength(), EditorMaxLength(100)) << "the window follows the new setting";
+}
+
+}  // namespace
+}  // namespace qb::test
