@@ -59,7 +59,6 @@ struct OpenDiaryState {
   int VerifyDateAtStartup = 0;
   int GaugeThresholdWords = 500;
   std::string Reserved1, Reserved2;
-  bool RegistryComplete = true;
   std::array<RegistryRow, kMaxDiaries> Rows{};  // Rows[0] is row 1
   // False when the registry could not be read whole; it is then never rewritten.
   bool RegistryComplete = true;
