@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "data/diary_file.h"
+#include "data/password.h"
 #include "output_text.h"
 #include "password_prompt.h"
 #include "platform/cp1252.h"
@@ -13,18 +14,16 @@
 namespace qb::tool {
 namespace {
 
-// The password is compared the way the program compares it: the typed text in
-// upper case against the registry row's code.
+// The password is compared the way the program compares it, by the same
+// function as the password prompt.
 bool PasswordAccepted(const RegistryRow& row) {
   if (row.PasswordCode.empty()) return true;
   std::string typed = AskPassword(msg::PasswordPrompt(ForOutput(row.OwnerName)));
   bool representable = false;
   std::string bytes = cp1252::FromUtf8(typed, &representable);
-  std::string upper = cp1252::ToUpper(bytes);
-  const bool accepted = representable && upper == row.PasswordCode;
+  const bool accepted = representable && PasswordMatches(bytes, row.PasswordCode);
   Forget(typed);
   Forget(bytes);
-  Forget(upper);
   return accepted;
 }
 

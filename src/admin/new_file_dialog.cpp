@@ -18,12 +18,14 @@
 #include "data/diary_file.h"
 #include "data/entries.h"
 #include "data/failure.h"
+#include "data/password.h"
 #include "data/registry.h"
 #include "data/scramble.h"
 #include "platform/cp1252.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
+#include "ui/registry_guard.h"
 
 namespace qb {
 
@@ -94,11 +96,9 @@ QString UpperText(const QString& s) {
   return ToQString(cp1252::ToUpper(FromQString(s)));
 }
 
-// A password as the diary keeps it: in upper case and without spaces at its
-// ends. The header gives its code back without them, so a code that kept them
-// would never match its own header and the diary could not be opened.
+// A password field's text in the form the diary keeps.
 QString PasswordForm(const QString& typed) {
-  return ToQString(TrimNameSpaces(cp1252::ToUpper(FromQString(typed))));
+  return ToQString(PasswordCode(FromQString(typed)));
 }
 
 // Keeps a one-line field to what the registry can store: tabs become spaces,
@@ -595,8 +595,7 @@ void NewFileDialog::onCmdNewFileOKClicked() {
     ReportPasswordError();
     return;
   }
-  if (!VerifyName(TrimNameSpaces(nameText()))) return;
-  if (!VerifyFile()) return;
+  if (!CheckNameAndFile()) return;
   if (!CheckCreatableFile()) return;
   if (!CreateNewFile()) return;
   accept();
@@ -628,8 +627,21 @@ bool NewFileDialog::CheckCreatableFile() {
   return true;
 }
 
+// The buttons check the name and the file name again as the steps do: the
+// name field can be emptied after its step, and a diary without an owner
+// name would have no caption and no entry in the open-diary list.
+bool NewFileDialog::CheckNameAndFile() {
+  const std::string name = TrimNameSpaces(nameText());
+  if (name.size() < static_cast<size_t>(kMinOwnerNameLength)) {
+    RefuseName();
+    return false;
+  }
+  return VerifyName(name) && VerifyFile();
+}
+
 bool NewFileDialog::CreateNewFile() {
   OpenDiaryState& s = ctx_.state;
+  if (!RegistryWritable(ctx_)) return false;
   if (registeredRows() >= kMaxDiaries) {
     ctx_.messages().show(newfilemsg::QuillbookFull());
     return false;
@@ -647,10 +659,24 @@ bool NewFileDialog::CreateNewFile() {
   // before had on screen.
   s.RecordNumber = 0;
   s.NewDiaryFile = 1;
-  // The file is made (with its header) before the registry names it.
-  WriteCurrentEntry(s, ctx_.services);
-  WriteRegistry(s, ctx_.services);
-  return true;
+  // The file is made (with its header) before the registry names it. Either
+  // failure has shown its message; the registry then names nothing new and
+  // the wizard stays open with the fields as typed.
+  const std::string path = s.DiaryPath(s.DiaryCount);
+  const bool made = WriteCurrentEntry(s, ctx_.services);
+  if (made && WriteRegistry(s, ctx_.services)) return true;
+  s.NewDiaryFile = 0;
+  ForgetNewRow(s);
+  // The file did not exist before (CheckCreatableFile saw to it); what the
+  // failed write left of it is no diary and would block a second try.
+  if (ctx_.env().FileExists(path)) (void)ctx_.env().RemoveFile(path);
+  return false;
+}
+
+void NewFileDialog::ForgetNewRow(OpenDiaryState& s) {
+  s.Row(s.DiaryCount) = RegistryRow{};
+  s.DiaryCount -= 1;
+  CloseDiaryState(s);
 }
 
 // ---------------------------------------------------------------------------
@@ -662,13 +688,13 @@ void NewFileDialog::onCmdReinstateClicked() {
     ReportPasswordError();
     return;
   }
-  if (!VerifyName(TrimNameSpaces(nameText()))) return;
-  if (!VerifyFile()) return;
+  if (!CheckNameAndFile()) return;
   Reinstate();
 }
 
 void NewFileDialog::Reinstate() {
   OpenDiaryState& s = ctx_.state;
+  if (!RegistryWritable(ctx_)) return;
   const std::string file = fileText();
   const std::string path = s.AppPath + file;
   if (!ctx_.env().FileExists(path)) {
@@ -690,7 +716,7 @@ void NewFileDialog::Reinstate() {
 
   HeaderStart header;
   std::optional<int> failure = ReadHeaderStart(ctx_.env(), path, s.ScrambleKey, &header);
-  if (!failure && HeaderField(header.content, 6, 20) != passwordCode()) {
+  if (!failure && !PasswordMatches(passwordCode(), HeaderField(header.content, 6, 20))) {
     ctx_.messages().show(newfilemsg::IncorrectPassword());
     txtPassword_->clear();
     txtPasswordAgain_->clear();
@@ -717,9 +743,14 @@ void NewFileDialog::Reinstate() {
   s.EntryCount = entry_count;
   s.RecordNumber = 0;
   s.BookmarkCount = 0;
-  // Failures of either are reported by them; the diary is registered all the same.
-  WriteRegistry(s, ctx_.services);
-  ReadCurrentEntry(s, ctx_.services);
+  // The diary is read before the registry names it, so a file that cannot
+  // be read is never registered. Either failure has shown its message; the
+  // row is forgotten and the wizard stays open, as after any refusal.
+  if (!ReadCurrentEntry(s, ctx_.services) || !WriteRegistry(s, ctx_.services)) {
+    ForgetNewRow(s);
+    cmdNewFileOK_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
   ctx_.messages().show(newfilemsg::Reinstated(row.OwnerName));
   accept();
 }

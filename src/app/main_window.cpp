@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QDate>
 #include <QFontDialog>
 #include <QKeyEvent>
@@ -48,6 +49,12 @@ QString LongDate(const std::string& diary_date) {
   return QLocale().toString(QDate(d->year, d->month, d->day), QLocale::LongFormat);
 }
 
+// The header's colour number: red + 256 * green + 65536 * blue.
+QColor StoredColour(long c) {
+  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                static_cast<int>((c >> 16) & 0xFF));
+}
+
 QPixmap DiaryPicture() {
   QPixmap pm(32, 32);
   pm.fill(Qt::transparent);
@@ -86,21 +93,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
   ctx_.services.gauge1 = gauge1_.get();
   ctx_.services.view = this;
   ctx_.main = this;
-  chooseFont = [this](const EditorFont& current) -> std::optional<EditorFont> {
-    bool ok = false;
-    QFont initial = txtEntry_->font();
-    initial.setFamily(ToQString(current.Name));
-    QFont f = QFontDialog::getFont(&ok, initial, this, QStringLiteral("Font"));
-    if (!ok) return std::nullopt;
-    EditorFont chosen = current;
-    chosen.Name = FromQString(f.family()).substr(0, 40);
-    chosen.Size = QString::number(f.pointSizeF(), 'g', 5).toStdString();
-    chosen.Bold = f.bold();
-    chosen.Italic = f.italic();
-    chosen.Underline = f.underline();
-    chosen.Strikethrough = f.strikeOut();
-    return chosen;
-  };
+  chooseFont = [this](const EditorFont& current) { return ChooseFontAndColour(current); };
   setWindowTitle(QStringLiteral("Quillbook"));
   setWindowIcon(QuillbookIcon());
   setMinimumSize(TwipsToPixels(kMinWidthTwips - kFrameWidthTwips),
@@ -327,9 +320,7 @@ void MainWindow::SetFonts(const EditorFont& f) {
   font.setStrikeOut(f.Strikethrough);
   txtEntry_->setFont(font);
   QPalette p = txtEntry_->palette();
-  const long c = f.Colour;
-  p.setColor(QPalette::Text, QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                                    static_cast<int>((c >> 16) & 0xFF)));
+  p.setColor(QPalette::Text, StoredColour(f.Colour));
   txtEntry_->setPalette(p);
 }
 
@@ -738,6 +729,33 @@ void MainWindow::onMnuFontClicked() {
   Buttons();
 }
 
+// The font, then its colour: the header keeps both. The two standard
+// dialogs run through the dialog runner, so tests drive them like any other
+// window; Cancel in either leaves the font as it was.
+std::optional<EditorFont> MainWindow::ChooseFontAndColour(const EditorFont& current) {
+  QFont initial = txtEntry_->font();
+  initial.setFamily(ToQString(current.Name));
+  QFontDialog fonts(initial, this);
+  fonts.setObjectName(QStringLiteral("dlgFont"));
+  fonts.setWindowTitle(QStringLiteral("Font"));
+  if (ctx_.runner.run(fonts) != QDialog::Accepted) return std::nullopt;
+  const QFont f = fonts.selectedFont();
+  QColorDialog colours(StoredColour(current.Colour), this);
+  colours.setObjectName(QStringLiteral("dlgColor"));
+  colours.setWindowTitle(QStringLiteral("Color"));
+  if (ctx_.runner.run(colours) != QDialog::Accepted) return std::nullopt;
+  const QColor c = colours.selectedColor();
+  EditorFont chosen = current;
+  chosen.Name = FromQString(f.family()).substr(0, 40);
+  chosen.Size = QString::number(f.pointSizeF(), 'g', 5).toStdString();
+  chosen.Bold = f.bold();
+  chosen.Italic = f.italic();
+  chosen.Underline = f.underline();
+  chosen.Strikethrough = f.strikeOut();
+  chosen.Colour = c.red() + 256L * c.green() + 65536L * c.blue();
+  return chosen;
+}
+
 void MainWindow::onMnuProgHelpClicked() {
   if (ctx_.help) ctx_.help->showContents();
 }
@@ -765,7 +783,10 @@ bool MainWindow::Load() {
   // 1.
   const RegistryLoad loaded = ReadRegistry(s_, ctx_.services);
   if (loaded == RegistryLoad::kEndProcess) return false;
-  registryUnreadable_ = loaded == RegistryLoad::kFailed;
+  // A registry that could not be read whole opens no diary: the row it
+  // names as current may be cut short, and the diary file was never read, so
+  // recording into it would write over its entries.
+  if (loaded == RegistryLoad::kFailed) CloseDiaryState(s_);
   // A damaged registry must not name a row it does not have.
   if (s_.CurrentDiary < 0 || s_.CurrentDiary > s_.DiaryCount) s_.CurrentDiary = 0;
   // 2.
@@ -825,7 +846,7 @@ void MainWindow::ExitProgram() {
   // A registry that could not be read is left as it is: rewriting it from the
   // values read before the failure could replace the installation's key with
   // a part of it, and every diary with it.
-  if (!registryUnreadable_) WriteRegistry(s_, ctx_.services);
+  if (s_.RegistryComplete) WriteRegistry(s_, ctx_.services);
   if (s_.BackupOnExit == 1) backUpDiaries();
   emit exited();
 }

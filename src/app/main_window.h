@@ -55,6 +55,7 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   // The font chooser; the program's uses QFontDialog, tests replace it.
   // Returns nothing when the user cancels.
   std::function<std::optional<EditorFont>(const EditorFont& current)> chooseFont;
+  std::optional<EditorFont> ChooseFontAndColour(const EditorFont& current);
 
   // Commands whose windows come with other parts of the program register
   // here by menu or button name ("mnuExport", "cmdGoto", ...).
@@ -144,7 +145,6 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   std::unique_ptr<ProgressGauge> gauge1_;
   std::map<QString, QAction*> actions_;
   bool exited_ = false;
-  bool registryUnreadable_ = false;
   // The entry (diary row, record number) whose edit could not be stored:
   // Buttons leaves that edit in the editor rather than the stored text.
   std::pair<int, int> unstoredEdit_{0, 0};

@@ -30,6 +30,13 @@ Message RegistryNotWritable(int code) {
       ErrorTitle(code), Icon::Stop);
 }
 
+Message RegistryIncomplete() {
+  return Box(
+      "The diary list (GenInfo.qbg) could not be read whole, so it will not be rewritten. Nothing was "
+      "changed.",
+      "GenInfo.qbg File Error", Icon::Stop);
+}
+
 Message DataFileFailure(int code) {
   return Box(
       "An unexpected error has occured while accessing a Quillbook data file.  Your diary has been closed.  "

@@ -10,6 +10,8 @@ namespace qb::msg {
 Message RegistryDiskFull();
 Message RegistryUnreadable(int code);
 Message RegistryNotWritable(int code);
+// A writer refused because the registry was not read whole at start-up.
+Message RegistryIncomplete();
 // Diary files
 Message DataFileFailure(int code);
 Message PasswordCodeMismatch();

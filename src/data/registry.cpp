@@ -108,6 +108,7 @@ RegistryLoad ReportLoadFailure(OpenDiaryState& s, Services& svc, const Status& s
   }
   ShowIfAble(svc, msg::RegistryUnreadable(st.code()));
   s.BackupOnExit = 0;
+  s.RegistryComplete = false;
   return RegistryLoad::kFailed;
 }
 
@@ -200,6 +201,7 @@ RegistryLoad ReadRegistry(OpenDiaryState& s, Services& svc) {
   if (IsMissing(st)) return CreateRegistry(s, svc);
   if (st.ok()) st = DecodeRegistry(bytes, &s);
   if (!st.ok()) return ReportLoadFailure(s, svc, st);
+  s.RegistryComplete = true;
   return RegistryLoad::kRead;
 }
 
@@ -220,10 +222,17 @@ RegistryLoad CreateRegistry(OpenDiaryState& s, Services& svc) {
   // there is never a half-made registry to delete.
   if (st.ok()) st = WriteFileAtomically(*svc.env, s.RegistryPath(), bytes);
   if (!st.ok()) return ReportLoadFailure(s, svc, st);
+  s.RegistryComplete = true;
   return RegistryLoad::kCreated;
 }
 
 bool WriteRegistry(OpenDiaryState& s, Services& svc) {
+  // The windows ask RegistryWritable before they change anything; this is
+  // the last guard, for a writer that forgot to.
+  if (!s.RegistryComplete) {
+    ShowIfAble(svc, msg::RegistryIncomplete());
+    return false;
+  }
   s.ScrambleMode = 1;
   std::string bytes;
   Status st = EncodeRegistry(s, RewrittenFinalSpaces(s.DiaryCount), &bytes);

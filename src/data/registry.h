@@ -40,6 +40,8 @@ RegistryLoad ReadRegistry(OpenDiaryState& s, Services& svc);
 RegistryLoad CreateRegistry(OpenDiaryState& s, Services& svc);
 // Rewrites the registry from memory, atomically. On failure shows the
 // message, sets BackupOnExit = 0 and returns false; the old file stands.
+// Refuses (with "GenInfo.qbg File Error", nothing written) when the registry
+// was not read whole (RegistryComplete false).
 bool WriteRegistry(OpenDiaryState& s, Services& svc);
 
 // The codec, without messages, for the tool and tests.

@@ -345,15 +345,18 @@ TEST(QtHelpService, BringsAClosedHelpWindowBack) {
 
 // --- Gallery ------------------------------------------------------------------------------------
 
-TEST(Screenshot, frmHelp) {
+TEST(Screenshot, frmHelpOpensAtItsContents) {
   HelpWindow w;
+  w.showContents();
+  EXPECT_EQ(w.currentTitle(), kContentsTitle);
   test::SaveScreenshot(w, QStringLiteral("frmHelp"));
   w.close();
 }
 
-TEST(Screenshot, frmHelpTopic) {
+TEST(Screenshot, frmHelpShowsTheTopicAsked) {
   HelpWindow w;
   w.showTopic(QStringLiteral("Creating a New Diary"));
+  EXPECT_EQ(w.currentTitle(), QStringLiteral("Creating a New Diary"));
   test::SaveScreenshot(w, QStringLiteral("frmHelp-topic"));
   w.close();
 }

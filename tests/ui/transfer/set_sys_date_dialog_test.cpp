@@ -19,6 +19,7 @@
 
 #include "support/qt_fake_main.h"
 #include "support/qt_fixture.h"
+#include "support/qt_keys.h"
 #include "support/qt_screenshot.h"
 #include "support/table_rows.h"
 #include "transfer/date_messages.h"
@@ -98,16 +99,16 @@ void Press(const std::string& keys) {
     ASSERT_NE(w, nullptr) << "no widget has the focus";
     switch (c) {
       case '\n':
-        QTest::keyClick(w, Qt::Key_Return);
+        test::PressKey(w, Qt::Key_Return);
         break;
       case '\b':
-        QTest::keyClick(w, Qt::Key_Backspace);
+        test::PressKey(w, Qt::Key_Backspace);
         break;
       case '\x7f':
-        QTest::keyClick(w, Qt::Key_Delete);
+        test::PressKey(w, Qt::Key_Delete);
         break;
       case '\x1b':
-        QTest::keyClick(w, Qt::Key_Escape);
+        test::PressKey(w, Qt::Key_Escape);
         break;
       default:
         QTest::keyClick(w, c);
@@ -641,6 +642,11 @@ TEST(Screenshot, SetSysDate) {
   qb::test::WindowFixture f;
   qb::SetSysDateDialog dlg(f.ctx);
   f.runner.on(QStringLiteral("frmSetSysDate"), [](QDialog& d) {
+    QStringList shown;
+    for (const char* name : {"txtMonth", "txtDay", "txtYear", "txtHour", "txtMinute", "txtAMPM"})
+      shown << d.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+    EXPECT_EQ(shown.join(u' '), QStringLiteral("03 15 1996 02 05 PM"));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtMonth"));
     qb::test::SaveScreenshot(d, QStringLiteral("frmSetSysDate"));
     d.reject();
   });
