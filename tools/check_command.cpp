@@ -70,9 +70,9 @@ class DiaryChecker {
       problems_.Add(problem::DiaryNotChecked(problem::RegistryWordsDamaged()));
       return;
     }
-    std::string reason;
-    if (!OpenDiary(dir_, row_.file_name, *row_.words, &diary_, &reason)) {
-      problems_.Add(problem::DiaryUnreadable(reason));
+    const Status opened = OpenDiary(dir_, row_.file_name, *row_.words, &diary_);
+    if (!opened.ok()) {
+      problems_.Add(problem::DiaryUnreadable(opened.detail()));
       return;
     }
     if (diary_.size == 0) {
@@ -205,10 +205,11 @@ long long CrossCheckDecoder(const std::string& bytes) {
 }  // namespace
 
 int RunCheck(const InstallDir& dir) {
-  std::string bytes, reason;
+  std::string bytes;
   bool oversized = false;
-  if (!ReadRegistryBytes(dir, &bytes, &reason, &oversized)) {
-    fputs(msg::RegistryUnreadable(dir.RegistryPath(), reason).c_str(), stderr);
+  const Status read = ReadRegistryBytes(dir, &bytes, &oversized);
+  if (!read.ok()) {
+    fputs(msg::RegistryUnreadable(dir.RegistryPath(), read.detail()).c_str(), stderr);
     return kExitError;
   }
   if (oversized) Print(problem::Line(std::string(kRegistryName), problem::RegistryOversized()));

@@ -45,11 +45,12 @@ class Dumper {
         reader_(*diary.file, diary.record_length) {}
 
   int Run() {
-    std::string content, reason;
-    if (!ReadHeaderContent(diary_, reader_, s_.ScrambleKey, &content, &reason)) {
-      fputs(msg::DiaryUnreadable(name_, reason).c_str(), stderr);
+    const Result<std::string> header = ReadHeaderContent(diary_, reader_, s_.ScrambleKey);
+    if (!header.ok()) {
+      fputs(msg::DiaryUnreadable(name_, header.status().detail()).c_str(), stderr);
       return kExitError;
     }
+    const std::string& content = *header;
     if (HeaderPassword(content) != row_.PasswordCode) {
       fputs(msg::PasswordCodeMismatch(name_).c_str(), stderr);
       return kExitError;
@@ -108,7 +109,7 @@ class Dumper {
 
 int RunDump(const InstallDir& dir, long long row_number) {
   OpenDiaryState s;
-  if (!LoadRegistry(dir, &s)) return kExitError;
+  if (!LoadRegistry(dir, &s).ok()) return kExitError;
   if (row_number < 1 || row_number > s.DiaryCount) {
     fputs(msg::NoSuchRow(row_number, s.DiaryCount).c_str(), stderr);
     return kExitError;
@@ -119,9 +120,9 @@ int RunDump(const InstallDir& dir, long long row_number) {
     return kExitWrongPassword;
   }
   OpenedDiary diary;
-  std::string reason;
-  if (!OpenDiary(dir, row.DiaryFileName, row.WordsSetting, &diary, &reason)) {
-    fputs(msg::DiaryUnreadable(ForOutput(row.DiaryFileName), reason).c_str(), stderr);
+  const Status opened = OpenDiary(dir, row.DiaryFileName, row.WordsSetting, &diary);
+  if (!opened.ok()) {
+    fputs(msg::DiaryUnreadable(ForOutput(row.DiaryFileName), opened.detail()).c_str(), stderr);
     return kExitError;
   }
   return Dumper(s, row, diary).Run();

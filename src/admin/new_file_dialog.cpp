@@ -663,8 +663,9 @@ bool NewFileDialog::CreateNewFile() {
   // failure has shown its message; the registry then names nothing new and
   // the wizard stays open with the fields as typed.
   const std::string path = s.DiaryPath(s.DiaryCount);
-  const bool made = WriteCurrentEntry(s, ctx_.services);
-  if (made && WriteRegistry(s, ctx_.services)) return true;
+  Status st = WriteCurrentEntry(s, ctx_.services);
+  if (st.ok()) st = WriteRegistry(s, ctx_.services);
+  if (st.ok()) return true;
   s.NewDiaryFile = 0;
   ForgetNewRow(s);
   // The file did not exist before (CheckCreatableFile saw to it); what the
@@ -746,7 +747,9 @@ void NewFileDialog::Reinstate() {
   // The diary is read before the registry names it, so a file that cannot
   // be read is never registered. Either failure has shown its message; the
   // row is forgotten and the wizard stays open, as after any refusal.
-  if (!ReadCurrentEntry(s, ctx_.services) || !WriteRegistry(s, ctx_.services)) {
+  Status st = ReadCurrentEntry(s, ctx_.services);
+  if (st.ok()) st = WriteRegistry(s, ctx_.services);
+  if (!st.ok()) {
     ForgetNewRow(s);
     cmdNewFileOK_->setFocus(Qt::OtherFocusReason);
     return;

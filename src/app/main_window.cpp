@@ -372,7 +372,7 @@ void MainWindow::Buttons() {
         showDateDialog();
         repaintMain();
         s_.CurrentDiary = remembered;
-        ReadCurrentEntry(s_, ctx_.services);
+        AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
         Buttons();
         return;
       }
@@ -529,7 +529,7 @@ void MainWindow::Record() {
       return;
     }
     s_.EntryCount -= 1;
-    if (!WriteCurrentEntry(s_, ctx_.services)) {
+    if (!WriteCurrentEntry(s_, ctx_.services).ok()) {
       keepUnstoredEdit(countBefore, recordBefore, textBefore);
       return;
     }
@@ -555,7 +555,7 @@ void MainWindow::Record() {
     }
     s_.RecordNumber = s_.EntryCount + 1;
     s_.EntryText = TrimSpaces(text);
-    if (!WriteCurrentEntry(s_, ctx_.services)) {
+    if (!WriteCurrentEntry(s_, ctx_.services).ok()) {
       keepUnstoredEdit(countBefore, recordBefore, textBefore);
       return;
     }
@@ -587,13 +587,13 @@ void MainWindow::keepUnstoredEdit(int count, int record, const std::string& text
 void MainWindow::onCmdPreviousClicked() {
   if (s_.EntryModified == 1) Record();
   s_.RecordNumber -= 1;
-  ReadCurrentEntry(s_, ctx_.services);
+  AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
   Buttons();
 }
 
 void MainWindow::onCmdNextClicked() {
   s_.RecordNumber += 1;
-  ReadCurrentEntry(s_, ctx_.services);
+  AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
   Buttons();
 }
 
@@ -628,7 +628,7 @@ void MainWindow::onCmdHideClicked() {
     ShowPasswordPrompt(ctx_, this);
     if (s_.CurrentDiary > 0) {
       s_.SuppressChangeOnce = 1;
-      ReadCurrentEntry(s_, ctx_.services);
+      AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
     }
     Buttons();
   }
@@ -709,7 +709,7 @@ void MainWindow::onMnuSysDateClicked() {
     const int remembered = s_.CurrentDiary;
     CloseDiaryState(s_);
     s_.CurrentDiary = remembered;
-    ReadCurrentEntry(s_, ctx_.services);
+    AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
   }
   Buttons();
 }
@@ -820,7 +820,7 @@ bool MainWindow::Load() {
           s_.LastEntryDate = ctx_.clock().TodayText();
           if (s_.CurrentDiary > 0) {
             s_.RecordNumber = 0;
-            ReadCurrentEntry(s_, ctx_.services);
+            AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
           }
           s_.SuppressChangeOnce = 1;
         }
@@ -846,7 +846,7 @@ void MainWindow::ExitProgram() {
   // A registry that could not be read is left as it is: rewriting it from the
   // values read before the failure could replace the installation's key with
   // a part of it, and every diary with it.
-  if (s_.RegistryComplete) WriteRegistry(s_, ctx_.services);
+  if (s_.RegistryComplete) AlreadyReported(WriteRegistry(s_, ctx_.services));
   if (s_.BackupOnExit == 1) backUpDiaries();
   emit exited();
 }

@@ -226,21 +226,21 @@ RegistryLoad CreateRegistry(OpenDiaryState& s, Services& svc) {
   return RegistryLoad::kCreated;
 }
 
-bool WriteRegistry(OpenDiaryState& s, Services& svc) {
+Status WriteRegistry(OpenDiaryState& s, Services& svc) {
   // The windows ask RegistryWritable before they change anything; this is
   // the last guard, for a writer that forgot to.
   if (!s.RegistryComplete) {
     ShowIfAble(svc, msg::RegistryIncomplete());
-    return false;
+    return Status::Error(err::kRefused, "the registry was not read whole");
   }
   s.ScrambleMode = 1;
   std::string bytes;
   Status st = EncodeRegistry(s, RewrittenFinalSpaces(s.DiaryCount), &bytes);
   if (st.ok()) st = WriteFileAtomically(*svc.env, s.RegistryPath(), bytes);
-  if (st.ok()) return true;
+  if (st.ok()) return st;
   ShowIfAble(svc, msg::RegistryNotWritable(st.code()));
   s.BackupOnExit = 0;
-  return false;
+  return st;
 }
 
 }  // namespace qb

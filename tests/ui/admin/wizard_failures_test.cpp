@@ -58,7 +58,7 @@ TEST_F(WizardFailure, ARegistryNotReadWholeIsNeverRewritten) {
   }
   // The data layer's own guard, for a writer that does not ask first.
   fx.messages.expect(msg::RegistryIncomplete());
-  EXPECT_FALSE(WriteRegistry(fx.state, fx.services));
+  EXPECT_FALSE(WriteRegistry(fx.state, fx.services).ok());
   EXPECT_EQ(test::ReadFile(fx.state.RegistryPath()), registry_before_);
 }
 

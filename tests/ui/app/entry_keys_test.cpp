@@ -34,7 +34,7 @@ TEST_P(EditingKeys, ChangeTodaysEntryAsOnEveryTextField) {
   MainWindow window(f.ctx);
   f.state.CurrentDiary = ann;
   f.state.SuppressChangeOnce = 1;
-  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services));
+  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
   window.show();
   window.Buttons();
   EntryEditor* editor = window.editor();
@@ -77,7 +77,7 @@ TEST(EntryEditorKeys, DeleteAndBackspaceLeaveAPermanentEntryAlone) {
   f.state.CurrentDiary = ann;
   f.state.RecordNumber = 2;
   f.state.SuppressChangeOnce = 1;
-  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services));
+  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
   window.show();
   window.Buttons();
   ASSERT_EQ(f.state.EntryEditable, 0);

@@ -43,7 +43,7 @@ TEST_P(FontCommand, OffersTheColourAfterTheFont) {
   const int ann = f.addDiary("Ann", "ANN.QBJ");
   MainWindow window(f.ctx);
   f.state.CurrentDiary = ann;
-  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services));
+  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
   window.show();
   window.Buttons();
   const std::string before = ReadFile(f.state.DiaryPath(ann));

@@ -40,7 +40,7 @@ struct MainFixture : WindowFixture {
     state.RecordNumber = 0;
     state.BookmarkCount = 0;
     state.SuppressChangeOnce = 1;
-    ASSERT_TRUE(ReadCurrentEntry(state, services));
+    ASSERT_TRUE(ReadCurrentEntry(state, services).ok());
     window->show();
     window->Buttons();
   }
@@ -452,7 +452,7 @@ TEST(MainWindowGauge, ALongEntryShowsTheEncryptionGaugeUntilTheWindowIsRebuilt) 
   f.state.GaugeThresholdWords = 100;  // 800 characters
   f.state.CurrentDiary = ann;
   f.state.RecordNumber = 2;
-  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services));
+  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
   auto* bar = f.window->findChild<QWidget*>(QStringLiteral("Gauge1"));
   EXPECT_TRUE(bar->isVisible());
   EXPECT_TRUE(f.label("lblGauge1")->isVisible());

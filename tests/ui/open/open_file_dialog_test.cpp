@@ -93,7 +93,7 @@ class OpenFileDialogTest : public ::testing::Test {
   void OpenBefore(int row, int bookmarks = 0) {
     f.state.CurrentDiary = row;
     f.state.RecordNumber = 0;
-    ASSERT_TRUE(ReadCurrentEntry(f.state, f.services));
+    ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
     f.state.BookmarkCount = bookmarks;
     main = FakeMainWindow();
   }
@@ -366,7 +366,7 @@ TEST_F(OpenFileDialogTest, CancelledPasswordForAnotherDiaryLeavesTheOpenOneUncha
     g.addDiary("Ann Lee", "ANNLEE.QBJ", "", 250, kAnnEntries);
     g.addDiary("Bob Ray", "BOBRAY.QBJ", "SECRET", 100, kBobEntries);
     g.state.CurrentDiary = 1;
-    ASSERT_TRUE(ReadCurrentEntry(g.state, g.services));
+    ASSERT_TRUE(ReadCurrentEntry(g.state, g.services).ok());
     g.state.BookmarkCount = 4;
     const OpenSnapshot before = Snapshot(g.state);
     m = FakeMainWindow();
