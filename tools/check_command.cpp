@@ -7,6 +7,7 @@
 
 #include "commands.h"
 #include "data/diary_file.h"
+#include "data/header_check.h"
 #include "data/registry.h"
 #include "output_text.h"
 #include "platform/date.h"
@@ -134,7 +135,7 @@ class DiaryChecker {
   std::optional<long long> CheckHeader(const std::string& header) {
     const std::string at = problem::AtRecord(1);
     if (HeaderPassword(header) != row_.password_code) problems_.AddAt(at, problem::HeaderPasswordMismatch());
-    const std::string words_field = HeaderField(header, 21, 24);
+    const std::string words_field = HeaderField(header, header::kWords);
     if (ParseWholeNumber(words_field) != row_.words) {
       problems_.AddAt(at,
                       problem::HeaderWordsMismatch(ForOutput(words_field), static_cast<int>(*row_.words)));
@@ -142,7 +143,7 @@ class DiaryChecker {
     if (const long long bookmarks = StoredBookmarkCount(header); bookmarks > kMaxBookmarks) {
       problems_.AddAt(at, problem::TooManyBookmarks(bookmarks));
     }
-    const std::string count_field = HeaderField(header, 1, 5);
+    const std::string count_field = HeaderField(header, header::kEntryCount);
     const auto count = ParseWholeNumber(count_field);
     if (!count) {
       problems_.AddAt(at, problem::HeaderCountDamaged(ForOutput(count_field)));
@@ -153,7 +154,7 @@ class DiaryChecker {
       return std::nullopt;
     }
     if (*count > kMaxEntries) problems_.AddAt(at, problem::HeaderCountTooLarge(*count));
-    if (static_cast<uint64_t>(*count) + 1 > diary_.records()) {
+    if (!FileHoldsEntries(diary_.size, *count, diary_.record_length)) {
       problems_.AddAt(at, problem::CountBeyondFile(*count, diary_.records()));
     }
     return count;

@@ -55,7 +55,7 @@ class Dumper {
       fputs(msg::PasswordCodeMismatch(name_).c_str(), stderr);
       return kExitError;
     }
-    const std::string count_field = HeaderField(content, 1, 5);
+    const std::string count_field = HeaderField(content, header::kEntryCount);
     const auto count = ParseWholeNumber(count_field);
     if (!count || *count < 0) {
       fputs(msg::BadEntryCount(name_, ForOutput(count_field)).c_str(), stderr);

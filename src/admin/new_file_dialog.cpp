@@ -18,6 +18,7 @@
 #include "data/diary_file.h"
 #include "data/entries.h"
 #include "data/failure.h"
+#include "data/header_check.h"
 #include "data/password.h"
 #include "data/registry.h"
 #include "data/scramble.h"
@@ -66,11 +67,6 @@ constexpr int kButtonInstrWidth = 7200;
 constexpr int kInstr2Top = 6330;
 constexpr int kInstr2Height = 630;
 constexpr int kBoxMargin = 60;
-
-// Record 1 is read as the largest record any diary can have, so that its
-// words setting need not be known first; of its content only the entry
-// count, password code and words setting are looked at.
-constexpr size_t kReinstateHeaderChars = 25;
 
 struct IndicatorColours {
   const char* back;
@@ -129,66 +125,6 @@ class FieldValidator : public QValidator {
  private:
   bool upper_case_;
 };
-
-// The whole number a header field holds, or nothing when it holds anything
-// else (a writer puts digits there and nothing more).
-std::optional<int> WholeNumberField(const std::string& field, int largest) {
-  if (field.empty() || field.size() > 5) return std::nullopt;
-  int value = 0;
-  for (char c : field) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  if (value > largest) return std::nullopt;
-  return value;
-}
-
-// What the start of a diary file's header says, as far as reinstating cares.
-struct HeaderStart {
-  std::string content;       // the first 25 characters, unscrambled
-  size_t stored_length = 0;  // length of record 1's stored string
-  uint64_t file_size = 0;
-};
-
-// Reads record 1 and unscrambles its first 25 characters. Nothing on
-// success, otherwise the failure number: 0 for a header with no content.
-std::optional<int> ReadHeaderStart(Env& env, const std::string& path, const ScrambleKeyValues& key,
-                                   HeaderStart* out) {
-  std::string stored;
-  {
-    std::unique_ptr<DiaryFile> file;
-    Status st = DiaryFile::Open(env, path, kMaxRecordLength, OpenMode::kReadOnly, &file);
-    if (st.ok()) st = file->ReadString(1, &stored);
-    if (st.ok()) st = file->Size(&out->file_size);
-    if (!st.ok()) return st.code();
-  }  // the file is closed before anything is made of its content
-  out->stored_length = stored.size();
-  std::string content = TrimSpaces(stored);
-  if (content.empty()) return 0;
-  if (content.size() > kReinstateHeaderChars) content.resize(kReinstateHeaderChars);
-  Status st = ScrambleText(key, false, content);
-  if (!st.ok()) return st.code();
-  out->content = std::move(content);
-  return std::nullopt;
-}
-
-// Whether the header can be registered as it stands. A words setting outside
-// 100..1875 would give the diary a record length its file was not written
-// with, and a record 1 longer than that length could never be read again: both
-// are refused with 59, the bad-record-length number. An entry count that is
-// not a whole number up to 9999, or that names more records than the file
-// holds, is refused with 62, input past the end of the file.
-std::optional<int> CheckHeaderStart(const HeaderStart& h, int* entry_count, int* words) {
-  const std::optional<int> w = WholeNumberField(HeaderField(h.content, 21, 24), kMaxWords);
-  if (!w || *w < kMinWords || h.stored_length > static_cast<size_t>(RecordLength(*w) - 2))
-    return err::kBadRecordLength;
-  const std::optional<int> count = WholeNumberField(HeaderField(h.content, 1, 5), kMaxEntries);
-  if (!count || h.file_size <= static_cast<uint64_t>(*count) * static_cast<uint64_t>(RecordLength(*w)))
-    return err::kInputPastEnd;
-  *entry_count = *count;
-  *words = *w;
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -715,20 +651,18 @@ void NewFileDialog::Reinstate() {
     return;
   }
 
-  HeaderStart header;
-  std::optional<int> failure = ReadHeaderStart(ctx_.env(), path, s.ScrambleKey, &header);
-  if (!failure && !PasswordMatches(passwordCode(), HeaderField(header.content, 6, 20))) {
+  const Result<HeaderStart> start = ReadHeaderStart(ctx_.env(), path, s.ScrambleKey);
+  if (start.ok() && !PasswordMatches(passwordCode(), HeaderField(start->content, header::kPasswordCode))) {
     ctx_.messages().show(newfilemsg::IncorrectPassword());
     txtPassword_->clear();
     txtPasswordAgain_->clear();
     txtPassword_->setFocus(Qt::OtherFocusReason);
     return;
   }
-  int entry_count = 0;
-  int words = 0;
-  if (!failure) failure = CheckHeaderStart(header, &entry_count, &words);
-  if (failure) {
-    ctx_.messages().show(newfilemsg::NotReinstatable(*failure));
+  const Result<ReinstatableHeader> header = start.ok() ? CheckReinstatableHeader(*start) : start.status();
+  if (!header.ok()) {
+    // A header with no content has always been reported as number 0.
+    ctx_.messages().show(newfilemsg::NotReinstatable(header.status().is(kEmptyHeader) ? 0 : header.code()));
     CloseDiaryState(s);
     cmdNewFileOK_->setFocus(Qt::OtherFocusReason);
     return;
@@ -740,8 +674,8 @@ void NewFileDialog::Reinstate() {
   row.OwnerName = nameText();
   row.PasswordCode = passwordCode();
   row.DiaryFileName = file;
-  row.WordsSetting = words;
-  s.EntryCount = entry_count;
+  row.WordsSetting = header->words;
+  s.EntryCount = header->entry_count;
   s.RecordNumber = 0;
   s.BookmarkCount = 0;
   // The diary is read before the registry names it, so a file that cannot

@@ -244,6 +244,14 @@ void PutField(std::string& content, int from, int to, std::string_view value) {
   content.replace(static_cast<size_t>(from - 1), n, value.substr(0, n));
 }
 
+std::string HeaderField(std::string_view content, HeaderFieldSpan field) {
+  return HeaderField(content, field.from, field.to);
+}
+
+void PutField(std::string& content, HeaderFieldSpan field, std::string_view value) {
+  PutField(content, field.from, field.to, value);
+}
+
 namespace {
 int ClampedInt(double v) {
   if (std::isnan(v)) return 0;
@@ -252,39 +260,39 @@ int ClampedInt(double v) {
 }  // namespace
 
 int HeaderEntryCount(std::string_view content) {
-  return ClampedInt(NumericValue(HeaderField(content, 1, 5)));
+  return ClampedInt(NumericValue(HeaderField(content, header::kEntryCount)));
 }
 
 std::string HeaderPassword(std::string_view content) {
-  return HeaderField(content, 6, 20);
+  return HeaderField(content, header::kPasswordCode);
 }
 
 int HeaderWords(std::string_view content) {
-  return ClampedInt(NumericValue(HeaderField(content, 21, 24)));
+  return ClampedInt(NumericValue(HeaderField(content, header::kWords)));
 }
 
 EditorFont HeaderFont(std::string_view content) {
   EditorFont f;
-  f.Name = HeaderField(content, 25, 64);
-  f.Size = HeaderField(content, 65, 69);
-  f.Bold = IsTrue(HeaderField(content, 70, 74));
-  f.Italic = IsTrue(HeaderField(content, 75, 79));
-  f.Underline = IsTrue(HeaderField(content, 80, 84));
-  f.Strikethrough = IsTrue(HeaderField(content, 85, 89));
-  f.Colour = ClampedInt(NumericValue(HeaderField(content, 90, 99)));
+  f.Name = HeaderField(content, header::kFontName);
+  f.Size = HeaderField(content, header::kFontSize);
+  f.Bold = IsTrue(HeaderField(content, header::kBold));
+  f.Italic = IsTrue(HeaderField(content, header::kItalic));
+  f.Underline = IsTrue(HeaderField(content, header::kUnderline));
+  f.Strikethrough = IsTrue(HeaderField(content, header::kStrikethrough));
+  f.Colour = ClampedInt(NumericValue(HeaderField(content, header::kColour)));
   return f;
 }
 
 void PutHeaderFont(std::string& content, const EditorFont& f) {
   auto flag = [](bool b) { return b ? "True" : "False"; };
-  PutField(content, 25, kHeaderFixedLength, std::string(kHeaderFixedLength - 24, ' '));
-  PutField(content, 25, 64, f.Name);
-  PutField(content, 65, 69, f.Size);
-  PutField(content, 70, 74, flag(f.Bold));
-  PutField(content, 75, 79, flag(f.Italic));
-  PutField(content, 80, 84, flag(f.Underline));
-  PutField(content, 85, 89, flag(f.Strikethrough));
-  PutField(content, 90, 99, std::to_string(f.Colour));
+  PutField(content, header::kFont, std::string(header::kFont.width(), ' '));
+  PutField(content, header::kFontName, f.Name);
+  PutField(content, header::kFontSize, f.Size);
+  PutField(content, header::kBold, flag(f.Bold));
+  PutField(content, header::kItalic, flag(f.Italic));
+  PutField(content, header::kUnderline, flag(f.Underline));
+  PutField(content, header::kStrikethrough, flag(f.Strikethrough));
+  PutField(content, header::kColour, std::to_string(f.Colour));
 }
 
 int HeaderBookmarkCount(std::string_view content) {
@@ -295,18 +303,17 @@ int HeaderBookmarkCount(std::string_view content) {
 }
 
 Bookmark HeaderBookmark(std::string_view content, int i) {
-  const int p = kHeaderFixedLength + 1 + kBookmarkFieldLength * (i - 1);
   Bookmark b;
-  b.Name = HeaderField(content, p, p + 19);
-  b.RecordNumber = HeaderField(content, p + 20, p + 24);
+  b.Name = HeaderField(content, header::BookmarkName(i));
+  b.RecordNumber = HeaderField(content, header::BookmarkRecord(i));
   return b;
 }
 
 std::string NewHeaderContent(int entry_count, std::string_view password_code, int words) {
   std::string content(kHeaderFixedLength, ' ');
-  PutField(content, 1, 5, SignedNumber(entry_count));
-  PutField(content, 6, 20, password_code);
-  PutField(content, 21, 24, std::to_string(words));
+  PutField(content, header::kEntryCount, SignedNumber(entry_count));
+  PutField(content, header::kPasswordCode, password_code);
+  PutField(content, header::kWords, std::to_string(words));
   PutHeaderFont(content, EditorFont{});
   return content;
 }

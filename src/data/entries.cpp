@@ -270,10 +270,10 @@ Status UpdateHeader(OpenDiaryState& s, Services& svc, DiaryFile& file) {
     if (content.size() < static_cast<size_t>(kHeaderFixedLength)) content.resize(kHeaderFixedLength, ' ');
   }
   const RegistryRow& row = s.Row(s.CurrentDiary);
-  PutField(content, 1, 24, std::string(24, ' '));
-  PutField(content, 1, 5, SignedNumber(s.EntryCount));
-  PutField(content, 6, 20, row.PasswordCode);
-  PutField(content, 21, 24, std::to_string(row.WordsSetting));
+  PutField(content, header::kCounts, std::string(header::kCounts.width(), ' '));
+  PutField(content, header::kEntryCount, SignedNumber(s.EntryCount));
+  PutField(content, header::kPasswordCode, row.PasswordCode);
+  PutField(content, header::kWords, std::to_string(row.WordsSetting));
   if (s.NewDiaryFile == 1) {
     PutHeaderFont(content, EditorFont{});
     s.NewDiaryFile = 0;

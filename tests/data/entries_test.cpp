@@ -349,7 +349,7 @@ TEST_P(DamagedDiaries, AreReportedWithTheirNumberAndCloseTheDiary) {
 
 void SetHeaderCount(DiaryFixture& fx, std::string& file, const std::string& count) {
   std::string header = NewHeaderContent(0, "", 100);
-  PutField(header, 1, 5, count);
+  PutField(header, header::kEntryCount, count);
   file.replace(0, static_cast<size_t>(fx.L()), EncodedRecord(fx.L(), header));
 }
 
