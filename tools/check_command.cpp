@@ -136,7 +136,7 @@ class DiaryChecker {
     const std::string at = problem::AtRecord(1);
     if (HeaderPassword(header) != row_.password_code) problems_.AddAt(at, problem::HeaderPasswordMismatch());
     const std::string words_field = HeaderField(header, header::kWords);
-    if (ParseWholeNumber(words_field) != row_.words) {
+    if (WholeNumber(words_field) != row_.words) {
       problems_.AddAt(at,
                       problem::HeaderWordsMismatch(ForOutput(words_field), static_cast<int>(*row_.words)));
     }
@@ -144,7 +144,7 @@ class DiaryChecker {
       problems_.AddAt(at, problem::TooManyBookmarks(bookmarks));
     }
     const std::string count_field = HeaderField(header, header::kEntryCount);
-    const auto count = ParseWholeNumber(count_field);
+    const auto count = WholeNumber(count_field);
     if (!count) {
       problems_.AddAt(at, problem::HeaderCountDamaged(ForOutput(count_field)));
       return std::nullopt;

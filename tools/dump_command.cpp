@@ -56,7 +56,7 @@ class Dumper {
       return kExitError;
     }
     const std::string count_field = HeaderField(content, header::kEntryCount);
-    const auto count = ParseWholeNumber(count_field);
+    const auto count = WholeNumber(count_field);
     if (!count || *count < 0) {
       fputs(msg::BadEntryCount(name_, ForOutput(count_field)).c_str(), stderr);
       return kExitError;

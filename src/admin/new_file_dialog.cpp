@@ -19,10 +19,12 @@
 #include "data/entries.h"
 #include "data/failure.h"
 #include "data/header_check.h"
+#include "data/messages.h"
 #include "data/password.h"
 #include "data/registry.h"
 #include "data/scramble.h"
 #include "platform/cp1252.h"
+#include "platform/numbers.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
@@ -399,7 +401,7 @@ void NewFileDialog::moveFocusOnEnter(QWidget* from) {
 // The steps.
 
 void NewFileDialog::LeaveStep1() {
-  if (!TrimNameSpaces(nameText()).empty()) {
+  if (!TrimSpaces(nameText()).empty()) {
     cmdNewFileOK_->setEnabled(true);
     cmdReinstate_->setEnabled(true);
   }
@@ -413,8 +415,8 @@ void NewFileDialog::EnterStep2() {
 // The name checks and the offer of a tidied name. False when the name was
 // refused (the focus is then back in the name field).
 bool NewFileDialog::AdjustName() {
-  const std::string name = TrimNameSpaces(nameText());
-  if (name.size() < static_cast<size_t>(kMinOwnerNameLength)) {
+  const std::string name = TrimSpaces(nameText());
+  if (!IsOwnerNameLongEnough(name)) {
     RefuseName();
     return false;
   }
@@ -434,7 +436,7 @@ bool NewFileDialog::AdjustName() {
   }
 
   if (!VerifyName(nameText())) return false;
-  if (TrimNameSpaces(nameText()).size() < static_cast<size_t>(kMinOwnerNameLength)) {
+  if (!IsOwnerNameLongEnough(nameText())) {
     RefuseName();
     return false;
   }
@@ -488,14 +490,10 @@ void NewFileDialog::RefuseName() {
 }
 
 bool NewFileDialog::VerifyName(const std::string& name) {
-  for (int r = 1; r <= registeredRows(); ++r) {
-    if (cp1252::EqualsIgnoreCase(name, ctx_.state.Row(r).OwnerName)) {
-      ctx_.messages().show(newfilemsg::NameAlreadyExists());
-      txtEnterName_->setFocus(Qt::OtherFocusReason);
-      return false;
-    }
-  }
-  return true;
+  if (RowWithOwner(ctx_.state, name) == nullptr) return true;
+  ctx_.messages().show(newfilemsg::NameAlreadyExists());
+  txtEnterName_->setFocus(Qt::OtherFocusReason);
+  return false;
 }
 
 bool NewFileDialog::VerifyFile() {
@@ -567,8 +565,8 @@ bool NewFileDialog::CheckCreatableFile() {
 // name field can be emptied after its step, and a diary without an owner
 // name would have no caption and no entry in the open-diary list.
 bool NewFileDialog::CheckNameAndFile() {
-  const std::string name = TrimNameSpaces(nameText());
-  if (name.size() < static_cast<size_t>(kMinOwnerNameLength)) {
+  const std::string name = TrimSpaces(nameText());
+  if (!IsOwnerNameLongEnough(name)) {
     RefuseName();
     return false;
   }
@@ -579,7 +577,7 @@ bool NewFileDialog::CreateNewFile() {
   OpenDiaryState& s = ctx_.state;
   if (!RegistryWritable(ctx_)) return false;
   if (registeredRows() >= kMaxDiaries) {
-    ctx_.messages().show(newfilemsg::QuillbookFull());
+    ctx_.messages().show(msg::QuillbookFull());
     return false;
   }
   s.DiaryCount = registeredRows() + 1;
@@ -647,7 +645,7 @@ void NewFileDialog::Reinstate() {
     return;
   }
   if (registeredRows() >= kMaxDiaries) {
-    ctx_.messages().show(newfilemsg::QuillbookFull());
+    ctx_.messages().show(msg::QuillbookFull());
     return;
   }
 
@@ -714,7 +712,7 @@ std::string NewFileDialog::passwordCode() const {
 }
 
 int NewFileDialog::registeredRows() const {
-  return std::clamp(ctx_.state.DiaryCount, 0, kMaxDiaries);
+  return RegisteredRows(ctx_.state);
 }
 
 std::vector<std::string> NewFileDialog::registeredBases() const {
@@ -725,9 +723,7 @@ std::vector<std::string> NewFileDialog::registeredBases() const {
 }
 
 const RegistryRow* NewFileDialog::rowWithFile(const std::string& file) const {
-  for (int r = 1; r <= registeredRows(); ++r)
-    if (cp1252::EqualsIgnoreCase(ctx_.state.Row(r).DiaryFileName, file)) return &ctx_.state.Row(r);
-  return nullptr;
+  return RowWithFile(ctx_.state, file);
 }
 
 }  // namespace qb

@@ -5,6 +5,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
+#include "platform/numbers.h"
 
 namespace qb {
 
@@ -56,7 +57,7 @@ bool ValidRecordLength(int record_length) {
 
 bool IsTrue(std::string_view field) {
   // The stored form is "True"/"False"; a number counts as true unless zero.
-  return cp1252::EqualsIgnoreCase(field, "True") || NumericValue(field) != 0;
+  return cp1252::EqualsIgnoreCase(field, "True") || LeadingNumber(field) != 0;
 }
 
 }  // namespace
@@ -216,21 +217,6 @@ Status EncodeRecord(const ScrambleKeyValues& key, std::string_view content, int 
 
 // ---- Header fields ----
 
-double NumericValue(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  double value = 0;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') value = value * 10 + (text[i++] - '0');
-  if (i < text.size() && text[i] == '.') {
-    double scale = 0.1;
-    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, scale /= 10)
-      value += (text[i] - '0') * scale;
-  }
-  return negative ? -value : value;
-}
-
 std::string HeaderField(std::string_view content, int from, int to) {
   if (from < 1 || to < from || static_cast<size_t>(from) > content.size()) return {};
   const size_t start = static_cast<size_t>(from - 1);
@@ -260,7 +246,7 @@ int ClampedInt(double v) {
 }  // namespace
 
 int HeaderEntryCount(std::string_view content) {
-  return ClampedInt(NumericValue(HeaderField(content, header::kEntryCount)));
+  return ClampedInt(LeadingNumber(HeaderField(content, header::kEntryCount)));
 }
 
 std::string HeaderPassword(std::string_view content) {
@@ -268,7 +254,7 @@ std::string HeaderPassword(std::string_view content) {
 }
 
 int HeaderWords(std::string_view content) {
-  return ClampedInt(NumericValue(HeaderField(content, header::kWords)));
+  return ClampedInt(LeadingNumber(HeaderField(content, header::kWords)));
 }
 
 EditorFont HeaderFont(std::string_view content) {
@@ -279,7 +265,7 @@ EditorFont HeaderFont(std::string_view content) {
   f.Italic = IsTrue(HeaderField(content, header::kItalic));
   f.Underline = IsTrue(HeaderField(content, header::kUnderline));
   f.Strikethrough = IsTrue(HeaderField(content, header::kStrikethrough));
-  f.Colour = ClampedInt(NumericValue(HeaderField(content, header::kColour)));
+  f.Colour = ClampedInt(LeadingNumber(HeaderField(content, header::kColour)));
   return f;
 }
 

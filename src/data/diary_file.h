@@ -96,7 +96,6 @@ bool NeedsEndGuard(const ScrambleKeyValues& key, std::string_view content);
 bool FitsRecord(const ScrambleKeyValues& key, std::string_view content, int record_length);
 
 // Header fields (positions are 1-based, as in the file layout).
-double NumericValue(std::string_view text);                           // leading number, like the registry
 std::string HeaderField(std::string_view content, int from, int to);  // trimmed; "" past the end
 std::string HeaderField(std::string_view content, HeaderFieldSpan field);
 // Writes `value` into positions from..to of `content` (content grows with

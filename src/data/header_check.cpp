@@ -1,28 +1,30 @@
 #include "data/header_check.h"
 
 #include <memory>
+#include <optional>
 
 #include "data/diary_file.h"
+#include "platform/numbers.h"
 
 namespace qb {
 
-bool WholeNumberField(std::string_view field, int largest, int* value) {
-  if (field.empty() || field.size() > 5) return false;
-  int n = 0;
-  for (char c : field) {
-    if (c < '0' || c > '9') return false;
-    n = n * 10 + (c - '0');
-  }
-  if (n > largest) return false;
-  *value = n;
-  return true;
+namespace {
+
+// The whole number a header field holds, within 0..largest, or nothing when
+// it holds anything else.
+std::optional<int> FieldNumber(std::string_view field, int largest) {
+  const std::optional<long long> n = WholeNumber(field);
+  if (!n || *n < 0 || *n > largest) return std::nullopt;
+  return static_cast<int>(*n);
 }
 
+}  // namespace
+
 Result<int> HeaderWordsSetting(std::string_view content) {
-  int words = 0;
-  if (!WholeNumberField(HeaderField(content, header::kWords), kMaxWords, &words) || words < kMinWords)
+  const std::optional<int> words = FieldNumber(HeaderField(content, header::kWords), kMaxWords);
+  if (!words || *words < kMinWords)
     return Status::Error(err::kBadRecordLength, "the header's words setting is not 100..1875");
-  return words;
+  return *words;
 }
 
 bool FileHoldsEntries(uint64_t file_size, long long entry_count, int record_length) {
@@ -56,9 +58,9 @@ Result<ReinstatableHeader> CheckReinstatableHeader(const HeaderStart& h) {
   if (!words.ok()) return words.status();
   if (h.stored_length > static_cast<size_t>(RecordLength(*words) - 2))
     return Status::Error(err::kBadRecordLength, "record 1 is longer than the words setting's record");
-  int count = 0;
-  if (!WholeNumberField(HeaderField(h.content, header::kEntryCount), kMaxEntries, &count))
-    return Status::Error(err::kInputPastEnd, "the header's entry count is not 0..9999");
+  const std::optional<int> counted = FieldNumber(HeaderField(h.content, header::kEntryCount), kMaxEntries);
+  if (!counted) return Status::Error(err::kInputPastEnd, "the header's entry count is not 0..9999");
+  const int count = *counted;
   if (!FileHoldsEntries(h.file_size, count, RecordLength(*words)))
     return Status::Error(err::kInputPastEnd, "the file holds fewer entries than the header counts");
   ReinstatableHeader r;

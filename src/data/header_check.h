@@ -31,10 +31,6 @@ struct ReinstatableHeader {
   int words = 0;
 };
 
-// The whole number a header field holds (at most `largest`), or nothing when
-// it holds anything else: writers put digits there and nothing more.
-bool WholeNumberField(std::string_view field, int largest, int* value);
-
 // Words 100..1875 from the header's words field, or 59 (bad record length).
 Result<int> HeaderWordsSetting(std::string_view content);
 

@@ -7,6 +7,8 @@
 namespace qb::msg {
 
 // Registry
+// Ten diaries are registered: New Diary and the wizard's writers refuse.
+Message QuillbookFull();
 Message RegistryDiskFull();
 Message RegistryUnreadable(int code);
 Message RegistryNotWritable(int code);

@@ -9,6 +9,7 @@
 #include "data/diary_file.h"
 #include "data/messages.h"
 #include "data/scramble.h"
+#include "platform/numbers.h"
 
 namespace qb {
 
@@ -68,7 +69,7 @@ class LineReader {
   Status NextNumber(const ScrambleKeyValues& key, int* value) {
     std::string text;
     Status s = NextUnscrambled(key, &text);
-    if (s.ok()) *value = ToInt(NumericValue(text));
+    if (s.ok()) *value = ToInt(LeadingNumber(text));
     return s;
   }
 
@@ -149,7 +150,7 @@ Status DecodeRegistry(std::string_view bytes, OpenDiaryState* s) {
     Status st = in.Next(&line);
     if (!st.ok()) return st;
     s->ScrambleKey[static_cast<size_t>(i)] =
-        ToInt(NumericValue(line) / kKeyStorageFactor, kKeyMagnitudeLimit);
+        ToInt(LeadingNumber(line) / kKeyStorageFactor, kKeyMagnitudeLimit);
   }
   s->ScrambleMode = 0;
   const ScrambleKeyValues& key = s->ScrambleKey;
