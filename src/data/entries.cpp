@@ -211,7 +211,7 @@ Status WriteEntryToFile(OpenDiaryState& s, Services& svc, const std::string& con
 Status ReadCurrentEntry(OpenDiaryState& s, Services& svc) {
   if (!HasOpenRow(s)) return NoDiaryOpen();
   ReadOutcome outcome = ReadOutcome::kDone;
-  const Status st = ReadEntryFromFile(s, svc, &outcome);  // the file is closed when this returns
+  Status st = ReadEntryFromFile(s, svc, &outcome);  // the file is closed when this returns
   if (!st.ok()) {
     ReportDataFileFailure(s, svc, st.code());
     return st;
@@ -241,7 +241,7 @@ Status WriteCurrentEntry(OpenDiaryState& s, Services& svc) {
     return Status::Error(err::kRefused, "the entry does not fit its record");
   }
   const bool entry_written = s.EntryCount > 0;
-  const Status st = WriteEntryToFile(s, svc, content);  // the file is closed when this returns
+  Status st = WriteEntryToFile(s, svc, content);  // the file is closed when this returns
   if (st.is(err::kDiskFull)) {
     ShowIfAble(svc, msg::EntryDiskFull());
     return st;

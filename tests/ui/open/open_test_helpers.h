@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/context.h"
 #include "data/state.h"
+#include "ui/context.h"
 
 #include "support/qt_fake_main.h"
 
