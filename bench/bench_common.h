@@ -38,7 +38,7 @@ struct Installation {
     }
     s.CurrentDiary = row;
     s.RecordNumber = 0;
-    return qb::ReadCurrentEntry(s, svc);
+    return qb::ReadCurrentEntry(s, svc).ok();
   }
 };
 

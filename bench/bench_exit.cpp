@@ -68,18 +68,18 @@ int main(int argc, char** argv) {
   auto t = std::chrono::steady_clock::now();
   for (int i = 0; i < rounds; ++i) {
     s.RecordNumber = 0;
-    if (!qb::ReadCurrentEntry(s, svc)) return 1;
+    if (!qb::ReadCurrentEntry(s, svc).ok()) return 1;
   }
   const double open = Seconds(t) / rounds;
 
   s.RecordNumber = 0;
-  qb::ReadCurrentEntry(s, svc);
+  if (!qb::ReadCurrentEntry(s, svc).ok()) return 1;
   s.EntryText = std::string(1500, 'w');
   t = std::chrono::steady_clock::now();
   for (int i = 0; i < rounds; ++i) {
     s.RecordNumber = s.EntryCount + 1;
     s.EntryDate = s.LastEntryDate;
-    if (!qb::WriteCurrentEntry(s, svc)) return 1;
+    if (!qb::WriteCurrentEntry(s, svc).ok()) return 1;
   }
   const double record = Seconds(t) / rounds;
 

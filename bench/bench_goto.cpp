@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   if (qb::ReadRegistry(s, svc) != qb::RegistryLoad::kRead || s.DiaryCount < 1) return 1;
   s.CurrentDiary = 1;
   s.RecordNumber = 0;
-  if (!qb::ReadCurrentEntry(s, svc)) return 1;
+  if (!qb::ReadCurrentEntry(s, svc).ok()) return 1;
   qb::Env& env = *qb::Env::Default();
 
   const int rounds = 10;

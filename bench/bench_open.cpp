@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     s.RecordNumber = 0;
     s.BookmarkCount = 0;
     gauge.setVisible(false);  // the window's refresh hides it after every open
-    return qb::ReadCurrentEntry(s, svc);
+    return qb::ReadCurrentEntry(s, svc).ok();
   };
   if (!open()) return 1;
   std::vector<double> times;

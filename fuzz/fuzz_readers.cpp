@@ -64,7 +64,7 @@ void ReadAsDiary(std::string_view bytes, int words) {
     (void)qb::HeaderWords(content);
     (void)qb::HeaderFont(content);
     for (int b = 1; b <= qb::HeaderBookmarkCount(content); ++b) (void)qb::HeaderBookmark(content, b);
-    (void)qb::tool::ParseWholeNumber(qb::HeaderField(content, 1, 5));
+    (void)qb::WholeNumber(qb::HeaderField(content, qb::header::kEntryCount));
     (void)qb::tool::ForOutput(content);
   }
 }

@@ -7,6 +7,7 @@
 
 #include "commands.h"
 #include "data/diary_file.h"
+#include "data/header_check.h"
 #include "data/registry.h"
 #include "output_text.h"
 #include "platform/date.h"
@@ -70,9 +71,9 @@ class DiaryChecker {
       problems_.Add(problem::DiaryNotChecked(problem::RegistryWordsDamaged()));
       return;
     }
-    std::string reason;
-    if (!OpenDiary(dir_, row_.file_name, *row_.words, &diary_, &reason)) {
-      problems_.Add(problem::DiaryUnreadable(reason));
+    const Status opened = OpenDiary(dir_, row_.file_name, *row_.words, &diary_);
+    if (!opened.ok()) {
+      problems_.Add(problem::DiaryUnreadable(opened.detail()));
       return;
     }
     if (diary_.size == 0) {
@@ -134,16 +135,16 @@ class DiaryChecker {
   std::optional<long long> CheckHeader(const std::string& header) {
     const std::string at = problem::AtRecord(1);
     if (HeaderPassword(header) != row_.password_code) problems_.AddAt(at, problem::HeaderPasswordMismatch());
-    const std::string words_field = HeaderField(header, 21, 24);
-    if (ParseWholeNumber(words_field) != row_.words) {
+    const std::string words_field = HeaderField(header, header::kWords);
+    if (WholeNumber(words_field) != row_.words) {
       problems_.AddAt(at,
                       problem::HeaderWordsMismatch(ForOutput(words_field), static_cast<int>(*row_.words)));
     }
     if (const long long bookmarks = StoredBookmarkCount(header); bookmarks > kMaxBookmarks) {
       problems_.AddAt(at, problem::TooManyBookmarks(bookmarks));
     }
-    const std::string count_field = HeaderField(header, 1, 5);
-    const auto count = ParseWholeNumber(count_field);
+    const std::string count_field = HeaderField(header, header::kEntryCount);
+    const auto count = WholeNumber(count_field);
     if (!count) {
       problems_.AddAt(at, problem::HeaderCountDamaged(ForOutput(count_field)));
       return std::nullopt;
@@ -153,7 +154,7 @@ class DiaryChecker {
       return std::nullopt;
     }
     if (*count > kMaxEntries) problems_.AddAt(at, problem::HeaderCountTooLarge(*count));
-    if (static_cast<uint64_t>(*count) + 1 > diary_.records()) {
+    if (!FileHoldsEntries(diary_.size, *count, diary_.record_length)) {
       problems_.AddAt(at, problem::CountBeyondFile(*count, diary_.records()));
     }
     return count;
@@ -205,10 +206,11 @@ long long CrossCheckDecoder(const std::string& bytes) {
 }  // namespace
 
 int RunCheck(const InstallDir& dir) {
-  std::string bytes, reason;
+  std::string bytes;
   bool oversized = false;
-  if (!ReadRegistryBytes(dir, &bytes, &reason, &oversized)) {
-    fputs(msg::RegistryUnreadable(dir.RegistryPath(), reason).c_str(), stderr);
+  const Status read = ReadRegistryBytes(dir, &bytes, &oversized);
+  if (!read.ok()) {
+    fputs(msg::RegistryUnreadable(dir.RegistryPath(), read.detail()).c_str(), stderr);
     return kExitError;
   }
   if (oversized) Print(problem::Line(std::string(kRegistryName), problem::RegistryOversized()));

@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "data/diary_file.h"
+#include "data/password.h"
 #include "output_text.h"
 #include "password_prompt.h"
 #include "platform/cp1252.h"
@@ -13,18 +14,16 @@
 namespace qb::tool {
 namespace {
 
-// The password is compared the way the program compares it: the typed text in
-// upper case against the registry row's code.
+// The password is compared the way the program compares it, by the same
+// function as the password prompt.
 bool PasswordAccepted(const RegistryRow& row) {
   if (row.PasswordCode.empty()) return true;
   std::string typed = AskPassword(msg::PasswordPrompt(ForOutput(row.OwnerName)));
   bool representable = false;
   std::string bytes = cp1252::FromUtf8(typed, &representable);
-  std::string upper = cp1252::ToUpper(bytes);
-  const bool accepted = representable && upper == row.PasswordCode;
+  const bool accepted = representable && PasswordMatches(bytes, row.PasswordCode);
   Forget(typed);
   Forget(bytes);
-  Forget(upper);
   return accepted;
 }
 
@@ -39,17 +38,18 @@ class Walker {
         reader_(*diary.file, diary.record_length) {}
 
   int Run() {
-    std::string content, reason;
-    if (!ReadHeaderContent(diary_, reader_, s_.ScrambleKey, &content, &reason)) {
-      fputs(msg::DiaryUnreadable(name_, reason).c_str(), stderr);
+    const Result<std::string> header = ReadHeaderContent(diary_, reader_, s_.ScrambleKey);
+    if (!header.ok()) {
+      fputs(msg::DiaryUnreadable(name_, header.status().detail()).c_str(), stderr);
       return kExitError;
     }
+    const std::string& content = *header;
     if (HeaderPassword(content) != row_.PasswordCode) {
       fputs(msg::PasswordCodeMismatch(name_).c_str(), stderr);
       return kExitError;
     }
-    const std::string count_field = HeaderField(content, 1, 5);
-    const auto count = ParseWholeNumber(count_field);
+    const std::string count_field = HeaderField(content, header::kEntryCount);
+    const auto count = WholeNumber(count_field);
     if (!count || *count < 0) {
       fputs(msg::BadEntryCount(name_, ForOutput(count_field)).c_str(), stderr);
       return kExitError;
@@ -115,7 +115,7 @@ class Walker {
 
 int WalkEntries(const InstallDir& dir, long long row_number, EntrySink& sink) {
   OpenDiaryState s;
-  if (!LoadRegistry(dir, &s)) return kExitError;
+  if (!LoadRegistry(dir, &s).ok()) return kExitError;
   if (row_number < 1 || row_number > s.DiaryCount) {
     fputs(msg::NoSuchRow(row_number, s.DiaryCount).c_str(), stderr);
     return kExitError;
@@ -126,9 +126,9 @@ int WalkEntries(const InstallDir& dir, long long row_number, EntrySink& sink) {
     return kExitWrongPassword;
   }
   OpenedDiary diary;
-  std::string reason;
-  if (!OpenDiary(dir, row.DiaryFileName, row.WordsSetting, &diary, &reason)) {
-    fputs(msg::DiaryUnreadable(ForOutput(row.DiaryFileName), reason).c_str(), stderr);
+  const Status opened = OpenDiary(dir, row.DiaryFileName, row.WordsSetting, &diary);
+  if (!opened.ok()) {
+    fputs(msg::DiaryUnreadable(ForOutput(row.DiaryFileName), opened.detail()).c_str(), stderr);
     return kExitError;
   }
   return Walker(s, row, diary, sink).Run();

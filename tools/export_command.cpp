@@ -62,7 +62,7 @@ bool ParseExport(const std::vector<std::string>& args, ExportRequest* r) {
     }
   }
   if (!row_text) return Fail(msg::ExportMissingRow());
-  const auto row = ParseWholeNumber(*row_text);
+  const auto row = WholeNumber(*row_text);
   if (!row || row_text->find(' ') != std::string::npos) return Fail(msg::BadRow(ForOutput(*row_text)));
   r->row = *row;
   if (r->from && r->to && *r->from > *r->to)

@@ -11,23 +11,28 @@
 namespace qb::tool {
 namespace {
 
+// A failure whose detail is the reason the tool prints.
+Status Because(int code, std::string reason) {
+  return Status::Error(code, std::move(reason));
+}
+
+Status BecauseOf(const Status& s) {
+  return Because(s.code(), msg::Reason(s.code()));
+}
+
 // Whether `path` (following symbolic links) is a regular file; otherwise why not.
-bool IsReadableRegularFile(const std::string& path, std::string* reason) {
+Status IsReadableRegularFile(const std::string& path) {
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
-  if (status.type() == std::filesystem::file_type::not_found) {
-    *reason = msg::Reason(err::kFileNotFound);
-    return false;
-  }
+  if (status.type() == std::filesystem::file_type::not_found)
+    return Because(err::kFileNotFound, msg::Reason(err::kFileNotFound));
   if (ec) {
-    *reason = msg::Reason(ErrorNumberFromErrno(ec.value()));
-    return false;
+    const int code = ErrorNumberFromErrno(ec.value());
+    return Because(code, msg::Reason(code));
   }
-  if (status.type() != std::filesystem::file_type::regular) {
-    *reason = msg::ReasonNotRegular();
-    return false;
-  }
-  return true;
+  if (status.type() != std::filesystem::file_type::regular)
+    return Because(err::kPathFileAccess, msg::ReasonNotRegular());
+  return Status::Ok();
 }
 
 }  // namespace
@@ -41,90 +46,72 @@ std::string InstallDir::RegistryPath() const {
   return Path(std::string(kRegistryName));
 }
 
-bool ReadRegistryBytes(const InstallDir& dir, std::string* bytes, std::string* reason, bool* oversized) {
+Status ReadRegistryBytes(const InstallDir& dir, std::string* bytes, bool* oversized) {
   const std::string path = dir.RegistryPath();
-  if (!IsReadableRegularFile(path, reason)) return false;
+  Status s = IsReadableRegularFile(path);
+  if (!s.ok()) return s;
   std::unique_ptr<RandomFile> file;
-  Status s = Env::Default()->OpenRandom(path, OpenMode::kReadOnly, &file);
+  s = Env::Default()->OpenRandom(path, OpenMode::kReadOnly, &file);
   // One byte more than the limit tells a file at the limit from a larger one.
   if (s.ok()) s = file->ReadAt(0, kMaxRegistryBytes + 1, bytes);
-  if (!s.ok()) {
-    *reason = msg::Reason(s.code());
-    return false;
-  }
+  if (!s.ok()) return BecauseOf(s);
   const bool more = bytes->size() > kMaxRegistryBytes;
   if (more) bytes->resize(kMaxRegistryBytes);
   if (oversized != nullptr) *oversized = more;
-  return true;
+  return Status::Ok();
 }
 
-bool LoadRegistry(const InstallDir& dir, OpenDiaryState* state) {
+Status LoadRegistry(const InstallDir& dir, OpenDiaryState* state) {
   const std::string path = dir.RegistryPath();
-  std::string bytes, reason;
-  if (!ReadRegistryBytes(dir, &bytes, &reason)) {
-    fputs(msg::RegistryUnreadable(path, reason).c_str(), stderr);
-    return false;
+  std::string bytes;
+  Status read = ReadRegistryBytes(dir, &bytes);
+  if (!read.ok()) {
+    fputs(msg::RegistryUnreadable(path, read.detail()).c_str(), stderr);
+    return read;
   }
   // The decoder keeps at most ten rows; a count beyond them is refused here
   // so that no row past the tenth is ever asked for.
   const RegistryScan scan = ScanRegistry(bytes);
   if (scan.diary_count && (*scan.diary_count < 0 || *scan.diary_count > kMaxDiaries)) {
     fputs(msg::RegistryUnreadable(path, msg::ReasonBadDiaryCount(*scan.diary_count)).c_str(), stderr);
-    return false;
+    return Because(err::kInputPastEnd, msg::ReasonBadDiaryCount(*scan.diary_count));
   }
   Status s = DecodeRegistry(bytes, state);
   if (s.ok() && (state->DiaryCount < 0 || state->DiaryCount > kMaxDiaries)) {
     fputs(msg::RegistryUnreadable(path, msg::ReasonBadDiaryCount(state->DiaryCount)).c_str(), stderr);
-    return false;
+    return Because(err::kInputPastEnd, msg::ReasonBadDiaryCount(state->DiaryCount));
   }
   if (!s.ok()) {
     fputs(msg::RegistryUnreadable(path, msg::RegistryReason(s.code())).c_str(), stderr);
-    return false;
+    return Because(s.code(), msg::RegistryReason(s.code()));
   }
-  return true;
+  return Status::Ok();
 }
 
-bool OpenDiary(const InstallDir& dir, const std::string& file_name, long long words, OpenedDiary* out,
-               std::string* reason) {
-  if (words < kMinWords || words > kMaxWords) {
-    *reason = msg::ReasonBadWords(words);
-    return false;
-  }
-  if (!IsPlainFileName(file_name)) {
-    *reason = msg::ReasonNotPlainName();
-    return false;
-  }
+Status OpenDiary(const InstallDir& dir, const std::string& file_name, long long words, OpenedDiary* out) {
+  if (words < kMinWords || words > kMaxWords)
+    return Because(err::kBadRecordLength, msg::ReasonBadWords(words));
+  if (!IsPlainFileName(file_name)) return Because(err::kBadFileName, msg::ReasonNotPlainName());
   const std::string path = dir.Path(file_name);
-  if (!IsReadableRegularFile(path, reason)) return false;
+  Status s = IsReadableRegularFile(path);
+  if (!s.ok()) return s;
   out->record_length = RecordLength(static_cast<int>(words));
-  Status s = Env::Default()->OpenRandom(path, OpenMode::kReadOnly, &out->file);
+  s = Env::Default()->OpenRandom(path, OpenMode::kReadOnly, &out->file);
   if (s.ok()) s = out->file->Size(&out->size);
-  if (!s.ok()) {
-    *reason = msg::Reason(s.code());
-    return false;
-  }
-  return true;
+  if (!s.ok()) return BecauseOf(s);
+  return Status::Ok();
 }
 
-bool ReadHeaderContent(const OpenedDiary& diary, RecordReader& reader, const ScrambleKeyValues& key,
-                       std::string* content, std::string* reason) {
-  if (diary.size == 0) {
-    *reason = msg::ReasonNoHeader();
-    return false;
-  }
-  std::string stored;
+Result<std::string> ReadHeaderContent(const OpenedDiary& diary, RecordReader& reader,
+                                      const ScrambleKeyValues& key) {
+  if (diary.size == 0) return Because(err::kInputPastEnd, msg::ReasonNoHeader());
+  std::string stored, content;
   bool end = false;
   Status s = reader.Next(&stored, &end);
-  if (s.ok() && end) {
-    *reason = msg::ReasonNoHeader();
-    return false;
-  }
-  if (s.ok()) s = DecodeRecord(key, stored, content);
-  if (!s.ok()) {
-    *reason = msg::Reason(s.code());
-    return false;
-  }
-  return true;
+  if (s.ok() && end) return Because(err::kInputPastEnd, msg::ReasonNoHeader());
+  if (s.ok()) s = DecodeRecord(key, stored, &content);
+  if (!s.ok()) return BecauseOf(s);
+  return content;
 }
 
 }  // namespace qb::tool

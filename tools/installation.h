@@ -25,14 +25,14 @@ class InstallDir {
 };
 
 // The registry's bytes, at most its first megabyte as the program reads it
-// (`*oversized` tells whether there was more). Fails with a reason for the
-// user when the file is missing, not a regular file, or unreadable.
-bool ReadRegistryBytes(const InstallDir& dir, std::string* bytes, std::string* reason,
-                       bool* oversized = nullptr);
+// (`*oversized` tells whether there was more). Fails when the file is
+// missing, not a regular file, or unreadable; every failure of these helpers
+// carries the reason for the user as its detail().
+Status ReadRegistryBytes(const InstallDir& dir, std::string* bytes, bool* oversized = nullptr);
 
 // The registry decoded by the data layer, for list and dump. Prints the error
-// on standard error and returns false when it cannot be read.
-bool LoadRegistry(const InstallDir& dir, OpenDiaryState* state);
+// on standard error and returns the failure when it cannot be read.
+Status LoadRegistry(const InstallDir& dir, OpenDiaryState* state);
 
 struct OpenedDiary {
   std::unique_ptr<RandomFile> file;
@@ -44,12 +44,11 @@ struct OpenedDiary {
 // Opens a diary file of a registry row for reading. Refuses a words setting
 // without a record length, a name that leaves the directory, and anything that
 // is not a regular file (a FIFO would block the tool forever).
-bool OpenDiary(const InstallDir& dir, const std::string& file_name, long long words, OpenedDiary* out,
-               std::string* reason);
+Status OpenDiary(const InstallDir& dir, const std::string& file_name, long long words, OpenedDiary* out);
 
 // Record 1 of an opened diary, unscrambled, read as the first record of
-// `reader` (which then goes on with the entries). `*reason` tells why it failed.
-bool ReadHeaderContent(const OpenedDiary& diary, RecordReader& reader, const ScrambleKeyValues& key,
-                       std::string* content, std::string* reason);
+// `reader` (which then goes on with the entries).
+Result<std::string> ReadHeaderContent(const OpenedDiary& diary, RecordReader& reader,
+                                      const ScrambleKeyValues& key);
 
 }  // namespace qb::tool

@@ -15,15 +15,15 @@ namespace {
 std::string EntryCountOf(const InstallDir& dir, const OpenDiaryState& s, int r) {
   const RegistryRow& row = s.Row(r);
   OpenedDiary diary;
-  std::string reason, content;
-  if (OpenDiary(dir, row.DiaryFileName, row.WordsSetting, &diary, &reason)) {
+  Status st = OpenDiary(dir, row.DiaryFileName, row.WordsSetting, &diary);
+  if (st.ok()) {
     // One record's worth of buffer: only the header is wanted.
     RecordReader reader(*diary.file, diary.record_length, static_cast<size_t>(diary.record_length));
-    if (ReadHeaderContent(diary, reader, s.ScrambleKey, &content, &reason)) {
-      return std::to_string(HeaderEntryCount(content));
-    }
+    const Result<std::string> header = ReadHeaderContent(diary, reader, s.ScrambleKey);
+    if (header.ok()) return std::to_string(HeaderEntryCount(*header));
+    st = header.status();
   }
-  fputs(msg::ListWarning(r, ForOutput(row.DiaryFileName), reason).c_str(), stderr);
+  fputs(msg::ListWarning(r, ForOutput(row.DiaryFileName), st.detail()).c_str(), stderr);
   return "?";
 }
 
@@ -31,7 +31,7 @@ std::string EntryCountOf(const InstallDir& dir, const OpenDiaryState& s, int r) 
 
 int RunList(const InstallDir& dir) {
   OpenDiaryState s;
-  if (!LoadRegistry(dir, &s)) return kExitError;
+  if (!LoadRegistry(dir, &s).ok()) return kExitError;
   bool printed = true;
   for (int r = 1; r <= s.DiaryCount; ++r) {
     const RegistryRow& row = s.Row(r);

@@ -74,7 +74,7 @@ std::optional<long long> RowArgument(const CommandLine& cl) {
     return std::nullopt;
   }
   const std::string& text = cl.arguments.front();
-  const auto row = ParseWholeNumber(text);
+  const auto row = WholeNumber(text);
   if (!row || text.find(' ') != std::string::npos) {
     fputs(msg::BadRow(text).c_str(), stderr);
     return std::nullopt;

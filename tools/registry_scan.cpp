@@ -59,7 +59,7 @@ class Scanner {
     }
     scan_.key_sound = true;
     for (int i = 1; i <= kKeyLength; ++i) {
-      auto value = ParseWholeNumber(Raw(i));
+      auto value = WholeNumber(Raw(i));
       if (!value || *value % kKeyStorageFactor != 0 || *value < kKeyStorageFactor ||
           *value > 10LL * kKeyStorageFactor) {
         ProblemAt(i, problem::BadKeyValue(ForOutput(Raw(i)), kKeyStorageFactor));
@@ -88,7 +88,7 @@ class Scanner {
                                   const std::string& range) {
     auto text = Text(line);
     if (!text) return std::nullopt;
-    auto value = ParseWholeNumber(*text);
+    auto value = WholeNumber(*text);
     if (!value) {
       ProblemAt(line, problem::NotANumber(name, ForOutput(*text)));
       return std::nullopt;
@@ -173,22 +173,6 @@ class Scanner {
 
 RegistryScan ScanRegistry(std::string_view bytes) {
   return Scanner(bytes).Run();
-}
-
-std::optional<long long> ParseWholeNumber(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  long long value = 0;
-  size_t digits = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits) {
-    if (digits >= 12) return std::nullopt;  // far beyond any value these files hold
-    value = value * 10 + (text[i] - '0');
-  }
-  while (i < text.size() && text[i] == ' ') ++i;
-  if (digits == 0 || i != text.size()) return std::nullopt;
-  return negative ? -value : value;
 }
 
 bool IsPlainFileName(std::string_view name) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/scramble.h"
+#include "platform/numbers.h"
 
 namespace qb::tool {
 
@@ -28,10 +29,6 @@ struct RegistryScan {
 };
 
 RegistryScan ScanRegistry(std::string_view bytes);
-
-// A whole decimal number with optional surrounding spaces and sign, as the
-// program writes its numbers; nothing else.
-std::optional<long long> ParseWholeNumber(std::string_view text);
 
 // True for a name that stays inside the installation directory.
 bool IsPlainFileName(std::string_view name);

@@ -151,7 +151,7 @@ const RegistryRow* ChangePasswordDialog::currentRow() const {
 }
 
 std::string ChangePasswordDialog::newCode() const {
-  return PasswordCodeOf(FromQString(txtPasswordChange_->text()));
+  return PasswordCode(FromQString(txtPasswordChange_->text()));
 }
 
 // ---------------------------------------------------------------------------
@@ -163,7 +163,7 @@ bool ChangePasswordDialog::leaveField(QWidget* left) {
   } else if (left == txtVerifyPass_) {
     txtVerifyPass_->setText(ToQString(TrimSpaces(FromQString(txtVerifyPass_->text()))));
   } else if (left == txtPassAgain_) {
-    txtPassAgain_->setText(ToQString(PasswordCodeOf(FromQString(txtPassAgain_->text()))));
+    txtPassAgain_->setText(ToQString(PasswordCode(FromQString(txtPassAgain_->text()))));
     if (FromQString(txtPassAgain_->text()) != newCode()) {
       refusePasswords();
       return false;
@@ -219,7 +219,7 @@ void ChangePasswordDialog::onCmdChangePassOKClicked() {
 
   // The repetition is checked again here: a new password that was never
   // confirmed could lock the owner out of the diary for good.
-  if (PasswordCodeOf(FromQString(txtPassAgain_->text())) != code) {
+  if (PasswordCode(FromQString(txtPassAgain_->text())) != code) {
     refusePasswords();
     return;
   }
@@ -271,7 +271,7 @@ bool ChangePasswordDialog::WriteChange(const std::string& name, const std::strin
   }
   row.OwnerName = name;
   row.PasswordCode = code;
-  if (WriteRegistry(s, ctx_.services)) return true;
+  if (WriteRegistry(s, ctx_.services).ok()) return true;
 
   // The registry still lists the old code, so the header must too, or the
   // diary could never be opened again.

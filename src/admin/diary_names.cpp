@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/diary_file.h"
 #include "data/state.h"
 #include "platform/cp1252.h"
+#include "platform/numbers.h"
 
 namespace qb {
 
@@ -173,13 +175,6 @@ bool MakeUnique(std::string& p, const std::vector<std::string>& bases) {
 
 }  // namespace
 
-std::string TrimNameSpaces(std::string_view s) {
-  const size_t b = s.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  const size_t e = s.find_last_not_of(' ');
-  return std::string(s.substr(b, e - b + 1));
-}
-
 std::string AdjustOwnerName(std::string_view name) {
   std::string s = CapitaliseWords(name);
   RestoreSuffixes(s);
@@ -216,18 +211,24 @@ std::string BaseOfFileName(std::string_view file_name) {
   return std::string(file_name.substr(0, n));
 }
 
-double LeadingNumber(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  double value = 0;
-  while (i < text.size() && IsDigit(text[i])) value = value * 10 + (text[i++] - '0');
-  if (i < text.size() && text[i] == '.') {
-    double scale = 0.1;
-    for (++i; i < text.size() && IsDigit(text[i]); ++i, scale /= 10) value += (text[i] - '0') * scale;
-  }
-  return negative ? -value : value;
+int RegisteredRows(const OpenDiaryState& s) {
+  return std::clamp(s.DiaryCount, 0, kMaxDiaries);
+}
+
+const RegistryRow* RowWithOwner(const OpenDiaryState& s, std::string_view owner) {
+  for (int r = 1; r <= RegisteredRows(s); ++r)
+    if (cp1252::EqualsIgnoreCase(s.Row(r).OwnerName, owner)) return &s.Row(r);
+  return nullptr;
+}
+
+const RegistryRow* RowWithFile(const OpenDiaryState& s, std::string_view file_name) {
+  for (int r = 1; r <= RegisteredRows(s); ++r)
+    if (cp1252::EqualsIgnoreCase(s.Row(r).DiaryFileName, file_name)) return &s.Row(r);
+  return nullptr;
+}
+
+bool IsOwnerNameLongEnough(std::string_view name) {
+  return TrimSpaces(name).size() >= static_cast<size_t>(kMinOwnerNameLength);
 }
 
 std::optional<int> ParseWordsSetting(std::string_view text) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/state.h"
+
 namespace qb {
 
 inline constexpr int kOwnerNameMaxLength = 40;
@@ -17,9 +19,6 @@ inline constexpr int kWordsFieldMaxLength = 4;
 inline constexpr int kPasswordMaxLength = 15;
 inline constexpr int kMinOwnerNameLength = 3;
 inline constexpr std::string_view kDiaryExtension = ".QBJ";
-
-// The text with its leading and trailing spaces (only spaces) removed.
-std::string TrimNameSpaces(std::string_view s);
 
 // Capitalises each word of a (trimmed) name, drops doubled spaces, puts a
 // space after an initial's period, and restores the suffixes II, III, IV and
@@ -39,9 +38,14 @@ bool IsValidDiaryFileName(std::string_view text);
 // The file name without its last four characters (the ".QBJ").
 std::string BaseOfFileName(std::string_view file_name);
 
-// The number at the start of a text: optional spaces, an optional sign,
-// digits with an optional decimal part. A text without one reads as 0.
-double LeadingNumber(std::string_view text);
+// The rows of the registry there are, 0..10 whatever the count says.
+int RegisteredRows(const OpenDiaryState& s);
+// The registered row whose owner name (any letter case) or whose diary file
+// name is this one; null when there is none. Two diaries never share either.
+const RegistryRow* RowWithOwner(const OpenDiaryState& s, std::string_view owner);
+const RegistryRow* RowWithFile(const OpenDiaryState& s, std::string_view file_name);
+// An owner name long enough once its surrounding spaces are gone.
+bool IsOwnerNameLongEnough(std::string_view name);
 
 // The words setting typed into the wizard: the number at the start of the
 // text when it lies in 100..1875, rounded to the nearest whole number (halves

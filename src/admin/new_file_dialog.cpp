@@ -17,14 +17,19 @@
 #include "data/diary_file.h"
 #include "data/entries.h"
 #include "data/failure.h"
+#include "data/header_check.h"
+#include "data/messages.h"
 #include "data/new_diary.h"
+#include "data/password.h"
 #include "data/registry.h"
 #include "data/scramble.h"
 #include "platform/cp1252.h"
+#include "platform/numbers.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/storable_validator.h"
 #include "platform/qt/twips.h"
+#include "ui/registry_guard.h"
 
 namespace qb {
 
@@ -66,11 +71,6 @@ constexpr int kInstr2Top = 6330;
 constexpr int kInstr2Height = 630;
 constexpr int kBoxMargin = 60;
 
-// Record 1 is read as the largest record any diary can have, so that its
-// words setting need not be known first; of its content only the entry
-// count, password code and words setting are looked at.
-constexpr size_t kReinstateHeaderChars = 25;
-
 struct IndicatorColours {
   const char* back;
   const char* text;
@@ -91,71 +91,9 @@ QString Text(const char* latin1) {
   return QString::fromLatin1(latin1);
 }
 
-// A password as the diary keeps it: in upper case and without spaces at its
-// ends. The header gives its code back without them, so a code that kept them
-// would never match its own header and the diary could not be opened.
+// A password field's text in the form the diary keeps.
 QString PasswordForm(const QString& typed) {
-  return ToQString(TrimNameSpaces(cp1252::ToUpper(FromQString(typed))));
-}
-
-// The whole number a header field holds, or nothing when it holds anything
-// else (a writer puts digits there and nothing more).
-std::optional<int> WholeNumberField(const std::string& field, int largest) {
-  if (field.empty() || field.size() > 5) return std::nullopt;
-  int value = 0;
-  for (char c : field) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  if (value > largest) return std::nullopt;
-  return value;
-}
-
-// What the start of a diary file's header says, as far as reinstating cares.
-struct HeaderStart {
-  std::string content;       // the first 25 characters, unscrambled
-  size_t stored_length = 0;  // length of record 1's stored string
-  uint64_t file_size = 0;
-};
-
-// Reads record 1 and unscrambles its first 25 characters. Nothing on
-// success, otherwise the failure number: 0 for a header with no content.
-std::optional<int> ReadHeaderStart(Env& env, const std::string& path, const ScrambleKeyValues& key,
-                                   HeaderStart* out) {
-  std::string stored;
-  {
-    std::unique_ptr<DiaryFile> file;
-    Status st = DiaryFile::Open(env, path, kMaxRecordLength, OpenMode::kReadOnly, &file);
-    if (st.ok()) st = file->ReadString(1, &stored);
-    if (st.ok()) st = file->Size(&out->file_size);
-    if (!st.ok()) return st.code();
-  }  // the file is closed before anything is made of its content
-  out->stored_length = stored.size();
-  std::string content = TrimSpaces(stored);
-  if (content.empty()) return 0;
-  if (content.size() > kReinstateHeaderChars) content.resize(kReinstateHeaderChars);
-  Status st = ScrambleText(key, false, content);
-  if (!st.ok()) return st.code();
-  out->content = std::move(content);
-  return std::nullopt;
-}
-
-// Whether the header can be registered as it stands. A words setting outside
-// 100..1875 would give the diary a record length its file was not written
-// with, and a record 1 longer than that length could never be read again: both
-// are refused with 59, the bad-record-length number. An entry count that is
-// not a whole number up to 9999, or that names more records than the file
-// holds, is refused with 62, input past the end of the file.
-std::optional<int> CheckHeaderStart(const HeaderStart& h, int* entry_count, int* words) {
-  const std::optional<int> w = WholeNumberField(HeaderField(h.content, 21, 24), kMaxWords);
-  if (!w || *w < kMinWords || h.stored_length > static_cast<size_t>(RecordLength(*w) - 2))
-    return err::kBadRecordLength;
-  const std::optional<int> count = WholeNumberField(HeaderField(h.content, 1, 5), kMaxEntries);
-  if (!count || h.file_size <= static_cast<uint64_t>(*count) * static_cast<uint64_t>(RecordLength(*w)))
-    return err::kInputPastEnd;
-  *entry_count = *count;
-  *words = *w;
-  return std::nullopt;
+  return ToQString(PasswordCode(FromQString(typed)));
 }
 
 }  // namespace
@@ -431,7 +369,7 @@ void NewFileDialog::moveFocusOnEnter(QWidget* from) {
 // The steps.
 
 void NewFileDialog::LeaveStep1() {
-  if (!TrimNameSpaces(nameText()).empty()) {
+  if (!TrimSpaces(nameText()).empty()) {
     cmdNewFileOK_->setEnabled(true);
     cmdReinstate_->setEnabled(true);
   }
@@ -445,8 +383,8 @@ void NewFileDialog::EnterStep2() {
 // The name checks and the offer of a tidied name. False when the name was
 // refused (the focus is then back in the name field).
 bool NewFileDialog::AdjustName() {
-  const std::string name = TrimNameSpaces(nameText());
-  if (name.size() < static_cast<size_t>(kMinOwnerNameLength)) {
+  const std::string name = TrimSpaces(nameText());
+  if (!IsOwnerNameLongEnough(name)) {
     RefuseName();
     return false;
   }
@@ -466,7 +404,7 @@ bool NewFileDialog::AdjustName() {
   }
 
   if (!VerifyName(nameText())) return false;
-  if (TrimNameSpaces(nameText()).size() < static_cast<size_t>(kMinOwnerNameLength)) {
+  if (!IsOwnerNameLongEnough(nameText())) {
     RefuseName();
     return false;
   }
@@ -520,14 +458,10 @@ void NewFileDialog::RefuseName() {
 }
 
 bool NewFileDialog::VerifyName(const std::string& name) {
-  for (int r = 1; r <= registeredRows(); ++r) {
-    if (cp1252::EqualsIgnoreCase(name, ctx_.state.Row(r).OwnerName)) {
-      ctx_.messages().show(newfilemsg::NameAlreadyExists());
-      txtEnterName_->setFocus(Qt::OtherFocusReason);
-      return false;
-    }
-  }
-  return true;
+  if (RowWithOwner(ctx_.state, name) == nullptr) return true;
+  ctx_.messages().show(newfilemsg::NameAlreadyExists());
+  txtEnterName_->setFocus(Qt::OtherFocusReason);
+  return false;
 }
 
 bool NewFileDialog::VerifyFile() {
@@ -563,8 +497,7 @@ void NewFileDialog::onCmdNewFileOKClicked() {
     ReportPasswordError();
     return;
   }
-  if (!VerifyName(TrimNameSpaces(nameText()))) return;
-  if (!VerifyFile()) return;
+  if (!CheckNameAndFile()) return;
   if (!CheckCreatableFile()) return;
   if (!CreateNewFile()) return;
   accept();
@@ -596,10 +529,23 @@ bool NewFileDialog::CheckCreatableFile() {
   return true;
 }
 
+// The buttons check the name and the file name again as the steps do: the
+// name field can be emptied after its step, and a diary without an owner
+// name would have no caption and no entry in the open-diary list.
+bool NewFileDialog::CheckNameAndFile() {
+  const std::string name = TrimSpaces(nameText());
+  if (!IsOwnerNameLongEnough(name)) {
+    RefuseName();
+    return false;
+  }
+  return VerifyName(name) && VerifyFile();
+}
+
 bool NewFileDialog::CreateNewFile() {
   OpenDiaryState& s = ctx_.state;
+  if (!RegistryWritable(ctx_)) return false;
   if (registeredRows() >= kMaxDiaries) {
-    ctx_.messages().show(newfilemsg::QuillbookFull());
+    ctx_.messages().show(msg::QuillbookFull());
     return false;
   }
   s.DiaryCount = registeredRows();
@@ -615,6 +561,12 @@ bool NewFileDialog::CreateNewFile() {
   return CreateNewDiary(s, ctx_.services, row);
 }
 
+void NewFileDialog::ForgetNewRow(OpenDiaryState& s) {
+  s.Row(s.DiaryCount) = RegistryRow{};
+  s.DiaryCount -= 1;
+  CloseDiaryState(s);
+}
+
 // ---------------------------------------------------------------------------
 // Reinstate
 
@@ -624,13 +576,13 @@ void NewFileDialog::onCmdReinstateClicked() {
     ReportPasswordError();
     return;
   }
-  if (!VerifyName(TrimNameSpaces(nameText()))) return;
-  if (!VerifyFile()) return;
+  if (!CheckNameAndFile()) return;
   Reinstate();
 }
 
 void NewFileDialog::Reinstate() {
   OpenDiaryState& s = ctx_.state;
+  if (!RegistryWritable(ctx_)) return;
   const std::string file = fileText();
   const std::string path = s.AppPath + file;
   if (!ctx_.env().FileExists(path)) {
@@ -646,24 +598,22 @@ void NewFileDialog::Reinstate() {
     return;
   }
   if (registeredRows() >= kMaxDiaries) {
-    ctx_.messages().show(newfilemsg::QuillbookFull());
+    ctx_.messages().show(msg::QuillbookFull());
     return;
   }
 
-  HeaderStart header;
-  std::optional<int> failure = ReadHeaderStart(ctx_.env(), path, s.ScrambleKey, &header);
-  if (!failure && HeaderField(header.content, 6, 20) != passwordCode()) {
+  const Result<HeaderStart> start = ReadHeaderStart(ctx_.env(), path, s.ScrambleKey);
+  if (start.ok() && !PasswordMatches(passwordCode(), HeaderField(start->content, header::kPasswordCode))) {
     ctx_.messages().show(newfilemsg::IncorrectPassword());
     txtPassword_->clear();
     txtPasswordAgain_->clear();
     txtPassword_->setFocus(Qt::OtherFocusReason);
     return;
   }
-  int entry_count = 0;
-  int words = 0;
-  if (!failure) failure = CheckHeaderStart(header, &entry_count, &words);
-  if (failure) {
-    ctx_.messages().show(newfilemsg::NotReinstatable(*failure));
+  const Result<ReinstatableHeader> header = start.ok() ? CheckReinstatableHeader(*start) : start.status();
+  if (!header.ok()) {
+    // A header with no content has always been reported as number 0.
+    ctx_.messages().show(newfilemsg::NotReinstatable(header.status().is(kEmptyHeader) ? 0 : header.code()));
     CloseDiaryState(s);
     cmdNewFileOK_->setFocus(Qt::OtherFocusReason);
     return;
@@ -675,13 +625,20 @@ void NewFileDialog::Reinstate() {
   row.OwnerName = nameText();
   row.PasswordCode = passwordCode();
   row.DiaryFileName = file;
-  row.WordsSetting = words;
-  s.EntryCount = entry_count;
+  row.WordsSetting = header->words;
+  s.EntryCount = header->entry_count;
   s.RecordNumber = 0;
   s.BookmarkCount = 0;
-  // Failures of either are reported by them; the diary is registered all the same.
-  WriteRegistry(s, ctx_.services);
-  ReadCurrentEntry(s, ctx_.services);
+  // The diary is read before the registry names it, so a file that cannot
+  // be read is never registered. Either failure has shown its message; the
+  // row is forgotten and the wizard stays open, as after any refusal.
+  Status st = ReadCurrentEntry(s, ctx_.services);
+  if (st.ok()) st = WriteRegistry(s, ctx_.services);
+  if (!st.ok()) {
+    ForgetNewRow(s);
+    cmdNewFileOK_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
   ctx_.messages().show(newfilemsg::Reinstated(row.OwnerName));
   accept();
 }
@@ -708,7 +665,7 @@ std::string NewFileDialog::passwordCode() const {
 }
 
 int NewFileDialog::registeredRows() const {
-  return std::clamp(ctx_.state.DiaryCount, 0, kMaxDiaries);
+  return RegisteredRows(ctx_.state);
 }
 
 std::vector<std::string> NewFileDialog::registeredBases() const {
@@ -719,9 +676,7 @@ std::vector<std::string> NewFileDialog::registeredBases() const {
 }
 
 const RegistryRow* NewFileDialog::rowWithFile(const std::string& file) const {
-  for (int r = 1; r <= registeredRows(); ++r)
-    if (cp1252::EqualsIgnoreCase(ctx_.state.Row(r).DiaryFileName, file)) return &ctx_.state.Row(r);
-  return nullptr;
+  return RowWithFile(ctx_.state, file);
 }
 
 }  // namespace qb

@@ -37,8 +37,10 @@ class NewFileDialog : public QDialog {
   // "Invalid File Name" and the focus back in the field.
   bool VerifyFile();
   // Adds the diary of the fields as a new registry row, creates its file and
-  // rewrites the registry. No checks of the fields; false (after "Quillbook
-  // Full") only when the registry has no room for another row.
+  // rewrites the registry. No checks of the fields; false when the registry
+  // has no room for another row ("Quillbook Full") or may not be rewritten,
+  // or when the file or the registry could not be written (the failure is
+  // shown, no row is added and no file is left behind).
   bool CreateNewFile();
 
   void done(int r) override;
@@ -92,6 +94,8 @@ class NewFileDialog : public QDialog {
   bool PasswordsDiffer() const;
   void ReportPasswordError();
   bool CheckCreatableFile();
+  bool CheckNameAndFile();
+  void ForgetNewRow(OpenDiaryState& s);
 
   // Field texts as the program stores them.
   std::string nameText() const;

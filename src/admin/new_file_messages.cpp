@@ -86,13 +86,6 @@ Message FileNameInUse(const std::string& owner) {
           "File Name In Use", Icon::Exclamation, ButtonSet::Ok};
 }
 
-Message QuillbookFull() {
-  return {
-      "Quillbook is capable of creating and maintaining 10 individual diaries.  For additional "
-      "information choose 'Creating More Than 10 Diaries' from 'Help' on the main menu bar.",
-      "Quillbook Full", Icon::Information, ButtonSet::Ok};
-}
-
 Message NoDiaryFile() {
   return {"That diary file does not exist.  Try another file name.", "No Diary File", Icon::Exclamation,
           ButtonSet::Ok};

@@ -51,10 +51,6 @@ Message FileAlreadyExists();
 // The file name typed is registered for another diary whose file is missing;
 // creating it would give two diaries one file.
 Message FileNameInUse(const std::string& owner);
-// The registry has room for ten diaries; the New Diary command refuses to open
-// the wizard with this box, and the wizard refuses the same way should it be
-// open with ten diaries registered.
-Message QuillbookFull();
 
 // Reinstating a diary file
 Message NoDiaryFile();

@@ -11,6 +11,7 @@
 #include "admin/focus_leave_watcher.h"
 #include "data/diary_admin.h"
 #include "data/registry.h"
+#include "platform/numbers.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
@@ -184,7 +185,7 @@ void OptionsDialog::onCmdOptionOKClicked() {
   // Halves go to the even number, as the wizard rounds its words setting.
   s.GaugeThresholdWords =
       gauge ? static_cast<int>(std::nearbyint(LeadingNumber(FromQString(txtEncryption_->text())))) : 0;
-  if (!WriteRegistry(s, ctx_.services)) {
+  if (!WriteRegistry(s, ctx_.services).ok()) {
     // The registry keeps the old settings, and so does memory; back-ups stay
     // off after a registry failure, as everywhere.
     s.VerifyDateAtStartup = verify_before;

@@ -180,7 +180,7 @@ bool RemoveDiaryDialog::RemoveCurrentRow() {
   const std::string text = s.EntryText;
   if (!RemoveRegistryRow(s, current).ok()) return false;
   CloseDiaryState(s);
-  if (WriteRegistry(s, ctx_.services)) return true;
+  if (WriteRegistry(s, ctx_.services).ok()) return true;
   // The registry file still lists the diary; so does memory again, and the
   // diary stays open as it was.
   s.Rows = rows;

@@ -88,7 +88,8 @@ void AboutDialog::buildControls() {
   big.setPointSizeF(big.pointSizeF() * 1.8);
   big.setBold(true);
   lblAboutTitle_->setFont(big);
-  lblAboutVersion_ = new QLabel(QStringLiteral("Version 1.0"), this);
+  // The number is the project's own, set once in CMakeLists.txt.
+  lblAboutVersion_ = new QLabel(QStringLiteral("Version " QB_VERSION), this);
   lblAboutVersion_->setObjectName(QStringLiteral("lblAboutVersion"));
   cmdAboutOK_ = new QPushButton(QStringLiteral("&OK"), this);
   cmdAboutOK_->setObjectName(QStringLiteral("cmdAboutOK"));

@@ -47,13 +47,6 @@ Message EntryErased() {
           Icon::Question, ButtonSet::YesNo};
 }
 
-Message QuillbookFull() {
-  return {
-      "Quillbook is capable of creating and maintaining 10 individual diaries.  For additional information "
-      "choose 'Creating More Than 10 Diaries' from 'Help' on the main menu bar.",
-      "Quillbook Full", Icon::Information, ButtonSet::Ok};
-}
-
 Message BackupDiskFull() {
   return {
       "Your hard drive is full.  Quillbook tried to back-up all data files, but could not complete the "

@@ -15,7 +15,6 @@ Message CreateNewDiaryQuestion();
 Message SystemClockFailure(const std::string& last_entry_date);
 Message PermanentEntry();
 Message EntryErased();
-Message QuillbookFull();
 Message BackupDiskFull();
 Message NoBackUp();
 // A command whose window this version does not have yet.

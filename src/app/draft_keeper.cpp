@@ -141,7 +141,7 @@ bool DraftKeeper::storeAsEarlierDay(const Draft& d) {
   s_.EntryText = TrimSpaces(d.text);
   s_.EntryCount += 1;
   s_.RecordNumber = s_.EntryCount + 1;
-  const bool stored = WriteCurrentEntry(s_, ctx_.services);
+  const bool stored = WriteCurrentEntry(s_, ctx_.services).ok();
   if (!stored && s_.CurrentDiary > 0) {
     // Refused or a full disk: the file holds what it held; show the current
     // day from it again.

@@ -44,11 +44,24 @@ void EntryEditor::insertFiltered(const QString& raw) {
   ensureCursorVisible();
 }
 
+namespace {
+
+// A key whose text is a character for the entry. Delete carries "\x7f" on
+// X11 and Backspace "\b": both edit the text but are no character of it.
+bool TypesCharacter(const QString& typed) {
+  return !typed.isEmpty() && typed.at(0).unicode() >= 0x20 && typed.at(0).unicode() != 0x7f;
+}
+
+bool ErasesText(const QKeyEvent* e) {
+  return e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete;
+}
+
+}  // namespace
+
 void EntryEditor::keyPressEvent(QKeyEvent* e) {
   const QString typed = e->text();
   const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-  const bool types =
-      enter || (!typed.isEmpty() && (typed.at(0).unicode() >= 0x20 || typed == QStringLiteral("\b")));
+  const bool types = enter || TypesCharacter(typed) || ErasesText(e);
   // Alt with a letter belongs to the menus and buttons, never to the text.
   if ((e->modifiers() & Qt::AltModifier) && !typed.isEmpty()) {
     e->ignore();
@@ -67,7 +80,7 @@ void EntryEditor::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
-  if (!typed.isEmpty() && typed.at(0).unicode() >= 0x20 &&
+  if (TypesCharacter(typed) && !ErasesText(e) &&
       !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
     insertFiltered(typed);
     e->accept();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/date.h"
 #include "platform/qt/progress_gauge.h"
 #include "ui/context.h"
 
@@ -49,13 +50,23 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   // Copies the chosen font to the editor.
   void SetFonts(const EditorFont& font);
 
-  // Closing the program: record, registry, back-up of every diary file.
-  // Runs once; the window then closes and `exited` is emitted.
+  // Closing the program: the pending edit recorded, then the exit steps
+  // (exit.h). Runs once; the window then closes and `exited` is emitted.
   void ExitProgram();
+
+  // Records the editor's text when it has been changed, as every command does
+  // before it acts, so that no command can lose an edit.
+  void RecordPendingEdit();
+
+  // The windows that start-up and the menus open.
+  void ShowDateDialog();
+  void ShowNewDiaryWizard();
+  void ShowOpenDialog();
 
   // The font chooser; the program's uses QFontDialog, tests replace it.
   // Returns nothing when the user cancels.
   std::function<std::optional<EditorFont>(const EditorFont& current)> chooseFont;
+  std::optional<EditorFont> ChooseFontAndColour(const EditorFont& current);
 
   // Commands whose windows come with other parts of the program register
   // here by menu or button name ("mnuExport", "cmdGoto", ...).
@@ -74,14 +85,26 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  // Layout (main_window_layout.cpp)
   void buildControls();
   void buildMenus();
   void placeControls();
+  void setInitialSize();
   QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
                       void (MainWindow::*slot)());
   void addSeparator(QMenu* menu, const char* name);
   void onMenuAboutToShow();
   void setEnabled(const char* action, bool on);
+
+  // The parts of Buttons
+  bool closeOnAClockBehindTheDiary(const Date& today);
+  void resetMovesAndMarks();
+  void showBookmarkOfTheEntry();
+  void showNoDiary(const std::string& todayText);
+  void showOpenDiary();
+  void enableDiaryListCommands();
+  void showCaptionAndCounts(bool open);
+  void enableMovesAndEditing(bool open, const Date& today);
 
   // Editor notifications
   void onTxtEntryChanged();
@@ -118,9 +141,6 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void fillEditor(const std::string& cp1252);
   void paintEditor(const QColor& background);
   void runRegistered(const QString& name, const std::string& caption);
-  void showNewDiaryWizard();
-  void showDateDialog();
-  void backUpDiaries();
   void keepUnstoredEdit(int count, int record, const std::string& text);
 
   AppContext& ctx_;
@@ -146,7 +166,6 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   DraftKeeper* drafts_ = nullptr;
   std::map<QString, QAction*> actions_;
   bool exited_ = false;
-  bool registryUnreadable_ = false;
   // The entry (diary row, record number) whose edit could not be stored:
   // Buttons leaves that edit in the editor rather than the stored text.
   std::pair<int, int> unstoredEdit_{0, 0};

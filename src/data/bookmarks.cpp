@@ -1,4 +1,5 @@
 #include "data/bookmarks.h"
+#include "platform/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +58,7 @@ Bookmark& BookmarkSlot(OpenDiaryState& s, int slot) {
 }
 
 int BookmarkRecordNumber(const Bookmark& b) {
-  return RoundHalfEven(NumericValue(b.RecordNumber));
+  return RoundHalfEven(LeadingNumber(b.RecordNumber));
 }
 
 int BookmarkOfRecord(const OpenDiaryState& s, int record) {

@@ -5,6 +5,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
+#include "platform/numbers.h"
 
 namespace qb {
 
@@ -56,7 +57,7 @@ bool ValidRecordLength(int record_length) {
 
 bool IsTrue(std::string_view field) {
   // The stored form is "True"/"False"; a number counts as true unless zero.
-  return cp1252::EqualsIgnoreCase(field, "True") || NumericValue(field) != 0;
+  return cp1252::EqualsIgnoreCase(field, "True") || LeadingNumber(field) != 0;
 }
 
 }  // namespace
@@ -242,21 +243,6 @@ Status EncodeRecord(const ScrambleKeyValues& key, std::string_view content, int 
 
 // ---- Header fields ----
 
-double NumericValue(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  double value = 0;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') value = value * 10 + (text[i++] - '0');
-  if (i < text.size() && text[i] == '.') {
-    double scale = 0.1;
-    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, scale /= 10)
-      value += (text[i] - '0') * scale;
-  }
-  return negative ? -value : value;
-}
-
 std::string HeaderField(std::string_view content, int from, int to) {
   if (from < 1 || to < from || static_cast<size_t>(from) > content.size()) return {};
   const size_t start = static_cast<size_t>(from - 1);
@@ -270,6 +256,14 @@ void PutField(std::string& content, int from, int to, std::string_view value) {
   content.replace(static_cast<size_t>(from - 1), n, value.substr(0, n));
 }
 
+std::string HeaderField(std::string_view content, HeaderFieldSpan field) {
+  return HeaderField(content, field.from, field.to);
+}
+
+void PutField(std::string& content, HeaderFieldSpan field, std::string_view value) {
+  PutField(content, field.from, field.to, value);
+}
+
 namespace {
 int ClampedInt(double v) {
   if (std::isnan(v)) return 0;
@@ -278,39 +272,39 @@ int ClampedInt(double v) {
 }  // namespace
 
 int HeaderEntryCount(std::string_view content) {
-  return ClampedInt(NumericValue(HeaderField(content, 1, 5)));
+  return ClampedInt(LeadingNumber(HeaderField(content, header::kEntryCount)));
 }
 
 std::string HeaderPassword(std::string_view content) {
-  return HeaderField(content, 6, 20);
+  return HeaderField(content, header::kPasswordCode);
 }
 
 int HeaderWords(std::string_view content) {
-  return ClampedInt(NumericValue(HeaderField(content, 21, 24)));
+  return ClampedInt(LeadingNumber(HeaderField(content, header::kWords)));
 }
 
 EditorFont HeaderFont(std::string_view content) {
   EditorFont f;
-  f.Name = HeaderField(content, 25, 64);
-  f.Size = HeaderField(content, 65, 69);
-  f.Bold = IsTrue(HeaderField(content, 70, 74));
-  f.Italic = IsTrue(HeaderField(content, 75, 79));
-  f.Underline = IsTrue(HeaderField(content, 80, 84));
-  f.Strikethrough = IsTrue(HeaderField(content, 85, 89));
-  f.Colour = ClampedInt(NumericValue(HeaderField(content, 90, 99)));
+  f.Name = HeaderField(content, header::kFontName);
+  f.Size = HeaderField(content, header::kFontSize);
+  f.Bold = IsTrue(HeaderField(content, header::kBold));
+  f.Italic = IsTrue(HeaderField(content, header::kItalic));
+  f.Underline = IsTrue(HeaderField(content, header::kUnderline));
+  f.Strikethrough = IsTrue(HeaderField(content, header::kStrikethrough));
+  f.Colour = ClampedInt(LeadingNumber(HeaderField(content, header::kColour)));
   return f;
 }
 
 void PutHeaderFont(std::string& content, const EditorFont& f) {
   auto flag = [](bool b) { return b ? "True" : "False"; };
-  PutField(content, 25, kHeaderFixedLength, std::string(kHeaderFixedLength - 24, ' '));
-  PutField(content, 25, 64, f.Name);
-  PutField(content, 65, 69, f.Size);
-  PutField(content, 70, 74, flag(f.Bold));
-  PutField(content, 75, 79, flag(f.Italic));
-  PutField(content, 80, 84, flag(f.Underline));
-  PutField(content, 85, 89, flag(f.Strikethrough));
-  PutField(content, 90, 99, std::to_string(f.Colour));
+  PutField(content, header::kFont, std::string(header::kFont.width(), ' '));
+  PutField(content, header::kFontName, f.Name);
+  PutField(content, header::kFontSize, f.Size);
+  PutField(content, header::kBold, flag(f.Bold));
+  PutField(content, header::kItalic, flag(f.Italic));
+  PutField(content, header::kUnderline, flag(f.Underline));
+  PutField(content, header::kStrikethrough, flag(f.Strikethrough));
+  PutField(content, header::kColour, std::to_string(f.Colour));
 }
 
 int HeaderBookmarkCount(std::string_view content) {
@@ -321,18 +315,17 @@ int HeaderBookmarkCount(std::string_view content) {
 }
 
 Bookmark HeaderBookmark(std::string_view content, int i) {
-  const int p = kHeaderFixedLength + 1 + kBookmarkFieldLength * (i - 1);
   Bookmark b;
-  b.Name = HeaderField(content, p, p + 19);
-  b.RecordNumber = HeaderField(content, p + 20, p + 24);
+  b.Name = HeaderField(content, header::BookmarkName(i));
+  b.RecordNumber = HeaderField(content, header::BookmarkRecord(i));
   return b;
 }
 
 std::string NewHeaderContent(int entry_count, std::string_view password_code, int words) {
   std::string content(kHeaderFixedLength, ' ');
-  PutField(content, 1, 5, SignedNumber(entry_count));
-  PutField(content, 6, 20, password_code);
-  PutField(content, 21, 24, std::to_string(words));
+  PutField(content, header::kEntryCount, SignedNumber(entry_count));
+  PutField(content, header::kPasswordCode, password_code);
+  PutField(content, header::kWords, std::to_string(words));
   PutHeaderFont(content, EditorFont{});
   return content;
 }

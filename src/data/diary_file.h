@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/header_layout.h"
 #include "data/scramble.h"
 #include "data/state.h"
 #include "platform/env.h"
@@ -18,8 +19,8 @@ namespace qb {
 
 inline constexpr int kMaxRecordLength = RecordLength(kMaxWords);  // 15016
 inline constexpr int kMinRecordLength = RecordLength(kMinWords);  // 816
-inline constexpr int kHeaderFixedLength = 99;                     // positions 1-99
-inline constexpr int kBookmarkFieldLength = 25;
+inline constexpr int kHeaderFixedLength = header::kFixedLength;
+inline constexpr int kBookmarkFieldLength = header::kBookmarkLength;
 // The old number for a record number below 1 (or a write over the header
 // where an entry belongs).
 inline constexpr int kBadRecordNumber = 63;
@@ -100,11 +101,12 @@ bool NeedsEndGuard(const ScrambleKeyValues& key, std::string_view content);
 bool FitsRecord(const ScrambleKeyValues& key, std::string_view content, int record_length);
 
 // Header fields (positions are 1-based, as in the file layout).
-double NumericValue(std::string_view text);                           // leading number, like the registry
 std::string HeaderField(std::string_view content, int from, int to);  // trimmed; "" past the end
+std::string HeaderField(std::string_view content, HeaderFieldSpan field);
 // Writes `value` into positions from..to of `content` (content grows with
 // spaces as needed); as many characters as the value has, at most the field.
 void PutField(std::string& content, int from, int to, std::string_view value);
+void PutField(std::string& content, HeaderFieldSpan field, std::string_view value);
 int HeaderEntryCount(std::string_view content);
 std::string HeaderPassword(std::string_view content);
 int HeaderWords(std::string_view content);

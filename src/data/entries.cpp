@@ -26,6 +26,10 @@ void RepaintMain(Services& svc) {
   if (svc.view != nullptr) svc.view->repaintMain();
 }
 
+Status NoDiaryOpen() {
+  return Status::Error(err::kRefused, "no diary is open");
+}
+
 bool HasOpenRow(const OpenDiaryState& s) {
   return s.CurrentDiary >= 1 && s.CurrentDiary <= kMaxDiaries;
 }
@@ -204,49 +208,49 @@ Status WriteEntryToFile(OpenDiaryState& s, Services& svc, const std::string& con
 
 }  // namespace
 
-bool ReadCurrentEntry(OpenDiaryState& s, Services& svc) {
-  if (!HasOpenRow(s)) return false;
+Status ReadCurrentEntry(OpenDiaryState& s, Services& svc) {
+  if (!HasOpenRow(s)) return NoDiaryOpen();
   ReadOutcome outcome = ReadOutcome::kDone;
-  const Status st = ReadEntryFromFile(s, svc, &outcome);  // the file is closed when this returns
+  Status st = ReadEntryFromFile(s, svc, &outcome);  // the file is closed when this returns
   if (!st.ok()) {
     ReportDataFileFailure(s, svc, st.code());
-    return false;
+    return st;
   }
   if (outcome == ReadOutcome::kPasswordMismatch) {
     ShowIfAble(svc, msg::PasswordCodeMismatch());
     CloseDiaryState(s);
-    return false;
+    return Status::Error(err::kRefused, "the header's password code differs from the registry's");
   }
-  return true;
+  return Status::Ok();
 }
 
-bool WriteCurrentEntry(OpenDiaryState& s, Services& svc) {
-  if (!HasOpenRow(s)) return false;
+Status WriteCurrentEntry(OpenDiaryState& s, Services& svc) {
+  if (!HasOpenRow(s)) return NoDiaryOpen();
   if (s.EntryCount > kMaxEntries) {
     // Header positions 1-5 cannot count another entry. Back to the new entry
     // for today, unstored; the editor keeps its text.
     ShowIfAble(svc, msg::DiaryFull());
     s.EntryCount = kMaxEntries;
     s.RecordNumber = kMaxEntries + 2;
-    return false;
+    return Status::Error(err::kRefused, "the diary is full");
   }
   const std::string content = EntryContent(s);
   const int length = OpenDiaryRecordLength(s);
   if (s.EntryCount > 0 && length > 0 && !FitsRecord(s.ScrambleKey, content, length)) {
     ShowIfAble(svc, msg::EntryTooLong());
-    return false;
+    return Status::Error(err::kRefused, "the entry does not fit its record");
   }
   const bool entry_written = s.EntryCount > 0;
-  const Status st = WriteEntryToFile(s, svc, content);  // the file is closed when this returns
+  Status st = WriteEntryToFile(s, svc, content);  // the file is closed when this returns
   if (st.is(err::kDiskFull)) {
     ShowIfAble(svc, msg::EntryDiskFull());
-    return false;
+    return st;
   }
   if (!st.ok()) {
     ReportDataFileFailure(s, svc, st.code());
-    return false;
+    return st;
   }
-  const bool read = ReadCurrentEntry(s, svc);
+  Status read = ReadCurrentEntry(s, svc);
   if (entry_written && svc.gauge1 != nullptr) svc.gauge1->setVisible(false);
   return read;
 }
@@ -266,10 +270,10 @@ Status UpdateHeader(OpenDiaryState& s, Services& svc, DiaryFile& file) {
     if (content.size() < static_cast<size_t>(kHeaderFixedLength)) content.resize(kHeaderFixedLength, ' ');
   }
   const RegistryRow& row = s.Row(s.CurrentDiary);
-  PutField(content, 1, 24, std::string(24, ' '));
-  PutField(content, 1, 5, SignedNumber(s.EntryCount));
-  PutField(content, 6, 20, row.PasswordCode);
-  PutField(content, 21, 24, std::to_string(row.WordsSetting));
+  PutField(content, header::kCounts, std::string(header::kCounts.width(), ' '));
+  PutField(content, header::kEntryCount, SignedNumber(s.EntryCount));
+  PutField(content, header::kPasswordCode, row.PasswordCode);
+  PutField(content, header::kWords, std::to_string(row.WordsSetting));
   if (s.NewDiaryFile == 1) {
     PutHeaderFont(content, EditorFont{});
     s.NewDiaryFile = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // Reading and writing the open diary's entries: the current day, any stored
-// record, and the header with the entry count. These operations report their
-// own failures (most of them close the diary) and
-// return whether they completed.
+// record, and the header with the entry count. These operations show their
+// own failures (most of them close the diary) and return the Status of what
+// happened, so that no caller can go on as if they had completed.
 
 #include "data/diary_file.h"
 #include "data/services.h"
@@ -12,12 +12,12 @@ namespace qb {
 
 // Reads the header of CurrentDiary and the entry selected by RecordNumber
 // (0 = the current day). On a failure the diary is closed and the failure is
-// reported; returns false then, and also when the header's password code does
-// not match the registry row (the diary is closed with its own message).
+// reported and returned; a header whose password code does not match the
+// registry row closes the diary with its own message and returns kRefused.
 // A missing diary file reads as a diary without entries and is not created;
 // a header whose count the file cannot hold fails with 62 before any entry
 // is read. EntryText comes without trailing spaces.
-bool ReadCurrentEntry(OpenDiaryState& s, Services& svc);
+Status ReadCurrentEntry(OpenDiaryState& s, Services& svc);
 
 // Writes EntryDate + EntryText as record RecordNumber (only the header when
 // EntryCount = 0), rewrites the header, syncs, and re-reads the current day.
@@ -27,8 +27,8 @@ bool ReadCurrentEntry(OpenDiaryState& s, Services& svc);
 // close it. Refused before anything is written, with the diary left open and
 // EntryText kept: a count above 9999 ("Diary Full"; EntryCount and
 // RecordNumber go back to the unstored new entry after entry 9999), and an
-// entry its record cannot hold ("Entry Too Long").
-bool WriteCurrentEntry(OpenDiaryState& s, Services& svc);
+// entry its record cannot hold ("Entry Too Long"); both return kRefused.
+Status WriteCurrentEntry(OpenDiaryState& s, Services& svc);
 
 // Rewrites record 1 of the open file from the state (entry count, password
 // code, words setting; a fresh header when NewDiaryFile = 1) and syncs it.

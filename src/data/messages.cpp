@@ -8,6 +8,13 @@ Message Box(std::string text, std::string title, Icon icon) {
 }
 }  // namespace
 
+Message QuillbookFull() {
+  return Box(
+      "Quillbook is capable of creating and maintaining 10 individual diaries.  For additional information "
+      "choose 'Creating More Than 10 Diaries' from 'Help' on the main menu bar.",
+      "Quillbook Full", Icon::Information);
+}
+
 Message RegistryDiskFull() {
   return Box(
       "Your hard drive is full.  After you correct this problem, you may need erase the 'GenInfo.qbg' file "

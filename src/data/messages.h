@@ -7,10 +7,12 @@
 namespace qb::msg {
 
 // Registry
+// Ten diaries are registered: New Diary and the wizard's writers refuse.
+Message QuillbookFull();
 Message RegistryDiskFull();
 Message RegistryUnreadable(int code);
 Message RegistryNotWritable(int code);
-// A registry read only in part is never rewritten from what was read.
+// A writer refused because the registry was not read whole at start-up.
 Message RegistryIncomplete();
 // Diary files
 Message DataFileFailure(int code);

@@ -87,11 +87,11 @@ bool CreateNewDiary(OpenDiaryState& s, Services& svc, const RegistryRow& row) {
   }
   // As after every write of the diary: its current day is read back.
   s.RecordNumber = 0;
-  if (!ReadCurrentEntry(s, svc)) {
+  if (!ReadCurrentEntry(s, svc).ok()) {
     Forget(s, svc, r, true);
     return false;
   }
-  if (!WriteRegistry(s, svc) && !RegistryOnDiskNames(s, svc, row.DiaryFileName)) {
+  if (!WriteRegistry(s, svc).ok() && !RegistryOnDiskNames(s, svc, row.DiaryFileName)) {
     Forget(s, svc, r, true);
     return false;
   }

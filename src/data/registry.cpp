@@ -9,6 +9,7 @@
 #include "data/diary_file.h"
 #include "data/messages.h"
 #include "data/scramble.h"
+#include "platform/numbers.h"
 
 namespace qb {
 
@@ -68,7 +69,7 @@ class LineReader {
   Status NextNumber(const ScrambleKeyValues& key, int* value) {
     std::string text;
     Status s = NextUnscrambled(key, &text);
-    if (s.ok()) *value = ToInt(NumericValue(text));
+    if (s.ok()) *value = ToInt(LeadingNumber(text));
     return s;
   }
 
@@ -108,6 +109,7 @@ RegistryLoad ReportLoadFailure(OpenDiaryState& s, Services& svc, const Status& s
   }
   ShowIfAble(svc, msg::RegistryUnreadable(st.code()));
   s.BackupOnExit = 0;
+  s.RegistryComplete = false;
   return RegistryLoad::kFailed;
 }
 
@@ -148,7 +150,7 @@ Status DecodeRegistry(std::string_view bytes, OpenDiaryState* s) {
     Status st = in.Next(&line);
     if (!st.ok()) return st;
     s->ScrambleKey[static_cast<size_t>(i)] =
-        ToInt(NumericValue(line) / kKeyStorageFactor, kKeyMagnitudeLimit);
+        ToInt(LeadingNumber(line) / kKeyStorageFactor, kKeyMagnitudeLimit);
   }
   s->ScrambleMode = 0;
   const ScrambleKeyValues& key = s->ScrambleKey;
@@ -200,6 +202,7 @@ RegistryLoad ReadRegistry(OpenDiaryState& s, Services& svc) {
   if (IsMissing(st)) return CreateRegistry(s, svc);
   if (st.ok()) st = DecodeRegistry(bytes, &s);
   if (!st.ok()) return ReportLoadFailure(s, svc, st);
+  s.RegistryComplete = true;
   return RegistryLoad::kRead;
 }
 
@@ -220,18 +223,25 @@ RegistryLoad CreateRegistry(OpenDiaryState& s, Services& svc) {
   // there is never a half-made registry to delete.
   if (st.ok()) st = WriteFileAtomically(*svc.env, s.RegistryPath(), bytes);
   if (!st.ok()) return ReportLoadFailure(s, svc, st);
+  s.RegistryComplete = true;
   return RegistryLoad::kCreated;
 }
 
-bool WriteRegistry(OpenDiaryState& s, Services& svc) {
+Status WriteRegistry(OpenDiaryState& s, Services& svc) {
+  // The windows ask RegistryWritable before they change anything; this is
+  // the last guard, for a writer that forgot to.
+  if (!s.RegistryComplete) {
+    ShowIfAble(svc, msg::RegistryIncomplete());
+    return Status::Error(err::kRefused, "the registry was not read whole");
+  }
   s.ScrambleMode = 1;
   std::string bytes;
   Status st = EncodeRegistry(s, RewrittenFinalSpaces(s.DiaryCount), &bytes);
   if (st.ok()) st = WriteFileAtomically(*svc.env, s.RegistryPath(), bytes);
-  if (st.ok()) return true;
+  if (st.ok()) return st;
   ShowIfAble(svc, msg::RegistryNotWritable(st.code()));
   s.BackupOnExit = 0;
-  return false;
+  return st;
 }
 
 }  // namespace qb

@@ -27,11 +27,12 @@ constexpr int RewrittenFinalSpaces(int diary_count) {
   return 711 - 71 * diary_count;
 }
 
-enum class RegistryLoad {
-  kRead,       // every value read
-  kCreated,    // there was none; a fresh one with a new key was written
-  kFailed,     // reported; values read so far stay, BackupOnExit = 0
-  kEndProcess  // disk full while creating; reported; the program must end
+// How start-up's read went; like a Status, it must not be ignored.
+enum class [[nodiscard]] RegistryLoad{
+    kRead,       // every value read
+    kCreated,    // there was none; a fresh one with a new key was written
+    kFailed,     // reported; values read so far stay, BackupOnExit = 0
+    kEndProcess  // disk full while creating; reported; the program must end
 };
 
 // Start-up: reads AppPath + GenInfo.qbg, or creates it when it or its
@@ -39,8 +40,10 @@ enum class RegistryLoad {
 RegistryLoad ReadRegistry(OpenDiaryState& s, Services& svc);
 RegistryLoad CreateRegistry(OpenDiaryState& s, Services& svc);
 // Rewrites the registry from memory, atomically. On failure shows the
-// message, sets BackupOnExit = 0 and returns false; the old file stands.
-bool WriteRegistry(OpenDiaryState& s, Services& svc);
+// message, sets BackupOnExit = 0 and returns the failure; the old file stands.
+// Refuses (with "GenInfo.qbg File Error", nothing written) when the registry
+// was not read whole (RegistryComplete false), returning kRefused.
+Status WriteRegistry(OpenDiaryState& s, Services& svc);
 
 // The codec, without messages, for the tool and tests.
 // The file bytes of the state's registry values with a last line of

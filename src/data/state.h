@@ -60,7 +60,9 @@ struct OpenDiaryState {
   int GaugeThresholdWords = 500;
   std::string Reserved1, Reserved2;
   std::array<RegistryRow, kMaxDiaries> Rows{};  // Rows[0] is row 1
-  // False when the registry could not be read whole; it is then never rewritten.
+  // False when the registry could not be read whole: the values in memory are
+  // then only a part of it, and writing them back would replace the file's
+  // key, rows or passwords with that part. Every registry writer refuses then.
   bool RegistryComplete = true;
   RegistryRow& Row(int r) { return Rows.at(static_cast<size_t>(r - 1)); }
   const RegistryRow& Row(int r) const { return Rows.at(static_cast<size_t>(r - 1)); }

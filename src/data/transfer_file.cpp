@@ -1,4 +1,5 @@
 #include "data/transfer_file.h"
+#include "platform/numbers.h"
 
 #include <cmath>
 #include <memory>
@@ -134,8 +135,8 @@ Status ReadTransferHeader(Env& env, const std::string& path, TransferHeader* out
   s = file->ReadString(1, &stored);
   if (!s.ok()) return s;
   const std::string header = TrimSpaces(stored);
-  const double count = NumericValue(header.substr(0, std::min<size_t>(5, header.size())));
-  const double length = header.size() > 5 ? NumericValue(std::string_view(header).substr(5)) : 0;
+  const double count = LeadingNumber(header.substr(0, std::min<size_t>(5, header.size())));
+  const double length = header.size() > 5 ? LeadingNumber(std::string_view(header).substr(5)) : 0;
   if (!IsWhole(length) || length < kMinRecordLength || length > kMaxRecordLength ||
       static_cast<int>(length) % 8 != 0)
     return Status::Error(err::kBadRecordLength, path + ": record length field is not one a diary can have");

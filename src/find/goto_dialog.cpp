@@ -236,7 +236,8 @@ void GotoDialog::Finished() {
   repaintMain();
   hide();
   accept();
-  ReadCurrentEntry(ctx_.state, ctx_.services);
+  // A failure has been shown and has closed the diary.
+  AlreadyReported(ReadCurrentEntry(ctx_.state, ctx_.services));
 }
 
 void GotoDialog::failed(int code) {

@@ -199,7 +199,7 @@ void OpenFileDialog::OKToOpen() {
   // A failure, or a header that disagrees with the registry, is reported
   // there and leaves no diary open; the dialog still counts as having opened,
   // so the diary of before is not put back over that report.
-  ReadCurrentEntry(s, ctx_.services);
+  AlreadyReported(ReadCurrentEntry(s, ctx_.services));
   openedByDialog_ = 1;
   accept();
 }

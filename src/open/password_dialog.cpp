@@ -8,6 +8,7 @@
 
 #include "data/diary_file.h"
 #include "data/failure.h"
+#include "data/password.h"
 #include "open/open_messages.h"
 #include "platform/cp1252.h"
 #include "platform/qt/keys.h"
@@ -104,9 +105,7 @@ bool PasswordDialog::TypedPasswordMatches() const {
   // must not stand in for a real '?' of the password.
   for (QChar c : typed)
     if (!IsStorableChar(c)) return false;
-  // A diary's code never has spaces at its ends (its header cannot keep
-  // them), so spaces typed there do not count either.
-  return TrimSpaces(cp1252::ToUpper(FromQString(typed))) == cp1252::ToUpper(row->PasswordCode);
+  return PasswordMatches(FromQString(typed), row->PasswordCode);
 }
 
 void PasswordDialog::CheckPassword() {

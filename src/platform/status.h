@@ -22,6 +22,10 @@ inline constexpr int kPermissionDenied = 70;
 inline constexpr int kDiskNotReady = 71;
 inline constexpr int kPathFileAccess = 75;
 inline constexpr int kPathNotFound = 76;
+// Refused by one of the program's own rules before anything was written (a
+// password code that does not match, a diary already full, no diary open):
+// the operation has shown its message, and there is no old number to show.
+inline constexpr int kRefused = -1;
 }  // namespace err
 
 class [[nodiscard]] Status {
@@ -41,6 +45,35 @@ class [[nodiscard]] Status {
   int code_ = 0;
   std::string detail_;
 };
+
+// A value or the failure that kept it from being made. Like Status it must
+// not be ignored; the value is there only when ok().
+template <typename T>
+class [[nodiscard]] Result {
+ public:
+  Result(T value) : value_(std::move(value)) {}  // NOLINT: a value is a success
+  Result(Status failure) : status_(std::move(failure)) {
+    if (status_.ok()) status_ = Status::Error(err::kDeviceIO, "a failure without a number");
+  }
+
+  bool ok() const { return status_.ok(); }
+  const Status& status() const { return status_; }
+  int code() const { return status_.code(); }
+  const T& value() const& { return value_; }
+  T& value() & { return value_; }
+  T&& value() && { return std::move(value_); }
+  const T* operator->() const { return &value_; }
+  const T& operator*() const { return value_; }
+
+ private:
+  Status status_;
+  T value_{};
+};
+
+// For a caller whose next step is the same whatever the outcome, because the
+// operation has shown its own failure and left the state to match (a closed
+// diary, back-ups switched off). Says so where the reader of the call sees it.
+inline void AlreadyReported(const Status&) {}
 
 // Maps an errno value to the failure number the program reports.
 int ErrorNumberFromErrno(int e);

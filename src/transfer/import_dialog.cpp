@@ -221,7 +221,8 @@ void ImportDialog::unload(int result) {
   if (s.CurrentDiary == 0 && saved_row_ > 0) {
     s.CurrentDiary = saved_row_;
     s.RecordNumber = 0;
-    ReadCurrentEntry(s, ctx_.services);
+    // A failure has been shown and has closed the diary.
+    AlreadyReported(ReadCurrentEntry(s, ctx_.services));
   }
 }
 

@@ -1,4 +1,5 @@
 #include "transfer/reconfigure_dialog.h"
+#include "platform/numbers.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -21,7 +22,7 @@ namespace qb {
 namespace tm = transfer_messages;
 
 int TypedWords(const std::string& text) {
-  const double v = NumericValue(text);
+  const double v = LeadingNumber(text);
   if (!std::isfinite(v) || v < 0) return 0;
   return v > 1e6 ? 1000000 : static_cast<int>(std::trunc(v));
 }

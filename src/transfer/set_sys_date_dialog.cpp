@@ -8,95 +8,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <charconv>
 #include <cstdio>
 #include <optional>
 
 #include "platform/date.h"
+#include "platform/date_stepping.h"
+#include "platform/numbers.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 #include "transfer/date_messages.h"
 
 namespace qb {
-
-// ---- stepping rules --------------------------------------------------------
-
-int LastDayOfMonth(int month, bool february_has_29) {
-  switch (month) {
-    case 2:
-      return february_has_29 ? 29 : 28;
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-      return 30;
-    default:
-      return 31;
-  }
-}
-
-StepRange RangeOf(SteppedField field, int month, bool february_has_29) {
-  switch (field) {
-    case SteppedField::Month:
-      return {1, 12, 12, 1};
-    case SteppedField::Day: {
-      const int last = LastDayOfMonth(month, february_has_29);
-      return {1, last, last, 1};
-    }
-    case SteppedField::Year:
-      return {1900, 9999, 2000, 1900};
-    case SteppedField::Hour:
-      return {1, 12, 12, 1};
-    case SteppedField::Minute:
-      return {0, 59, 59, 0};
-  }
-  return {0, 0, 0, 0};
-}
-
-int StepWrapped(int value, int delta, const StepRange& range) {
-  const int moved = value + delta;
-  if (moved < range.low) return range.below_low;
-  if (moved > range.high) return range.above_high;
-  return moved;
-}
-
-int StepDirection(QChar key) {
-  if (key == u'-' || key == u'_') return -1;
-  if (key == u'+' || key == u'=') return 1;
-  return 0;
-}
-
-std::string SteppedFieldText(SteppedField field, int value) {
-  if (field == SteppedField::Year) return std::to_string(value);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d", value);
-  return buf;
-}
-
-namespace {
-
-// The number at the start of a field's text, 0 when there is none.
-int LeadingNumber(std::string_view text) {
-  int value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
-}  // namespace
-
-std::string StepFieldText(SteppedField field, std::string_view text, int delta, int month,
-                          bool february_has_29) {
-  const StepRange range = RangeOf(field, month, february_has_29);
-  return SteppedFieldText(field, StepWrapped(LeadingNumber(text), delta, range));
-}
-
-std::string TwelveHourTimeText(int hour24, int minute) {
-  const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d %s", hour12, minute, hour24 < 12 ? "AM" : "PM");
-  return buf;
-}
 
 // ---- the window ------------------------------------------------------------
 
@@ -291,13 +214,13 @@ void SetSysDateDialog::onFieldKey(Field f, const QKeyEvent& key) {
     switchAmPm();
     return;
   }
-  const int delta = StepDirection(key.text().front());
+  const int delta = StepDirection(key.text().front().unicode());
   if (delta != 0) stepField(f, delta);
   if (f == kYear) recomputeMaxFeb();
 }
 
 void SetSysDateDialog::stepField(Field f, int delta) {
-  const int month = LeadingNumber(fieldText(kMonth));
+  const int month = LeadingWholeNumber(fieldText(kMonth));
   setFieldText(f, StepFieldText(SteppedFieldOf(f), fieldText(f), delta, month, MaxFeb == 1));
   // A new month starts at its first day, so the day is never beyond the
   // month it now belongs to.
@@ -316,7 +239,7 @@ void SetSysDateDialog::moveFocusAfter(Field f) {
 }
 
 void SetSysDateDialog::recomputeMaxFeb() {
-  MaxFeb = IsValidDate(LeadingNumber(fieldText(kYear)), 2, 29) ? 1 : 0;
+  MaxFeb = IsValidDate(LeadingWholeNumber(fieldText(kYear)), 2, 29) ? 1 : 0;
 }
 
 // ---- OK and Cancel ---------------------------------------------------------

@@ -64,7 +64,7 @@ struct Generated {
     if (ReadRegistry(s, svc) != RegistryLoad::kRead) return false;
     s.CurrentDiary = 1;
     s.RecordNumber = 0;
-    return ReadCurrentEntry(s, svc);
+    return ReadCurrentEntry(s, svc).ok();
   }
   // Every entry's content (date + text), read back through the diary file.
   std::vector<std::string> contents() {

@@ -174,7 +174,7 @@ class WriteBookmarksTest : public ::testing::Test {
     s.BookmarkCount = 0;
     s.RecordNumber = 0;
     Services svc = fx.svc;
-    EXPECT_TRUE(ReadCurrentEntry(s, svc));
+    EXPECT_TRUE(ReadCurrentEntry(s, svc).ok());
     return s;
   }
   DiaryFixture fx;

@@ -100,7 +100,7 @@ class DiaryFixture {
     s.NewDiaryFile = 1;
     s.EntryCount = 0;
     s.RecordNumber = 0;
-    ASSERT_TRUE(WriteCurrentEntry(s, svc));
+    ASSERT_TRUE(WriteCurrentEntry(s, svc).ok());
   }
 
   // What the main window's Record does with an edit of the shown entry.
@@ -114,7 +114,7 @@ class DiaryFixture {
     }
     s.RecordNumber = s.EntryCount + 1;
     s.EntryText = text;
-    return WriteCurrentEntry(s, svc);
+    return WriteCurrentEntry(s, svc).ok();
   }
 
   // A diary with one entry per day from March 1st, 1996, written through the
@@ -124,7 +124,7 @@ class DiaryFixture {
     for (size_t i = 0; i < texts.size(); ++i) {
       clock.SetToday(Mar(static_cast<int>(i) + 1));
       s.RecordNumber = 0;
-      ASSERT_TRUE(ReadCurrentEntry(s, svc));
+      ASSERT_TRUE(ReadCurrentEntry(s, svc).ok());
       ASSERT_TRUE(RecordText(texts[i]));
     }
   }

@@ -23,44 +23,6 @@ namespace {
 
 using ::qb::test::PrintTo;
 
-// ---- passwords ----
-
-struct PasswordCase {
-  const char* label;
-  const char* typed;
-  const char* stored;
-  bool matches;
-};
-
-class PasswordMatchesTest : public ::testing::TestWithParam<PasswordCase> {};
-
-TEST_P(PasswordMatchesTest, ComparesInUpperCaseWithoutEndSpaces) {
-  const PasswordCase& c = GetParam();
-  EXPECT_EQ(PasswordMatches(c.typed, c.stored), c.matches);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PasswordMatchesTest,
-    ::testing::Values(PasswordCase{"same_capitals", "OPEN SESAME", "OPEN SESAME", true},
-                      PasswordCase{"small_letters", "open sesame", "OPEN SESAME", true},
-                      PasswordCase{"spaces_at_the_ends", "  Open Sesame ", "OPEN SESAME", true},
-                      PasswordCase{"inner_space_counts", "opensesame", "OPEN SESAME", false},
-                      PasswordCase{"doubled_inner_space_counts", "open  sesame", "OPEN SESAME", false},
-                      PasswordCase{"accented_letter", "caf\xe9", "CAF\xc9", true},
-                      PasswordCase{"stored_in_small_letters", "ABC", "abc", true},
-                      PasswordCase{"none_and_none", "", "", true},
-                      PasswordCase{"spaces_for_none", "   ", "", true},
-                      PasswordCase{"typed_for_none", "x", "", false},
-                      PasswordCase{"none_for_one", "", "X", false},
-                      PasswordCase{"prefix", "OPEN", "OPEN SESAME", false}),
-    RowName());
-
-TEST(PasswordCodeOf, UpperCaseWithoutEndSpaces) {
-  EXPECT_EQ(PasswordCodeOf("  my pass "), "MY PASS");
-  EXPECT_EQ(PasswordCodeOf("   "), "");
-  EXPECT_EQ(PasswordCodeOf("\xe9t\xe9"), "\xc9T\xc9");
-}
-
 // ---- header rewrite ----
 
 class HeaderRewriteTest : public ::testing::Test {

@@ -1,4 +1,5 @@
 #include "data/diary_file.h"
+#include "platform/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -319,7 +320,7 @@ struct NumberCase {
 class NumericValues : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumericValues, LeadingNumberLikeTheRegistryReadsIt) {
-  EXPECT_DOUBLE_EQ(NumericValue(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+  EXPECT_DOUBLE_EQ(LeadingNumber(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, NumericValues,

@@ -46,7 +46,7 @@ TEST(CurrentDay, TodaysEntryIsShownAndTheNextDayANewOne) {
 
   fx.clock.SetToday(Mar(16));
   fx.s.RecordNumber = 0;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc));
+  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.s.RecordNumber, 3);
   EXPECT_EQ(fx.s.EntryDate, "03-16-1996");
   EXPECT_EQ(fx.s.EntryText, "");
@@ -74,7 +74,7 @@ TEST(CurrentDay, AnExplicitRecordIsReadWithoutTouchingFontOrBookmarks) {
   fx.view.fonts.clear();
   fx.s.BookmarkCount = 7;
   fx.s.RecordNumber = 2;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc));
+  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.s.RecordNumber, 2);
   EXPECT_EQ(fx.s.EntryDate, "03-01-1996");
   EXPECT_EQ(fx.s.EntryText, "first");
@@ -97,7 +97,7 @@ TEST(CurrentDay, HeaderFontAndBookmarksAreTakenForTheCurrentDay) {
   fx.view.fonts.clear();
   fx.s.BookmarkCount = 0;
   fx.s.RecordNumber = 0;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc));
+  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
   ASSERT_EQ(fx.view.fonts.size(), 1u);
   EXPECT_EQ(fx.view.fonts[0], font);
   EXPECT_EQ(fx.s.Font, font);
@@ -120,7 +120,7 @@ TEST(CurrentDay, ARecordWithAShorterLengthFieldReadsOnlyThatMany) {
   file.replace(static_cast<size_t>(fx.L()), static_cast<size_t>(fx.L()), shorter);
   WriteFile(fx.path(), file);
   fx.s.RecordNumber = 2;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc));
+  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.s.EntryDate, "03-01-1996");
   EXPECT_EQ(fx.s.EntryText, "short");
 }
@@ -135,7 +135,7 @@ TEST(CurrentDay, EntryTextIsStoredWithoutTrailingSpaces) {
 
 TEST(CurrentDay, AMissingDiaryFileReadsAsEmptyAndIsNotCreated) {
   DiaryFixture fx;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc));
+  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.s.EntryCount, 0);
   EXPECT_EQ(fx.s.RecordNumber, 2);
   EXPECT_EQ(fx.s.Font, EditorFont{});
@@ -145,7 +145,7 @@ TEST(CurrentDay, AMissingDiaryFileReadsAsEmptyAndIsNotCreated) {
 TEST(CurrentDay, AnEmptyDiaryFileReadsAsADiaryWithoutEntries) {
   DiaryFixture fx;
   WriteFile(fx.path(), "");
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc));
+  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.s.EntryCount, 0);
   EXPECT_EQ(fx.s.RecordNumber, 2);
   EXPECT_EQ(fx.bytes(), "");
@@ -160,7 +160,7 @@ TEST(PasswordCode, AHeaderThatDiffersFromTheRegistryRefusesTheDiary) {
   fx.s.BackupOnExit = 1;
   fx.messages.expect(msg::PasswordCodeMismatch());
   fx.s.RecordNumber = 0;
-  EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc));
+  EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.s.CurrentDiary, 0);
   EXPECT_EQ(fx.s.EntryCount, 0);
   EXPECT_EQ(fx.s.RecordNumber, 0);
@@ -171,7 +171,7 @@ TEST(PasswordCode, AHeaderThatDiffersFromTheRegistryRefusesTheDiary) {
 TEST(PasswordCode, AMissingFileHasAnEmptyCode) {
   DiaryFixture fx(250, "ROSE");
   fx.messages.expect(msg::PasswordCodeMismatch());
-  EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc));
+  EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_FALSE(Exists(fx.path()));
 }
 
@@ -188,7 +188,7 @@ TEST_P(TrailingScrambledSpace, RoundTripsThroughTheDiary) {
   ASSERT_TRUE(fx.RecordText(text));
   EXPECT_EQ(fx.s.EntryText, text);
   fx.s.RecordNumber = 2;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc));
+  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.s.EntryText, text);
 }
 
@@ -209,11 +209,11 @@ TEST(TrailingScrambledSpace, FilesWrittenWithoutTheGuardStillRead) {
   WriteFile(fx.path(), file);
 
   fx.s.RecordNumber = 0;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc));
+  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.s.LastEntryDate, "03-14-1996");
   EXPECT_EQ(fx.s.RecordNumber, 3);
   fx.s.RecordNumber = 2;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc));
+  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.s.EntryDate, "03-14-1996");
   EXPECT_EQ(fx.s.EntryText, "Hello");
 }
@@ -250,7 +250,7 @@ void SparseDiary(DiaryFixture& fx, int count) {
 TEST(EntryCountLimit, The9999thEntryFitsAndThe10000thIsRefused) {
   DiaryFixture fx(100);
   SparseDiary(fx, 9998);
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc));
+  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.s.RecordNumber, 9998 + 2);
   ASSERT_TRUE(fx.RecordText("number 9999"));
   EXPECT_EQ(fx.s.EntryCount, 9999);
@@ -259,7 +259,7 @@ TEST(EntryCountLimit, The9999thEntryFitsAndThe10000thIsRefused) {
 
   fx.clock.SetToday(Mar(16));
   fx.s.RecordNumber = 0;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc));
+  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.s.RecordNumber, 10001);
   const std::string before = fx.bytes();
   fx.messages.expect(msg::DiaryFull());
@@ -273,7 +273,7 @@ TEST(EntryCountLimit, The9999thEntryFitsAndThe10000thIsRefused) {
   // Today's entry of a full diary can still be changed.
   fx.clock.SetToday(Mar(15));
   fx.s.RecordNumber = 0;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc));
+  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
   ASSERT_TRUE(fx.RecordText("number 9999, changed"));
   EXPECT_EQ(fx.Content(10000), "03-15-1996number 9999, changed");
 }
@@ -298,7 +298,7 @@ TEST(EncryptionGauge, LongEntriesShowItWhileReadingAndWriting) {
   fx.gauge1.value_sets = 0;
   fx.gauge1.painted_values.clear();
   fx.s.RecordNumber = 2;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc));
+  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.view.labels, std::vector<bool>{true});
   EXPECT_TRUE(fx.gauge1.visible()) << "the window's refresh hides it";
   EXPECT_EQ(fx.gauge1.max(), 110);
@@ -313,7 +313,7 @@ TEST(EncryptionGauge, ShortEntriesAndAZeroThresholdShowNone) {
     fx.CreateDiary();
     ASSERT_TRUE(fx.RecordText(std::string(1000, 'g')));
     fx.s.RecordNumber = 2;
-    ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc));
+    ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
     EXPECT_TRUE(fx.view.labels.empty()) << threshold;
     EXPECT_EQ(fx.gauge1.value_sets, 0) << threshold;
   }
@@ -339,7 +339,7 @@ TEST_P(DamagedDiaries, AreReportedWithTheirNumberAndCloseTheDiary) {
   fx.s.BackupOnExit = 1;
   fx.messages.expect(msg::DataFileFailure(GetParam().code));
   fx.s.RecordNumber = GetParam().record;
-  EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc));
+  EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.s.CurrentDiary, 0);
   EXPECT_EQ(fx.s.EntryCount, 0);
   EXPECT_EQ(fx.s.RecordNumber, 0);
@@ -349,7 +349,7 @@ TEST_P(DamagedDiaries, AreReportedWithTheirNumberAndCloseTheDiary) {
 
 void SetHeaderCount(DiaryFixture& fx, std::string& file, const std::string& count) {
   std::string header = NewHeaderContent(0, "", 100);
-  PutField(header, 1, 5, count);
+  PutField(header, header::kEntryCount, count);
   file.replace(0, static_cast<size_t>(fx.L()), EncodedRecord(fx.L(), header));
 }
 
@@ -399,10 +399,10 @@ TEST(DataFileFailure, TheDiaryOpensAgainAfterAReport) {
   fx.DiaryWithEntries({"kept"});
   fx.messages.expect(msg::DataFileFailure(kBadRecordNumber));
   fx.s.RecordNumber = -4;
-  EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc));
+  EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc).ok());
   fx.s.CurrentDiary = 1;
   fx.s.RecordNumber = 0;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc));
+  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.s.EntryText, "kept");
 }
 

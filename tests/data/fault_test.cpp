@@ -55,7 +55,7 @@ class RegistryFaults : public ::testing::Test {
   RegistryFaults() {
     fx.s.DiaryCount = 1;
     fx.s.CurrentDiary = 0;
-    EXPECT_TRUE(WriteRegistry(fx.s, fx.svc));
+    EXPECT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
     old_bytes = ReadFile(fx.s.RegistryPath());
     // The change that the failing rewrite tries to store.
     fx.s.DiaryCount = 2;
@@ -69,7 +69,7 @@ class RegistryFaults : public ::testing::Test {
 
 TEST_F(RegistryFaults, EveryFailingStepLeavesACompleteRegistryAndIsReported) {
   fx.env.Reset();
-  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc));
+  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
   const int totals[] = {fx.env.writes(), fx.env.syncs(), fx.env.renames()};
   ASSERT_EQ(ReadFile(fx.s.RegistryPath()), new_bytes);
 
@@ -83,7 +83,7 @@ TEST_F(RegistryFaults, EveryFailingStepLeavesACompleteRegistryAndIsReported) {
       fx.s.BackupOnExit = 1;
       Arm(fx.env, f, n, err::kDeviceIO);
       fx.messages.expect(msg::RegistryNotWritable(err::kDeviceIO));
-      EXPECT_FALSE(WriteRegistry(fx.s, fx.svc));
+      EXPECT_FALSE(WriteRegistry(fx.s, fx.svc).ok());
       fx.messages.verify();
       EXPECT_EQ(fx.s.BackupOnExit, 0);
       const std::string now = ReadFile(fx.s.RegistryPath());
@@ -102,7 +102,7 @@ TEST_F(RegistryFaults, EveryFailingStepLeavesACompleteRegistryAndIsReported) {
 TEST_F(RegistryFaults, AFullDiskKeepsTheOldRegistryAndShowsItsNumber) {
   fx.env.DiskFullAfter(100);
   fx.messages.expect(msg::RegistryNotWritable(err::kDiskFull));
-  EXPECT_FALSE(WriteRegistry(fx.s, fx.svc));
+  EXPECT_FALSE(WriteRegistry(fx.s, fx.svc).ok());
   EXPECT_EQ(ReadFile(fx.s.RegistryPath()), old_bytes);
   EXPECT_EQ(fx.s.BackupOnExit, 0);
 }
@@ -110,7 +110,7 @@ TEST_F(RegistryFaults, AFullDiskKeepsTheOldRegistryAndShowsItsNumber) {
 TEST_F(RegistryFaults, ATemporaryFileThatCannotBeMadeIsReported) {
   fx.env.FailNthOpen(1, err::kPermissionDenied);
   fx.messages.expect(msg::RegistryNotWritable(err::kPermissionDenied));
-  EXPECT_FALSE(WriteRegistry(fx.s, fx.svc));
+  EXPECT_FALSE(WriteRegistry(fx.s, fx.svc).ok());
   EXPECT_EQ(ReadFile(fx.s.RegistryPath()), old_bytes);
 }
 
@@ -166,7 +166,7 @@ class EntryFaults : public ::testing::TestWithParam<EntryFaultCase> {
     if (GetParam().write.new_day) {
       fx.clock.SetToday(Mar(3));
       fx.s.RecordNumber = 0;
-      ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc));
+      ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
     }
     before = fx.bytes();
   }
@@ -195,7 +195,7 @@ TEST_P(EntryFaults, KeepEveryStoredEntryReadableAndShowTheRightMessage) {
   fx.env.Reset();
   fx.s.CurrentDiary = 1;
   fx.s.RecordNumber = 0;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc));
+  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.Content(2), "03-01-1996first day");
   if (c.write.new_day) {
     EXPECT_EQ(fx.Content(3), "03-02-1996second day");
@@ -248,7 +248,7 @@ TEST(EntryFaultCount, AFileThatCannotBeOpenedIsADataFileFailure) {
   fx.env.FailNthOpen(1, err::kPermissionDenied);
   fx.messages.expect(msg::DataFileFailure(err::kPermissionDenied));
   fx.s.RecordNumber = 0;
-  EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc));
+  EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.s.CurrentDiary, 0);
 }
 

@@ -52,7 +52,7 @@ class RegistryRows : public RegistryTest, public ::testing::WithParamInterface<i
 TEST_P(RegistryRows, RewriteHasFourLinesPerRowAndAShrinkingLastLine) {
   const int n = GetParam();
   AddRows(n);
-  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc));
+  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
   const std::vector<std::string> lines = Lines(registry());
   ASSERT_EQ(lines.size(), static_cast<size_t>(28 + 4 * n));
   EXPECT_EQ(lines.back(), std::string(static_cast<size_t>(711 - 71 * n), ' '));
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, RegistryRows, ::testing::Values(0, 1, 5, 10),
 
 TEST_F(RegistryTest, NoPasswordGivesAnEmptyLine) {
   AddRows(1);
-  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc));
+  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
   EXPECT_EQ(Lines(registry())[29], "");
 }
 
@@ -88,7 +88,7 @@ TEST_F(RegistryTest, ValuesWithCommasAndQuotesReadBackUnchanged) {
   fx.s.CurrentDiary = 2;
   fx.s.VerifyDateAtStartup = 1;
   fx.s.GaugeThresholdWords = 0;
-  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc));
+  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
 
   OpenDiaryState back;
   back.AppPath = fx.s.AppPath;
@@ -148,12 +148,12 @@ TEST_F(RegistryTest, KeyLinesAreTheSameInEveryRewriteAndOnTheKeyDisk) {
 
   AddRows(3);
   fx.s.CurrentDiary = 3;
-  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc));
+  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
   std::vector<std::string> rewritten = Lines(registry());
   EXPECT_EQ(std::vector<std::string>(rewritten.begin(), rewritten.begin() + 20), key_lines);
 
   fx.s.DiaryCount = 1;
-  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc));
+  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
   rewritten = Lines(registry());
   EXPECT_EQ(std::vector<std::string>(rewritten.begin(), rewritten.begin() + 20), key_lines);
 

@@ -569,7 +569,7 @@ class ReconfigureOpenDiaryTest : public ::testing::Test {
   void SetUp() override {
     fx.DiaryWithEntries({"first", "second", "third"});  // today is March 3rd, shown
     fx.s.CurrentDiary = 1;
-    ASSERT_TRUE(WriteRegistry(fx.s, fx.svc));
+    ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
     diary_before = fx.bytes();
     registry_before = ReadFile(fx.s.RegistryPath());
   }
@@ -589,7 +589,7 @@ TEST_F(ReconfigureOpenDiaryTest, RecordsTheNewSettingInTheRegistryAndTheHeader) 
     if (next_day) {
       fx.clock.SetToday(Mar(4));
       fx.s.RecordNumber = 0;
-      ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc));
+      ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
     }
     const int words = next_day ? 120 : 300;
     ASSERT_EQ(ReconfigureOpenDiary(fx.s, fx.svc, words, &failure), ReconfigureEnd::kDone) << failure.detail();

@@ -175,3 +175,23 @@ TEST(FaultEnvCounts, FailsExactlyTheNthWrite) {
 
 }  // namespace
 }  // namespace qb
+
+namespace qb {
+namespace {
+
+TEST(Result, CarriesAValueOrTheFailureThatKeptItFromBeingMade) {
+  const Result<std::string> made = std::string("header");
+  ASSERT_TRUE(made.ok());
+  EXPECT_EQ(*made, "header");
+  const Result<std::string> failed = Status::Error(err::kInputPastEnd, "no header record");
+  EXPECT_FALSE(failed.ok());
+  EXPECT_EQ(failed.code(), err::kInputPastEnd);
+  EXPECT_EQ(failed.status().detail(), "no header record");
+  // A failure without a failure is still one: nothing may pass for a value.
+  const Result<int> odd = Status::Ok();
+  EXPECT_FALSE(odd.ok());
+  EXPECT_EQ(odd.code(), err::kDeviceIO);
+}
+
+}  // namespace
+}  // namespace qb

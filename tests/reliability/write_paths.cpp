@@ -47,7 +47,7 @@ bool Installation::OpenCurrentDiary() {
   if (s.CurrentDiary < 1) return false;
   s.RecordNumber = 0;
   s.BookmarkCount = 0;
-  return ReadCurrentEntry(s, svc);
+  return ReadCurrentEntry(s, svc).ok();
 }
 
 void Installation::AddDiary(int row, const std::string& file, const std::string& password,
@@ -59,7 +59,7 @@ void Installation::AddDiary(int row, const std::string& file, const std::string&
 }
 
 bool Installation::SaveRegistry() {
-  return WriteRegistry(s, svc);
+  return WriteRegistry(s, svc).ok();
 }
 
 Installation::Outcome Installation::Done(bool ok) {
@@ -106,7 +106,7 @@ void SetUpOlderBackUps(Installation& in) {
   in.clock.SetToday(Mar(3));
   in.s.CurrentDiary = 1;
   in.s.RecordNumber = 0;
-  ASSERT_TRUE(ReadCurrentEntry(in.s, in.svc));
+  ASSERT_TRUE(ReadCurrentEntry(in.s, in.svc).ok());
   ASSERT_TRUE(in.RecordText("third day"));
 }
 
@@ -215,8 +215,8 @@ Installation::Outcome ReinstateDiary(Installation& in) {
   s.EntryCount = 1;
   s.RecordNumber = 0;
   s.BookmarkCount = 0;
-  const bool registered = WriteRegistry(s, in.svc);
-  const bool read = ReadCurrentEntry(s, in.svc);
+  const bool registered = WriteRegistry(s, in.svc).ok();
+  const bool read = ReadCurrentEntry(s, in.svc).ok();
   return in.Done(registered && read);
 }
 
@@ -302,7 +302,7 @@ DiaryView LookAtDiary(const OpenDiaryState& registry, const RegistryRow& row) {
   svc.messages = &messages;
   s.CurrentDiary = r;
   s.RecordNumber = 0;
-  v.opens = ReadCurrentEntry(s, svc);
+  v.opens = ReadCurrentEntry(s, svc).ok();
   v.shown = messages.shown();
   const int words = s.Row(r).WordsSetting;
   std::unique_ptr<DiaryFile> file;

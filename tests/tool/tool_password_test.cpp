@@ -65,7 +65,9 @@ const Attempt kAttempts[] = {
     {"OnlyTheFirstLineCounts", "1", "open sesame\nsomething else\n", 0, "06-01-1997\tkept private\n"},
     {"AccentedLettersAreFoldedToo", "3", "été\n", 0, "06-03-1997\tl'été\n"},
     {"Wrong", "1", "open sesam\n", 3, ""},
-    {"WrongWithATrailingSpace", "1", "open sesame \n", 3, ""},
+    // Spaces at the ends do not count, as in the program's password prompt.
+    {"RightWithSpacesAtItsEnds", "1", "  open sesame \n", 0, "06-01-1997\tkept private\n"},
+    {"WrongWithASpaceInside", "1", "opensesame\n", 3, ""},
     {"Empty", "1", "\n", 3, ""},
     {"NothingOnStandardInput", "1", "", 3, ""},
     {"NotInTheCharacterSet", "1", "open sesame\xE2\x98\x83\n", 3, ""},

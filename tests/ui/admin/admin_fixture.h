@@ -44,7 +44,7 @@ class AdminFixture : public ::testing::Test {
   void openDiary(int row) {
     fx.state.CurrentDiary = row;
     fx.state.RecordNumber = 0;
-    ASSERT_TRUE(ReadCurrentEntry(fx.state, fx.services));
+    ASSERT_TRUE(ReadCurrentEntry(fx.state, fx.services).ok());
   }
 
   template <typename T>

@@ -341,7 +341,7 @@ TEST_F(ChangePasswordTest, AFailedRegistryWritePutsTheOldHeaderBack) {
   EXPECT_EQ(fx.state.CurrentDiary, 2) << "both copies of the code agree, so the diary stays open";
   EXPECT_EQ(fx.state.BackupOnExit, 0);
   fx.state.RecordNumber = 0;
-  EXPECT_TRUE(ReadCurrentEntry(fx.state, fx.services)) << "the header still matches the registry";
+  EXPECT_TRUE(ReadCurrentEntry(fx.state, fx.services).ok()) << "the header still matches the registry";
 }
 
 // Tried as a user would: a new password, the diary hidden, and opened again
@@ -363,7 +363,7 @@ TEST_F(ChangePasswordTest, TheNewPasswordOpensTheDiaryInAnyLetterCase) {
   ShowPasswordPrompt(fx.ctx);
   ASSERT_EQ(fx.state.CurrentDiary, 2);
   fx.state.RecordNumber = 0;
-  EXPECT_TRUE(ReadCurrentEntry(fx.state, fx.services));
+  EXPECT_TRUE(ReadCurrentEntry(fx.state, fx.services).ok());
   EXPECT_EQ(fx.state.EntryCount, 2);
 }
 

@@ -136,3 +136,44 @@ INSTANTIATE_TEST_SUITE_P(Words, WordsSettingTest,
 
 }  // namespace
 }  // namespace qb
+
+namespace qb {
+namespace {
+
+OpenDiaryState TwoDiaries() {
+  OpenDiaryState s;
+  s.DiaryCount = 2;
+  s.Row(1) = {"ANNLEE.QBJ", "Ann Lee", "", 250};
+  s.Row(2) = {"C\xC9LINE.QBJ", "C\xE9line Roy", "", 250};
+  return s;
+}
+
+TEST(RegisteredRows, FindOwnersAndFilesInAnyLetterCase) {
+  const OpenDiaryState s = TwoDiaries();
+  EXPECT_EQ(RowWithOwner(s, "ann lee"), &s.Row(1));
+  EXPECT_EQ(RowWithOwner(s, "C\xC9LINE ROY"), &s.Row(2));  // accented letters fold too
+  EXPECT_EQ(RowWithOwner(s, "Ann"), nullptr);
+  EXPECT_EQ(RowWithFile(s, "annlee.qbj"), &s.Row(1));
+  EXPECT_EQ(RowWithFile(s, "BOB.QBJ"), nullptr);
+}
+
+TEST(RegisteredRows, NeverReachPastTheTenRowsThereAre) {
+  OpenDiaryState s = TwoDiaries();
+  s.DiaryCount = 99;  // a damaged count
+  EXPECT_EQ(RegisteredRows(s), kMaxDiaries);
+  EXPECT_EQ(RowWithOwner(s, "Nobody"), nullptr);
+  s.DiaryCount = -4;
+  EXPECT_EQ(RegisteredRows(s), 0);
+  EXPECT_EQ(RowWithOwner(s, "Ann Lee"), nullptr);
+}
+
+TEST(OwnerName, NeedsThreeCharactersBesidesItsSpaces) {
+  EXPECT_TRUE(IsOwnerNameLongEnough("Ann"));
+  EXPECT_TRUE(IsOwnerNameLongEnough("  A B "));
+  EXPECT_FALSE(IsOwnerNameLongEnough("  Al  "));
+  EXPECT_FALSE(IsOwnerNameLongEnough("     "));
+  EXPECT_FALSE(IsOwnerNameLongEnough(""));
+}
+
+}  // namespace
+}  // namespace qb

@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "data/entries.h"
+#include "data/messages.h"
 #include "platform/fault_env.h"
 #include "support/qt_screenshot.h"
 #include "support/table_rows.h"
@@ -630,7 +631,7 @@ TEST_F(WizardCreate, TenRegisteredDiariesLeaveNoRoom) {
                 std::string(1, static_cast<char>('A' + i)) + ".QBJ");
   openWizard();
   walkThrough("Ann Lee", "", "", "", "");
-  fx.messages.expect(m::QuillbookFull());
+  fx.messages.expect(msg::QuillbookFull());
   click("cmdNewFileOK");
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(fx.state.DiaryCount, kMaxDiaries);

@@ -216,8 +216,8 @@ TEST_P(ReinstateBadFile, IsRefusedWithNoDiaryLeftOpen) {
 
 std::string WithCount(const std::string& count) {
   std::string h = NewHeaderContent(0, "", 250);
-  PutField(h, 1, 5, std::string(5, ' '));
-  PutField(h, 1, 5, count);
+  PutField(h, header::kEntryCount, std::string(header::kEntryCount.width(), ' '));
+  PutField(h, header::kEntryCount, count);
   return h;
 }
 

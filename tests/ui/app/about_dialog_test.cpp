@@ -37,7 +37,7 @@ TEST(AboutDialog, ShowsTheProgramsNameVersionAndIcon) {
   EXPECT_EQ(dlg.objectName(), QStringLiteral("frmAbout"));
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("About Quillbook"));
   EXPECT_EQ(child<QLabel>(dlg, "lblAboutTitle")->text(), QStringLiteral("Quillbook"));
-  EXPECT_EQ(child<QLabel>(dlg, "lblAboutVersion")->text(), QStringLiteral("Version 1.0"));
+  EXPECT_EQ(child<QLabel>(dlg, "lblAboutVersion")->text(), QStringLiteral("Version " QB_VERSION));
   EXPECT_EQ(child<QPushButton>(dlg, "cmdAboutOK")->text(), QStringLiteral("&OK"));
   EXPECT_EQ(child<QPushButton>(dlg, "cmdAboutInfo")->text(), QStringLiteral("&Info"));
   EXPECT_FALSE(child<QLabel>(dlg, "picAbout")->pixmap().isNull());
@@ -164,12 +164,18 @@ TEST(AboutDialog, EnterOnAFocusedInfoPressesInfo) {
   EXPECT_EQ(main.repaints, 0);
 }
 
-TEST(Screenshot, frmAbout) {
+TEST(Screenshot, frmAboutOpensWithOKFocused) {
   test::WindowFixture f;
   AddDiaries(f, 1);
   AboutDialog dlg(f.ctx);
-  test::SaveScreenshot(dlg, QStringLiteral("frmAbout"));
-  dlg.close();
+  f.runner.on(QStringLiteral("frmAbout"), [](QDialog& d) {
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(d, "cmdAboutOK"));
+    EXPECT_EQ(child<QLabel>(d, "lblAboutTitle")->text(), QStringLiteral("Quillbook"));
+    EXPECT_TRUE(child<QPushButton>(d, "cmdAboutInfo")->isEnabled());
+    test::SaveScreenshot(d, QStringLiteral("frmAbout"));
+    d.accept();
+  });
+  f.runner.run(dlg);
 }
 
 }  // namespace

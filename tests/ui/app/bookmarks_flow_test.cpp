@@ -72,7 +72,7 @@ TEST(BookmarksFlow, MarkThreeEntriesReopenAndReachEachFromTheGotoList) {
   f.state.RecordNumber = 0;
   f.state.BookmarkCount = 0;
   f.state.SuppressChangeOnce = 1;
-  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services));
+  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
   f.window->show();
   f.window->Buttons();
   ASSERT_EQ(f.state.RecordNumber, 7) << "today, the 15th, has no entry yet";

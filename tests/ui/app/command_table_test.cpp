@@ -49,7 +49,7 @@ struct CommandFixture : WindowFixture {
   void open(int r) {
     state.CurrentDiary = r;
     state.RecordNumber = 0;
-    ASSERT_TRUE(ReadCurrentEntry(state, services));
+    ASSERT_TRUE(ReadCurrentEntry(state, services).ok());
     window->show();
     window->Buttons();
   }

@@ -46,7 +46,7 @@ struct DraftFixture : WindowFixture {
     state.RecordNumber = 0;
     state.BookmarkCount = 0;
     state.SuppressChangeOnce = 1;
-    ASSERT_TRUE(ReadCurrentEntry(state, services));
+    ASSERT_TRUE(ReadCurrentEntry(state, services).ok());
     window->show();
     window->Buttons();
   }

@@ -96,7 +96,7 @@ TEST(DateCommand, MovingTheDateOnShowsANewEntryForTheNewDay) {
   MainWindow window(f.ctx);
   f.state.CurrentDiary = ann;
   f.state.SuppressChangeOnce = 1;
-  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services));
+  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
   window.show();
   window.Buttons();
   EXPECT_EQ(window.editor()->toPlainText(), QStringLiteral("Today's"));

@@ -127,15 +127,9 @@ QString TopicNamedIn(const std::string& text) {
 // Read from the catalogues themselves, so a reworded message cannot point past its page.
 TEST(HelpWindow, EveryTopicTheMessageCataloguesNameExists) {
   const std::string texts[] = {
-      msg::RegistryUnreadable(75).text,
-      msg::RegistryNotWritable(70).text,
-      msg::DataFileFailure(57).text,
-      msg::CreateNewDiaryQuestion().text,
-      msg::QuillbookFull().text,
-      newfilemsg::QuillbookFull().text,
-      newfilemsg::kInstr2,
-      newfilemsg::kReinstateInstr,
-      newfilemsg::StepInstruction(3),
+      msg::RegistryUnreadable(75).text,   msg::RegistryNotWritable(70).text, msg::DataFileFailure(57).text,
+      msg::CreateNewDiaryQuestion().text, msg::QuillbookFull().text,         newfilemsg::kInstr2,
+      newfilemsg::kReinstateInstr,        newfilemsg::StepInstruction(3),
   };
   for (const std::string& text : texts) {
     const QString topic = TopicNamedIn(text);
@@ -345,15 +339,18 @@ TEST(QtHelpService, BringsAClosedHelpWindowBack) {
 
 // --- Gallery ------------------------------------------------------------------------------------
 
-TEST(Screenshot, frmHelp) {
+TEST(Screenshot, frmHelpOpensAtItsContents) {
   HelpWindow w;
+  w.showContents();
+  EXPECT_EQ(w.currentTitle(), kContentsTitle);
   test::SaveScreenshot(w, QStringLiteral("frmHelp"));
   w.close();
 }
 
-TEST(Screenshot, frmHelpTopic) {
+TEST(Screenshot, frmHelpShowsTheTopicAsked) {
   HelpWindow w;
   w.showTopic(QStringLiteral("Creating a New Diary"));
+  EXPECT_EQ(w.currentTitle(), QStringLiteral("Creating a New Diary"));
   test::SaveScreenshot(w, QStringLiteral("frmHelp-topic"));
   w.close();
 }

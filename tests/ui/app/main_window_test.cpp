@@ -22,6 +22,7 @@
 #include "platform/fault_env.h"
 #include "platform/qt/qt_text.h"
 #include "support/qt_fixture.h"
+#include "support/qt_keys.h"
 #include "support/qt_screenshot.h"
 
 namespace qb::test {
@@ -39,7 +40,7 @@ struct MainFixture : WindowFixture {
     state.RecordNumber = 0;
     state.BookmarkCount = 0;
     state.SuppressChangeOnce = 1;
-    ASSERT_TRUE(ReadCurrentEntry(state, services));
+    ASSERT_TRUE(ReadCurrentEntry(state, services).ok());
     window->show();
     window->Buttons();
   }
@@ -192,7 +193,7 @@ TEST(MainWindow, ErasingAStoredEntryAsksFirst) {
     const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Old"}, {"03-15-1996", "Today"}});
     f.open(ann);
     f.editor()->selectAll();
-    QTest::keyClick(f.editor(), Qt::Key_Delete);
+    PressKey(f.editor(), Qt::Key_Delete);
     f.type(QStringLiteral("  "));
     f.messages.expect(msg::EntryErased(), answer);
     f.window->Record();
@@ -451,7 +452,7 @@ TEST(MainWindowGauge, ALongEntryShowsTheEncryptionGaugeUntilTheWindowIsRebuilt) 
   f.state.GaugeThresholdWords = 100;  // 800 characters
   f.state.CurrentDiary = ann;
   f.state.RecordNumber = 2;
-  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services));
+  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
   auto* bar = f.window->findChild<QWidget*>(QStringLiteral("Gauge1"));
   EXPECT_TRUE(bar->isVisible());
   EXPECT_TRUE(f.label("lblGauge1")->isVisible());
@@ -543,7 +544,7 @@ TEST(MainWindowRecordFailure, ARefusedEntryStaysAnEditAndIsStoredInItsOwnRecordO
   EXPECT_EQ(f.editor()->toPlainText(), TooLongForItsRecord(f.state));
   EXPECT_FALSE(f.window->action("mnuSysDate")->isEnabled());
   f.editor()->moveCursor(QTextCursor::End);
-  QTest::keyClick(f.editor(), Qt::Key_Backspace);
+  PressKey(f.editor(), Qt::Key_Backspace);
   f.window->Record();
   EXPECT_EQ(f.storedEntries(ann),
             (std::vector<std::string>{"03-14-1996Yesterday", "03-15-1996" + std::string(2003, 'x')}));
@@ -558,7 +559,7 @@ TEST(MainWindowRecordFailure, EmptyingARefusedNewEntryErasesNothingStored) {
   f.messages.expect(msg::EntryTooLong());
   f.window->Record();
   f.editor()->selectAll();
-  QTest::keyClick(f.editor(), Qt::Key_Delete);
+  PressKey(f.editor(), Qt::Key_Delete);
   f.window->Record();  // no "Entry Erased" question: the new entry was never stored
   f.window->Buttons();
   EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-14-1996Yesterday"}));

@@ -30,7 +30,7 @@ struct CommandFixture : WindowFixture {
     saveRegistry();
     state.CurrentDiary = 1;
     state.RecordNumber = 0;
-    EXPECT_TRUE(ReadCurrentEntry(state, services));
+    EXPECT_TRUE(ReadCurrentEntry(state, services).ok());
     window->show();
     window->Buttons();
   }

@@ -66,7 +66,7 @@ class BookmarksTest : public ::testing::Test {
   void OpenOnTheFifth(const std::vector<std::pair<std::string, std::string>>& table = {}) {
     f.OpenDiary(kMarchEntries, 100);
     f.state.RecordNumber = 4;
-    ASSERT_TRUE(ReadCurrentEntry(f.state, f.services));
+    ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
     f.SetBookmarks(table);
   }
   // The header record's content as the file holds it now.

@@ -42,7 +42,7 @@ struct FindFixture : WindowFixture {
     state.CurrentDiary = row;
     state.RecordNumber = 0;
     state.BookmarkCount = 0;
-    ASSERT_TRUE(ReadCurrentEntry(state, services));
+    ASSERT_TRUE(ReadCurrentEntry(state, services).ok());
   }
 
   void SetBookmarks(const std::vector<std::pair<std::string, std::string>>& table) {

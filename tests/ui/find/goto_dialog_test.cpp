@@ -142,7 +142,7 @@ TEST_P(GotoButtons, MoveToTheirEntryOrStay) {
   for (bool by_key : {false, true}) {
     SCOPED_TRACE(by_key ? "Alt key" : "click");
     f.state.RecordNumber = 4;  // the 5th of March is shown
-    ASSERT_TRUE(ReadCurrentEntry(f.state, f.services));
+    ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
     const int repaints = f.main.repaints;
     Run([&](QDialog& d) {
       if (by_key) {
@@ -195,7 +195,7 @@ TEST_P(GotoDates, ShowTheEntryTheDateNamesByButtonEnterAndAltKey) {
   for (const char* way : {"Date button", "Enter", "Alt+D"}) {
     SCOPED_TRACE(way);
     f.state.RecordNumber = 0;
-    ASSERT_TRUE(ReadCurrentEntry(f.state, f.services));
+    ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
     Run([&](QDialog& d) {
       TypeDate(d, QString::fromLatin1(GetParam().typed));
       if (way == std::string_view("Enter"))
@@ -346,7 +346,7 @@ TEST_F(GotoTest, CalendarMarksEveryEntryDayAndTheBookmarkedOnesApart) {
   f.OpenDiary();
   f.SetBookmarks({{"Monday", "3"}, {"Gone", "40"}, {"Saturday", "5"}, {"Monday again", "3"}});
   f.state.RecordNumber = 4;
-  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services));
+  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
   Run([&](QDialog& d) {
     auto& dlg = static_cast<GotoDialog&>(d);
     QCalendarWidget* cal = Calendar(d);

@@ -93,7 +93,7 @@ class OpenFileDialogTest : public ::testing::Test {
   void OpenBefore(int row, int bookmarks = 0) {
     f.state.CurrentDiary = row;
     f.state.RecordNumber = 0;
-    ASSERT_TRUE(ReadCurrentEntry(f.state, f.services));
+    ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
     f.state.BookmarkCount = bookmarks;
     main = FakeMainWindow();
   }
@@ -220,7 +220,9 @@ TEST_F(OpenFileDialogTest, SingleDiaryAlreadyOpenSaysSoAtOnceThenWaitsForCancel)
   f.addDiary("Ann Lee", "ANNLEE.QBJ", "", 250, kAnnEntries);
   OpenBefore(1, 2);
   const OpenSnapshot before = Snapshot(f.state);
-  f.messages.expect(openmsg::AlreadyOpen("Ann Lee"));
+  // Each message is checked once with its exact text where it is shown.
+  f.messages.expect(
+      Message{"Ann Lee's diary is already open.", "Already Open", Icon::Information, ButtonSet::Ok});
   bool waited = false;
   f.runner.on("frmOpenFile", [&](QDialog& d) {
     waited = true;
@@ -306,7 +308,7 @@ TEST_P(WrongPasswordTest, ClosesThePromptAndLeavesTheDialogWithTheListFocused) {
   TwoDiaries("SECRET");
   OpenBefore(1, 3);
   const OpenSnapshot before = Snapshot(f.state);
-  f.messages.expect(openmsg::IncorrectPassword());
+  f.messages.expect(Message{"Incorrect password.  Sorry.", "Unauthorized", Icon::Exclamation, ButtonSet::Ok});
   f.runner.on("frmOpenFile", [&](QDialog& d) {
     Choose(d, 1);
     EXPECT_TRUE(d.isVisible()) << "the dialog stays after a refused password";
@@ -364,7 +366,7 @@ TEST_F(OpenFileDialogTest, CancelledPasswordForAnotherDiaryLeavesTheOpenOneUncha
     g.addDiary("Ann Lee", "ANNLEE.QBJ", "", 250, kAnnEntries);
     g.addDiary("Bob Ray", "BOBRAY.QBJ", "SECRET", 100, kBobEntries);
     g.state.CurrentDiary = 1;
-    ASSERT_TRUE(ReadCurrentEntry(g.state, g.services));
+    ASSERT_TRUE(ReadCurrentEntry(g.state, g.services).ok());
     g.state.BookmarkCount = 4;
     const OpenSnapshot before = Snapshot(g.state);
     m = FakeMainWindow();
@@ -449,7 +451,11 @@ TEST_F(OpenFileDialogTest, MissingDiaryFileIsReportedAndTheDialogStays) {
     g.addDiary("Ann Lee", "ANNLEE.QBJ", "", 250, kAnnEntries);
     g.addDiary("Bob Ray", "BOBRAY.QBJ", "SECRET", 100, kBobEntries);
     r.damage(g.dir);
-    g.messages.expect(openmsg::DiaryFileNotFound("Bob Ray"));
+    g.messages.expect(
+        Message{"The diary file for Bob Ray is not in the directory where Quillbook is installed.  Please "
+                "correct this "
+                "problem, then try again.",
+                "File Not Found", Icon::Exclamation, ButtonSet::Ok});
     g.runner.on("frmOpenFile", [&](QDialog& d) {
       Choose(d, 1);
       EXPECT_TRUE(d.isVisible());
@@ -478,7 +484,8 @@ TEST_F(OpenFileDialogTest, DriveFailureWhileCheckingIsReportedWithItsNumber) {
   const OpenSnapshot before = Snapshot(f.state);
   ListingFailsEnv failing;
   f.services.env = &failing;
-  f.messages.expect(openmsg::DriveFailure(err::kDeviceIO));
+  f.messages.expect(Message{"An unexpected error has occured while trying to access your hard drive.",
+                            "Error  57", Icon::Exclamation, ButtonSet::Ok});
   f.runner.on("frmOpenFile", [&](QDialog& d) {
     Choose(d, 1);
     EXPECT_TRUE(d.isVisible());
@@ -527,36 +534,21 @@ TEST_F(OpenFileDialogTest, WorksWithoutAMainWindow) {
   EXPECT_EQ(f.state.EntryText, "Ann writes today.");
 }
 
-TEST(OpenMessages, TextsTitlesAndIcons) {
-  struct Row {
-    Message m;
-    Message expected;
-  };
-  const Row rows[] = {
-      {openmsg::AlreadyOpen("Ann Lee"),
-       {"Ann Lee's diary is already open.", "Already Open", Icon::Information, ButtonSet::Ok}},
-      {openmsg::DiaryFileNotFound("Ann Lee"),
-       {"The diary file for Ann Lee is not in the directory where Quillbook is installed.  Please correct "
-        "this "
-        "problem, then try again.",
-        "File Not Found", Icon::Exclamation, ButtonSet::Ok}},
-      {openmsg::DriveFailure(71),
-       {"An unexpected error has occured while trying to access your hard drive.", "Error  71",
-        Icon::Exclamation, ButtonSet::Ok}},
-      {openmsg::IncorrectPassword(),
-       {"Incorrect password.  Sorry.", "Unauthorized", Icon::Exclamation, ButtonSet::Ok}},
-  };
-  for (const Row& r : rows) EXPECT_EQ(test::Describe(r.m), test::Describe(r.expected));
-}
-
 TEST(Screenshot, OpenFile) {
   test::WindowFixture f;
   f.addDiary("Ann Lee", "ANNLEE.QBJ");
   f.addDiary("Bob Ray", "BOBRAY.QBJ", "SECRET");
   f.addDiary("C\xE9line Roy", "CLINEROY.QBJ");
   OpenFileDialog dlg(f.ctx);
-  test::SaveScreenshot(dlg, "frmOpenFile");
-  dlg.close();
+  f.runner.on(QStringLiteral("frmOpenFile"), [](QDialog& d) {
+    auto* list = child<QListWidget>(d, "lstOpenADiary");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(2)->text(), QString::fromLatin1("C\xE9line Roy"));
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    test::SaveScreenshot(d, "frmOpenFile");
+    d.reject();
+  });
+  f.runner.run(dlg);
 }
 
 }  // namespace

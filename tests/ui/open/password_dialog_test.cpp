@@ -256,9 +256,17 @@ TEST(Screenshot, Password) {
   f.state.Row(1) = {"ANNLEE.QBJ", "Ann Lee", "SECRET", 250};
   f.state.CurrentDiary = 1;
   PasswordDialog p(f.ctx);
-  QTest::keyClicks(Entry(p), "secr");
-  test::SaveScreenshot(p, "frmPassword");
-  p.close();
+  f.runner.on(QStringLiteral("frmPassword"), [](QDialog& d) {
+    EXPECT_EQ(QApplication::focusWidget(), Entry(d));
+    QTest::keyClicks(Entry(d), "secr");
+    EXPECT_EQ(Entry(d)->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(Entry(d)->displayText(), QStringLiteral("****"));
+    EXPECT_TRUE(child<QLabel>(d, "lblPasswordNotice")->text().startsWith(QStringLiteral("Ann Lee")));
+    test::SaveScreenshot(d, "frmPassword");
+    d.reject();
+  });
+  f.runner.run(p);
+  EXPECT_EQ(f.state.CurrentDiary, 0);
 }
 
 }  // namespace

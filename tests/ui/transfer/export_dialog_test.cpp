@@ -172,7 +172,7 @@ TEST(ExportDiskFull, StopsAfterThe696thEntryAndNamesDriveAEvenOnDriveB) {
   f.addDiary("Jo", "JO.QBJ", "", 250, entries);
   f.state.CurrentDiary = 1;
   f.state.RecordNumber = 0;
-  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services));
+  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
   f.messages.expect(tm::InsertBlankDisk("01-01-1980", "12-31-2000", 'B'), Answer::Ok);
   f.messages.expect(tm::ExportDiskFull(entries[695].first));
   f.messages.expect(tm::ExportSuccessful());

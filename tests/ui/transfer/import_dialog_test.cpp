@@ -221,7 +221,7 @@ TEST(ImportAcrossInstallations, EntriesOfAnotherKeyArriveReadable) {
   to.addDiary("Cy", "CY.QBJ", "", 100, {{"03-01-1996", "Own entry."}});
   to.saveRegistry();
   to.state.CurrentDiary = 1;
-  ASSERT_TRUE(ReadCurrentEntry(to.state, to.services));
+  ASSERT_TRUE(ReadCurrentEntry(to.state, to.services).ok());
   to.messages.setLenient(true);
   ImportDialog dlg(to.ctx);
   to.runner.on(QStringLiteral("frmImport"),
@@ -229,7 +229,7 @@ TEST(ImportAcrossInstallations, EntriesOfAnotherKeyArriveReadable) {
   to.runner.run(dlg);
   ASSERT_EQ(to.state.EntryCount, 2);
   to.state.RecordNumber = 3;
-  ASSERT_TRUE(ReadCurrentEntry(to.state, to.services));
+  ASSERT_TRUE(ReadCurrentEntry(to.state, to.services).ok());
   EXPECT_EQ(to.state.EntryDate, "03-03-1996");
   EXPECT_NE(to.state.EntryText.find("harbour"), std::string::npos);
 }

@@ -19,6 +19,7 @@
 
 #include "support/qt_fake_main.h"
 #include "support/qt_fixture.h"
+#include "support/qt_keys.h"
 #include "support/qt_screenshot.h"
 #include "support/table_rows.h"
 #include "transfer/date_messages.h"
@@ -98,16 +99,16 @@ void Press(const std::string& keys) {
     ASSERT_NE(w, nullptr) << "no widget has the focus";
     switch (c) {
       case '\n':
-        QTest::keyClick(w, Qt::Key_Return);
+        test::PressKey(w, Qt::Key_Return);
         break;
       case '\b':
-        QTest::keyClick(w, Qt::Key_Backspace);
+        test::PressKey(w, Qt::Key_Backspace);
         break;
       case '\x7f':
-        QTest::keyClick(w, Qt::Key_Delete);
+        test::PressKey(w, Qt::Key_Delete);
         break;
       case '\x1b':
-        QTest::keyClick(w, Qt::Key_Escape);
+        test::PressKey(w, Qt::Key_Escape);
         break;
       default:
         QTest::keyClick(w, c);
@@ -586,52 +587,6 @@ INSTANTIATE_TEST_SUITE_P(Closing, SetSysDateRepaintTest,
                                            RepaintCase{"Cancel", "cmdDateCancel", QDialog::Rejected}),
                          ::qb::test::RowName());
 
-// ---- the stepping rules on their own ----------------------------------------
-
-TEST(DateStepping, LastDayOfEachMonth) {
-  const int leap[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  for (int m = 1; m <= 12; ++m) {
-    EXPECT_EQ(LastDayOfMonth(m, true), leap[m - 1]) << m;
-    EXPECT_EQ(LastDayOfMonth(m, false), m == 2 ? 28 : leap[m - 1]) << m;
-  }
-}
-
-TEST(DateStepping, FieldTextSteps) {
-  struct Row {
-    SteppedField field;
-    const char* text;
-    int delta;
-    int month;
-    bool leap;
-    const char* expected;
-  };
-  const Row rows[] = {
-      {SteppedField::Month, "09", 1, 9, false, "10"},     {SteppedField::Month, "12", 1, 12, false, "01"},
-      {SteppedField::Day, "29", -1, 2, false, "28"},      {SteppedField::Day, "29", 1, 2, false, "01"},
-      {SteppedField::Day, "30", 1, 4, false, "01"},       {SteppedField::Year, "2000", -1, 1, true, "1999"},
-      {SteppedField::Year, "1900", -1, 1, false, "2000"}, {SteppedField::Year, "9999", 1, 1, false, "1900"},
-      {SteppedField::Minute, "09", 1, 1, false, "10"},    {SteppedField::Hour, "01", -1, 1, false, "12"},
-  };
-  for (const Row& r : rows)
-    EXPECT_EQ(StepFieldText(r.field, r.text, r.delta, r.month, r.leap), r.expected)
-        << r.text << " " << r.delta << " in month " << r.month;
-}
-
-TEST(DateStepping, KeysThatStep) {
-  EXPECT_EQ(StepDirection(u'-'), -1);
-  EXPECT_EQ(StepDirection(u'_'), -1);
-  EXPECT_EQ(StepDirection(u'+'), 1);
-  EXPECT_EQ(StepDirection(u'='), 1);
-  for (char16_t c : {u'a', u'0', u' ', u'*', u'.'}) EXPECT_EQ(StepDirection(c), 0) << static_cast<int>(c);
-}
-
-TEST(DateStepping, TwelveHourTime) {
-  EXPECT_EQ(TwelveHourTimeText(0, 0), "12:00 AM");
-  EXPECT_EQ(TwelveHourTimeText(11, 59), "11:59 AM");
-  EXPECT_EQ(TwelveHourTimeText(12, 0), "12:00 PM");
-  EXPECT_EQ(TwelveHourTimeText(23, 7), "11:07 PM");
-}
-
 }  // namespace
 }  // namespace qb
 
@@ -641,6 +596,11 @@ TEST(Screenshot, SetSysDate) {
   qb::test::WindowFixture f;
   qb::SetSysDateDialog dlg(f.ctx);
   f.runner.on(QStringLiteral("frmSetSysDate"), [](QDialog& d) {
+    QStringList shown;
+    for (const char* name : {"txtMonth", "txtDay", "txtYear", "txtHour", "txtMinute", "txtAMPM"})
+      shown << d.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+    EXPECT_EQ(shown.join(u' '), QStringLiteral("03 15 1996 02 05 PM"));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtMonth"));
     qb::test::SaveScreenshot(d, QStringLiteral("frmSetSysDate"));
     d.reject();
   });

@@ -38,7 +38,7 @@ class TransferWindowTest : public ::testing::Test {
     f.saveRegistry();
     f.state.CurrentDiary = 1;
     f.state.RecordNumber = 0;
-    ASSERT_TRUE(ReadCurrentEntry(f.state, f.services));
+    ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
   }
 
   std::string diaryPath() const { return f.state.DiaryPath(1); }

@@ -1,0 +1,228 @@
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "app/entry_editor.h"
+#include "app/main_window.h"
+#include "platform/qt/twips.h"
+
+// The main window's controls, menus and their places, in twips; the
+// behaviour is in main_window.cpp.
+
+namespace qb {
+
+namespace {
+
+// The window's extent in the measures the layout rules use: the client area
+// plus the frame, caption and menu bar of a classic window.
+constexpr int kFrameWidthTwips = 120;
+constexpr int kFrameHeightTwips = 690;
+constexpr int kMinWidthTwips = 6975;
+constexpr int kMinHeightTwips = 4155;
+constexpr int kInitialWidthTwips = 10500;
+constexpr int kInitialHeightTwips = 7200;
+
+QPixmap DiaryPicture() {
+  QPixmap pm(32, 32);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(128, 0, 0));
+  p.setPen(QPen(QColor(64, 0, 0), 1.5));
+  p.drawRoundedRect(QRectF(5, 3, 22, 26), 2, 2);
+  p.setBrush(QColor(240, 230, 200));
+  p.setPen(Qt::NoPen);
+  p.drawRect(QRectF(23, 5, 3, 22));
+  p.setPen(QPen(QColor(230, 190, 60), 2));
+  p.drawLine(QPointF(10, 10), QPointF(20, 10));
+  return pm;
+}
+
+}  // namespace
+
+void MainWindow::setInitialSize() {
+  setMinimumSize(TwipsToPixels(kMinWidthTwips - kFrameWidthTwips),
+                 TwipsToPixels(kMinHeightTwips - kFrameHeightTwips));
+  resize(TwipsToPixels(kInitialWidthTwips), TwipsToPixels(kInitialHeightTwips));
+}
+
+void MainWindow::buildControls() {
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("centralWidget"));
+  setCentralWidget(central);
+  auto label = [central](const char* name, const QString& text) {
+    auto* l = new QLabel(text, central);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+  };
+  auto button = [central](const char* name, const QString& text) {
+    auto* b = new QPushButton(text, central);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+  };
+  txtEntry_ = new EntryEditor(central);
+  txtEntry_->setObjectName(QStringLiteral("txtEntry"));
+  txtEntry_->acceptKey = [this](QKeyEvent* e) { return onTxtEntryKey(e); };
+  connect(txtEntry_, &QPlainTextEdit::textChanged, this, &MainWindow::onTxtEntryChanged);
+
+  lblEntry_ = label("lblEntry", QStringLiteral("Entry:"));
+  lblCurrentDate_ = label("lblCurrentDate", QString());
+  lblEntryMarked_ = label("lblEntryMarked", QString());
+  lblEntryMarked_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Bookmark names are the user's text, never markup.
+  lblEntryMarked_->setTextFormat(Qt::PlainText);
+  lblEntryMarked_->hide();
+  QFont bold = lblCurrentDate_->font();
+  bold.setBold(true);
+  lblCurrentDate_->setFont(bold);
+  lblEntryMarked_->setFont(bold);
+  lblWordsLeft_ = label("lblWordsLeft", QStringLiteral("Estimated words remaining:"));
+  lblWordsLeftCounter_ = label("lblWordsLeftCounter", QStringLiteral("0"));
+  lblWordsLeftCounter_->setFont(bold);
+  gauge1Bar_ = new QProgressBar(central);
+  gauge1Bar_->setObjectName(QStringLiteral("Gauge1"));
+  gauge1Bar_->hide();
+  lblGauge1_ = label("lblGauge1", QStringLiteral("Encryption Process...please wait"));
+  lblGauge1_->hide();
+  picOpenDiary_ = label("picOpenDiary", QString());
+  picOpenDiary_->setPixmap(DiaryPicture());
+  picOpenDiary_->setCursor(Qt::PointingHandCursor);
+  picOpenDiary_->installEventFilter(this);
+  lblOpenDiary_ = label("lblOpenDiary", QStringLiteral("<-- Click to open your diary."));
+  lblOpenDiary_->setCursor(Qt::PointingHandCursor);
+  lblOpenDiary_->installEventFilter(this);
+
+  cmdGoto_ = button("cmdGoto", QStringLiteral("&Goto"));
+  cmdPrevious_ = button("cmdPrevious", QStringLiteral("&Previous"));
+  cmdNext_ = button("cmdNext", QStringLiteral("&Next"));
+  cmdSearch_ = button("cmdSearch", QStringLiteral("&Search"));
+  cmdHide_ = button("cmdHide", QStringLiteral("H&ide"));
+  cmdMainExit_ = button("cmdMainExit", QStringLiteral("E&xit"));
+  connect(cmdGoto_, &QPushButton::clicked, this, &MainWindow::onCmdGotoClicked);
+  connect(cmdPrevious_, &QPushButton::clicked, this, &MainWindow::onCmdPreviousClicked);
+  connect(cmdNext_, &QPushButton::clicked, this, &MainWindow::onCmdNextClicked);
+  connect(cmdSearch_, &QPushButton::clicked, this, &MainWindow::onCmdSearchClicked);
+  connect(cmdHide_, &QPushButton::clicked, this, &MainWindow::onCmdHideClicked);
+  connect(cmdMainExit_, &QPushButton::clicked, this, &MainWindow::onCmdMainExitClicked);
+  setTabOrder(txtEntry_, cmdGoto_);
+  setTabOrder(cmdGoto_, cmdPrevious_);
+  setTabOrder(cmdPrevious_, cmdNext_);
+  setTabOrder(cmdNext_, cmdSearch_);
+  setTabOrder(cmdSearch_, cmdHide_);
+  setTabOrder(cmdHide_, cmdMainExit_);
+}
+
+QAction* MainWindow::addCommand(QMenu* menu, const char* name, const QString& caption,
+                                const QKeySequence& key, void (MainWindow::*slot)()) {
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(QString::fromLatin1(name));
+  if (!key.isEmpty()) a->setShortcut(key);
+  connect(a, &QAction::triggered, this, [this, a, slot] {
+    // A shortcut reaches the command without its menu being opened; the
+    // pending entry is stored all the same, so no command can lose it.
+    if (s_.EntryModified == 1) {
+      Record();
+      Buttons();
+      if (!a->isEnabled()) return;
+    }
+    (this->*slot)();
+  });
+  actions_[a->objectName()] = a;
+  return a;
+}
+
+void MainWindow::addSeparator(QMenu* menu, const char* name) {
+  QAction* a = menu->addSeparator();
+  a->setObjectName(QString::fromLatin1(name));
+}
+
+void MainWindow::buildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  addCommand(file, "mnuNew", QStringLiteral("&New Diary"), QKeySequence(Qt::CTRL | Qt::Key_N),
+             &MainWindow::onMnuNewClicked);
+  addCommand(file, "mnuOpen", QStringLiteral("&Open Diary"), QKeySequence(Qt::CTRL | Qt::Key_O),
+             &MainWindow::onMnuOpenClicked);
+  addCommand(file, "mnuConfigure", QStringLiteral("Re&configure"), {}, &MainWindow::onMnuConfigureClicked);
+  addCommand(file, "mnuRemoveDiary", QStringLiteral("&Remove Diary"), {},
+             &MainWindow::onMnuRemoveDiaryClicked);
+  addSeparator(file, "mnuFileSpace3");
+  addCommand(file, "mnuImport", QStringLiteral("&Import Entries"), {}, &MainWindow::onMnuImportClicked);
+  addCommand(file, "mnuExport", QStringLiteral("&Export Entries"), {}, &MainWindow::onMnuExportClicked);
+  addSeparator(file, "mnuFileSpace4");
+  addCommand(file, "mnuPrintEntry", QStringLiteral("&Print Entry"), QKeySequence(Qt::CTRL | Qt::Key_P),
+             &MainWindow::onMnuPrintEntryClicked);
+  addCommand(file, "mnuCreateKey", QStringLiteral("Create a &KeyDisk"), {},
+             &MainWindow::onMnuCreateKeyClicked);
+  addSeparator(file, "mnuFileSpace");
+  addCommand(file, "mnuExit", QStringLiteral("E&xit"), {}, &MainWindow::onMnuExitClicked);
+
+  QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+  options->setObjectName(QStringLiteral("mnuOptions"));
+  addCommand(options, "mnuBookmark", QStringLiteral("&Bookmark"), QKeySequence(Qt::CTRL | Qt::Key_B),
+             &MainWindow::onMnuBookmarkClicked);
+  addCommand(options, "mnuChangePassword", QStringLiteral("Change &Password"), {},
+             &MainWindow::onMnuChangePasswordClicked);
+  addCommand(options, "mnuFont", QStringLiteral("Change &Font"), {}, &MainWindow::onMnuFontClicked);
+  addSeparator(options, "mnuOptionsSpace");
+  addCommand(options, "mnuSysDate", QStringLiteral("&Change Date/Time"), {},
+             &MainWindow::onMnuSysDateClicked);
+  addCommand(options, "mnuSettings", QStringLiteral("&Settings..."), {}, &MainWindow::onMnuSettingsClicked);
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  // The caption names F1; the key opens the same help directly.
+  QAction* progHelp = addCommand(help, "mnuProgHelp", QStringLiteral("&Help   -   F1"), {},
+                                 &MainWindow::onMnuProgHelpClicked);
+  auto* f1 = new QAction(this);
+  f1->setObjectName(QStringLiteral("actHelpKey"));
+  f1->setShortcut(QKeySequence(Qt::Key_F1));
+  f1->setShortcutContext(Qt::ApplicationShortcut);
+  connect(f1, &QAction::triggered, progHelp, &QAction::trigger);
+  addAction(f1);
+  addCommand(help, "mnuAbout", QStringLiteral("&About Quillbook"), {}, &MainWindow::onMnuAboutClicked);
+
+  for (QMenu* m : {file, options, help})
+    connect(m, &QMenu::aboutToShow, this, &MainWindow::onMenuAboutToShow);
+}
+
+// ---- layout -------------------------------------------------------------
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  if (!isMinimized()) placeControls();
+}
+
+void MainWindow::placeControls() {
+  QWidget* c = centralWidget();
+  const int W = PixelsToTwips(c->width()) + kFrameWidthTwips;
+  const int H = PixelsToTwips(c->height()) + kFrameHeightTwips;
+  const auto place = PlaceTwips;
+  place(lblEntry_, 120, 90, 600, 285);
+  place(lblCurrentDate_, 720, 90, 4200, 285);
+  place(lblEntryMarked_, W - 3000, 90, 2760, 285);
+  place(txtEntry_, 120, 420, W - 360, H - 2340);
+  const int row = H - 1860;
+  place(picOpenDiary_, 120, row - 30, 540, 540);
+  place(lblOpenDiary_, 720, row + 90, 3000, 285);
+  // The heading starts where the layout rule puts it unless this screen's
+  // font needs more room; then it grows to the left, never under the counter.
+  const int headingRight = W - 780;
+  const int headingLeft = std::min(W - 2655, headingRight - PixelsToTwips(lblWordsLeft_->sizeHint().width()));
+  place(lblWordsLeft_, headingLeft, row, headingRight - headingLeft, 285);
+  lblWordsLeft_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  place(lblWordsLeftCounter_, W - 735, row, 600, 285);
+  const int gaugeLabelLeft = std::min(W - 2625, W - 120 - PixelsToTwips(lblGauge1_->sizeHint().width()));
+  place(lblGauge1_, gaugeLabelLeft, row, W - 120 - gaugeLabelLeft, 285);
+  place(gauge1Bar_, W - 2655, row + 300, 2535, 225);
+  const int top = H - 1245;
+  QPushButton* row_buttons[] = {cmdGoto_, cmdPrevious_, cmdNext_, cmdSearch_, cmdHide_};
+  for (int i = 0; i < 5; ++i) place(row_buttons[i], 120 + i * 1095, top, 1035, 375);
+  place(cmdMainExit_, W - 1215, top, 1035, 375);
+}
+
+}  // namespace qb

@@ -1,0 +1,55 @@
+#pragma once
+// The checks a diary file's header must pass before the file can be
+// registered again (reinstating), shared with `quillbook-tool check`:
+// a words setting that gives the file's own record length, and an entry
+// count that the file can hold.
+
+#include <cstdint>
+#include <string>
+
+#include "data/scramble.h"
+#include "platform/env.h"
+#include "platform/status.h"
+
+namespace qb {
+
+// A header without any content: the program has always reported it as
+// failure number 0.
+inline constexpr int kEmptyHeader = -2;
+
+// The start of a diary file's header, as far as the checks need it.
+struct HeaderStart {
+  std::string content;       // the count, password and words fields, unscrambled
+  size_t stored_length = 0;  // length of record 1's stored string
+  uint64_t file_size = 0;
+};
+
+// What a header that passes says.
+struct ReinstatableHeader {
+  std::string password_code;
+  int entry_count = 0;
+  int words = 0;
+};
+
+// Words 100..1875 from the header's words field, or 59 (bad record length).
+Result<int> HeaderWordsSetting(std::string_view content);
+
+// Whether a file of `file_size` bytes holds the header and `entry_count`
+// entries, each a whole record of `record_length` bytes.
+bool FileHoldsEntries(uint64_t file_size, long long entry_count, int record_length);
+
+// Reads record 1 (as the longest record any diary can have, since its words
+// setting is not known yet) and unscrambles its counts. The file is closed
+// before anything is made of its content. kEmptyHeader for a header of
+// spaces or an empty file.
+Result<HeaderStart> ReadHeaderStart(Env& env, const std::string& path, const ScrambleKeyValues& key);
+
+// Whether the header can be registered as it stands. A words setting outside
+// 100..1875 would give the diary a record length its file was not written
+// with, and a record 1 longer than that length could never be read again:
+// both fail with 59, the bad-record-length number. An entry count that is not
+// a whole number up to 9999, or that names more records than the file holds
+// whole, fails with 62, input past the end of the file.
+Result<ReinstatableHeader> CheckReinstatableHeader(const HeaderStart& h);
+
+}  // namespace qb

@@ -1,0 +1,92 @@
+// The font command through its two standard dialogs, font then colour, as
+// the user meets them: Cancel in either changes nothing on disk.
+#include <QColorDialog>
+#include <QFontDialog>
+
+#include <gtest/gtest.h>
+
+#include "app/entry_editor.h"
+#include "app/main_window.h"
+#include "data/diary_file.h"
+#include "data/entries.h"
+#include "support/qt_fixture.h"
+#include "support/table_rows.h"
+
+namespace qb::test {
+namespace {
+
+using ::qb::test::PrintTo;
+
+struct FontAndColour {
+  const char* name;
+  bool font_ok;
+  bool colour_ok;
+  bool stored;
+};
+
+class FontCommand : public ::testing::TestWithParam<FontAndColour> {};
+
+EditorFont StoredFont(const WindowFixture& f, int row) {
+  std::unique_ptr<DiaryFile> file;
+  std::string stored, header;
+  EXPECT_TRUE(
+      DiaryFile::Open(*Env::Default(), f.state.DiaryPath(row), RecordLength(250), OpenMode::kReadOnly, &file)
+          .ok());
+  EXPECT_TRUE(file->ReadString(1, &stored).ok());
+  EXPECT_TRUE(DecodeRecord(f.state.ScrambleKey, stored, &header).ok());
+  return HeaderFont(header);
+}
+
+TEST_P(FontCommand, OffersTheColourAfterTheFont) {
+  const FontAndColour& c = GetParam();
+  WindowFixture f;
+  const int ann = f.addDiary("Ann", "ANN.QBJ");
+  MainWindow window(f.ctx);
+  f.state.CurrentDiary = ann;
+  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
+  window.show();
+  window.Buttons();
+  const std::string before = ReadFile(f.state.DiaryPath(ann));
+
+  f.runner.on(QStringLiteral("dlgFont"), [&](QDialog& d) {
+    auto& fonts = static_cast<QFontDialog&>(d);
+    QFont chosen(QStringLiteral("DejaVu Sans"));
+    chosen.setPointSize(14);
+    chosen.setBold(true);
+    fonts.setCurrentFont(chosen);
+    c.font_ok ? d.accept() : d.reject();
+  });
+  if (c.font_ok) {
+    f.runner.on(QStringLiteral("dlgColor"), [&](QDialog& d) {
+      static_cast<QColorDialog&>(d).setCurrentColor(QColor(1, 2, 3));
+      c.colour_ok ? d.accept() : d.reject();
+    });
+  }
+  window.action("mnuFont")->trigger();
+  f.runner.verify();
+
+  if (!c.stored) {
+    EXPECT_EQ(ReadFile(f.state.DiaryPath(ann)), before);
+    EXPECT_EQ(f.state.Font, EditorFont{});
+  } else {
+    const EditorFont font = StoredFont(f, ann);
+    EXPECT_EQ(font.Name, "DejaVu Sans");
+    EXPECT_EQ(font.Size, "14");
+    EXPECT_TRUE(font.Bold);
+    EXPECT_EQ(font.Colour, 1 + 256 * 2 + 65536 * 3);
+    EXPECT_EQ(f.state.Font, font);
+    EXPECT_EQ(window.editor()->palette().color(QPalette::Text), QColor(1, 2, 3));
+  }
+  window.hide();
+}
+
+const FontAndColour kCases[] = {
+    {"CancelInTheFontDialog", false, false, false},
+    {"CancelInTheColourDialog", true, false, false},
+    {"BothChosen", true, true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, FontCommand, ::testing::ValuesIn(kCases), RowName());
+
+}  // namespace
+}  // namespace qb::test
