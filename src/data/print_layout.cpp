@@ -77,6 +77,7 @@ Status EntryPrinter::PrintEntry(std::string_view record_text) {
 }
 
 Status EntryPrinter::PrintBufferedLine() {
+  job_started_ = true;
   for (;;) {
     Status s;
     if (line_count_ == 0) {

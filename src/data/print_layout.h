@@ -42,6 +42,8 @@ class EntryPrinter {
   Status PrintEntry(std::string_view record_text);
 
   int line_count() const { return line_count_; }
+  // Whether any line has gone to the device in this job.
+  bool job_started() const { return job_started_; }
 
  private:
   Status PrintBufferedLine();
@@ -54,6 +56,7 @@ class EntryPrinter {
   std::string buffer_;
   int line_count_ = 0;  // 0 = no page started yet
   int date_line_ = 0;   // 1 = the entry's date line is still to come
+  bool job_started_ = false;
 };
 
 // Decoded record texts of the entries from the first dated on or after
