@@ -13,21 +13,6 @@
 namespace qb::tool {
 namespace {
 
-// The password is compared the way the program compares it: the typed text in
-// upper case against the registry row's code.
-bool PasswordAccepted(const RegistryRow& row) {
-  if (row.PasswordCode.empty()) return true;
-  std::string typed = AskPassword(msg::PasswordPrompt(ForOutput(row.OwnerName)));
-  bool representable = false;
-  std::string bytes = cp1252::FromUtf8(typed, &representable);
-  std::string upper = cp1252::ToUpper(bytes);
-  const bool accepted = representable && upper == row.PasswordCode;
-  Forget(typed);
-  Forget(bytes);
-  Forget(upper);
-  return accepted;
-}
-
 std::string EntryLine(const std::string& content) {
   const size_t date_length = std::min<size_t>(content.size(), 10);
   // Trailing spaces are dropped as every reader drops them: the program never

@@ -8,6 +8,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "output_text.h"
+#include "platform/cp1252.h"
+#include "tool_messages.h"
+
 namespace qb::tool {
 namespace {
 
@@ -81,6 +85,19 @@ void Forget(std::string& secret) {
   volatile char* p = secret.data();
   for (size_t i = 0; i < secret.size(); ++i) p[i] = 0;
   secret.clear();
+}
+
+bool PasswordAccepted(const RegistryRow& row) {
+  if (row.PasswordCode.empty()) return true;
+  std::string typed = AskPassword(msg::PasswordPrompt(ForOutput(row.OwnerName)));
+  bool representable = false;
+  std::string bytes = cp1252::FromUtf8(typed, &representable);
+  std::string upper = cp1252::ToUpper(bytes);
+  const bool accepted = representable && upper == row.PasswordCode;
+  Forget(typed);
+  Forget(bytes);
+  Forget(upper);
+  return accepted;
 }
 
 }  // namespace qb::tool
