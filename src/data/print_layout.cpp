@@ -18,7 +18,7 @@ std::string PrintPageHeader(const std::string& owner) {
   return "The following has been printed from " + owner + "'s Diary:";
 }
 
-EntryPrinter::EntryPrinter(PrintDevice& device, std::string owner, std::string font_name,
+EntryPrinter::EntryPrinter(PrintDevice& device, const std::string& owner, std::string font_name,
                            std::function<std::string(const std::string&)> long_date)
     : device_(device),
       header_(PrintPageHeader(owner)),

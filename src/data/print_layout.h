@@ -33,7 +33,7 @@ std::string PrintPageHeader(const std::string& owner);
 class EntryPrinter {
  public:
   // `long_date` turns a "mm-dd-yyyy" date into the system's long date form.
-  EntryPrinter(PrintDevice& device, std::string owner, std::string font_name,
+  EntryPrinter(PrintDevice& device, const std::string& owner, std::string font_name,
                std::function<std::string(const std::string&)> long_date);
 
   // Prints one decoded record text: the date in characters 1-10, the entry

@@ -112,7 +112,8 @@ class BlockReader {
       const size_t at = static_cast<size_t>(i) * l;
       if (at >= data.size()) break;  // this record and the rest start past the end
       Span& span = b->spans[static_cast<size_t>(i)];
-      Status s = FrameRecord(b->first_record + i, length_, data.substr(at, std::min(l, data.size() - at)), &span);
+      Status s =
+          FrameRecord(b->first_record + i, length_, data.substr(at, std::min(l, data.size() - at)), &span);
       span.offset += static_cast<uint32_t>(at);
       if (!s.ok()) {
         b->status = std::move(s);

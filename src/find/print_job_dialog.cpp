@@ -44,8 +44,8 @@ void PrintEntriesDialog::activate() {
   repaint();
 
   QtPrintDeviceSource dialog_source(this);
-  PrintDeviceSource& source = ctx_.printers != nullptr ? *ctx_.printers : dialog_source;
-  std::unique_ptr<PrintDevice> device = source.Choose();
+  PrintDeviceSource* source = ctx_.printers != nullptr ? ctx_.printers : &dialog_source;
+  std::unique_ptr<PrintDevice> device = source->Choose();
   if (!device) {
     // The print dialog was cancelled: nothing to print, nothing failed.
     hide();

@@ -32,7 +32,8 @@ struct AppContext {
   Drives& drives;
   HelpService* help = nullptr;
   MainWindowApi* main = nullptr;  // null until the main window exists
-  PrintDeviceSource* printers = nullptr;  // null: the standard print dialog asks
+  // Where print jobs get their printer; null: the standard print dialog asks.
+  PrintDeviceSource* printers = nullptr;
 
   MessageService& messages() { return *services.messages; }
   Clock& clock() { return *services.clock; }

@@ -21,13 +21,12 @@ Status PrinterFailure(const char* what) {
 
 }  // namespace
 
-QtPrintDevice::QtPrintDevice(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
-  font_ = QFont(QStringLiteral("Sans Serif"), 11);
-}
+QtPrintDevice::QtPrintDevice(std::unique_ptr<QPrinter> printer)
+    : printer_(std::move(printer)), font_(QStringLiteral("Sans Serif"), 11) {}
 
 QtPrintDevice::~QtPrintDevice() {
   // A document neither ended nor cancelled is not sent half done.
-  if (begun_ && !finished_) CancelDocument();
+  if (begun_ && !finished_) Abort();
 }
 
 Status QtPrintDevice::Begin() {
@@ -75,6 +74,10 @@ Status QtPrintDevice::EndDocument() {
 }
 
 void QtPrintDevice::CancelDocument() {
+  Abort();
+}
+
+void QtPrintDevice::Abort() {
   finished_ = true;
   if (!begun_) return;
   printer_->abort();

@@ -25,6 +25,7 @@ class QtPrintDevice : public PrintDevice {
 
  private:
   Status Begin();
+  void Abort();
   std::unique_ptr<QPrinter> printer_;
   QPainter painter_;
   QFont font_;
