@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
 
 #include "data/search_kernels.h"
@@ -33,7 +34,7 @@ class MemoryFile : public RandomFile {
   }
   uint64_t fail_at = UINT64_MAX;
   int code = err::kDeviceIO;
-  int reads = 0;
+  std::atomic<int> reads = 0;  // both threads of the search read
 
  private:
   std::string bytes_;
