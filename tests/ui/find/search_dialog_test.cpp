@@ -18,6 +18,7 @@
 
 #include "data/messages.h"
 #include "find/search_messages.h"
+#include "find/search_progress_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "support/qt_fixture.h"
 #include "support/qt_screenshot.h"
@@ -403,6 +404,21 @@ TEST_F(SearchDialogTest, ADamagedRecordClosesTheSearchAndTheDiary) {
     EXPECT_FALSE(d.isVisible());
   });
   EXPECT_EQ(f.state.CurrentDiary, 0);
+}
+
+TEST_F(SearchDialogTest, TheProgressWindowShowsItsTexts) {
+  OpenDiary(Daily({"one"}));
+  SearchDialog search(f.ctx);
+  SearchingDialog searching(f.ctx, search);
+  EXPECT_EQ(searching.objectName(), "frmSearching");
+  EXPECT_EQ(searching.windowTitle(), "Searching");
+  EXPECT_EQ(child<QLabel>(searching, "lblSearching")->text(),
+            "Quillbook is now searching your diary... please wait");
+  EXPECT_EQ(child<QLabel>(searching, "lblMatchesFound")->text(), "Matches Found:");
+  EXPECT_EQ(child<QLabel>(searching, "lblMatchCount")->text(), "0");
+  EXPECT_NE(child<QProgressBar>(searching, "Gauge3"), nullptr);
+  test::SaveScreenshot(searching, QStringLiteral("frmSearching"));
+  searching.close();
 }
 
 TEST(SearchTextOccurrences, FindsEveryPlaceCaseBlindWithoutOverlap) {
