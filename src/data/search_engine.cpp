@@ -220,22 +220,37 @@ class ReadAhead {
 class Matcher {
  public:
   Matcher(const ScrambleKeyValues& key, std::string_view text)
-      : key_(key), pattern_(std::make_unique<search::KeyPattern>(key)), needle_(cp1252::ToUpper(text)) {}
+      : key_(key),
+        pattern_(std::make_unique<search::KeyPattern>(key)),
+        needle_(cp1252::ToUpper(text)),
+        direct_(search::FindScrambledServes(needle_)) {}
 
   // `content`: the record's stored string without its surrounding spaces.
   Status Examine(int n, std::string_view content, bool* matched, std::string* date) {
     *matched = false;
     if (content.empty()) return Status::Ok();
-    if (!search::UnscrambleUpper(content, *pattern_, folded_.data())) {
+    // The writer's end guard unscrambles to a trailing space, which no entry
+    // keeps; the text is searched as the window shows it.
+    size_t size = content.size();
+    while (size > 0 && static_cast<unsigned>(static_cast<unsigned char>(content[size - 1])) +
+                               pattern_->data()[size - 1] ==
+                           ' ')
+      --size;
+    bool shifts = true;
+    if (direct_) {
+      const search::ScrambledFind r = search::FindScrambled(content, size, *pattern_, needle_);
+      shifts = r != search::ScrambledFind::kUnshiftable;
+      *matched = r == search::ScrambledFind::kFound;
+    } else {
+      shifts = search::UnscrambleUpper(content, *pattern_, folded_.data());
+      *matched = shifts && search::Contains(folded_.data(), size, needle_);
+    }
+    if (!shifts) {
+      *matched = false;
       const size_t at = search::FirstUnshiftable(content, *pattern_);
       return Status::Error(err::kIllegalShift, "record " + std::to_string(n) + ": character " +
                                                    std::to_string(at + 1) + " cannot be shifted by the key");
     }
-    // The writer's end guard unscrambles to a trailing space, which no entry
-    // keeps; the text is searched as the window shows it.
-    size_t size = content.size();
-    while (size > 0 && folded_[size - 1] == ' ') --size;
-    *matched = search::Contains(folded_.data(), size, needle_);
     if (*matched) {
       date->assign(content.substr(0, std::min(content.size(), kDateLength)));
       for (size_t i = 0; i < date->size(); ++i)
@@ -248,6 +263,10 @@ class Matcher {
   ScrambleKeyValues key_;
   std::unique_ptr<search::KeyPattern> pattern_;
   std::string needle_;
+  // Searched in the scrambled text itself; otherwise (a needle that begins or
+  // ends with a letter whose cases are not 0x20 apart) in an unscrambled,
+  // upper-cased copy.
+  bool direct_;
   // The longest content and the 16 bytes a vector compare may read past it.
   std::array<unsigned char, kMaxRecordLength + 32> folded_{};
 };

@@ -140,6 +140,87 @@ size_t FirstUnshiftable(std::string_view in, const KeyPattern& key) {
   return in.size();
 }
 
+bool FindScrambledServes(std::string_view upper_needle) {
+  if (upper_needle.empty()) return false;
+  for (unsigned char c :
+       {static_cast<unsigned char>(upper_needle.front()), static_cast<unsigned char>(upper_needle.back())})
+    if (c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9F) return false;
+  return true;
+}
+
+namespace {
+
+// The needle in full at `pos`, byte by byte.
+bool MatchesAt(const unsigned char* in, const unsigned char* key, size_t pos, std::string_view needle) {
+  const auto& fold = FoldTable();
+  for (size_t j = 0; j < needle.size(); ++j) {
+    const unsigned sum = static_cast<unsigned>(in[pos + j]) + key[pos + j];
+    if (sum > 0xFF || fold[sum] != static_cast<unsigned char>(needle[j])) return false;
+  }
+  return true;
+}
+
+// Whether every byte of in[from..n) shifts up by its key value.
+bool ShiftsFrom(const unsigned char* in, const unsigned char* key, size_t from, size_t n) {
+  size_t j = from;
+#if QB_SEARCH_SSE2
+  __m128i bad = _mm_setzero_si128();
+  for (; j + 16 <= n; j += 16) {
+    const __m128i d = Load(in + j);
+    const __m128i kv = Load(key + j);
+    bad = _mm_or_si128(bad, _mm_xor_si128(_mm_add_epi8(d, kv), _mm_adds_epu8(d, kv)));
+  }
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(bad, _mm_setzero_si128())) != 0xFFFF) return false;
+#endif
+  unsigned overflow = 0;
+  for (; j < n; ++j) overflow |= static_cast<unsigned>(in[j]) + key[j];
+  return overflow <= 0xFF;
+}
+
+}  // namespace
+
+ScrambledFind FindScrambled(std::string_view in_view, size_t size, const KeyPattern& key_pattern,
+                            std::string_view needle) {
+  const auto* in = reinterpret_cast<const unsigned char*>(in_view.data());
+  const unsigned char* key = key_pattern.data();
+  const size_t n_in = in_view.size();
+  const size_t n = needle.size();
+  const size_t starts = size >= n ? size - n + 1 : 0;  // candidate positions 0 .. starts - 1
+  size_t i = 0;                                        // candidates before i are done
+  size_t checked = 0;                                  // bytes before this one are known to shift
+  bool found = false;
+#if QB_SEARCH_SSE2
+  const __m128i bit = _mm_set1_epi8(0x20);
+  const __m128i first = _mm_set1_epi8(static_cast<char>(static_cast<unsigned char>(needle.front()) | 0x20));
+  const __m128i last = _mm_set1_epi8(static_cast<char>(static_cast<unsigned char>(needle.back()) | 0x20));
+  __m128i bad = _mm_setzero_si128();
+  // Both loads stay inside `in`: the second one starts n - 1 bytes later.
+  for (; !found && i < starts && i + n + 15 <= n_in; i += 16) {
+    const __m128i d = Load(in + i);
+    const __m128i kv = Load(key + i);
+    const __m128i sum = _mm_add_epi8(d, kv);
+    bad = _mm_or_si128(bad, _mm_xor_si128(sum, _mm_adds_epu8(d, kv)));
+    const __m128i tail = _mm_add_epi8(Load(in + i + n - 1), Load(key + i + n - 1));
+    unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
+        _mm_cmpeq_epi8(_mm_or_si128(sum, bit), first), _mm_cmpeq_epi8(_mm_or_si128(tail, bit), last))));
+    if (starts - i < 16) m &= (1u << (starts - i)) - 1;
+    for (; m != 0; m &= m - 1) {
+      if (MatchesAt(in, key, i + static_cast<size_t>(__builtin_ctz(m)), needle)) {
+        found = true;
+        break;
+      }
+    }
+    checked = i + 16;
+  }
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(bad, _mm_setzero_si128())) != 0xFFFF)
+    return ScrambledFind::kUnshiftable;
+#endif
+  for (; !found && i < starts; ++i) found = MatchesAt(in, key, i, needle);
+  // Found or not, the rest of the record must still unscramble.
+  if (!ShiftsFrom(in, key, checked, n_in)) return ScrambledFind::kUnshiftable;
+  return found ? ScrambledFind::kFound : ScrambledFind::kNotFound;
+}
+
 bool Contains(const unsigned char* hay, size_t size, std::string_view needle) {
   const size_t n = needle.size();
   if (n == 0) return true;

@@ -40,6 +40,21 @@ bool UnscrambleUpper(std::string_view in, const KeyPattern& key, unsigned char* 
 // in.size() when every byte shifts.
 size_t FirstUnshiftable(std::string_view in, const KeyPattern& key);
 
+// Searching the scrambled text directly, without an unscrambled copy: a
+// candidate is a place where the first and the last byte of the needle match
+// once unscrambled and with bit 0x20 set (which joins every letter to its
+// other case, and never two bytes of one upper case apart, except for the
+// four whose cases differ otherwise), and only candidates are compared in
+// full. The whole of `in` is checked for bytes the key cannot shift.
+enum class ScrambledFind { kNotFound, kFound, kUnshiftable };
+// Whether FindScrambled serves this upper-case needle: not empty, and its
+// first and last bytes not one of Š Œ Ž Ÿ.
+bool FindScrambledServes(std::string_view upper_needle);
+// Looks for `upper_needle` in the first `size` bytes of the unscrambled,
+// upper-cased `in`.
+ScrambledFind FindScrambled(std::string_view in, size_t size, const KeyPattern& key,
+                            std::string_view upper_needle);
+
 // Upper case of one byte, the same as cp1252::ToUpper, as a table.
 unsigned char FoldByte(unsigned char c);
 

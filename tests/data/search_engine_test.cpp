@@ -491,5 +491,40 @@ TEST(SearchKernels, ContainsAgreesWithFindOnRandomTexts) {
   }
 }
 
+TEST(SearchKernels, FindScrambledAgreesWithTheUnscrambledCopy) {
+  // Letters of both cases, the four whose cases are not 0x20 apart, and
+  // bytes that differ from a letter only in bit 0x20 ('@' and '`').
+  const std::string alphabet = "aAbB@`\xE0\xC0\x9A\x8A\xFF\x9F \r\n";
+  const search::KeyPattern pattern(kTestKey);
+  std::mt19937 gen(5);
+  int served = 0;
+  for (int round = 0; round < 4000; ++round) {
+    std::string plain(gen() % 90, 'a');
+    for (char& c : plain) c = alphabet[gen() % alphabet.size()];
+    std::string needle(1 + gen() % 4, 'a');
+    for (char& c : needle) c = alphabet[gen() % alphabet.size()];
+    needle = cp1252::ToUpper(needle);
+    if (!search::FindScrambledServes(needle)) continue;
+    ++served;
+    std::string stored = plain;
+    ASSERT_TRUE(ScrambleText(kTestKey, true, stored).ok());
+    const size_t size = plain.size() - gen() % (plain.size() + 1) / 4;  // a searchable prefix
+    const bool expected = cp1252::ToUpper(plain.substr(0, size)).find(needle) != std::string::npos;
+    EXPECT_EQ(search::FindScrambled(stored, size, pattern, needle),
+              expected ? search::ScrambledFind::kFound : search::ScrambledFind::kNotFound)
+        << round;
+    // A byte that cannot shift, anywhere, fails the whole text even after a match.
+    if (!stored.empty()) {
+      stored[gen() % stored.size()] = static_cast<char>(0xFF);
+      EXPECT_EQ(search::FindScrambled(stored, size, pattern, needle), search::ScrambledFind::kUnshiftable)
+          << round;
+    }
+  }
+  EXPECT_GT(served, 1000);
+  EXPECT_FALSE(search::FindScrambledServes("\x8A"));
+  EXPECT_FALSE(search::FindScrambledServes("A\x9F"));
+  EXPECT_TRUE(search::FindScrambledServes("A\x8A" "A"));
+}
+
 }  // namespace
 }  // namespace qb::test
