@@ -126,6 +126,22 @@ TEST_F(PrintDialogTest, EnterMovesThroughTheDateBoxesWithoutPrinting) {
   EXPECT_EQ(printers.chosen, 0);
 }
 
+TEST_F(PrintDialogTest, AltCCancelsAndAltPPrints) {
+  Run([&](QDialog& d) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    QTest::qWait(150);  // a mnemonic's button releases after its press animation
+    EXPECT_FALSE(d.isVisible());
+  });
+  EXPECT_EQ(printers.chosen, 0);
+  Run([&](QDialog& d) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QTest::qWait(150);
+    EXPECT_FALSE(d.isVisible());
+  });
+  EXPECT_EQ(printers.chosen, 1);
+  EXPECT_EQ(printers.device.pages.size(), 1u);
+}
+
 TEST_F(PrintDialogTest, SpaceOnPrintPrintsTheCurrentEntryAsLastRecorded) {
   Run([&](QDialog& d) {
     Button(d, "cmdPrintOK")->setFocus();

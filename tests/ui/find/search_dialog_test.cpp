@@ -406,6 +406,37 @@ TEST_F(SearchDialogTest, ADamagedRecordClosesTheSearchAndTheDiary) {
   EXPECT_EQ(f.state.CurrentDiary, 0);
 }
 
+TEST_F(SearchDialogTest, ALongEntryIsUnscrambledUnderItsOwnGauge) {
+  // From 1 word (8 characters) on, the gauge follows the unscrambling; it is
+  // hidden again once the text is shown.
+  const std::string text(40, 'g');
+  for (int threshold : {1, 0}) {
+    SCOPED_TRACE(threshold);
+    f.state.GaugeThresholdWords = threshold;
+    if (f.state.DiaryCount == 0) OpenDiary(Daily({text}));
+    Run([&](QDialog& d) {
+      SearchFor(d, "g");
+      QProgressBar* gauge = child<QProgressBar>(d, "Gauge4");
+      EXPECT_EQ(gauge->maximum(), threshold > 0 ? 50 : 100) << "the record's length, date included";
+      EXPECT_FALSE(gauge->isVisible());
+      EXPECT_FALSE(child<QLabel>(d, "lblGauge4")->isVisible());
+      EXPECT_EQ(EntryBox(d)->toPlainText(), QString::fromStdString(text));
+    });
+  }
+}
+
+TEST_F(SearchDialogTest, SearchAndDoneHaveTheirMnemonics) {
+  OpenDiary(Daily({"rose"}));
+  Run([&](QDialog& d) {
+    QTest::keyClicks(Box(d, "txtSearch"), "rose");
+    PressAlt(d, Qt::Key_S);
+    EXPECT_EQ(List(d)->count(), 1);
+    PressAlt(d, Qt::Key_D);
+    EXPECT_FALSE(d.isVisible());
+  });
+  EXPECT_EQ(f.runner.opened(), (QStringList{"frmSearch", "frmSearching"}));
+}
+
 TEST_F(SearchDialogTest, TheProgressWindowShowsItsTexts) {
   OpenDiary(Daily({"one"}));
   SearchDialog search(f.ctx);
