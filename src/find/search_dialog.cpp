@@ -74,6 +74,12 @@ SearchDialog::SearchDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), 
   placeControls();
 }
 
+SearchDialog::~SearchDialog() {
+  // The list may announce a last change of row while it is taken down, when
+  // nothing of this window is left to show it.
+  lstSearchDates_->disconnect(this);
+}
+
 void SearchDialog::buildControls() {
   auto label = [this](const char* name, const char* text) {
     auto* l = new QLabel(QString::fromLatin1(text), this);
@@ -363,6 +369,7 @@ void SearchDialog::failWith(int code) {
 void SearchDialog::onMatchSelected(int row) {
   if (failed_ || row < 0 || row >= static_cast<int>(search_.matches.size())) return;
   OpenDiaryState& st = ctx_.state;
+  if (st.CurrentDiary < 1 || st.CurrentDiary > st.DiaryCount) return;
   const int record = search_.matches[static_cast<size_t>(row)].record;
   std::string stored;
   {

@@ -37,6 +37,7 @@ struct SearchState {
 class SearchDialog : public QDialog, public Activatable {
  public:
   explicit SearchDialog(AppContext& ctx, QWidget* parent = nullptr);
+  ~SearchDialog() override;
   void activate() override;
 
   // Checks the search text, clears the ticks and runs one search.

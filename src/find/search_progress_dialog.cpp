@@ -66,6 +66,13 @@ void SearchingDialog::activate() {
   OpenDiaryState& st = ctx_.state;
   SearchState& search = search_.search();
   const int n = st.EntryCount;
+  if (st.CurrentDiary < 1 || st.CurrentDiary > st.DiaryCount) {
+    // Nothing to search without a diary; the main window offers no search then.
+    hide();
+    reject();
+    search_.failWith(err::kFileNotFound);
+    return;
+  }
   if (search_.searchesFromTo()) {
     if (!FindFromTo()) return;
     if (search.first_record == 0 && search.last_record == 0) {
