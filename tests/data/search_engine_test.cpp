@@ -523,9 +523,7 @@ TEST(SearchKernels, FindScrambledAgreesWithTheUnscrambledCopy) {
   EXPECT_GT(served, 1000);
   EXPECT_FALSE(search::FindScrambledServes("\x8A"));
   EXPECT_FALSE(search::FindScrambledServes("A\x9F"));
-  EXPECT_TRUE(
-      search::FindScrambledServes("A\x8A"
-                                  "A"));
+  EXPECT_TRUE(search::FindScrambledServes(std::string("A\x8A") + "A"));
 }
 
 }  // namespace
