@@ -46,6 +46,8 @@ const QColor kMarked(255, 255, 0);  // the search text in the entry
 void SetBackground(QLineEdit* box, const QColor& c) {
   QPalette p = box->palette();
   p.setColor(QPalette::Base, c);
+  // "FIRST" and "LAST" stay readable on the grey of a disabled box.
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
   box->setPalette(p);
 }
 
@@ -171,8 +173,12 @@ void SearchDialog::placeControls() {
   PlaceTwips(lstSearchDates_, 120, kListTop, 2040, std::max(h - kListHeightLess, 300));
   PlaceTwips(txtSearchEntry_, kEntryLeft, kListTop, kEntryWidth, std::max(h - kEntryHeightLess, 300));
   const int below = kListTop + std::max(h - kEntryHeightLess, 300) + 60;
-  PlaceTwips(chkPrint_, kEntryLeft, below + 45, 3600, 285);
-  PlaceTwips(cmdClearAll_, 6000, below, 3465, 375);
+  // The tick's caption is shown whole, whatever the font; the button keeps
+  // to the window's right edge.
+  const int tick_width = std::max(3600, PixelsToTwips(chkPrint_->sizeHint().width()) + 30);
+  const int clear_left = std::max(6000, kEntryLeft + tick_width + 60);
+  PlaceTwips(chkPrint_, kEntryLeft, below + 45, tick_width, 285);
+  PlaceTwips(cmdClearAll_, clear_left, below, kEntryLeft + kEntryWidth - clear_left, 375);
   PlaceTwips(Gauge4_, kEntryLeft, below + 420, 3600, 240);
   PlaceTwips(lblGauge4_, 6000, below + 420, 3465, 255);
 }
