@@ -419,6 +419,22 @@ TEST(FindSearchRange, ReadsOnlyFromTheEndBackToTheFromDate) {
   EXPECT_EQ(file.reads, 5);  // records 51 down to 47, one short read each
 }
 
+TEST(FindSearchRange, LeadingSpacesPastTheRecordStartAreTrimmedAsReadersDo) {
+  // A writer that left spaces before the content: more of them than the
+  // start of the record that is read first.
+  std::string bytes = DiaryBytes({{"03-01-1996", "a"}, {"03-03-1996", "b"}});
+  bytes += RawRecord(kL, std::string(100, ' ') + Scrambled("03-05-1996c"));
+  bytes.replace(0, kL, EncodedRecord(kL, NewHeaderContent(3, "", kWords)));
+  MemoryFile file(bytes);
+  int first = 0, last = 0;
+  ASSERT_TRUE(FindSearchRange(file, kL, kTestKey, 3, Mar(4), Mar(5), &first, &last).ok());
+  EXPECT_EQ(first, 4);
+  EXPECT_EQ(last, 4);
+  SearchResult result;
+  ASSERT_TRUE(SearchRecords(file, kL, kTestKey, Request(kModes[1], "1996C", 2, 4), {}, &result).ok());
+  EXPECT_EQ(result.matches, (std::vector<SearchMatch>{{4, "03-05-1996"}}));
+}
+
 TEST(FindSearchRange, ARecordWithoutADateFails) {
   MemoryFile file(DiaryBytes({{"03-01-1996", "a"}, {"garbage!!!", "b"}}));
   int first = 0, last = 0;
