@@ -281,8 +281,12 @@ TEST_F(PrintDialogTest, ThePrintingWindowShowsItsLabel) {
 }
 
 TEST(QtPrintDevice, APdfOfAThreeEntryRangeHasItsPage) {
+  // With QB_SCREENSHOT_DIR set the PDF joins the gallery, beside the windows.
   test::TempDir dir;
-  const QString path = QString::fromStdString(dir.file("range.pdf"));
+  const QByteArray gallery = qgetenv("QB_SCREENSHOT_DIR");
+  const QString path = gallery.isEmpty()
+                           ? QString::fromStdString(dir.file("range.pdf"))
+                           : QString::fromLocal8Bit(gallery) + QStringLiteral("/print_range.pdf");
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setOutputFormat(QPrinter::PdfFormat);
   printer->setOutputFileName(path);
