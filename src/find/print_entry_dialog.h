@@ -15,6 +15,8 @@ class QRadioButton;
 
 namespace qb {
 
+struct PrintJob;
+
 class PrintEntryDialog : public QDialog, public Activatable {
  public:
   explicit PrintEntryDialog(AppContext& ctx, QWidget* parent = nullptr);
@@ -30,7 +32,7 @@ class PrintEntryDialog : public QDialog, public Activatable {
   void onCmdPrintOKClicked();
   void printDateRange();
   void printCurrentEntry();
-  void runJob(const struct PrintJob& job);
+  void runJob(const PrintJob& job);
 
   AppContext& ctx_;
   QRadioButton* optPrintCurrEntry_ = nullptr;
