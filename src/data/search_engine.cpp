@@ -215,8 +215,9 @@ class ReadAhead {
   std::thread thread_;  // last, so that everything it uses exists before it starts
 };
 
-// Examines one record at a time; owns the folded copy of the record being
-// searched, which stays in the first-level cache.
+// Examines one record at a time, in its scrambled form where the search text
+// allows, else through an unscrambled, upper-cased copy that it owns (one
+// record long, so it stays in the first-level cache).
 class Matcher {
  public:
   Matcher(const ScrambleKeyValues& key, std::string_view text)
