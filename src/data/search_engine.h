@@ -1,11 +1,12 @@
 #pragma once
-// The memory search over one diary file: every record of a range is
-// unscrambled in full, folded to upper case and searched for the (untrimmed,
-// upper-cased) search text, the ten-character date at its start included.
-// One open file, read front to back in large blocks, optionally by a second
-// thread that reads the next block while this one searches the last; matches
-// come back in record order and the first failure is the one reported, with
-// the same number and position a record-by-record pass would give.
+// The memory search over one diary file: the whole text of every record of a
+// range, the ten-character date at its start included, is searched for the
+// (untrimmed) search text with letter case ignored, as if each record were
+// unscrambled and upper-cased, and every byte of it must unscramble. One open
+// file, read front to back in large blocks; optionally a second thread reads
+// most of the blocks ahead while this one searches; matches come back in
+// record order and the first failure is the one reported, with the same
+// number and position a record-by-record pass would give.
 //
 // The search window, the command-line tool and the benchmark all search
 // through SearchRecords, so they find the same entries.
