@@ -10,7 +10,7 @@
 namespace qb::tool {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitProblems = 1;  // check found problems
+inline constexpr int kExitProblems = 1;  // check found problems, search found nothing
 inline constexpr int kExitError = 2;
 inline constexpr int kExitWrongPassword = 3;
 
@@ -18,6 +18,15 @@ int RunList(const InstallDir& dir);
 int RunDump(const InstallDir& dir, long long row);
 int RunCheck(const InstallDir& dir);
 int RunExport(const InstallDir& dir, const std::vector<std::string>& arguments);
+
+// search: the memory search of the program, with the same matching and range
+// rules; no limit unless `limit` > 0. `text` is as typed (UTF-8).
+struct SearchOptions {
+  std::string text;
+  std::string from, to;  // both or neither, as given
+  long long limit = 0;
+};
+int RunSearch(const InstallDir& dir, long long row, const SearchOptions& options);
 
 // Writes to standard output, reporting whether everything reached it.
 bool Print(const std::string& text);

@@ -14,19 +14,6 @@
 namespace qb::tool {
 namespace {
 
-// The password is compared the way the program compares it, by the same
-// function as the password prompt.
-bool PasswordAccepted(const RegistryRow& row) {
-  if (row.PasswordCode.empty()) return true;
-  std::string typed = AskPassword(msg::PasswordPrompt(ForOutput(row.OwnerName)));
-  bool representable = false;
-  std::string bytes = cp1252::FromUtf8(typed, &representable);
-  const bool accepted = representable && PasswordMatches(bytes, row.PasswordCode);
-  Forget(typed);
-  Forget(bytes);
-  return accepted;
-}
-
 class Walker {
  public:
   Walker(const OpenDiaryState& s, const RegistryRow& row, OpenedDiary& diary, EntrySink& sink)

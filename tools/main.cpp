@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "platform/numbers.h"
 #include "quillbook_version.h"
 #include "registry_scan.h"
 #include "tool_messages.h"
@@ -82,6 +83,55 @@ std::optional<long long> RowArgument(const CommandLine& cl) {
   return row;
 }
 
+// search ROW TEXT [--from DATE --to DATE] [--limit N]. TEXT is taken as it
+// stands, even when it starts with a '-'.
+bool SearchArguments(const CommandLine& cl, long long* row, SearchOptions* options) {
+  const std::vector<std::string>& a = cl.arguments;
+  if (a.size() < 2) {
+    fputs(msg::MissingSearchText().c_str(), stderr);
+    return false;
+  }
+  const auto r = WholeNumber(a[0]);
+  if (!r || a[0].find(' ') != std::string::npos) {
+    fputs(msg::BadRow(a[0]).c_str(), stderr);
+    return false;
+  }
+  *row = *r;
+  options->text = a[1];
+  if (options->text.empty()) {
+    fputs(msg::EmptySearchText().c_str(), stderr);
+    return false;
+  }
+  for (size_t i = 2; i < a.size(); i += 2) {
+    const std::string& option = a[i];
+    if (option != "--from" && option != "--to" && option != "--limit") {
+      fputs((option.starts_with("-") ? msg::UnknownOption(option) : msg::ExtraArgument(option)).c_str(),
+            stderr);
+      return false;
+    }
+    if (i + 1 >= a.size()) {
+      fputs(msg::OptionNeedsValue(option).c_str(), stderr);
+      return false;
+    }
+    const std::string& value = a[i + 1];
+    if (option == "--from") options->from = value;
+    if (option == "--to") options->to = value;
+    if (option == "--limit") {
+      const auto n = WholeNumber(value);
+      if (!n || *n < 1 || value.find(' ') != std::string::npos) {
+        fputs(msg::BadLimit(value).c_str(), stderr);
+        return false;
+      }
+      options->limit = *n;
+    }
+  }
+  if (options->from.empty() != options->to.empty()) {
+    fputs(msg::FromAndToTogether().c_str(), stderr);
+    return false;
+  }
+  return true;
+}
+
 int Run(const CommandLine& cl) {
   const InstallDir dir(cl.dir);
   if (cl.command == "list") return NoArguments(cl) ? RunList(dir) : kExitError;
@@ -91,6 +141,11 @@ int Run(const CommandLine& cl) {
     return row ? RunDump(dir, *row) : kExitError;
   }
   if (cl.command == "export") return RunExport(dir, cl.arguments);
+  if (cl.command == "search") {
+    long long row = 0;
+    SearchOptions options;
+    return SearchArguments(cl, &row, &options) ? RunSearch(dir, row, options) : kExitError;
+  }
   fputs(msg::UnknownCommand(cl.command).c_str(), stderr);
   return kExitError;
 }

@@ -1,5 +1,7 @@
 #include "password_prompt.h"
 
+#include "data/password.h"
+
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -7,6 +9,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "output_text.h"
+#include "platform/cp1252.h"
+#include "tool_messages.h"
 
 namespace qb::tool {
 namespace {
@@ -81,6 +87,18 @@ void Forget(std::string& secret) {
   volatile char* p = secret.data();
   for (size_t i = 0; i < secret.size(); ++i) p[i] = 0;
   secret.clear();
+}
+
+bool PasswordAccepted(const RegistryRow& row) {
+  if (row.PasswordCode.empty()) return true;
+  std::string typed = AskPassword(msg::PasswordPrompt(ForOutput(row.OwnerName)));
+  bool representable = false;
+  std::string bytes = cp1252::FromUtf8(typed, &representable);
+  // The same comparison as the program's password prompt.
+  const bool accepted = representable && PasswordMatches(bytes, row.PasswordCode);
+  Forget(typed);
+  Forget(bytes);
+  return accepted;
 }
 
 }  // namespace qb::tool

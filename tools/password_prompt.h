@@ -5,7 +5,14 @@
 
 #include <string>
 
+#include "data/state.h"
+
 namespace qb::tool {
+
+// Asks for the password of a diary that has one and compares it the way the
+// program does: the typed text in upper case against the row's code. True
+// at once for a diary without a password.
+bool PasswordAccepted(const RegistryRow& row);
 
 // The typed line (without its line end), in the terminal's UTF-8. Reads at
 // most a few kilobytes; a longer line is cut there, which no password matches.

@@ -40,15 +40,22 @@ inline std::string Usage() {
          "             scrambled: keep it as safe as the diary. Password as for dump.\n"
          "  check      reads the registry and every diary file completely and prints\n"
          "             one line per problem found\n"
+         "  search ROW TEXT [--from DATE --to DATE] [--limit N]\n"
+         "             the entries of the diary in row ROW whose text, date included,\n"
+         "             contains TEXT, letter case ignored and TEXT taken as it is\n"
+         "             (spaces included): one line each, the record number, a tab\n"
+         "             and the date. --from and --to (mm-dd-yyyy) limit the search\n"
+         "             to the entries between the two dates; --limit stops after N\n"
+         "             matches. The password is asked as for dump\n"
          "\n"
          "Options:\n"
          "  --dir DIR  the installation directory\n"
          "  --help     this text\n"
          "  --version  the version of quillbook-tool\n"
          "\n"
-         "Exit status: 0 success (for check: no problem found); 1 check found\n"
-         "problems; 2 an error (a file that cannot be read, a wrong command line);\n"
-         "3 a wrong password.\n";
+         "Exit status: 0 success (for check: no problem found; for search: found);\n"
+         "1 check found problems, or search found nothing; 2 an error (a file that\n"
+         "cannot be read, a wrong command line); 3 a wrong password.\n";
 }
 
 // --- Command line -----------------------------------------------------------
@@ -73,6 +80,27 @@ inline std::string MissingRow() {
 }
 inline std::string BadRow(const std::string& text) {
   return UsageError("'" + text + "' is not a row number; use the numbers that 'list' shows.");
+}
+inline std::string MissingSearchText() {
+  return UsageError("search needs the row number of a diary and the text to look for.");
+}
+inline std::string EmptySearchText() {
+  return UsageError("the text to look for is empty.");
+}
+inline std::string SearchTextNotStorable() {
+  return UsageError("the text to look for has characters that no diary entry can hold.");
+}
+inline std::string OptionNeedsValue(const std::string& o) {
+  return UsageError(o + " needs a value.");
+}
+inline std::string BadSearchDate(const std::string& o, const std::string& text) {
+  return UsageError(o + " '" + text + "' is not a date; write it as mm-dd-yyyy.");
+}
+inline std::string FromAndToTogether() {
+  return UsageError("--from and --to go together.");
+}
+inline std::string BadLimit(const std::string& text) {
+  return UsageError("--limit '" + text + "' is not a whole number of 1 or more.");
 }
 inline std::string ExtraArgument(const std::string& a) {
   return UsageError("unexpected argument '" + a + "'.");
@@ -158,6 +186,13 @@ inline std::string BadEntryCount(const std::string& file, const std::string& fie
 inline std::string PasswordCodeMismatch(const std::string& file) {
   return std::string(kProgram) + ": the password code in " + file +
          " does not match the registry; the diary file may be damaged.\n";
+}
+inline std::string RangeAfterLastEntry(const std::string& last_entry_date) {
+  return std::string(kProgram) + ": the last entry in this diary is dated " + last_entry_date +
+         "; nothing to search after it.\n";
+}
+inline std::string NoEntryInRange() {
+  return std::string(kProgram) + ": no entry of this diary lies within the dates given.\n";
 }
 inline std::string PasswordPrompt(const std::string& owner) {
   return "Password for the diary of " + owner + ": ";

@@ -10,6 +10,8 @@
 #include "app/main_window.h"
 #include "find/bookmarks_dialog.h"
 #include "find/goto_dialog.h"
+#include "find/print_entry_dialog.h"
+#include "find/search_dialog.h"
 #include "transfer/export_dialog.h"
 #include "transfer/import_dialog.h"
 #include "transfer/reconfigure_dialog.h"
@@ -67,6 +69,14 @@ void RegisterCommands(MainWindow& window, AppContext& ctx) {
   };
   window.commands[QStringLiteral("mnuConfigure")] = [&ctx] {
     ReconfigureDialog d(ctx);
+    ctx.runner.run(d);
+  };
+  window.commands[QStringLiteral("cmdSearch")] = [&ctx] {
+    SearchDialog d(ctx);
+    ctx.runner.run(d);
+  };
+  window.commands[QStringLiteral("mnuPrintEntry")] = [&ctx] {
+    PrintEntryDialog d(ctx);
     ctx.runner.run(d);
   };
 }

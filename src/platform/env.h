@@ -20,6 +20,8 @@ class RandomFile {
  public:
   virtual ~RandomFile() = default;
   // Reads up to n bytes at offset; a short result means the end of the file.
+  // Two threads may read one file at once (the search reads ahead that way),
+  // so a positioned read keeps no state of its own.
   virtual Status ReadAt(uint64_t offset, size_t n, std::string* out) = 0;
   // One positioned write of all of data.
   virtual Status WriteAt(uint64_t offset, std::string_view data) = 0;

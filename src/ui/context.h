@@ -8,6 +8,7 @@
 #include "data/services.h"
 #include "data/state.h"
 #include "platform/drives.h"
+#include "platform/print_device.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/help_service.h"
 
@@ -31,6 +32,8 @@ struct AppContext {
   Drives& drives;
   HelpService* help = nullptr;
   MainWindowApi* main = nullptr;  // null until the main window exists
+  // Where print jobs get their printer; null: the standard print dialog asks.
+  PrintDeviceSource* printers = nullptr;
 
   MessageService& messages() { return *services.messages; }
   Clock& clock() { return *services.clock; }

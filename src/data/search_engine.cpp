@@ -1,0 +1,416 @@
+#include "data/search_engine.h"
+
+#include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "data/diary_file.h"
+#include "data/search_kernels.h"
+#include "platform/cp1252.h"
+
+namespace qb {
+
+namespace {
+
+constexpr size_t kLengthField = 2;
+constexpr size_t kDateLength = 10;
+
+uint64_t Offset(int record, int record_length) {
+  return static_cast<uint64_t>(record - 1) * static_cast<uint64_t>(record_length);
+}
+
+Status CutShort(int n) {
+  return Status::Error(err::kInputPastEnd,
+                       "record " + std::to_string(n) + " is cut short by the end of the file");
+}
+
+Status LengthBeyondRecord(int n, unsigned m, int record_length) {
+  return Status::Error(err::kBadRecordLength, "record " + std::to_string(n) + " claims " + std::to_string(m) +
+                                                  " bytes in a record of " + std::to_string(record_length));
+}
+
+unsigned LengthField(std::string_view bytes) {
+  return static_cast<unsigned char>(bytes[0]) |
+         (static_cast<unsigned>(static_cast<unsigned char>(bytes[1])) << 8);
+}
+
+// Where the content of a record lies in its block: the stored string with
+// its surrounding spaces removed, still scrambled.
+struct Span {
+  uint32_t offset = 0;
+  uint32_t size = 0;
+};
+
+// A run of whole records of the range as read from the file, with the
+// content of each one found. Finding the contents is the reading side's work:
+// the padding is walked right after the copy, while it is still in that
+// core's cache, so the searching side touches nothing but the contents.
+struct Block {
+  std::string data;
+  std::vector<Span> spans;  // one per record of the block
+  Status status;            // the failure of record `failed_record`
+  int failed_record = 0;    // 0 = none; the records before it are sound
+  int first_record = 0;
+  int records = 0;   // records of the range this block stands for
+  bool eof = false;  // the file ended inside (or before) this block
+};
+
+// The content span of record n, whose bytes in the file are `bytes` (at most
+// one record; empty when it starts at or past the end of the file).
+Status FrameRecord(int n, int record_length, std::string_view bytes, Span* span) {
+  *span = Span{};
+  if (bytes.empty()) return Status::Ok();
+  if (bytes.size() < kLengthField) return CutShort(n);
+  const unsigned m = LengthField(bytes);
+  if (m > static_cast<unsigned>(record_length) - kLengthField) return LengthBeyondRecord(n, m, record_length);
+  if (bytes.size() < kLengthField + m) return CutShort(n);
+  const std::string_view stored = bytes.substr(kLengthField, m);
+  const size_t begin = search::FirstNonSpace(stored);
+  if (begin == stored.size()) return Status::Ok();
+  const size_t end = search::EndOfNonSpace(stored);
+  span->offset = static_cast<uint32_t>(kLengthField + begin);
+  span->size = static_cast<uint32_t>(end - begin);
+  return Status::Ok();
+}
+
+// Reads the blocks of a range, each into the buffer it is given. Block i
+// holds the range's records from first + i * per_block on; blocks can be read
+// in any order and from any thread, since each one is described by its index.
+class BlockReader {
+ public:
+  BlockReader(RandomFile& file, int record_length, int first, int last, size_t buffer_bytes)
+      : file_(file), length_(record_length), first_(first), last_(last) {
+    const size_t l = static_cast<size_t>(record_length);
+    per_block_ = static_cast<int>(std::max<size_t>(buffer_bytes / l, 1));
+  }
+  int blocks() const {
+    const int records = last_ - first_ + 1;
+    return records <= 0 ? 0 : (records + per_block_ - 1) / per_block_;
+  }
+
+  // Fills `b` with block `index` (below blocks()).
+  void Read(int index, Block* b) const {
+    b->first_record = first_ + index * per_block_;
+    b->records = std::min(per_block_, last_ - b->first_record + 1);
+    b->failed_record = 0;
+    b->eof = false;
+    const size_t l = static_cast<size_t>(length_);
+    const size_t want = static_cast<size_t>(b->records) * l;
+    b->status = file_.ReadAt(Offset(b->first_record, length_), want, &b->data);
+    if (!b->status.ok()) {
+      b->failed_record = b->first_record;
+      return;
+    }
+    b->eof = b->data.size() < want;
+    b->spans.assign(static_cast<size_t>(b->records), Span{});
+    const std::string_view data(b->data);
+    for (int i = 0; i < b->records; ++i) {
+      const size_t at = static_cast<size_t>(i) * l;
+      if (at >= data.size()) break;  // this record and the rest start past the end
+      Span& span = b->spans[static_cast<size_t>(i)];
+      Status s =
+          FrameRecord(b->first_record + i, length_, data.substr(at, std::min(l, data.size() - at)), &span);
+      span.offset += static_cast<uint32_t>(at);
+      if (!s.ok()) {
+        b->status = std::move(s);
+        b->failed_record = b->first_record + i;
+        return;
+      }
+    }
+  }
+  // Whether nothing after this block is worth reading.
+  static bool Last(const Block& b) { return b.eof || b.failed_record != 0; }
+
+ private:
+  RandomFile& file_;
+  int length_;
+  int first_;
+  int last_;
+  int per_block_ = 1;
+};
+
+// Copying from the file is the larger half of the work, so both threads
+// read: every kOwnShare-th block the searching thread reads itself, the others
+// come from a second thread that keeps a few of them read ahead. The split
+// keeps the two cores about equally busy, reading and searching overlapping.
+class ReadAhead {
+ public:
+  static constexpr int kOwnShare = 3;
+  static bool OwnBlock(int index) { return index % kOwnShare == kOwnShare - 1; }
+
+  explicit ReadAhead(const BlockReader& reader) : reader_(reader), thread_([this] { Run(); }) {}
+  ~ReadAhead() {
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      stop_ = true;
+    }
+    cv_.notify_all();
+    thread_.join();
+  }
+  ReadAhead(const ReadAhead&) = delete;
+  ReadAhead& operator=(const ReadAhead&) = delete;
+
+  // Block `index` (below blocks(), asked for in ascending order); null when
+  // the reading thread stopped before it, after a last block of its own.
+  Block* Acquire(int index) {
+    if (OwnBlock(index)) {
+      reader_.Read(index, &own_);
+      return &own_;
+    }
+    std::unique_lock<std::mutex> lock(mu_);
+    cv_.wait(lock, [this] { return produced_ > consumed_ || finished_; });
+    if (produced_ == consumed_) return nullptr;
+    return &slots_[consumed_ % kSlots];
+  }
+  void Release(int index) {
+    if (OwnBlock(index)) return;
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      ++consumed_;
+    }
+    cv_.notify_all();
+  }
+
+ private:
+  static constexpr size_t kSlots = 3;
+
+  void Run() {
+    for (int index = 0; index < reader_.blocks(); ++index) {
+      if (OwnBlock(index)) continue;
+      size_t slot = 0;
+      {
+        std::unique_lock<std::mutex> lock(mu_);
+        cv_.wait(lock, [this] { return produced_ - consumed_ < kSlots || stop_; });
+        if (stop_) break;
+        slot = produced_ % kSlots;
+      }
+      // The slot is this thread's alone until it is counted as produced.
+      reader_.Read(index, &slots_[slot]);
+      const bool last = BlockReader::Last(slots_[slot]);
+      {
+        std::lock_guard<std::mutex> lock(mu_);
+        ++produced_;
+      }
+      cv_.notify_all();
+      if (last) break;
+    }
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      finished_ = true;
+    }
+    cv_.notify_all();
+  }
+
+  const BlockReader& reader_;
+  Block own_;
+  std::array<Block, kSlots> slots_;
+  std::mutex mu_;
+  std::condition_variable cv_;
+  size_t produced_ = 0, consumed_ = 0;
+  bool stop_ = false, finished_ = false;
+  std::thread thread_;  // last, so that everything it uses exists before it starts
+};
+
+// Examines one record at a time, in its scrambled form where the search text
+// allows, else through an unscrambled, upper-cased copy that it owns (one
+// record long, so it stays in the first-level cache).
+class Matcher {
+ public:
+  Matcher(const ScrambleKeyValues& key, std::string_view text)
+      : key_(key),
+        pattern_(std::make_unique<search::KeyPattern>(key)),
+        needle_(cp1252::ToUpper(text)),
+        direct_(search::FindScrambledServes(needle_)) {}
+
+  // `content`: the record's stored string without its surrounding spaces.
+  Status Examine(int n, std::string_view content, bool* matched, std::string* date) {
+    *matched = false;
+    if (content.empty()) return Status::Ok();
+    // The writer's end guard unscrambles to a trailing space, which no entry
+    // keeps; the text is searched as the window shows it.
+    size_t size = content.size();
+    while (size > 0 && static_cast<unsigned>(static_cast<unsigned char>(content[size - 1])) +
+                               pattern_->data()[size - 1] ==
+                           ' ')
+      --size;
+    bool shifts = true;
+    if (direct_) {
+      const search::ScrambledFind r = search::FindScrambled(content, size, *pattern_, needle_);
+      shifts = r != search::ScrambledFind::kUnshiftable;
+      *matched = r == search::ScrambledFind::kFound;
+    } else {
+      shifts = search::UnscrambleUpper(content, *pattern_, folded_.data());
+      *matched = shifts && search::Contains(folded_.data(), size, needle_);
+    }
+    if (!shifts) {
+      *matched = false;
+      const size_t at = search::FirstUnshiftable(content, *pattern_);
+      return Status::Error(err::kIllegalShift, "record " + std::to_string(n) + ": character " +
+                                                   std::to_string(at + 1) + " cannot be shifted by the key");
+    }
+    if (*matched) {
+      date->assign(content.substr(0, std::min(content.size(), kDateLength)));
+      for (size_t i = 0; i < date->size(); ++i)
+        (*date)[i] = static_cast<char>(static_cast<unsigned char>((*date)[i]) + key_[i % kKeyLength]);
+    }
+    return Status::Ok();
+  }
+
+ private:
+  ScrambleKeyValues key_;
+  std::unique_ptr<search::KeyPattern> pattern_;
+  std::string needle_;
+  // Searched in the scrambled text itself; otherwise (a needle that begins or
+  // ends with a letter whose cases are not 0x20 apart) in an unscrambled,
+  // upper-cased copy.
+  bool direct_;
+  // The longest content and the 16 bytes a vector compare may read past it.
+  std::array<unsigned char, kMaxRecordLength + 32> folded_{};
+};
+
+// The search loop over the blocks that `next(index)` hands out (null when
+// the file ended before that block); `release(index)` gives a block back.
+template <typename NextBlock, typename ReleaseBlock>
+Status RunSearch(Matcher& matcher, const SearchRequest& request, const SearchProgress& progress,
+                 SearchResult* out, NextBlock next, ReleaseBlock release) {
+  int record = request.first_record;
+  bool file_ended = false;
+  std::string date;
+  for (int index = 0; record <= request.last_record; ++index) {
+    // After the end of the file the remaining records read as empty.
+    Block* b = file_ended ? nullptr : next(index);
+    const int count = b != nullptr ? b->records : request.last_record - record + 1;
+    for (int i = 0; i < count; ++i, ++record) {
+      if (b != nullptr && b->failed_record == record) return b->status;
+      std::string_view content;
+      if (b != nullptr) {
+        const Span& span = b->spans[static_cast<size_t>(i)];
+        content = std::string_view(b->data).substr(span.offset, span.size);
+      }
+      bool matched = false;
+      Status s = matcher.Examine(record, content, &matched, &date);
+      if (!s.ok()) return s;
+      if (matched) {
+        out->matches.push_back(SearchMatch{record, date});
+        if (request.limit > 0 && out->matches.size() >= request.limit) {
+          out->limit_reached = true;
+          return Status::Ok();
+        }
+      }
+      if (progress) progress(record, static_cast<int>(out->matches.size()));
+    }
+    file_ended = b == nullptr || b->eof;
+    if (b != nullptr) release(index);
+  }
+  return Status::Ok();
+}
+
+}  // namespace
+
+Status SearchRecords(RandomFile& file, int record_length, const ScrambleKeyValues& key,
+                     const SearchRequest& request, const SearchProgress& progress, SearchResult* out) {
+  out->matches.clear();
+  out->limit_reached = false;
+  if (record_length < kMinRecordLength || record_length > kMaxRecordLength)
+    return Status::Error(err::kBadRecordLength,
+                         "record length " + std::to_string(record_length) + " out of range");
+  if (request.first_record < 1)
+    return Status::Error(kBadRecordNumber,
+                         "record number " + std::to_string(request.first_record) + " is below 1");
+  // An empty text would be found everywhere; the callers refuse it first.
+  if (request.text.empty() || request.first_record > request.last_record) return Status::Ok();
+
+  Matcher matcher(key, request.text);
+  BlockReader reader(file, record_length, request.first_record, request.last_record, request.buffer_bytes);
+  // Overlapping pays only when there is more than one block to read.
+  if (request.read_ahead && reader.blocks() > 1) {
+    ReadAhead ahead(reader);
+    return RunSearch(
+        matcher, request, progress, out, [&](int index) { return ahead.Acquire(index); },
+        [&](int index) { ahead.Release(index); });
+  }
+  Block block;
+  return RunSearch(
+      matcher, request, progress, out,
+      [&](int index) {
+        reader.Read(index, &block);
+        return &block;
+      },
+      [](int) {});
+}
+
+namespace {
+
+// The stored string's first ten characters after its leading spaces, as a
+// reader that trims the whole string would see them. Only the record's start
+// is read, unless spaces there make the whole string matter.
+Status StoredDatePrefix(RandomFile& file, int record_length, int n, std::string* out) {
+  constexpr size_t kPrefix = 64;
+  out->clear();
+  std::string bytes;
+  Status s = file.ReadAt(Offset(n, record_length),
+                         std::min<size_t>(kPrefix, static_cast<size_t>(record_length)), &bytes);
+  if (!s.ok() || bytes.empty()) return s;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (bytes.size() < kLengthField) return CutShort(n);
+    const unsigned m = LengthField(bytes);
+    if (m > static_cast<unsigned>(record_length) - kLengthField)
+      return LengthBeyondRecord(n, m, record_length);
+    const std::string_view have = std::string_view(bytes).substr(kLengthField);
+    const std::string_view stored = have.substr(0, std::min<size_t>(have.size(), m));
+    const size_t begin = search::FirstNonSpace(stored);
+    const std::string_view piece = stored.substr(begin, std::min(kDateLength, stored.size() - begin));
+    const bool whole_string_read = have.size() >= m;
+    // A piece cut by the prefix, or ending in a space that may be the start
+    // of the padding, is decided on the whole string.
+    if (whole_string_read || (piece.size() == kDateLength && piece.back() != ' ')) {
+      *out = TrimSpaces(whole_string_read ? stored.substr(begin) : piece);
+      out->resize(std::min(out->size(), kDateLength));
+      return Status::Ok();
+    }
+    if (pass == 0) {
+      s = file.ReadAt(Offset(n, record_length), static_cast<size_t>(record_length), &bytes);
+      if (!s.ok()) return s;
+    }
+  }
+  return CutShort(n);
+}
+
+}  // namespace
+
+Status FindSearchRange(RandomFile& file, int record_length, const ScrambleKeyValues& key, int entry_count,
+                       const Date& from, const Date& to, int* first, int* last) {
+  *first = 0;
+  *last = 0;
+  if (record_length < kMinRecordLength || record_length > kMaxRecordLength)
+    return Status::Error(err::kBadRecordLength,
+                         "record length " + std::to_string(record_length) + " out of range");
+  std::string date;
+  int remembered = entry_count + 1;
+  for (int n = entry_count + 1; n >= 2; --n) {
+    Status s = StoredDatePrefix(file, record_length, n, &date);
+    if (!s.ok()) return s;
+    s = ScrambleText(key, false, date);
+    if (!s.ok()) return s;
+    const auto d = ParseDiaryDate(date);
+    if (!d)
+      return Status::Error(kTypeMismatch, "record " + std::to_string(n) + " does not start with a date");
+    if (*last == 0 && *d <= to) *last = n;
+    if (*d < from) {
+      if (*first == 0) *first = remembered;
+      break;
+    }
+    if (*first == 0 && *d == from) {
+      *first = n;
+      break;
+    }
+    remembered = n;
+  }
+  return Status::Ok();
+}
+
+}  // namespace qb

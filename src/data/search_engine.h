@@ -1,0 +1,73 @@
+#pragma once
+// The memory search over one diary file: the whole text of every record of a
+// range, the ten-character date at its start included, is searched for the
+// (untrimmed) search text with letter case ignored, as if each record were
+// unscrambled and upper-cased, and every byte of it must unscramble. One open
+// file, read front to back in large blocks; optionally a second thread reads
+// most of the blocks ahead while this one searches; matches come back in
+// record order and the first failure is the one reported, with the same
+// number and position a record-by-record pass would give.
+//
+// The search window, the command-line tool and the benchmark all search
+// through SearchRecords, so they find the same entries.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/scramble.h"
+#include "platform/date.h"
+#include "platform/env.h"
+#include "platform/status.h"
+
+namespace qb {
+
+inline constexpr int kSearchMatchLimit = 250;  // slots of the search window's match table
+
+struct SearchMatch {
+  int record = 0;
+  std::string date;  // the record's first ten characters, "mm-dd-yyyy"
+  bool operator==(const SearchMatch&) const = default;
+};
+
+struct SearchResult {
+  std::vector<SearchMatch> matches;
+  bool limit_reached = false;  // stopped at `limit` matches (possibly on the range's last record)
+};
+
+struct SearchRequest {
+  std::string text;                 // Windows-1252 bytes, as typed; not trimmed
+  int first_record = 2;             // range of records to examine, both ends included;
+  int last_record = 1;              // first > last examines nothing
+  size_t limit = 0;                 // stop after this many matches; 0 = no limit
+  bool read_ahead = true;           // read the next block on a second thread
+  size_t buffer_bytes = 256 << 10;  // per block (whole records, at least one): a core's cache holds it
+};
+
+// Called once per examined record that did not end the search: the record's
+// number and the matches so far. The search window moves its gauge from here.
+using SearchProgress = std::function<void(int record, int matches)>;
+
+// Searches records first..last of `file` (record length `record_length`).
+// Records at or past the end of the file read as empty; a record cut short
+// by the end fails with 62, a length field longer than its record with 59,
+// a byte the key cannot shift with 5. On a failure `out` keeps the matches
+// found in the records before the failing one.
+Status SearchRecords(RandomFile& file, int record_length, const ScrambleKeyValues& key,
+                     const SearchRequest& request, const SearchProgress& progress, SearchResult* out);
+
+// The search range of a From/To date pair over entries 2..entry_count+1:
+// `*first` the earliest entry dated on or after `from`, `*last` the latest
+// dated on or before `to`; 0 for none found. Scans from the last entry back
+// to the From date, unscrambling only each record's first ten characters.
+// When the range lies between two entries, `*first` ends up above `*last`.
+// A date that does not read as a date fails with 13.
+Status FindSearchRange(RandomFile& file, int record_length, const ScrambleKeyValues& key, int entry_count,
+                       const Date& from, const Date& to, int* first, int* last);
+
+// The failure number of a record date that is not a date.
+inline constexpr int kTypeMismatch = 13;
+
+}  // namespace qb

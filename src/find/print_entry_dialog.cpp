@@ -1,0 +1,169 @@
+#include "find/print_entry_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "find/print_job_dialog.h"
+#include "find/print_messages.h"
+#include "platform/date.h"
+#include "platform/qt/keys.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/twips.h"
+
+namespace qb {
+
+namespace {
+
+// The dialog's layout, in twips.
+constexpr int kWidth = 4335;
+constexpr int kHeight = 2610;
+constexpr int kDateBoxWidth = 1215;
+constexpr int kButtonWidth = 1215;
+constexpr int kButtonHeight = 375;
+
+}  // namespace
+
+PrintEntryDialog::PrintEntryDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("frmPrintEntry"));
+  setWindowTitle(QString::fromLatin1(printmsg::kCaption));
+  setModal(true);
+  buildControls();
+}
+
+void PrintEntryDialog::buildControls() {
+  optPrintCurrEntry_ = new QRadioButton(QString::fromLatin1(printmsg::kCurrentEntry), this);
+  optPrintCurrEntry_->setObjectName(QStringLiteral("optPrintCurrEntry"));
+  optPrintCurrEntry_->setChecked(true);
+  optPrintToFrom_ = new QRadioButton(QString::fromLatin1(printmsg::kFromTo), this);
+  optPrintToFrom_->setObjectName(QStringLiteral("optPrintToFrom"));
+  lblFrom_ = new QLabel(QString::fromLatin1(printmsg::kFrom), this);
+  lblFrom_->setObjectName(QStringLiteral("lblFrom"));
+  txtPrintFrom_ = new QLineEdit(this);
+  txtPrintFrom_->setObjectName(QStringLiteral("txtPrintFrom"));
+  lblTo_ = new QLabel(QString::fromLatin1(printmsg::kTo), this);
+  lblTo_->setObjectName(QStringLiteral("lblTo"));
+  txtPrintTo_ = new QLineEdit(this);
+  txtPrintTo_->setObjectName(QStringLiteral("txtPrintTo"));
+  cmdPrintOK_ = new QPushButton(QString::fromLatin1(printmsg::kPrint), this);
+  cmdPrintOK_->setObjectName(QStringLiteral("cmdPrintOK"));
+  cmdPrintCancel_ = new QPushButton(QString::fromLatin1(printmsg::kCancel), this);
+  cmdPrintCancel_->setObjectName(QStringLiteral("cmdPrintCancel"));
+  for (QWidget* w : {static_cast<QWidget*>(txtPrintFrom_), static_cast<QWidget*>(txtPrintTo_)})
+    w->installEventFilter(this);
+
+  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  PlaceTwips(optPrintCurrEntry_, 240, 180, 3855, 285);
+  PlaceTwips(optPrintToFrom_, 240, 540, 3855, 285);
+  PlaceTwips(lblFrom_, 480, 990, 600, 255);
+  PlaceTwips(txtPrintFrom_, 1080, 945, kDateBoxWidth, 315);
+  PlaceTwips(lblTo_, 2415, 990, 450, 255);
+  PlaceTwips(txtPrintTo_, 2880, 945, kDateBoxWidth, 315);
+  PlaceTwips(cmdPrintOK_, 720, 1680, kButtonWidth, kButtonHeight);
+  PlaceTwips(cmdPrintCancel_, 2400, 1680, kButtonWidth, kButtonHeight);
+  setTabOrder(optPrintCurrEntry_, optPrintToFrom_);
+  setTabOrder(optPrintToFrom_, txtPrintFrom_);
+  setTabOrder(txtPrintFrom_, txtPrintTo_);
+  setTabOrder(txtPrintTo_, cmdPrintOK_);
+  setTabOrder(cmdPrintOK_, cmdPrintCancel_);
+
+  connect(optPrintCurrEntry_, &QRadioButton::clicked, this, [this] { onOptPrintCurrEntryClicked(); });
+  connect(optPrintToFrom_, &QRadioButton::clicked, this, [this] { onOptPrintToFromClicked(); });
+  connect(cmdPrintOK_, &QPushButton::clicked, this, [this] { onCmdPrintOKClicked(); });
+  connect(cmdPrintCancel_, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void PrintEntryDialog::activate() {
+  txtPrintFrom_->setEnabled(optPrintToFrom_->isChecked());
+  txtPrintTo_->setEnabled(optPrintToFrom_->isChecked());
+  (optPrintToFrom_->isChecked() ? optPrintToFrom_ : optPrintCurrEntry_)->setFocus();
+}
+
+void PrintEntryDialog::onOptPrintCurrEntryClicked() {
+  for (QLineEdit* box : {txtPrintFrom_, txtPrintTo_}) {
+    box->clear();
+    box->setEnabled(false);
+  }
+}
+
+void PrintEntryDialog::onOptPrintToFromClicked() {
+  txtPrintFrom_->setEnabled(true);
+  txtPrintTo_->setEnabled(true);
+  txtPrintFrom_->setFocus();
+}
+
+bool PrintEntryDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (IsEnterKey(event)) {
+    // Enter moves on; it never prints by itself.
+    if (watched == txtPrintFrom_) {
+      txtPrintTo_->setFocus();
+      return true;
+    }
+    if (watched == txtPrintTo_) {
+      cmdPrintOK_->setFocus();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void PrintEntryDialog::onCmdPrintOKClicked() {
+  if (optPrintToFrom_->isChecked()) {
+    printDateRange();
+  } else {
+    printCurrentEntry();
+  }
+}
+
+void PrintEntryDialog::printDateRange() {
+  for (QLineEdit* box : {txtPrintFrom_, txtPrintTo_}) {
+    if (!ParseUserDate(FromQString(box->text()))) {
+      ctx_.messages().show(printmsg::InvalidDate());
+      box->setFocus();
+      return;
+    }
+  }
+  const Date from = *ParseUserDate(FromQString(txtPrintFrom_->text()));
+  const Date to = *ParseUserDate(FromQString(txtPrintTo_->text()));
+  if (from > to) {
+    const QString t = txtPrintFrom_->text();
+    txtPrintFrom_->setText(txtPrintTo_->text());
+    txtPrintTo_->setText(t);
+  }
+  PrintJob job;
+  job.mode = PrintJob::kDateRange;
+  job.from = FromQString(txtPrintFrom_->text());
+  job.to = FromQString(txtPrintTo_->text());
+  const auto last = ParseDiaryDate(ctx_.state.LastEntryDate);
+  if (last && std::min(from, to) > *last) {
+    ctx_.messages().show(printmsg::InvalidDateRange(ctx_.state.LastEntryDate));
+    txtPrintFrom_->setFocus();
+    return;
+  }
+  runJob(job);
+}
+
+void PrintEntryDialog::printCurrentEntry() {
+  // The entry as last recorded: what the editor holds beyond it is not printed.
+  if (ctx_.state.EntryText.empty()) {
+    ctx_.messages().show(printmsg::EntryBlank());
+    cmdPrintCancel_->setFocus();
+    return;
+  }
+  PrintJob job;
+  job.mode = PrintJob::kCurrentEntry;
+  const auto date = ParseDiaryDate(ctx_.state.EntryDate);
+  job.record_text = (date ? FormatDiaryDate(*date) : ctx_.state.EntryDate) + ctx_.state.EntryText;
+  runJob(job);
+}
+
+void PrintEntryDialog::runJob(const PrintJob& job) {
+  hide();
+  if (ctx_.main != nullptr) ctx_.main->repaintMain();
+  PrintEntriesDialog printing(ctx_, job, parentWidget());
+  ctx_.runner.run(printing);
+  accept();
+}
+
+}  // namespace qb

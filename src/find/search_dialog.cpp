@@ -1,0 +1,479 @@
+#include "find/search_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <new>
+
+#include "data/diary_file.h"
+#include "data/failure.h"
+#include "data/scramble.h"
+#include "find/print_job_dialog.h"
+#include "find/search_messages.h"
+#include "find/search_progress_dialog.h"
+#include "platform/cp1252.h"
+#include "platform/date.h"
+#include "platform/qt/keys.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/twips.h"
+
+namespace qb {
+
+namespace {
+
+// The window's layout, in twips.
+constexpr int kWidth = 9645;
+constexpr int kMinHeight = 6390;
+constexpr int kListHeightLess = 2070;   // lstSearchDates: the window's height less this
+constexpr int kEntryHeightLess = 2365;  // txtSearchEntry: the same
+constexpr int kListTop = 1440;
+constexpr int kEntryLeft = 2280;
+constexpr int kEntryWidth = 7185;
+
+const QColor kGrey(192, 192, 192);  // 12632256, the boxes of a whole-diary search
+const QColor kWhite(255, 255, 255);
+const QColor kMarked(255, 255, 0);  // the search text in the entry
+
+void SetBackground(QLineEdit* box, const QColor& c) {
+  QPalette p = box->palette();
+  p.setColor(QPalette::Base, c);
+  // "FIRST" and "LAST" stay readable on the grey of a disabled box.
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
+  box->setPalette(p);
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> SearchTextOccurrences(const std::string& text, const std::string& search) {
+  std::vector<std::pair<int, int>> out;
+  if (search.empty()) return out;
+  const std::string hay = cp1252::ToUpper(text);
+  const std::string needle = cp1252::ToUpper(search);
+  for (size_t at = hay.find(needle); at != std::string::npos; at = hay.find(needle, at + needle.size()))
+    out.emplace_back(static_cast<int>(at), static_cast<int>(needle.size()));
+  return out;
+}
+
+SearchDialog::SearchDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("frmSearch"));
+  setWindowTitle(QString::fromLatin1(searchmsg::kCaption));
+  setModal(true);
+  buildControls();
+  applyEntryFont();
+  setDateBoxesForAll();
+  setMinimumHeight(TwipsToPixels(kMinHeight));
+  setFixedWidth(TwipsToPixels(kWidth));
+  resize(TwipsToPixels(kWidth), TwipsToPixels(kMinHeight));
+  placeControls();
+}
+
+SearchDialog::~SearchDialog() {
+  // The list may announce a last change of row while it is taken down, when
+  // nothing of this window is left to show it.
+  lstSearchDates_->disconnect(this);
+}
+
+void SearchDialog::buildControls() {
+  auto label = [this](const char* name, const char* text) {
+    auto* l = new QLabel(QString::fromLatin1(text), this);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+  };
+  auto button = [this](const char* name, const char* text) {
+    auto* b = new QPushButton(QString::fromLatin1(text), this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+  };
+  Shape1_ = new QFrame(this);
+  Shape1_->setObjectName(QStringLiteral("Shape1"));
+  Shape1_->setFrameShape(QFrame::Box);
+  Label1_ = label("Label1", searchmsg::kSearchFor);
+  txtSearch_ = new QLineEdit(this);
+  txtSearch_->setObjectName(QStringLiteral("txtSearch"));
+  cmdSearchNow_ = button("cmdSearchNow", searchmsg::kSearchNow);
+  cmdSearchCancel_ = button("cmdSearchCancel", searchmsg::kDone);
+  optSearchAll_ = new QRadioButton(QString::fromLatin1(searchmsg::kSearchAll), this);
+  optSearchAll_->setObjectName(QStringLiteral("optSearchAll"));
+  optSearchAll_->setChecked(true);
+  optSearchFromTo_ = new QRadioButton(QString::fromLatin1(searchmsg::kSearchFromTo), this);
+  optSearchFromTo_->setObjectName(QStringLiteral("optSearchFromTo"));
+  txtSearchFrom_ = new QLineEdit(this);
+  txtSearchFrom_->setObjectName(QStringLiteral("txtSearchFrom"));
+  lblSearchTo_ = label("lblSearchTo", searchmsg::kTo);
+  txtSearchTo_ = new QLineEdit(this);
+  txtSearchTo_->setObjectName(QStringLiteral("txtSearchTo"));
+  lblMatchDatesList_ = label("lblMatchDatesList", searchmsg::kMatchingDates);
+  lstSearchDates_ = new QListWidget(this);
+  lstSearchDates_->setObjectName(QStringLiteral("lstSearchDates"));
+  lblEntryBox_ = label("lblEntryBox", searchmsg::kEntry);
+  txtSearchEntry_ = new QTextEdit(this);
+  txtSearchEntry_->setObjectName(QStringLiteral("txtSearchEntry"));
+  // Shown, never changed: a past entry is permanent.
+  txtSearchEntry_->setReadOnly(true);
+  txtSearchEntry_->setAcceptRichText(false);
+  txtSearchEntry_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  chkPrint_ = new QCheckBox(QString::fromLatin1(searchmsg::kCheckToPrint), this);
+  chkPrint_->setObjectName(QStringLiteral("chkPrint"));
+  cmdClearAll_ = button("cmdClearAll", searchmsg::kClearAll);
+  Gauge4_ = new QProgressBar(this);
+  Gauge4_->setObjectName(QStringLiteral("Gauge4"));
+  Gauge4_->setVisible(false);
+  gauge4_ = std::make_unique<ProgressGauge>(Gauge4_);
+  lblGauge4_ = label("lblGauge4", searchmsg::kEncryption);
+  lblGauge4_->setVisible(false);
+
+  for (QWidget* w : std::initializer_list<QWidget*>{txtSearch_, txtSearchFrom_, txtSearchTo_, optSearchAll_,
+                                                    optSearchFromTo_})
+    w->installEventFilter(this);
+
+  setTabOrder(txtSearch_, cmdSearchNow_);
+  setTabOrder(cmdSearchNow_, cmdSearchCancel_);
+  setTabOrder(cmdSearchCancel_, optSearchAll_);
+  setTabOrder(optSearchAll_, optSearchFromTo_);
+  setTabOrder(optSearchFromTo_, txtSearchFrom_);
+  setTabOrder(txtSearchFrom_, txtSearchTo_);
+  setTabOrder(txtSearchTo_, lstSearchDates_);
+  setTabOrder(lstSearchDates_, txtSearchEntry_);
+  setTabOrder(txtSearchEntry_, chkPrint_);
+  setTabOrder(chkPrint_, cmdClearAll_);
+
+  connect(cmdSearchNow_, &QPushButton::clicked, this, [this] { onCmdSearchNowClicked(); });
+  connect(cmdSearchCancel_, &QPushButton::clicked, this, [this] { onCmdSearchCancelClicked(); });
+  connect(optSearchAll_, &QRadioButton::clicked, this, [this] { onOptSearchAllClicked(); });
+  connect(optSearchFromTo_, &QRadioButton::clicked, this, [this] { onOptSearchFromToClicked(); });
+  connect(chkPrint_, &QCheckBox::clicked, this, [this] { onChkPrintClicked(); });
+  connect(cmdClearAll_, &QPushButton::clicked, this, [this] { onCmdClearAllClicked(); });
+  connect(lstSearchDates_, &QListWidget::currentRowChanged, this, [this](int row) { onMatchSelected(row); });
+}
+
+void SearchDialog::placeControls() {
+  const int h = PixelsToTwips(height());
+  PlaceTwips(Shape1_, 60, 60, kWidth - 120, 1005);
+  PlaceTwips(Label1_, 180, 195, 1080, 255);
+  PlaceTwips(txtSearch_, 1260, 150, 4920, 315);
+  PlaceTwips(cmdSearchNow_, 6360, 120, 1455, 375);
+  PlaceTwips(cmdSearchCancel_, 7965, 120, 1455, 375);
+  PlaceTwips(optSearchAll_, 180, 630, 2400, 285);
+  PlaceTwips(optSearchFromTo_, 2700, 630, 2700, 285);
+  PlaceTwips(txtSearchFrom_, 5460, 600, 1455, 315);
+  PlaceTwips(lblSearchTo_, 7020, 645, 360, 255);
+  PlaceTwips(txtSearchTo_, 7440, 600, 1455, 315);
+  PlaceTwips(lblMatchDatesList_, 120, 1170, 2000, 255);
+  PlaceTwips(lblEntryBox_, kEntryLeft, 1170, 1000, 255);
+  PlaceTwips(lstSearchDates_, 120, kListTop, 2040, std::max(h - kListHeightLess, 300));
+  PlaceTwips(txtSearchEntry_, kEntryLeft, kListTop, kEntryWidth, std::max(h - kEntryHeightLess, 300));
+  const int below = kListTop + std::max(h - kEntryHeightLess, 300) + 60;
+  // The tick's caption is shown whole, whatever the font; the button keeps
+  // to the window's right edge.
+  const int tick_width = std::max(3600, PixelsToTwips(chkPrint_->sizeHint().width()) + 30);
+  const int clear_left = std::max(6000, kEntryLeft + tick_width + 60);
+  PlaceTwips(chkPrint_, kEntryLeft, below + 45, tick_width, 285);
+  PlaceTwips(cmdClearAll_, clear_left, below, kEntryLeft + kEntryWidth - clear_left, 375);
+  PlaceTwips(Gauge4_, kEntryLeft, below + 420, 3600, 240);
+  PlaceTwips(lblGauge4_, 6000, below + 420, 3465, 255);
+}
+
+void SearchDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  placeControls();
+}
+
+void SearchDialog::applyEntryFont() {
+  const EditorFont& f = ctx_.state.Font;
+  QFont font = txtSearchEntry_->font();
+  font.setFamily(ToQString(f.Name));
+  bool ok = false;
+  const double size = QString::fromStdString(f.Size).toDouble(&ok);
+  if (ok && size > 0) font.setPointSizeF(size);
+  font.setBold(f.Bold);
+  font.setItalic(f.Italic);
+  font.setUnderline(f.Underline);
+  font.setStrikeOut(f.Strikethrough);
+  txtSearchEntry_->setFont(font);
+  QPalette p = txtSearchEntry_->palette();
+  const long c = f.Colour;
+  p.setColor(QPalette::Text, QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                                    static_cast<int>((c >> 16) & 0xFF)));
+  txtSearchEntry_->setPalette(p);
+}
+
+void SearchDialog::activate() {
+  txtSearchFrom_->setEnabled(optSearchFromTo_->isChecked());
+  txtSearchTo_->setEnabled(optSearchFromTo_->isChecked());
+  if (initialised_ == 0) {
+    search_ = SearchState{};
+    if (!tryMemory()) {
+      hide();
+      if (ctx_.main != nullptr) ctx_.main->repaintMain();
+      ctx_.messages().show(searchmsg::OutOfMemory());
+      reject();
+      return;
+    }
+    initialised_ = 1;
+  }
+  txtSearch_->setFocus();
+}
+
+bool SearchDialog::tryMemory() {
+  // The match table and an entry's worth of text are claimed once, before
+  // any search, so that a shortage shows now rather than halfway through.
+  try {
+    const int words = ctx_.state.CurrentDiary >= 1 && ctx_.state.CurrentDiary <= kMaxDiaries
+                          ? ctx_.state.Row(ctx_.state.CurrentDiary).WordsSetting
+                          : kDefaultWords;
+    std::string trial(static_cast<size_t>(std::max(words, 1)) * 8, ' ');
+    search_.matches.reserve(kSearchMatchLimit);
+    search_.marks.fill(0);
+    return !trial.empty();
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+void SearchDialog::setDateBoxesForAll() {
+  for (QLineEdit* box : {txtSearchFrom_, txtSearchTo_}) {
+    box->setEnabled(false);
+    SetBackground(box, kGrey);
+  }
+  txtSearchFrom_->setText(QString::fromLatin1(searchmsg::kFirst));
+  txtSearchTo_->setText(QString::fromLatin1(searchmsg::kLast));
+}
+
+void SearchDialog::onOptSearchAllClicked() {
+  setDateBoxesForAll();
+}
+
+void SearchDialog::onOptSearchFromToClicked() {
+  if (txtSearchFrom_->text() == QString::fromLatin1(searchmsg::kFirst)) txtSearchFrom_->clear();
+  if (txtSearchTo_->text() == QString::fromLatin1(searchmsg::kLast)) txtSearchTo_->clear();
+  for (QLineEdit* box : {txtSearchFrom_, txtSearchTo_}) {
+    SetBackground(box, kWhite);
+    box->setEnabled(true);
+  }
+  txtSearchFrom_->setFocus();
+}
+
+void SearchDialog::normaliseDateBox(QLineEdit* box) {
+  if (const auto d = ParseUserDate(FromQString(box->text()))) box->setText(ToQString(FormatDiaryDate(*d)));
+}
+
+bool SearchDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && (watched == txtSearchFrom_ || watched == txtSearchTo_))
+    normaliseDateBox(static_cast<QLineEdit*>(watched));
+  if (IsEnterKey(event)) {
+    if (watched == txtSearchFrom_) {
+      txtSearchTo_->setFocus();
+      return true;
+    }
+    if (watched == txtSearchTo_ || watched == txtSearch_ || watched == optSearchAll_ ||
+        watched == optSearchFromTo_) {
+      onCmdSearchNowClicked();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void SearchDialog::onCmdSearchNowClicked() {
+  if (optSearchFromTo_->isChecked()) {
+    std::optional<Date> dates[2];
+    QLineEdit* boxes[2] = {txtSearchFrom_, txtSearchTo_};
+    for (int i = 0; i < 2; ++i) {
+      dates[i] = ParseUserDate(FromQString(boxes[i]->text()));
+      if (!dates[i]) {
+        ctx_.messages().show(searchmsg::InvalidDateFormat());
+        boxes[i]->setFocus();
+        return;
+      }
+    }
+    Date from = *dates[0], to = *dates[1];
+    if (to < from) std::swap(from, to);
+    search_.from_date = FormatDiaryDate(from);
+    search_.to_date = FormatDiaryDate(to);
+    const auto last = ParseDiaryDate(ctx_.state.LastEntryDate);
+    if (last && from > *last) {
+      ctx_.messages().show(searchmsg::FromAfterLastEntry(ctx_.state.LastEntryDate));
+      txtSearchFrom_->setFocus();
+      return;
+    }
+  }
+  GotoSearchNow();
+}
+
+void SearchDialog::GotoSearchNow() {
+  if (txtSearch_->text().isEmpty()) {
+    ctx_.messages().show(searchmsg::NothingToSearchFor());
+    txtSearch_->setFocus();
+    return;
+  }
+  chkPrint_->setChecked(false);
+  search_.marks.fill(0);
+  SearchingDialog searching(ctx_, *this, this);
+  ctx_.runner.run(searching);
+  if (failed_) return;
+  // Back from the progress window the keyboard belongs here again: on the
+  // matches when there are some, else where the search put it.
+  activateWindow();
+  QApplication::setActiveWindow(this);
+  if (!search_.matches.empty() && lstSearchDates_->count() > 0) lstSearchDates_->setFocus();
+  repaint();
+}
+
+bool SearchDialog::searchesFromTo() const {
+  return optSearchFromTo_->isChecked();
+}
+
+std::string SearchDialog::searchText() const {
+  return FromQString(txtSearch_->text());
+}
+
+void SearchDialog::clearResults() {
+  const QSignalBlocker quiet(lstSearchDates_);
+  lstSearchDates_->clear();
+  txtSearchEntry_->clear();
+}
+
+void SearchDialog::showResults() {
+  {
+    const QSignalBlocker quiet(lstSearchDates_);
+    lstSearchDates_->clear();
+    for (const SearchMatch& m : search_.matches) lstSearchDates_->addItem(ToQString(m.date));
+    if (!search_.matches.empty()) lstSearchDates_->setCurrentRow(0);
+  }
+  if (!search_.matches.empty()) onMatchSelected(0);
+  lstSearchDates_->repaint();
+  repaint();
+}
+
+void SearchDialog::focusSearchText() {
+  txtSearch_->setFocus();
+}
+
+void SearchDialog::focusSearchFrom() {
+  txtSearchFrom_->setFocus();
+}
+
+void SearchDialog::failWith(int code) {
+  if (failed_) return;
+  failed_ = true;
+  hide();
+  if (ctx_.main != nullptr) ctx_.main->repaintMain();
+  ReportDataFileFailure(ctx_.state, ctx_.services, code);
+  reject();
+}
+
+void SearchDialog::onMatchSelected(int row) {
+  if (failed_ || row < 0 || row >= static_cast<int>(search_.matches.size())) return;
+  OpenDiaryState& st = ctx_.state;
+  if (st.CurrentDiary < 1 || st.CurrentDiary > st.DiaryCount) return;
+  const int record = search_.matches[static_cast<size_t>(row)].record;
+  std::string stored;
+  {
+    std::unique_ptr<DiaryFile> file;
+    Status s =
+        DiaryFile::Open(ctx_.env(), st.DiaryPath(st.CurrentDiary),
+                        RecordLength(st.Row(st.CurrentDiary).WordsSetting), OpenMode::kReadOnly, &file);
+    if (s.ok()) s = file->ReadString(record, &stored);
+    if (!s.ok()) {
+      file.reset();
+      failWith(s.code());
+      return;
+    }
+  }
+  chkPrint_->setChecked(search_.marks[static_cast<size_t>(row)] == 1);
+  stored = TrimSpaces(stored);
+  const bool long_entry =
+      st.GaugeThresholdWords > 0 && stored.size() > static_cast<size_t>(st.GaugeThresholdWords) * 8;
+  if (long_entry) {
+    gauge4_->setMax(static_cast<long>(stored.size()));
+    gauge4_->setValue(0);
+    gauge4_->setVisible(true);
+    lblGauge4_->setVisible(true);
+    repaint();
+  }
+  Services svc = ctx_.services;
+  svc.gauge4 = gauge4_.get();
+  st.ScrambleMode = 0;
+  st.WorkBuffer = std::move(stored);
+  Status s = Scramble(st, svc);
+  gauge4_->setVisible(false);
+  lblGauge4_->setVisible(false);
+  std::string content = std::move(st.WorkBuffer);
+  st.WorkBuffer.clear();
+  if (!s.ok()) {
+    failWith(s.code());
+    return;
+  }
+  showEntryText(
+      TrimRightSpaces(content.size() > 10 ? std::string_view(content).substr(10) : std::string_view()));
+}
+
+void SearchDialog::showEntryText(const std::string& text) {
+  txtSearchEntry_->setPlainText(StoredToEditor(text));
+  // The editor's text has LF where the entry has CR LF; the marks are found
+  // in the editor's own text so that their positions are its positions.
+  const std::string shown = FromQString(txtSearchEntry_->toPlainText());
+  QList<QTextEdit::ExtraSelection> marks;
+  for (const auto& [at, length] : SearchTextOccurrences(shown, searchText())) {
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(txtSearchEntry_->document());
+    mark.cursor.setPosition(at);
+    mark.cursor.setPosition(at + length, QTextCursor::KeepAnchor);
+    mark.format.setBackground(kMarked);
+    marks.append(mark);
+  }
+  txtSearchEntry_->setExtraSelections(marks);
+  QTextCursor start(txtSearchEntry_->document());
+  if (!marks.isEmpty()) start.setPosition(marks.front().cursor.selectionEnd());
+  txtSearchEntry_->setTextCursor(start);
+  if (!marks.isEmpty()) {
+    txtSearchEntry_->ensureCursorVisible();
+  } else {
+    txtSearchEntry_->verticalScrollBar()->setValue(0);
+  }
+}
+
+void SearchDialog::onChkPrintClicked() {
+  const int row = lstSearchDates_->currentRow();
+  if (search_.matches.empty() || row < 0) {
+    chkPrint_->setChecked(false);
+    txtSearch_->setFocus();
+    return;
+  }
+  search_.marks[static_cast<size_t>(row)] = chkPrint_->isChecked() ? 1 : 0;
+  lstSearchDates_->repaint();
+}
+
+void SearchDialog::onCmdClearAllClicked() {
+  if (!search_.matches.empty()) {
+    search_.marks.fill(0);
+    lstSearchDates_->repaint();
+  } else {
+    txtSearch_->setFocus();
+  }
+  chkPrint_->setChecked(false);
+}
+
+void SearchDialog::onCmdSearchCancelClicked() {
+  PrintJob job;
+  job.mode = PrintJob::kSearchMatches;
+  for (size_t i = 0; i < search_.matches.size(); ++i)
+    if (search_.marks[i] == 1) job.records.push_back(search_.matches[i].record);
+  if (!job.records.empty()) {
+    PrintEntriesDialog printing(ctx_, job, parentWidget());
+    ctx_.runner.run(printing);
+  }
+  accept();
+}
+
+}  // namespace qb

@@ -1,0 +1,146 @@
+#include "find/search_progress_dialog.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+#include "data/search_engine.h"
+#include "find/search_dialog.h"
+#include "find/search_messages.h"
+#include "platform/qt/twips.h"
+
+namespace qb {
+
+namespace {
+
+constexpr int kWidth = 5160;
+constexpr int kHeight = 1890;
+
+}  // namespace
+
+SearchingDialog::SearchingDialog(AppContext& ctx, SearchDialog& search, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), search_(search) {
+  setObjectName(QStringLiteral("frmSearching"));
+  setWindowTitle(QString::fromLatin1(searchmsg::kSearchingCaption));
+  setModal(true);
+  lblSearching_ = new QLabel(QString::fromLatin1(searchmsg::kSearching), this);
+  lblSearching_->setObjectName(QStringLiteral("lblSearching"));
+  lblMatchesFound_ = new QLabel(QString::fromLatin1(searchmsg::kMatchesFound), this);
+  lblMatchesFound_->setObjectName(QStringLiteral("lblMatchesFound"));
+  lblMatchCount_ = new QLabel(QStringLiteral("0"), this);
+  lblMatchCount_->setObjectName(QStringLiteral("lblMatchCount"));
+  Gauge3_ = new QProgressBar(this);
+  Gauge3_->setObjectName(QStringLiteral("Gauge3"));
+  gauge3_ = std::make_unique<ProgressGauge>(Gauge3_);
+  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  PlaceTwips(lblSearching_, 180, 180, kWidth - 360, 255);
+  PlaceTwips(lblMatchesFound_, 180, 555, 1500, 255);
+  PlaceTwips(lblMatchCount_, 1740, 555, 900, 255);
+  PlaceTwips(Gauge3_, 180, 1005, kWidth - 360, 330);
+}
+
+bool SearchingDialog::FindFromTo() {
+  OpenDiaryState& st = ctx_.state;
+  SearchState& search = search_.search();
+  search.first_record = 0;
+  search.last_record = 0;
+  const auto from = ParseDiaryDate(search.from_date);
+  const auto to = ParseDiaryDate(search.to_date);
+  std::unique_ptr<RandomFile> file;
+  Status s = ctx_.env().OpenRandom(st.DiaryPath(st.CurrentDiary), OpenMode::kReadOnly, &file);
+  if (s.ok() && from && to)
+    s = FindSearchRange(*file, RecordLength(st.Row(st.CurrentDiary).WordsSetting), st.ScrambleKey,
+                        st.EntryCount, *from, *to, &search.first_record, &search.last_record);
+  file.reset();
+  if (!s.ok()) {
+    hide();
+    reject();
+    search_.failWith(s.code());
+    return false;
+  }
+  return true;
+}
+
+void SearchingDialog::activate() {
+  if (done_) return;
+  done_ = true;
+  OpenDiaryState& st = ctx_.state;
+  SearchState& search = search_.search();
+  const int n = st.EntryCount;
+  if (st.CurrentDiary < 1 || st.CurrentDiary > st.DiaryCount) {
+    // Nothing to search without a diary; the main window offers no search then.
+    hide();
+    reject();
+    search_.failWith(err::kFileNotFound);
+    return;
+  }
+  if (search_.searchesFromTo()) {
+    if (!FindFromTo()) return;
+    if (search.first_record == 0 && search.last_record == 0) {
+      hide();
+      search_.repaint();
+      reject();
+      ctx_.messages().show(searchmsg::NoEntryInRange());
+      search_.focusSearchFrom();
+      return;
+    }
+    if (search.first_record == 0) search.first_record = 2;
+    if (search.last_record == 0) search.last_record = n + 1;
+  } else {
+    search.first_record = 2;
+    search.last_record = n + 1;
+  }
+
+  repaint();
+  const bool had_matches = !search.matches.empty();
+  if (had_matches) search_.clearResults();
+  gauge3_->setMax(search.last_record);
+  search.matches.clear();
+
+  SearchRequest request;
+  request.text = search_.searchText();
+  request.first_record = search.first_record;
+  request.last_record = search.last_record;
+  request.limit = kSearchMatchLimit;
+  SearchResult result;
+  int shown_count = 0;
+  std::unique_ptr<RandomFile> file;
+  Status s = ctx_.env().OpenRandom(st.DiaryPath(st.CurrentDiary), OpenMode::kReadOnly, &file);
+  if (s.ok())
+    s = SearchRecords(
+        *file, RecordLength(st.Row(st.CurrentDiary).WordsSetting), st.ScrambleKey, request,
+        [&](int record, int matches) {
+          gauge3_->setValue(record);
+          if (matches != shown_count) {
+            shown_count = matches;
+            lblMatchCount_->setText(QString::number(matches));
+          }
+          // The count is painted with the gauge, which paints at most about
+          // 60 times a second and always at the end.
+          const int paints = gauge3_->paints();
+          gauge3_->repaint();
+          if (gauge3_->paints() != paints) lblMatchCount_->repaint();
+        },
+        &result);
+  file.reset();
+  if (!s.ok()) {
+    hide();
+    reject();
+    search_.failWith(s.code());
+    return;
+  }
+  search.matches = std::move(result.matches);
+  if (result.limit_reached) ctx_.messages().show(searchmsg::TooManyMatches());
+  if (search.matches.empty()) {
+    ctx_.messages().show(searchmsg::NoMatches());
+    hide();
+    search_.focusSearchText();
+    search_.repaint();
+    reject();
+    return;
+  }
+  hide();
+  search_.showResults();
+  accept();
+}
+
+}  // namespace qb

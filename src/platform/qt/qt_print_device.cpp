@@ -1,0 +1,94 @@
+#include "platform/qt/qt_print_device.h"
+
+#include <QFontMetricsF>
+#include <QPrintDialog>
+
+#include "platform/qt/qt_text.h"
+
+namespace qb {
+
+namespace {
+
+// The old printer error number, for a printer that cannot be drawn on.
+constexpr int kPrinterError = 482;
+// The layout counts 55 lines a page; the line height leaves room for them
+// whatever the paper.
+constexpr int kPageLines = 55;
+
+Status PrinterFailure(const char* what) {
+  return Status::Error(kPrinterError, what);
+}
+
+}  // namespace
+
+QtPrintDevice::QtPrintDevice(std::unique_ptr<QPrinter> printer)
+    : printer_(std::move(printer)), font_(QStringLiteral("Sans Serif"), 11) {}
+
+QtPrintDevice::~QtPrintDevice() {
+  // A document neither ended nor cancelled is not sent half done.
+  if (begun_ && !finished_) Abort();
+}
+
+Status QtPrintDevice::Begin() {
+  if (begun_) return Status::Ok();
+  if (!painter_.begin(printer_.get())) return PrinterFailure("the printer cannot be opened");
+  begun_ = true;
+  painter_.setFont(font_);
+  y_ = 0;
+  return Status::Ok();
+}
+
+Status QtPrintDevice::SetFont(const std::string& name, int points, bool bold, bool italic) {
+  font_ = QFont(ToQString(name), points, bold ? QFont::Bold : QFont::Normal, italic);
+  if (begun_) painter_.setFont(font_);
+  return Status::Ok();
+}
+
+Status QtPrintDevice::PrintLine(std::string_view text) {
+  Status s = Begin();
+  if (!s.ok()) return s;
+  const QRectF page = printer_->pageLayout().paintRectPixels(printer_->resolution());
+  const QFontMetricsF metrics(painter_.font(), printer_.get());
+  const double height = std::min(metrics.lineSpacing(), page.height() / kPageLines);
+  painter_.drawText(QPointF(0, y_ + metrics.ascent()), ToQString(std::string(text)));
+  y_ += height;
+  return Status::Ok();
+}
+
+Status QtPrintDevice::NewPage() {
+  Status s = Begin();
+  if (!s.ok()) return s;
+  if (!printer_->newPage()) return PrinterFailure("the printer cannot start a new page");
+  y_ = 0;
+  return Status::Ok();
+}
+
+Status QtPrintDevice::EndDocument() {
+  if (!begun_) {
+    finished_ = true;
+    return Status::Ok();
+  }
+  finished_ = true;
+  if (!painter_.end()) return PrinterFailure("the document could not be sent to the printer");
+  return Status::Ok();
+}
+
+void QtPrintDevice::CancelDocument() {
+  Abort();
+}
+
+void QtPrintDevice::Abort() {
+  finished_ = true;
+  if (!begun_) return;
+  printer_->abort();
+  if (painter_.isActive()) painter_.end();
+}
+
+std::unique_ptr<PrintDevice> QtPrintDeviceSource::Choose() {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrintDialog dialog(printer.get(), parent_);
+  if (dialog.exec() != QDialog::Accepted) return nullptr;
+  return std::make_unique<QtPrintDevice>(std::move(printer));
+}
+
+}  // namespace qb

@@ -1,0 +1,306 @@
+// Printing through its windows: frmPrintEntry chooses what, frmPrintEntries
+// prints it on the recording printer; and the real printer device writing a
+// PDF file.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "data/print_layout.h"
+#include "find/print_entry_dialog.h"
+#include "find/print_job_dialog.h"
+#include "find/print_messages.h"
+#include "platform/qt/qt_print_device.h"
+#include "support/qt_fake_main.h"
+#include "support/qt_fixture.h"
+#include "support/qt_screenshot.h"
+#include "support/table_rows.h"
+
+namespace qb {
+namespace {
+
+using ::qb::test::PrintTo;
+using test::child;
+
+using Lines = std::vector<std::string>;
+
+QLineEdit* Box(QWidget& w, const char* name) {
+  return child<QLineEdit>(w, name);
+}
+QPushButton* Button(QWidget& w, const char* name) {
+  return child<QPushButton>(w, name);
+}
+QRadioButton* Option(QWidget& w, const char* name) {
+  return child<QRadioButton>(w, name);
+}
+
+const std::string kHeader = "The following has been printed from Jo Tester's Diary:";
+
+Lines DateBlock(const std::string& date) {
+  return {"", "*****  " + PrintLongDate(date), ""};
+}
+
+Lines Concat(std::initializer_list<Lines> parts) {
+  Lines out;
+  for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+void PrintRange(QDialog& d, const QString& from, const QString& to) {
+  QTest::mouseClick(Option(d, "optPrintToFrom"), Qt::LeftButton);
+  Box(d, "txtPrintFrom")->setText(from);
+  Box(d, "txtPrintTo")->setText(to);
+  QTest::mouseClick(Button(d, "cmdPrintOK"), Qt::LeftButton);
+}
+
+class PrintDialogTest : public ::testing::Test {
+ protected:
+  PrintDialogTest() {
+    f.addDiary("Jo Tester", "JOTESTER.QBJ", "", 250,
+               {{"03-01-1996", "first day"}, {"03-03-1996", "third day"}, {"03-05-1996", "fifth day"}});
+    f.state.CurrentDiary = 1;
+    f.state.EntryCount = 3;
+    f.state.LastEntryDate = "03-05-1996";
+    f.state.EntryDate = "03-05-1996";
+    f.state.EntryText = "fifth day";
+    f.state.Font.Name = "Courier New";
+    f.ctx.printers = &printers;
+    f.ctx.main = &main;
+  }
+  // Opens frmPrintEntry and lets `drive` work it; Cancel closes it unless
+  // `drive` did.
+  void Run(const std::function<void(QDialog&)>& drive) {
+    f.runner.on("frmPrintEntry", [&](QDialog& d) {
+      drive(d);
+      if (d.isVisible()) QTest::mouseClick(Button(d, "cmdPrintCancel"), Qt::LeftButton);
+    });
+    PrintEntryDialog dlg(f.ctx);
+    f.runner.run(dlg);
+  }
+  test::WindowFixture f;
+  test::FakeMainWindow main;
+  RecordingPrintSource printers;
+};
+
+TEST_F(PrintDialogTest, OpensWithItsTextsAndTheFocusOnTheFirstOption) {
+  Run([&](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), "Print Entry");
+    EXPECT_EQ(Option(d, "optPrintCurrEntry")->text(), "Print current entry only");
+    EXPECT_EQ(Option(d, "optPrintToFrom")->text(), "Print from/to entry dates");
+    EXPECT_EQ(child<QLabel>(d, "lblFrom")->text(), "From:");
+    EXPECT_EQ(child<QLabel>(d, "lblTo")->text(), "To:");
+    EXPECT_EQ(Button(d, "cmdPrintOK")->text(), "&Print");
+    EXPECT_EQ(Button(d, "cmdPrintCancel")->text(), "&Cancel");
+    EXPECT_TRUE(Option(d, "optPrintCurrEntry")->isChecked());
+    EXPECT_FALSE(Box(d, "txtPrintFrom")->isEnabled());
+    EXPECT_FALSE(Box(d, "txtPrintTo")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), Option(d, "optPrintCurrEntry"));
+    test::SaveScreenshot(d, QStringLiteral("frmPrintEntry"));
+  });
+  EXPECT_EQ(printers.chosen, 0);
+}
+
+TEST_F(PrintDialogTest, EnterMovesThroughTheDateBoxesWithoutPrinting) {
+  Run([&](QDialog& d) {
+    QTest::mouseClick(Option(d, "optPrintToFrom"), Qt::LeftButton);
+    EXPECT_TRUE(Box(d, "txtPrintFrom")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), Box(d, "txtPrintFrom"));
+    QTest::keyClicks(Box(d, "txtPrintFrom"), "03-01-1996");
+    QTest::keyClick(Box(d, "txtPrintFrom"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Box(d, "txtPrintTo"));
+    QTest::keyClicks(Box(d, "txtPrintTo"), "03-03-1996");
+    QTest::keyClick(Box(d, "txtPrintTo"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Button(d, "cmdPrintOK"));
+    EXPECT_TRUE(d.isVisible());
+    // Back to the current entry: the boxes are emptied and disabled.
+    QTest::mouseClick(Option(d, "optPrintCurrEntry"), Qt::LeftButton);
+    EXPECT_EQ(Box(d, "txtPrintFrom")->text(), "");
+    EXPECT_FALSE(Box(d, "txtPrintTo")->isEnabled());
+  });
+  EXPECT_EQ(printers.chosen, 0);
+}
+
+TEST_F(PrintDialogTest, AltCCancelsAndAltPPrints) {
+  Run([&](QDialog& d) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    QTest::qWait(150);  // a mnemonic's button releases after its press animation
+    EXPECT_FALSE(d.isVisible());
+  });
+  EXPECT_EQ(printers.chosen, 0);
+  Run([&](QDialog& d) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QTest::qWait(150);
+    EXPECT_FALSE(d.isVisible());
+  });
+  EXPECT_EQ(printers.chosen, 1);
+  EXPECT_EQ(printers.device.pages.size(), 1u);
+}
+
+TEST_F(PrintDialogTest, SpaceOnPrintPrintsTheCurrentEntryAsLastRecorded) {
+  Run([&](QDialog& d) {
+    Button(d, "cmdPrintOK")->setFocus();
+    QTest::keyClick(Button(d, "cmdPrintOK"), Qt::Key_Space);
+    EXPECT_FALSE(d.isVisible());
+  });
+  EXPECT_EQ(f.runner.opened(), (QStringList{"frmPrintEntry", "frmPrintEntries"}));
+  EXPECT_EQ(printers.device.pages,
+            (std::vector<Lines>{Concat({{kHeader}, DateBlock("03-05-1996"), {"fifth day"}})}));
+  EXPECT_EQ(printers.device.fonts, (Lines{"Courier New 11"}));
+  EXPECT_TRUE(printers.device.ended);
+  EXPECT_GE(main.repaints, 1);
+}
+
+struct RangeCase {
+  const char* name;
+  const char* from;
+  const char* to;
+  Lines dates;             // entries printed
+  const char* from_after;  // the From box afterwards
+};
+
+class PrintRangeCase : public PrintDialogTest, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(PrintRangeCase, PrintsTheEntriesOfTheRange) {
+  const RangeCase& c = GetParam();
+  Run([&](QDialog& d) {
+    PrintRange(d, QString::fromLatin1(c.from), QString::fromLatin1(c.to));
+    EXPECT_EQ(Box(d, "txtPrintFrom")->text(), QString::fromLatin1(c.from_after));
+  });
+  Lines expected;
+  const std::map<std::string, std::string> texts = {
+      {"03-01-1996", "first day"}, {"03-03-1996", "third day"}, {"03-05-1996", "fifth day"}};
+  for (const std::string& date : c.dates) {
+    if (expected.empty()) expected.push_back(kHeader);
+    expected = Concat({expected, DateBlock(date), {texts.at(date)}});
+  }
+  EXPECT_EQ(printers.device.pages, expected.empty() ? std::vector<Lines>{} : std::vector<Lines>{expected});
+  EXPECT_TRUE(printers.device.ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Print, PrintRangeCase,
+    ::testing::Values(
+        RangeCase{"Inside", "03-02-1996", "03-04-1996", {"03-03-1996"}, "03-02-1996"},
+        RangeCase{"ExchangedInTheBoxes", "03-05-1996", "3/2/96", {"03-03-1996", "03-05-1996"}, "3/2/96"},
+        RangeCase{
+            "Whole", "01-01-1990", "12-31-1999", {"03-01-1996", "03-03-1996", "03-05-1996"}, "01-01-1990"},
+        RangeCase{"BetweenTwoEntriesPrintsNothing", "03-04-1996", "03-04-1996", {}, "03-04-1996"}),
+    ::qb::test::RowName());
+
+struct Refusal {
+  const char* name;
+  std::function<void(QDialog&)> act;
+  Message message;
+  const char* focus;
+};
+
+class PrintRefusal : public PrintDialogTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(PrintRefusal, ShowsItsMessageAndPrintsNothing) {
+  f.messages.expect(GetParam().message);
+  Run([&](QDialog& d) {
+    GetParam().act(d);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), d.findChild<QWidget*>(QString::fromLatin1(GetParam().focus)));
+  });
+  EXPECT_EQ(printers.chosen, 0);
+  f.messages.verify();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Print, PrintRefusal,
+    ::testing::Values(Refusal{"FromNotADate", [](QDialog& d) { PrintRange(d, "02-30-1996", "03-01-1996"); },
+                              printmsg::InvalidDate(), "txtPrintFrom"},
+                      Refusal{"ToNotADate", [](QDialog& d) { PrintRange(d, "03-01-1996", ""); },
+                              printmsg::InvalidDate(), "txtPrintTo"},
+                      Refusal{"FromAfterTheLastEntry",
+                              [](QDialog& d) { PrintRange(d, "03-09-1996", "03-06-1996"); },
+                              printmsg::InvalidDateRange("03-05-1996"), "txtPrintFrom"}),
+    ::qb::test::RowName());
+
+// The blank-entry case needs the state blank before the window opens.
+class BlankEntryPrint : public PrintDialogTest {};
+TEST_F(BlankEntryPrint, UnrecordedTextIsNotPrinted) {
+  f.state.EntryText.clear();
+  f.messages.expect(printmsg::EntryBlank());
+  Run([&](QDialog& d) { QTest::mouseClick(Button(d, "cmdPrintOK"), Qt::LeftButton); });
+  EXPECT_EQ(printers.chosen, 0);
+}
+
+TEST_F(PrintDialogTest, CancellingThePrintDialogPrintsNothingAndIsNoFailure) {
+  printers.cancel = true;
+  Run([&](QDialog& d) { QTest::mouseClick(Button(d, "cmdPrintOK"), Qt::LeftButton); });
+  EXPECT_EQ(printers.chosen, 1);
+  EXPECT_TRUE(printers.device.pages.empty());
+  EXPECT_EQ(f.state.CurrentDiary, 1);
+}
+
+TEST_F(PrintDialogTest, APrinterFailureCancelsTheJobAndClosesTheDiary) {
+  printers.device.fail_line = 2;
+  f.messages.expect(printmsg::CantPrint());
+  Run([&](QDialog& d) { PrintRange(d, "03-01-1996", "03-05-1996"); });
+  EXPECT_TRUE(printers.device.cancelled);
+  EXPECT_FALSE(printers.device.ended);
+  EXPECT_EQ(printers.device.pages, (std::vector<Lines>{{kHeader}})) << "no entry after the failing one";
+  EXPECT_EQ(f.state.CurrentDiary, 0);
+  EXPECT_EQ(f.state.EntryText, "");
+}
+
+TEST_F(PrintDialogTest, ADocumentThatCannotBeSentClosesTheDiaryWithItsNumber) {
+  printers.device.fail_end = true;
+  f.messages.expect(printmsg::PrintFailed(482));
+  Run([&](QDialog& d) { QTest::mouseClick(Button(d, "cmdPrintOK"), Qt::LeftButton); });
+  EXPECT_EQ(printmsg::PrintFailed(482).title, "Error  482");
+  EXPECT_TRUE(printers.device.cancelled);
+  EXPECT_EQ(f.state.CurrentDiary, 0);
+}
+
+TEST_F(PrintDialogTest, AMissingDiaryFileClosesTheDiaryWithItsNumber) {
+  std::remove(f.dir.file("JOTESTER.QBJ").c_str());
+  f.messages.expect(printmsg::PrintFailed(err::kFileNotFound));
+  Run([&](QDialog& d) { PrintRange(d, "03-01-1996", "03-05-1996"); });
+  EXPECT_FALSE(printers.device.cancelled) << "nothing had gone to the printer";
+  EXPECT_EQ(f.state.CurrentDiary, 0);
+}
+
+TEST_F(PrintDialogTest, ThePrintingWindowShowsItsLabel) {
+  PrintJob job;
+  job.record_text = "03-05-1996fifth day";
+  PrintEntriesDialog printing(f.ctx, job);
+  EXPECT_EQ(printing.objectName(), "frmPrintEntries");
+  EXPECT_EQ(printing.windowTitle(), "Printing...");
+  EXPECT_EQ(child<QLabel>(printing, "lblPrinting")->text(), "Printing... Please wait");
+  test::SaveScreenshot(printing, QStringLiteral("frmPrintEntries"));
+  printing.close();
+}
+
+TEST(QtPrintDevice, APdfOfAThreeEntryRangeHasItsPage) {
+  // With QB_SCREENSHOT_DIR set the PDF joins the gallery, beside the windows.
+  test::TempDir dir;
+  const QByteArray gallery = qgetenv("QB_SCREENSHOT_DIR");
+  const QString path = gallery.isEmpty()
+                           ? QString::fromStdString(dir.file("range.pdf"))
+                           : QString::fromLocal8Bit(gallery) + QStringLiteral("/print_range.pdf");
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(path);
+  QtPrintDevice device(std::move(printer));
+  EntryPrinter layout(device, "Jo Tester", "Sans Serif", PrintLongDate);
+  ASSERT_TRUE(layout.PrintEntry("03-01-1996first day").ok());
+  ASSERT_TRUE(layout.PrintEntry("03-03-1996" + std::string(60, 'w') + " " + std::string(30, 'x')).ok());
+  ASSERT_TRUE(layout.PrintEntry("03-05-1996fifth day").ok());
+  ASSERT_TRUE(device.EndDocument().ok());
+  const std::string pdf = test::ReadFile(path.toStdString());
+  ASSERT_GT(pdf.size(), 100u);
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_NE(pdf.find("/Count 1"), std::string::npos) << "one page";
+}
+
+}  // namespace
+}  // namespace qb
