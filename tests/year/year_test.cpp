@@ -22,10 +22,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -132,6 +135,30 @@ std::string ExpectedDump(const TypedDiary& d) {
   std::string out;
   for (const auto& [day, text] : d.entries) out += FormatDiaryDate(day) + "\t" + AsDumped(text) + "\n";
   return out;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  if (start < text.size()) lines.push_back(text.substr(start) + "<no line end>");
+  return lines;
+}
+
+// A year's dump is long: a difference is reported as its first differing
+// line rather than as two walls of text.
+void ExpectSameLines(const std::string& dumped, const std::string& typed) {
+  const std::vector<std::string> got = Lines(dumped), want = Lines(typed);
+  EXPECT_EQ(got.size(), want.size()) << "entries dumped against entries typed";
+  for (size_t i = 0; i < std::min(got.size(), want.size()); ++i) {
+    if (got[i] == want[i]) continue;
+    ADD_FAILURE() << "first difference at entry " << i + 1 << "\n  typed:  " << want[i]
+                  << "\n  dumped: " << got[i];
+    return;
+  }
+  if (got.size() > want.size()) ADD_FAILURE() << "dumped beyond what was typed: " << got[want.size()];
+  if (want.size() > got.size()) ADD_FAILURE() << "typed but not dumped: " << want[got.size()];
 }
 
 Date NextDay(Date d) {
@@ -372,6 +399,8 @@ class YearTest : public ::testing::Test {
   void exitWithBackUps();
   void restart();
   void compareWithTheTool();
+  ToolRun dumpWithTheTool(const TypedDiary& d, const std::string& password);
+  void compareSoFar(const TypedDiary& d);
 
   TempDir dir, floppy;
   OpenDiaryState state;
@@ -525,21 +554,19 @@ void YearTest::hideAndReopen() {
   EXPECT_EQ(editorText(), QString());
   switchTo(ann, QString::fromStdString(ann.password).toUpper());
   EXPECT_EQ(state.EntryEditable, 1);
+  compareSoFar(ann);
 }
 
-// Will drive: frmSearch over every entry for a word, ticking matches and
-// printing them to the recording PrintDevice (lines and pages checked).
+// Will drive: frmSearch for a word, ticking matches, printed to the recording PrintDevice.
 void YearTest::searchWithTicksPrinted() {}
 
 // Will drive: frmPrintEntry printing a date range to a PDF file.
 void YearTest::printRangeToPdf() {}
 
-// Will drive: frmExport of a date range to drive A:'s folder, then frmImport
-// of that TempFile.mrg into Bob's diary (adding the imported days to `bob`).
+// Will drive: frmExport of a range to drive A:, frmImport of it into Bob's diary (days added to `bob`).
 void YearTest::exportAndImportIntoSecondDiary() {}
 
-// Will drive: frmReconfigure of Ann's diary to another words setting (the
-// entries, and so the dump, stay the same).
+// Will drive: frmReconfigure of Ann's diary to another words setting (the dump stays the same).
 void YearTest::reconfigure() {}
 
 // Options > Change Password: the name kept, a new password twice, the old
@@ -560,9 +587,14 @@ void YearTest::changePassword() {
   });
   messages.expect(adminmsg::PasswordNameChanged());
   menuKey(Qt::Key_O, Qt::Key_P);
-  ann.password = "heather";
   EXPECT_EQ(state.Row(state.CurrentDiary).PasswordCode, "HEATHER");
   EXPECT_EQ(state.CurrentDiary, 1) << "the diary stays open";
+  const ToolRun old_password = dumpWithTheTool(ann, ann.password);
+  EXPECT_EQ(old_password.exit_code, 3)
+      << "the old password opens the diary no more: " << Describe(old_password);
+  EXPECT_EQ(old_password.out, "");
+  ann.password = "heather";
+  compareSoFar(ann);
 }
 
 // File > Remove Diary on Ann's diary behind its password; then the wizard's
@@ -650,25 +682,44 @@ void YearTest::restart() {
   closeProgram();
 }
 
-// quillbook-tool dump of each diary (password on standard input) equals what
-// was typed, day by day; check finds nothing.
-void YearTest::compareWithTheTool() {
+// quillbook-tool dump of one diary, its row found in the registry on disk,
+// with `password` typed on standard input.
+ToolRun YearTest::dumpWithTheTool(const TypedDiary& d, const std::string& password) {
   OpenDiaryState disk;
-  ASSERT_TRUE(DecodeRegistry(ReadFile(dir.file("GenInfo.qbg")), &disk).ok());
-  for (const TypedDiary* d : {&ann, &bob}) {
-    SCOPED_TRACE(d->file);
-    int row = 0;
-    for (int r = 1; r <= disk.DiaryCount; ++r)
-      if (disk.Row(r).DiaryFileName == d->file) row = r;
-    ASSERT_GT(row, 0);
-    const ToolRun run =
-        RunTool({"--dir", dir.path(), "dump", std::to_string(row)}, {.input = d->password + "\n"});
-    EXPECT_EQ(run.exit_code, 0) << Describe(run);
-    EXPECT_EQ(run.out, ExpectedDump(*d));
-  }
+  EXPECT_TRUE(DecodeRegistry(ReadFile(dir.file("GenInfo.qbg")), &disk).ok());
+  int row = 0;
+  for (int r = 1; r <= disk.DiaryCount; ++r)
+    if (disk.Row(r).DiaryFileName == d.file) row = r;
+  EXPECT_GT(row, 0) << d.file << " is not in the registry";
+  return RunTool({"--dir", dir.path(), "dump", std::to_string(row)}, {.input = password + "\n"});
+}
+
+// While the program runs, the files already hold every recorded entry.
+void YearTest::compareSoFar(const TypedDiary& d) {
+  SCOPED_TRACE(d.file);
+  const ToolRun run = dumpWithTheTool(d, d.password);
+  EXPECT_EQ(run.exit_code, 0) << Describe(run);
+  ExpectSameLines(run.out, ExpectedDump(d));
+}
+
+// quillbook-tool dump of each diary (password on standard input) equals what
+// was typed, day by day; check finds nothing; the folder holds the registry,
+// the diaries and their back-ups, private, and nothing left over.
+void YearTest::compareWithTheTool() {
+  compareSoFar(ann);
+  compareSoFar(bob);
   const ToolRun check = RunTool({"--dir", dir.path(), "check"});
   EXPECT_EQ(check.exit_code, 0) << Describe(check);
   EXPECT_EQ(check.out, "");
+  std::set<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+    files.insert(e.path().filename().string());
+    EXPECT_EQ(e.status().permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << e.path().filename().string() << " is private";
+  }
+  EXPECT_EQ(files,
+            (std::set<std::string>{"ANNLEE.QBJ", "ANNLEE.bak", "BOBRAY.QBJ", "BOBRAY.bak", "GenInfo.qbg"}));
 }
 
 TEST_F(YearTest, AYearOfEntriesThroughTheWindowsIsWhatTheToolReadsBack) {
