@@ -39,6 +39,7 @@
 #include "admin/new_file_messages.h"
 #include "app/app_messages.h"
 #include "app/command_table.h"
+#include "app/draft_keeper.h"
 #include "app/entry_editor.h"
 #include "app/main_window.h"
 #include "data/registry.h"
@@ -397,6 +398,7 @@ class YearTest : public ::testing::Test {
   void changePassword();
   void removeAndReinstate();
   void exitWithBackUps();
+  void expectBackUps();
   void restart();
   void compareWithTheTool();
   ToolRun dumpWithTheTool(const TypedDiary& d, const std::string& password);
@@ -542,16 +544,23 @@ void YearTest::visitBookmarks() {
   gotoToday();
 }
 
-// Hide (Alt+I) with today's entry unrecorded; a mistyped password closes the
-// diary; Ctrl+O opens it again behind the right one.
+// Hide (Alt+I) with today's entry unrecorded and kept in a draft; a mistyped
+// password closes the diary; Ctrl+O opens it again behind the right one.
 void YearTest::hideAndReopen() {
+  // From here on typing pauses are short, so drafts come and go all year.
+  DraftKeeper* drafts = window->findChild<DraftKeeper*>();
+  ASSERT_NE(drafts, nullptr);
+  drafts->setPauseMs(20);
+  const std::string draft = dir.file("ANNLEE.drf");
   write(QStringLiteral(" Before lunch."));
+  EXPECT_TRUE(QTest::qWaitFor([&draft] { return Exists(draft); }, 2000)) << "a pause keeps the typing";
   expectPassword(QStringLiteral("lilacs"));
   messages.expect(openmsg::IncorrectPassword());
   mainButtonKey("cmdHide", Qt::Key_I);
   EXPECT_EQ(state.CurrentDiary, 0);
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillbook - No diary in use"));
   EXPECT_EQ(editorText(), QString());
+  EXPECT_FALSE(Exists(draft)) << "recorded by Hide, the draft has gone";
   switchTo(ann, QString::fromStdString(ann.password).toUpper());
   EXPECT_EQ(state.EntryEditable, 1);
   compareSoFar(ann);
@@ -649,6 +658,11 @@ void YearTest::exitWithBackUps() {
   EXPECT_TRUE(exited);
   EXPECT_FALSE(window->isVisible());
   closeProgram();
+  expectBackUps();
+}
+
+// Each diary file has its .bak beside it, byte for byte.
+void YearTest::expectBackUps() {
   for (const TypedDiary* d : {&ann, &bob}) {
     const std::string stem = d->file.substr(0, d->file.size() - 4);
     SCOPED_TRACE(d->file);
@@ -680,6 +694,7 @@ void YearTest::restart() {
   mainButtonKey("cmdMainExit", Qt::Key_X);
   EXPECT_TRUE(exited);
   closeProgram();
+  expectBackUps();
 }
 
 // quillbook-tool dump of one diary, its row found in the registry on disk,
