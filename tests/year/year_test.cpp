@@ -396,6 +396,8 @@ class YearTest : public ::testing::Test {
   void exportAndImportIntoSecondDiary();
   void reconfigure();
   void changePassword();
+  void eraseToday(Answer answer);
+  void nextDayAfterErase(Answer answer);
   void removeAndReinstate();
   void exitWithBackUps();
   void expectBackUps();
@@ -577,6 +579,36 @@ void YearTest::exportAndImportIntoSecondDiary() {}
 
 // Will drive: frmReconfigure of Ann's diary to another words setting (the dump stays the same).
 void YearTest::reconfigure() {}
+
+// Today's recorded entry emptied (Ctrl+A, Delete): the question at the next
+// menu; No brings the text back, Yes drops the entry.
+void YearTest::eraseToday(Answer answer) {
+  ASSERT_TRUE(open().entries.count(today()));
+  gotoToday();  // the go-to records the pending edit
+  ASSERT_EQ(state.EntryModified, 0);
+  window->editor()->setFocus();
+  QTest::keyClick(window->editor(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(window->editor(), Qt::Key_Delete);
+  EXPECT_EQ(editorText(), QString());
+  messages.expect(msg::EntryErased(), answer);
+  nextDayAfterErase(answer);
+}
+
+void YearTest::nextDayAfterErase(Answer answer) {
+  const int count = state.EntryCount;
+  const Date erased = today();
+  const QString text = open().entries.at(erased);
+  expectDateDialogToNextDay();
+  menuKey(Qt::Key_O, Qt::Key_C);
+  EXPECT_EQ(today(), NextDay(erased));
+  if (answer == Answer::Yes) {
+    EXPECT_EQ(state.EntryCount, count - 1);
+    open().entries.erase(erased);
+  } else {
+    EXPECT_EQ(state.EntryCount, count);
+    EXPECT_EQ(open().entries.at(erased), text);
+  }
+}
 
 // Options > Change Password: the name kept, a new password twice, the old
 // one to prove it.
@@ -765,7 +797,12 @@ TEST_F(YearTest, AYearOfEntriesThroughTheWindowsIsWhatTheToolReadsBack) {
   ASSERT_NO_FATAL_FAILURE(searchWithTicksPrinted());
   ASSERT_NO_FATAL_FAILURE(printRangeToPdf());
   ASSERT_NO_FATAL_FAILURE(nextDay());
-  ASSERT_NO_FATAL_FAILURE(liveDays(181, 232));
+  ASSERT_NO_FATAL_FAILURE(liveDays(181, 200));
+  ASSERT_NO_FATAL_FAILURE(liveOneDay(200));
+  ASSERT_NO_FATAL_FAILURE(eraseToday(Answer::No));  // and on to day 201
+  ASSERT_NO_FATAL_FAILURE(liveOneDay(201));
+  ASSERT_NO_FATAL_FAILURE(eraseToday(Answer::Yes));  // and on to day 202
+  ASSERT_NO_FATAL_FAILURE(liveDays(202, 232));
   ASSERT_NO_FATAL_FAILURE(liveOneDay(232));
   ASSERT_NO_FATAL_FAILURE(exportAndImportIntoSecondDiary());
   ASSERT_NO_FATAL_FAILURE(reconfigure());
@@ -781,7 +818,7 @@ TEST_F(YearTest, AYearOfEntriesThroughTheWindowsIsWhatTheToolReadsBack) {
   ASSERT_NO_FATAL_FAILURE(exitWithBackUps());
   ASSERT_NO_FATAL_FAILURE(restart());
   ASSERT_NO_FATAL_FAILURE(compareWithTheTool());
-  EXPECT_GE(static_cast<int>(ann.entries.size()), kTypedDays);
+  EXPECT_GE(static_cast<int>(ann.entries.size()), kTypedDays - 1) << "one entry was erased";
   std::printf("[ year ] %zu + %zu entries in %lld ms\n", ann.entries.size(), bob.entries.size(),
               static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                          std::chrono::steady_clock::now() - started)
