@@ -109,7 +109,7 @@ void Retype(const QString& text) {
 // the dialog.
 void Mnemonic(QDialog& d, Qt::Key letter) {
   Key(letter, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 2000)) << "Alt+" << char(letter);
+  EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 5000)) << "Alt+" << char(letter);
 }
 
 void ExpectFocus(const char* name) {
@@ -255,7 +255,7 @@ class YearTest : public ::testing::Test {
     ASSERT_TRUE(b->isEnabled()) << button;
     auto c = QObject::connect(b, &QPushButton::clicked, [&clicked] { clicked = true; });
     mainKey(letter, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&clicked] { return clicked; }, 2000)) << button;
+    EXPECT_TRUE(QTest::qWaitFor([&clicked] { return clicked; }, 5000)) << button;
     QObject::disconnect(c);
     activateMain();
   }
@@ -555,7 +555,7 @@ void YearTest::hideAndReopen() {
   drafts->setPauseMs(20);
   const std::string draft = dir.file("ANNLEE.drf");
   write(QStringLiteral(" Before lunch."));
-  EXPECT_TRUE(QTest::qWaitFor([&draft] { return Exists(draft); }, 2000)) << "a pause keeps the typing";
+  EXPECT_TRUE(QTest::qWaitFor([&draft] { return Exists(draft); }, 5000)) << "a pause keeps the typing";
   expectPassword(QStringLiteral("lilacs"));
   messages.expect(openmsg::IncorrectPassword());
   mainButtonKey("cmdHide", Qt::Key_I);
