@@ -360,14 +360,18 @@ class YearTest : public ::testing::Test {
     EXPECT_EQ(mainLabel("lblEntryMarked")->text(), name);
     bookmarks[name] = today();
   }
-  // Alt+G, a bookmark name or a date typed into the box, Enter.
-  void gotoTyped(const QString& typed, Date expected) {
+  // Alt+G (or a click on Goto), a bookmark name or a date typed into the
+  // box, Enter.
+  void gotoTyped(const QString& typed, Date expected, bool by_mouse = false) {
     runner.on(QStringLiteral("frmGoto"), [typed](QDialog&) {
       ExpectFocus("txtSpecificDate");
       Type(typed);
       Enter();
     });
-    mainButtonKey("cmdGoto", Qt::Key_G);
+    if (by_mouse)
+      QTest::mouseClick(mainButton("cmdGoto"), Qt::LeftButton);
+    else
+      mainButtonKey("cmdGoto", Qt::Key_G);
     EXPECT_EQ(state.EntryDate, FormatDiaryDate(expected)) << typed.toStdString();
     EXPECT_EQ(editorText(), ann.entries.at(expected)) << typed.toStdString();
     EXPECT_EQ(state.EntryEditable, 0) << "an earlier entry is permanent";
@@ -391,6 +395,7 @@ class YearTest : public ::testing::Test {
   void createSecondDiary();
   void visitBookmarks();
   void hideAndReopen();
+  void gotoEveryGap();
   void searchWithTicksPrinted();
   void printRangeToPdf();
   void exportAndImportIntoSecondDiary();
@@ -543,6 +548,27 @@ void YearTest::visitBookmarks() {
   mainButtonKey("cmdNext", Qt::Key_N);
   EXPECT_EQ(state.EntryDate, "03-01-1996");
   EXPECT_EQ(editorText(), ann.entries.at({1996, 3, 1}));
+  gotoToday();
+}
+
+// Go-to of every unwritten day lands on the latest entry before it; of the
+// day after each gap, on its own entry. Goto is clicked here: its Alt key
+// shows the press for a moment, and sixty of those would only wait.
+void YearTest::gotoEveryGap() {
+  Date previous{};
+  for (Date d = kFirstDay; d < today(); d = NextDay(d)) {
+    if (ann.entries.count(d)) {
+      previous = d;
+      continue;
+    }
+    if (previous == Date{}) continue;
+    SCOPED_TRACE(FormatDiaryDate(d));
+    ASSERT_NO_FATAL_FAILURE(gotoTyped(QString::fromStdString(FormatDiaryDate(d)), previous, true));
+    const Date after = NextDay(d);
+    if (ann.entries.count(after) && after < today()) {
+      ASSERT_NO_FATAL_FAILURE(gotoTyped(QString::fromStdString(FormatDiaryDate(after)), after, true));
+    }
+  }
   gotoToday();
 }
 
@@ -815,6 +841,7 @@ TEST_F(YearTest, AYearOfEntriesThroughTheWindowsIsWhatTheToolReadsBack) {
   // Rows have changed places: Bob's diary is row 1, Ann's row 2.
   ASSERT_NO_FATAL_FAILURE(liveDays(281, 330));
   ASSERT_NO_FATAL_FAILURE(visitBookmarks());
+  ASSERT_NO_FATAL_FAILURE(gotoEveryGap());
   ASSERT_NO_FATAL_FAILURE(exitWithBackUps());
   ASSERT_NO_FATAL_FAILURE(restart());
   ASSERT_NO_FATAL_FAILURE(compareWithTheTool());
