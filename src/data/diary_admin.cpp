@@ -4,6 +4,7 @@
 
 #include "data/diary_file.h"
 #include "data/messages.h"
+#include "data/registry.h"
 
 namespace qb {
 
@@ -63,6 +64,29 @@ Status RestoreHeader(Env& env, const std::string& path, int words, std::string_v
   if (st.ok()) st = file->WriteString(1, stored);
   if (st.ok()) st = file->Sync();
   return st;
+}
+
+OwnerChange ChangeOwnerAndPassword(OpenDiaryState& s, Services& svc, const std::string& name,
+                                   const std::string& code) {
+  OwnerChange result;
+  RegistryRow& row = s.Row(s.CurrentDiary);
+  const RegistryRow before = row;
+  std::string previous_header;
+  result.diary_failure = RewriteHeaderCode(*svc.env, s.DiaryPath(s.CurrentDiary), row.WordsSetting,
+                                           s.ScrambleKey, s.EntryCount, code, &previous_header);
+  if (!result.diary_failure.ok()) return result;
+  row.OwnerName = name;
+  row.PasswordCode = code;
+  if (WriteRegistry(s, svc)) {
+    result.changed = true;
+    return result;
+  }
+  // The registry still lists the old code, so the header must too, or the
+  // diary could never be opened again.
+  row = before;
+  result.diary_failure =
+      RestoreHeader(*svc.env, s.DiaryPath(s.CurrentDiary), row.WordsSetting, previous_header);
+  return result;
 }
 
 Status RemoveRegistryRow(OpenDiaryState& s, int row) {

@@ -32,6 +32,21 @@ Status RewriteHeaderCode(Env& env, const std::string& path, int words, const Scr
 // Writes a stored string taken by RewriteHeaderCode back as record 1, synced.
 Status RestoreHeader(Env& env, const std::string& path, int words, std::string_view stored);
 
+// What a name and password change left: `changed` when the header and the
+// registry both hold the new code; otherwise a failure of the diary file that
+// is still to be reported (a registry failure has been shown already).
+struct OwnerChange {
+  bool changed = false;
+  Status diary_failure;
+};
+
+// Changes the open diary's owner name and password code: the header's code
+// first, then the registry row. When the registry cannot be written, memory
+// and the header get the old values back, so that the two files never
+// disagree on the code and the diary can still be opened.
+OwnerChange ChangeOwnerAndPassword(OpenDiaryState& s, Services& svc, const std::string& name,
+                                   const std::string& code);
+
 // Takes registry row `row` out: every later row moves up one place and
 // DiaryCount drops by one. The freed last row is emptied. Fails (changing
 // nothing) for a row that is not registered.
