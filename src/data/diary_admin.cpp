@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/diary_file.h"
+#include "data/failure.h"
 #include "data/messages.h"
 #include "data/registry.h"
 
@@ -96,6 +97,20 @@ Status RemoveRegistryRow(OpenDiaryState& s, int row) {
   s.Row(s.DiaryCount) = RegistryRow{};
   s.DiaryCount -= 1;
   return Status::Ok();
+}
+
+bool RemoveCurrentDiaryRow(OpenDiaryState& s, Services& svc) {
+  const OpenDiaryState before = s;
+  if (!RemoveRegistryRow(s, s.CurrentDiary).ok()) return false;
+  CloseDiaryState(s);
+  if (WriteRegistry(s, svc)) return true;
+  s.Rows = before.Rows;
+  s.DiaryCount = before.DiaryCount;
+  s.CurrentDiary = before.CurrentDiary;
+  s.EntryCount = before.EntryCount;
+  s.RecordNumber = before.RecordNumber;
+  s.EntryText = before.EntryText;
+  return false;
 }
 
 }  // namespace qb

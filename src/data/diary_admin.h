@@ -52,4 +52,9 @@ OwnerChange ChangeOwnerAndPassword(OpenDiaryState& s, Services& svc, const std::
 // nothing) for a row that is not registered.
 Status RemoveRegistryRow(OpenDiaryState& s, int row);
 
+// Removes the open diary's row from the registry and closes the diary. When
+// the registry cannot be written (its failure is shown), memory gets the row
+// back and the diary stays open as it was, as the file still lists it.
+bool RemoveCurrentDiaryRow(OpenDiaryState& s, Services& svc);
+
 }  // namespace qb
