@@ -392,10 +392,15 @@ TEST_F(KeyDiskTest, AFailedWriteLeavesNoHalfKeyDiskAndTheNextAttemptWorks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
+    // From the second case on, the disk holds the key disk the case before made.
+    const std::vector<std::string> before = names();
     c.arm(env);
     EXPECT_EQ(MakeKeyDisk(env, drives, 'A', kTestKey).code(), c.code);
     env.Reset();
-    EXPECT_TRUE(names().empty()) << "neither a half key file nor a temporary one stays";
+    EXPECT_EQ(names(), before) << "neither a half key file nor a temporary one stays";
+    if (!before.empty()) {
+      EXPECT_EQ(ReadFile(floppy.file("GenInfo.qbg")), expected()) << "the earlier key disk stands";
+    }
 
     ASSERT_TRUE(MakeKeyDisk(env, drives, 'A', kTestKey).ok());
     EXPECT_EQ(ReadFile(floppy.file("GenInfo.qbg")), expected());
