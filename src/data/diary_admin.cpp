@@ -53,9 +53,16 @@ Status RewriteHeaderCode(Env& env, const std::string& path, int words, const Scr
     rewritten = scrambled;
     st = PadStoredString(key, rewritten, RecordLength(words));
   }
-  if (st.ok()) st = file->WriteString(1, rewritten);
+  if (!st.ok()) return st;
+  st = file->WriteString(1, rewritten);
   if (st.ok()) st = file->Sync();
-  if (st.ok()) *previous = std::move(stored);
+  if (!st.ok()) {
+    // The new code may have reached the file, whole or in part, without
+    // the registry that would match it: the old header goes back.
+    if (file->WriteString(1, stored).ok()) (void)file->Sync();
+    return st;
+  }
+  *previous = std::move(stored);
   return st;
 }
 
@@ -67,14 +74,65 @@ Status RestoreHeader(Env& env, const std::string& path, int words, std::string_v
   return st;
 }
 
+namespace {
+
+// The change note: kChangeNoteMagic, then the 64-bit FNV-1a hash of the old
+// code, a zero byte and the new code, little-endian. It says which two codes
+// one change was between without keeping either.
+constexpr std::string_view kChangeNoteMagic = "QBCHANGE";
+
+uint64_t CodePairHash(std::string_view from, std::string_view to) {
+  uint64_t h = 14695981039346656037ull;
+  auto add = [&h](unsigned char c) {
+    h ^= c;
+    h *= 1099511628211ull;
+  };
+  for (char c : from) add(static_cast<unsigned char>(c));
+  add(0);
+  for (char c : to) add(static_cast<unsigned char>(c));
+  return h;
+}
+
+std::string ChangeNote(std::string_view from, std::string_view to) {
+  std::string note(kChangeNoteMagic);
+  const uint64_t h = CodePairHash(from, to);
+  for (int i = 0; i < 8; ++i) note += static_cast<char>((h >> (8 * i)) & 0xFF);
+  return note;
+}
+
+}  // namespace
+
+std::string ChangeNotePath(const OpenDiaryState& s, int row) {
+  const std::string& file = s.Row(row).DiaryFileName;
+  const size_t dot = file.rfind('.');
+  return s.AppPath + (dot == std::string::npos ? file : file.substr(0, dot)) +
+         std::string(kChangeNoteExtension);
+}
+
 OwnerChange ChangeOwnerAndPassword(OpenDiaryState& s, Services& svc, const std::string& name,
                                    const std::string& code) {
   OwnerChange result;
+  Env& env = *svc.env;
   RegistryRow& row = s.Row(s.CurrentDiary);
   const RegistryRow before = row;
+  const std::string diary = s.DiaryPath(s.CurrentDiary);
+  // The registry as it is, to be put back exactly should a new one be
+  // renamed into place and its directory then fail to keep it.
+  std::string old_registry;
+  if (Status st = ReadWholeFile(env, s.RegistryPath(), &old_registry); !st.ok()) {
+    if (svc.messages != nullptr) svc.messages->show(msg::RegistryNotWritable(st.code()));
+    s.BackupOnExit = 0;
+    return result;
+  }
+  // Header and registry are two files that no single write changes
+  // together. The note, durable before either is touched, lets the next
+  // opening tell a change cut short by a crash from a damaged header.
+  result.diary_failure =
+      WriteFileAtomically(env, ChangeNotePath(s, s.CurrentDiary), ChangeNote(before.PasswordCode, code));
+  if (!result.diary_failure.ok()) return result;
   std::string previous_header;
-  result.diary_failure = RewriteHeaderCode(*svc.env, s.DiaryPath(s.CurrentDiary), row.WordsSetting,
-                                           s.ScrambleKey, s.EntryCount, code, &previous_header);
+  result.diary_failure =
+      RewriteHeaderCode(env, diary, row.WordsSetting, s.ScrambleKey, s.EntryCount, code, &previous_header);
   if (!result.diary_failure.ok()) return result;
   row.OwnerName = name;
   row.PasswordCode = code;
@@ -82,12 +140,37 @@ OwnerChange ChangeOwnerAndPassword(OpenDiaryState& s, Services& svc, const std::
     result.changed = true;
     return result;
   }
-  // The registry still lists the old code, so the header must too, or the
-  // diary could never be opened again.
+  // The registry lists the old code, or is made to again, so the header
+  // must too, or the diary could never be opened again.
   row = before;
-  result.diary_failure =
-      RestoreHeader(*svc.env, s.DiaryPath(s.CurrentDiary), row.WordsSetting, previous_header);
+  std::string now;
+  if (ReadWholeFile(env, s.RegistryPath(), &now).ok() && now != old_registry)
+    (void)WriteFileAtomically(env, s.RegistryPath(), old_registry);
+  result.diary_failure = RestoreHeader(env, diary, row.WordsSetting, previous_header);
   return result;
+}
+
+bool FinishInterruptedChange(OpenDiaryState& s, Services& svc) {
+  Env& env = *svc.env;
+  const RegistryRow& row = s.Row(s.CurrentDiary);
+  std::string note;
+  if (!env.FileExists(ChangeNotePath(s, s.CurrentDiary)) ||
+      !ReadFilePrefix(env, ChangeNotePath(s, s.CurrentDiary), 64, &note).ok())
+    return false;
+  std::unique_ptr<DiaryFile> file;
+  std::string stored, content;
+  if (!OpenDiary(env, s.DiaryPath(s.CurrentDiary), row.WordsSetting, &file).ok() ||
+      !file->ReadString(1, &stored).ok() || !DecodeRecord(s.ScrambleKey, stored, &content).ok())
+    return false;
+  file.reset();
+  const std::string header_code = HeaderPassword(content);
+  if (note != ChangeNote(header_code, row.PasswordCode) && note != ChangeNote(row.PasswordCode, header_code))
+    return false;
+  // The registry's code is the one the password prompt has just checked.
+  std::string previous;
+  return RewriteHeaderCode(env, s.DiaryPath(s.CurrentDiary), row.WordsSetting, s.ScrambleKey,
+                           HeaderEntryCount(content), row.PasswordCode, &previous)
+      .ok();
 }
 
 Status RemoveRegistryRow(OpenDiaryState& s, int row) {

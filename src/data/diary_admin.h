@@ -40,12 +40,25 @@ struct OwnerChange {
   Status diary_failure;
 };
 
-// Changes the open diary's owner name and password code: the header's code
-// first, then the registry row. When the registry cannot be written, memory
-// and the header get the old values back, so that the two files never
-// disagree on the code and the diary can still be opened.
+// Changes the open diary's owner name and password code: the change note,
+// the header's code, then the registry row. When the registry cannot be
+// written, memory, the registry file and the header get the old values back,
+// so that the two files agree on the code and the diary can still be opened.
 OwnerChange ChangeOwnerAndPassword(OpenDiaryState& s, Services& svc, const std::string& name,
                                    const std::string& code);
+
+// The change note beside a diary ("JOHNSMIT.QBJ" -> "JOHNSMIT.chg"): written
+// before a name/password change touches the header, and left for the next
+// one to replace. It holds a hash of the pair of codes of the last change.
+inline constexpr std::string_view kChangeNoteExtension = ".chg";
+std::string ChangeNotePath(const OpenDiaryState& s, int row);
+
+// At opening, for a header whose password code disagrees with the registry:
+// when the change note shows that the two codes are the two sides of one
+// change, which a crash or a failed write cut short, the header takes the
+// registry's code and true is returned. Any other disagreement stays a
+// damaged file (false, nothing written).
+bool FinishInterruptedChange(OpenDiaryState& s, Services& svc);
 
 // Takes registry row `row` out: every later row moves up one place and
 // DiaryCount drops by one. The freed last row is emptied. Fails (changing

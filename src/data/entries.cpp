@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/diary_admin.h"
 #include "data/failure.h"
 #include "data/messages.h"
 #include "data/scramble.h"
@@ -207,7 +208,9 @@ Status WriteEntryToFile(OpenDiaryState& s, Services& svc, const std::string& con
 bool ReadCurrentEntry(OpenDiaryState& s, Services& svc) {
   if (!HasOpenRow(s)) return false;
   ReadOutcome outcome = ReadOutcome::kDone;
-  const Status st = ReadEntryFromFile(s, svc, &outcome);  // the file is closed when this returns
+  Status st = ReadEntryFromFile(s, svc, &outcome);  // the file is closed when this returns
+  if (st.ok() && outcome == ReadOutcome::kPasswordMismatch && FinishInterruptedChange(s, svc))
+    st = ReadEntryFromFile(s, svc, &outcome);
   if (!st.ok()) {
     ReportDataFileFailure(s, svc, st.code());
     return false;
