@@ -148,6 +148,16 @@ void SetUpOlderDraft(Installation& in) {
       WriteDraft(in.env, in.file("TESTDIAR.drf"), in.s.ScrambleKey, Draft{"03-02-1996", "second d"}).ok());
 }
 
+// A draft of March 3rd, a day without an entry after the last one, left by a
+// crash; today is the 4th.
+void SetUpDraftOfAMissedDay(Installation& in) {
+  SetUpTwoDiaries(in);
+  ASSERT_TRUE(WriteDraft(in.env, in.file("TESTDIAR.drf"), in.s.ScrambleKey,
+                         Draft{"03-03-1996", "third day, unrecorded"})
+                  .ok());
+  in.clock.SetToday(Mar(4));
+}
+
 // ---- What the operations show ----
 
 bool IsRegistry(const Fault& f) {
@@ -323,6 +333,54 @@ Installation::Outcome KeepDraft(Installation& in) {
   return in.Done(WriteDraft(in.env, DraftPath(s, s.CurrentDiary), s.ScrambleKey, d));
 }
 
+// The opening's Yes to a draft of an earlier day: the entry stored on its
+// day first, the draft removed only once the entry is in the diary. A draft
+// that cannot be read or removed is not reported; it is offered again, or
+// dropped quietly once its text is stored.
+Installation::Outcome StoreDraftOnItsDay(Installation& in) {
+  OpenDiaryState& s = in.s;
+  if (!in.OpenCurrentDiary()) return in.Done(false);
+  const std::string path = DraftPath(s, s.CurrentDiary);
+  // Stored and removed by an attempt that was reported failed.
+  if (!in.env.FileExists(path)) return in.Done(true);
+  Draft d;
+  if (Status st = ReadDraft(in.env, path, s.ScrambleKey, &d); !st.ok()) return in.Done(st);
+  // The last entry's text is read only when the draft is of its day; a
+  // failure to read it counts as no text, as the opening does.
+  const auto last_day = ParseDiaryDate(s.LastEntryDate);
+  std::string last;
+  if (s.EntryCount > 0 && last_day && ParseDiaryDate(d.date) == last_day) {
+    std::unique_ptr<DiaryFile> file;
+    if (DiaryFile::Open(in.env, s.DiaryPath(s.CurrentDiary), RecordLength(s.Row(s.CurrentDiary).WordsSetting),
+                        OpenMode::kReadOnly, &file)
+            .ok() &&
+        ReadRecordContent(s, *file, s.EntryCount + 1, &last).ok() && last.size() > 10)
+      last = last.substr(10);
+    else
+      last.clear();
+  }
+  switch (DecideDraftFate(d, in.clock.Today(), s.EntryCount, s.LastEntryDate, s.EntryText, last)) {
+    case DraftFate::kAlreadyStored:
+      return in.Done(RemoveDraft(in.env, path));
+    case DraftFate::kEarlierDay:
+      break;
+    default:
+      return in.Done(false);
+  }
+  s.EntryDate = d.date;
+  s.EntryText = TrimSpaces(d.text);
+  s.EntryCount += 1;
+  s.RecordNumber = s.EntryCount + 1;
+  if (!WriteCurrentEntry(s, in.svc)) {
+    if (s.CurrentDiary > 0) {
+      s.RecordNumber = 0;
+      (void)ReadCurrentEntry(s, in.svc);
+    }
+    return in.Done(false);
+  }
+  return in.Done(RemoveDraft(in.env, path));
+}
+
 }  // namespace
 
 const std::vector<WritePath>& WritePaths() {
@@ -403,6 +461,13 @@ const std::vector<WritePath>& WritePaths() {
          return f.path == kDiary ? DataFileReports(f) : Reports{{}, f.code};
        },
        {"TESTDIAR.drf"}},
+      {"StoreDraftOnItsDay",
+       SetUpDraftOfAMissedDay,
+       StoreDraftOnItsDay,
+       [](const Fault& f) {
+         return f.path == kDiary ? EntryReports(f) : Reports{{}, f.code};
+       },
+       {kDiary, "TESTDIAR.drf"}},
   };
   return rows;
 }
