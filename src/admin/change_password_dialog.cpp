@@ -259,26 +259,10 @@ void ChangePasswordDialog::onCmdChangePassOKClicked() {
 
 bool ChangePasswordDialog::WriteChange(const std::string& name, const std::string& code) {
   OpenDiaryState& s = ctx_.state;
-  RegistryRow& row = s.Row(s.CurrentDiary);
-  const RegistryRow before = row;
-  std::string previous_header;
-  Status st = RewriteHeaderCode(ctx_.env(), s.DiaryPath(s.CurrentDiary), row.WordsSetting, s.ScrambleKey,
-                                s.EntryCount, code, &previous_header);
-  if (!st.ok()) {
-    reject();
-    ReportDataFileFailure(s, ctx_.services, st.code());
-    return false;
-  }
-  row.OwnerName = name;
-  row.PasswordCode = code;
-  if (WriteRegistry(s, ctx_.services).ok()) return true;
-
-  // The registry still lists the old code, so the header must too, or the
-  // diary could never be opened again.
-  row = before;
-  st = RestoreHeader(ctx_.env(), s.DiaryPath(s.CurrentDiary), row.WordsSetting, previous_header);
+  const OwnerChange change = ChangeOwnerAndPassword(s, ctx_.services, name, code);
+  if (change.changed) return true;
   reject();
-  if (!st.ok()) ReportDataFileFailure(s, ctx_.services, st.code());
+  if (!change.diary_failure.ok()) ReportDataFileFailure(s, ctx_.services, change.diary_failure.code());
   return false;
 }
 

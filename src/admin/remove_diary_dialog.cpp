@@ -174,22 +174,7 @@ void RemoveDiaryDialog::onCmdRemoveOKClicked() {
 }
 
 bool RemoveDiaryDialog::RemoveCurrentRow() {
-  OpenDiaryState& s = ctx_.state;
-  const auto rows = s.Rows;
-  const int count = s.DiaryCount, current = s.CurrentDiary, entries = s.EntryCount, record = s.RecordNumber;
-  const std::string text = s.EntryText;
-  if (!RemoveRegistryRow(s, current).ok()) return false;
-  CloseDiaryState(s);
-  if (WriteRegistry(s, ctx_.services).ok()) return true;
-  // The registry file still lists the diary; so does memory again, and the
-  // diary stays open as it was.
-  s.Rows = rows;
-  s.DiaryCount = count;
-  s.CurrentDiary = current;
-  s.EntryCount = entries;
-  s.RecordNumber = record;
-  s.EntryText = text;
-  return false;
+  return RemoveCurrentDiaryRow(ctx_.state, ctx_.services);
 }
 
 void RemoveDiaryDialog::onCmdRemoveCancelClicked() {

@@ -1,9 +1,13 @@
 #include "data/diary_admin.h"
 
+#include <optional>
+
 #include <memory>
 
 #include "data/diary_file.h"
+#include "data/failure.h"
 #include "data/messages.h"
+#include "data/registry.h"
 
 namespace qb {
 
@@ -51,9 +55,16 @@ Status RewriteHeaderCode(Env& env, const std::string& path, int words, const Scr
     rewritten = scrambled;
     st = PadStoredString(key, rewritten, RecordLength(words));
   }
-  if (st.ok()) st = file->WriteString(1, rewritten);
+  if (!st.ok()) return st;
+  st = file->WriteString(1, rewritten);
   if (st.ok()) st = file->Sync();
-  if (st.ok()) *previous = std::move(stored);
+  if (!st.ok()) {
+    // The new code may have reached the file, whole or in part, without
+    // the registry that would match it: the old header goes back.
+    if (file->WriteString(1, stored).ok()) (void)file->Sync();
+    return st;
+  }
+  *previous = std::move(stored);
   return st;
 }
 
@@ -65,6 +76,139 @@ Status RestoreHeader(Env& env, const std::string& path, int words, std::string_v
   return st;
 }
 
+namespace {
+
+// The change note: kChangeNoteMagic, then the 64-bit FNV-1a hash of the old
+// code, a zero byte and the new code, little-endian. It says which two codes
+// one change was between without keeping either.
+constexpr std::string_view kChangeNoteMagic = "QBCHANGE";
+
+uint64_t CodePairHash(std::string_view from, std::string_view to) {
+  uint64_t h = 14695981039346656037ull;
+  auto add = [&h](unsigned char c) {
+    h ^= c;
+    h *= 1099511628211ull;
+  };
+  for (char c : from) add(static_cast<unsigned char>(c));
+  add(0);
+  for (char c : to) add(static_cast<unsigned char>(c));
+  return h;
+}
+
+}  // namespace
+
+std::string ChangeNote(std::string_view from, std::string_view to) {
+  std::string note(kChangeNoteMagic);
+  const uint64_t h = CodePairHash(from, to);
+  for (int i = 0; i < 8; ++i) note += static_cast<char>((h >> (8 * i)) & 0xFF);
+  return note;
+}
+
+std::string ChangeNotePath(const OpenDiaryState& s, int row) {
+  const std::string& file = s.Row(row).DiaryFileName;
+  const size_t dot = file.rfind('.');
+  return s.AppPath + (dot == std::string::npos ? file : file.substr(0, dot)) +
+         std::string(kChangeNoteExtension);
+}
+
+namespace {
+
+// The code the diary's header holds now, or nothing when it cannot be read.
+std::optional<std::string> HeaderCodeOnDisk(const OpenDiaryState& s, Env& env) {
+  std::unique_ptr<DiaryFile> file;
+  std::string stored, content;
+  if (!OpenDiary(env, s.DiaryPath(s.CurrentDiary), s.Row(s.CurrentDiary).WordsSetting, &file).ok() ||
+      !file->ReadString(1, &stored).ok() || !DecodeRecord(s.ScrambleKey, stored, &content).ok())
+    return std::nullopt;
+  return HeaderPassword(content);
+}
+
+// The note is needed only while header and registry may disagree; once the
+// header is known to hold the code the registry keeps, it goes, so no hash
+// of a code is left lying about.
+void SettleChangeNote(const OpenDiaryState& s, Env& env, const std::string& registry_code) {
+  if (HeaderCodeOnDisk(s, env) == registry_code) (void)env.RemoveFile(ChangeNotePath(s, s.CurrentDiary));
+}
+
+}  // namespace
+
+OwnerChange ChangeOwnerAndPassword(OpenDiaryState& s, Services& svc, const std::string& name,
+                                   const std::string& code) {
+  OwnerChange result;
+  Env& env = *svc.env;
+  RegistryRow& row = s.Row(s.CurrentDiary);
+  const RegistryRow before = row;
+  const std::string diary = s.DiaryPath(s.CurrentDiary);
+  // The registry as it is, to be put back exactly should a new one be
+  // renamed into place and its directory then fail to keep it.
+  std::string old_registry;
+  if (Status st = ReadWholeFile(env, s.RegistryPath(), &old_registry); !st.ok()) {
+    if (svc.messages != nullptr) svc.messages->show(msg::RegistryNotWritable(st.code()));
+    s.BackupOnExit = 0;
+    return result;
+  }
+  // Header and registry are two files that no single write changes
+  // together. The note, durable before either is touched, lets the next
+  // opening tell a change cut short by a crash from a damaged header.
+  result.diary_failure =
+      WriteFileAtomically(env, ChangeNotePath(s, s.CurrentDiary), ChangeNote(before.PasswordCode, code));
+  if (!result.diary_failure.ok()) {
+    SettleChangeNote(s, env, before.PasswordCode);
+    return result;
+  }
+  std::string previous_header;
+  result.diary_failure =
+      RewriteHeaderCode(env, diary, row.WordsSetting, s.ScrambleKey, s.EntryCount, code, &previous_header);
+  if (!result.diary_failure.ok()) {
+    SettleChangeNote(s, env, before.PasswordCode);
+    return result;
+  }
+  row.OwnerName = name;
+  row.PasswordCode = code;
+  if (WriteRegistry(s, svc).ok()) {
+    // Both files agree and are kept: the note has done its work, and the
+    // hashes of the codes in it are nothing to leave lying about.
+    (void)env.RemoveFile(ChangeNotePath(s, s.CurrentDiary));
+    result.changed = true;
+    return result;
+  }
+  // The registry lists the old code, or is made to again, so the header
+  // must too, or the diary could never be opened again.
+  row = before;
+  std::string now;
+  if (ReadWholeFile(env, s.RegistryPath(), &now).ok() && now != old_registry)
+    (void)WriteFileAtomically(env, s.RegistryPath(), old_registry);
+  result.diary_failure = RestoreHeader(env, diary, row.WordsSetting, previous_header);
+  if (result.diary_failure.ok()) SettleChangeNote(s, env, before.PasswordCode);
+  return result;
+}
+
+bool FinishInterruptedChange(OpenDiaryState& s, Services& svc) {
+  Env& env = *svc.env;
+  const RegistryRow& row = s.Row(s.CurrentDiary);
+  std::string note;
+  if (!env.FileExists(ChangeNotePath(s, s.CurrentDiary)) ||
+      !ReadFilePrefix(env, ChangeNotePath(s, s.CurrentDiary), 64, &note).ok())
+    return false;
+  std::unique_ptr<DiaryFile> file;
+  std::string stored, content;
+  if (!OpenDiary(env, s.DiaryPath(s.CurrentDiary), row.WordsSetting, &file).ok() ||
+      !file->ReadString(1, &stored).ok() || !DecodeRecord(s.ScrambleKey, stored, &content).ok())
+    return false;
+  file.reset();
+  const std::string header_code = HeaderPassword(content);
+  if (note != ChangeNote(header_code, row.PasswordCode) && note != ChangeNote(row.PasswordCode, header_code))
+    return false;
+  // The registry's code is the one the password prompt has just checked.
+  std::string previous;
+  if (!RewriteHeaderCode(env, s.DiaryPath(s.CurrentDiary), row.WordsSetting, s.ScrambleKey,
+                         HeaderEntryCount(content), row.PasswordCode, &previous)
+           .ok())
+    return false;
+  (void)env.RemoveFile(ChangeNotePath(s, s.CurrentDiary));
+  return true;
+}
+
 Status RemoveRegistryRow(OpenDiaryState& s, int row) {
   if (row < 1 || row > s.DiaryCount || s.DiaryCount > kMaxDiaries)
     return Status::Error(err::kBadFileName, "row " + std::to_string(row) + " is not registered");
@@ -72,6 +216,20 @@ Status RemoveRegistryRow(OpenDiaryState& s, int row) {
   s.Row(s.DiaryCount) = RegistryRow{};
   s.DiaryCount -= 1;
   return Status::Ok();
+}
+
+bool RemoveCurrentDiaryRow(OpenDiaryState& s, Services& svc) {
+  const OpenDiaryState before = s;
+  if (!RemoveRegistryRow(s, s.CurrentDiary).ok()) return false;
+  CloseDiaryState(s);
+  if (WriteRegistry(s, svc).ok()) return true;
+  s.Rows = before.Rows;
+  s.DiaryCount = before.DiaryCount;
+  s.CurrentDiary = before.CurrentDiary;
+  s.EntryCount = before.EntryCount;
+  s.RecordNumber = before.RecordNumber;
+  s.EntryText = before.EntryText;
+  return false;
 }
 
 }  // namespace qb

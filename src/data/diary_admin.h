@@ -32,9 +32,44 @@ Status RewriteHeaderCode(Env& env, const std::string& path, int words, const Scr
 // Writes a stored string taken by RewriteHeaderCode back as record 1, synced.
 Status RestoreHeader(Env& env, const std::string& path, int words, std::string_view stored);
 
+// What a name and password change left: `changed` when the header and the
+// registry both hold the new code; otherwise a failure of the diary file that
+// is still to be reported (a registry failure has been shown already).
+struct OwnerChange {
+  bool changed = false;
+  Status diary_failure;
+};
+
+// Changes the open diary's owner name and password code: the change note,
+// the header's code, then the registry row. When the registry cannot be
+// written, memory, the registry file and the header get the old values back,
+// so that the two files agree on the code and the diary can still be opened.
+OwnerChange ChangeOwnerAndPassword(OpenDiaryState& s, Services& svc, const std::string& name,
+                                   const std::string& code);
+
+// The change note beside a diary ("JOHNSMIT.QBJ" -> "JOHNSMIT.chg"): written
+// before a name/password change touches the header, and left for the next
+// one to replace. It holds a hash of the pair of codes of the last change.
+inline constexpr std::string_view kChangeNoteExtension = ".chg";
+std::string ChangeNotePath(const OpenDiaryState& s, int row);
+// The note of one change from code `from` to code `to`.
+std::string ChangeNote(std::string_view from, std::string_view to);
+
+// At opening, for a header whose password code disagrees with the registry:
+// when the change note shows that the two codes are the two sides of one
+// change, which a crash or a failed write cut short, the header takes the
+// registry's code and true is returned. Any other disagreement stays a
+// damaged file (false, nothing written).
+bool FinishInterruptedChange(OpenDiaryState& s, Services& svc);
+
 // Takes registry row `row` out: every later row moves up one place and
 // DiaryCount drops by one. The freed last row is emptied. Fails (changing
 // nothing) for a row that is not registered.
 Status RemoveRegistryRow(OpenDiaryState& s, int row);
+
+// Removes the open diary's row from the registry and closes the diary. When
+// the registry cannot be written (its failure is shown), memory gets the row
+// back and the diary stays open as it was, as the file still lists it.
+bool RemoveCurrentDiaryRow(OpenDiaryState& s, Services& svc);
 
 }  // namespace qb

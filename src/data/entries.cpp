@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/diary_admin.h"
 #include "data/failure.h"
 #include "data/messages.h"
 #include "data/scramble.h"
@@ -212,6 +213,8 @@ Status ReadCurrentEntry(OpenDiaryState& s, Services& svc) {
   if (!HasOpenRow(s)) return NoDiaryOpen();
   ReadOutcome outcome = ReadOutcome::kDone;
   Status st = ReadEntryFromFile(s, svc, &outcome);  // the file is closed when this returns
+  if (st.ok() && outcome == ReadOutcome::kPasswordMismatch && FinishInterruptedChange(s, svc))
+    st = ReadEntryFromFile(s, svc, &outcome);
   if (!st.ok()) {
     ReportDataFileFailure(s, svc, st.code());
     return st;

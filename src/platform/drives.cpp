@@ -76,7 +76,7 @@ Status Drives::PathOf(char letter, const std::string& name, std::string* path) c
   return Status::Ok();
 }
 
-Status Drives::EmptyRoot(Env& env, char letter, int* deleted) const {
+Status Drives::EmptyRoot(Env& env, char letter, int* deleted, const std::string& keep) const {
   std::string root;
   Status s = Root(letter, &root);
   if (!s.ok()) return s;
@@ -85,6 +85,7 @@ Status Drives::EmptyRoot(Env& env, char letter, int* deleted) const {
   if (!s.ok()) return s;
   int n = 0;
   for (const std::string& name : names) {
+    if (!keep.empty() && name == keep) continue;
     const std::string p = JoinPath(root, name);
     // Regular files and links go; a link is removed as a link, never followed.
     if (!env.IsRegularFile(p) && !env.IsSymbolicLink(p)) continue;

@@ -29,7 +29,8 @@ class Drives {
   Status PathOf(char letter, const std::string& name, std::string* path) const;
   // Deletes every regular file directly in the drive's root (symbolic links as
   // links, never followed; subdirectories untouched). `deleted` tells how many.
-  Status EmptyRoot(Env& env, char letter, int* deleted = nullptr) const;
+  // A file named `keep` stays.
+  Status EmptyRoot(Env& env, char letter, int* deleted = nullptr, const std::string& keep = {}) const;
 
  private:
   std::string a_, b_, install_;

@@ -23,6 +23,76 @@ namespace {
 
 using ::qb::test::PrintTo;
 
+// ---- a name/password change cut short ----
+
+// A change from "OLD" to "NEW" made, then undone in one of the two files as
+// a power cut between them would leave it. The next opening reads the
+// registry from the disk, as a fresh start does.
+struct CutShortCase {
+  const char* label;
+  bool registry_new, header_new, note_kept;
+  bool opens;
+  const char* header_code;  // afterwards
+};
+
+class CutShortChangeTest : public ::testing::TestWithParam<CutShortCase> {};
+
+TEST_P(CutShortChangeTest, OpensOnlyWhenTheNoteNamesBothCodes) {
+  const CutShortCase& c = GetParam();
+  DiaryFixture fx{kDefaultWords, "OLD"};
+  fx.DiaryWithEntries({"first day", "second day"});
+  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
+  const std::string old_registry = ReadFile(fx.s.RegistryPath()), old_diary = fx.bytes();
+  ASSERT_TRUE(ChangeOwnerAndPassword(fx.s, fx.svc, "Jo New", "NEW").changed);
+  EXPECT_FALSE(Exists(ChangeNotePath(fx.s, 1))) << "a finished change leaves no note";
+  // A power cut before the note was removed leaves it, and one of the files
+  // perhaps as it was.
+  if (c.note_kept) WriteFile(ChangeNotePath(fx.s, 1), ChangeNote("OLD", "NEW"));
+  if (!c.registry_new) WriteFile(fx.s.RegistryPath(), old_registry);
+  if (!c.header_new) WriteFile(fx.path(), old_diary);
+
+  OpenDiaryState s;
+  s.AppPath = fx.s.AppPath;
+  ASSERT_EQ(ReadRegistry(s, fx.svc), RegistryLoad::kRead);
+  s.CurrentDiary = 1;
+  s.RecordNumber = 0;
+  fx.messages.setLenient(true);
+  EXPECT_EQ(ReadCurrentEntry(s, fx.svc).ok(), c.opens);
+  if (c.opens) {
+    EXPECT_TRUE(fx.messages.shown().empty());
+    EXPECT_EQ(s.EntryCount, 2) << "every entry is reachable";
+    EXPECT_EQ(s.EntryText, "second day");
+  } else {
+    EXPECT_EQ(fx.messages.shown(), std::vector<Message>{msg::PasswordCodeMismatch()});
+  }
+  EXPECT_EQ(HeaderPassword(fx.Content(1)), c.header_code);
+  EXPECT_EQ(fx.Content(3), "03-02-1996second day");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CutShortChangeTest,
+    ::testing::Values(
+        CutShortCase{"header_new_registry_old_takes_the_old_code_back", false, true, true, true, "OLD"},
+        CutShortCase{"registry_new_header_old_takes_the_new_code", true, false, true, true, "NEW"},
+        CutShortCase{"both_new_opens_as_changed", true, true, true, true, "NEW"},
+        CutShortCase{"without_the_note_a_disagreement_is_a_damaged_file", false, true, false, false, "NEW"}),
+    RowName());
+
+TEST(CutShortChange, ANoteOfAnotherChangeDoesNotExcuseADisagreement) {
+  DiaryFixture fx{kDefaultWords, "OLD"};
+  fx.DiaryWithEntries({"first day"});
+  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(ChangeOwnerAndPassword(fx.s, fx.svc, "Jo New", "NEW").changed);
+  std::string previous;
+  ASSERT_TRUE(RewriteHeaderCode(fx.env, fx.path(), kDefaultWords, kTestKey, 1, "OTHER", &previous).ok());
+
+  fx.s.RecordNumber = 0;
+  fx.messages.expect(msg::PasswordCodeMismatch());
+  EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  fx.messages.verify();
+  EXPECT_EQ(HeaderPassword(fx.Content(1)), "OTHER") << "nothing is written over a damaged header";
+}
+
 // ---- header rewrite ----
 
 class HeaderRewriteTest : public ::testing::Test {
@@ -104,7 +174,8 @@ TEST_F(HeaderRewriteTest, FailuresLeaveTheFileAsItWas) {
     EXPECT_EQ(previous, "untouched");
     if (vanishes) {
       EXPECT_FALSE(Exists(fx.path())) << "a missing diary is never made again";
-    } else if (!emptied && !std::string(c.label).starts_with("sync")) {
+    } else if (!emptied) {
+      // A write that was not kept gives the old header back.
       EXPECT_EQ(fx.bytes(), bytes_);
     }
   }
@@ -354,10 +425,15 @@ TEST_F(KeyDiskTest, AFailedWriteLeavesNoHalfKeyDiskAndTheNextAttemptWorks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
+    // From the second case on, the disk holds the key disk the case before made.
+    const std::vector<std::string> before = names();
     c.arm(env);
     EXPECT_EQ(MakeKeyDisk(env, drives, 'A', kTestKey).code(), c.code);
     env.Reset();
-    EXPECT_TRUE(names().empty()) << "neither a half key file nor a temporary one stays";
+    EXPECT_EQ(names(), before) << "neither a half key file nor a temporary one stays";
+    if (!before.empty()) {
+      EXPECT_EQ(ReadFile(floppy.file("GenInfo.qbg")), expected()) << "the earlier key disk stands";
+    }
 
     ASSERT_TRUE(MakeKeyDisk(env, drives, 'A', kTestKey).ok());
     EXPECT_EQ(ReadFile(floppy.file("GenInfo.qbg")), expected());

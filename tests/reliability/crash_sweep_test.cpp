@@ -62,7 +62,7 @@ void ExpectRecoverable(const WritePath& path, const CleanRun& clean,
                        const std::map<std::string, std::string>& files, const std::string& what) {
   // Whole files (back-ups, transfer files) are the old or the new one.
   for (const std::string& t : path.targets) {
-    if (IsDiaryFile(t) || t == kRegistryName) continue;
+    if (IsDiaryFile(t) || IsChangeNote(t) || t == kRegistryName) continue;
     const auto is = Get(files, t);
     EXPECT_TRUE(is == Get(clean.before, t) || is == Get(clean.after, t))
         << what << ": " << t << " is neither the old nor the new file";

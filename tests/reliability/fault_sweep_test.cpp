@@ -70,7 +70,7 @@ TEST_P(FaultSweep, EveryFailingFileOperationIsReportedAndLosesNothing) {
   ASSERT_FALSE(clean.ops.empty());
   ASSERT_TRUE(clean.after_view.registry_reads || !clean.after_view.registry);
 
-  int points = 0;
+  int points = 0, recovered = 0;
   for (size_t k = 1; k <= clean.ops.size(); ++k) {
     for (FaultKind kind : FaultsFor(clean.ops[k - 1].kind)) {
       ++points;
@@ -92,13 +92,32 @@ TEST_P(FaultSweep, EveryFailingFileOperationIsReportedAndLosesNothing) {
       const Installation::Outcome out = path.run(in);
       in.env.Reset();
 
+      // An operation may get round a full disk (the key disk makes room by
+      // erasing the files it was to erase anyway); then it must leave
+      // exactly what the clean run left. Any other fault must be reported.
+      const bool full = kind == FaultKind::kFullDisk || kind == FaultKind::kShortWrite;
+      if (full && out.ok && out.shown.empty() && out.status.ok()) {
+        ++recovered;
+        EXPECT_EQ(FilesIn(in.path()), clean.after) << "reported success, but left other files";
+        continue;
+      }
+      // The change note's removal after a finished change is tidying: the
+      // change stands, and a note left over is harmless to the next opening.
+      if (IsChangeNote(fault.path) && clean.ops[k - 1].kind == Op::kRemove && out.ok && out.shown.empty()) {
+        ++recovered;
+        auto left = FilesIn(in.path());
+        left.erase(fault.path);
+        EXPECT_EQ(left, clean.after) << "reported success, but left other files";
+        continue;
+      }
       ExpectFailureHandled(path, clean, in, out, fault);
       ExpectRunAgainSucceeds(path, clean, in);
       if (HasFatalFailure()) return;
     }
   }
   std::cout << "[ sweep    ] " << path.name << ": " << clean.ops.size() << " file operations, " << points
-            << " fault points\n";
+            << " fault points" << (recovered > 0 ? ", " + std::to_string(recovered) + " got round" : "")
+            << "\n";
   RecordProperty("fault_points", points);
 }
 

@@ -88,11 +88,13 @@ TEST_P(RealFullDisk, ShowsItsFullDiskFailureAndLosesNothing) {
     fs.FillLeaving(free_pages);
 
     // The real file system says which write found the disk full; the hook
-    // only remembers which file each write was for.
+    // only remembers which file each write was for, until the first box:
+    // what an operation writes after reporting (an old header put back) is
+    // not what failed.
     std::string last_write;
     const std::string root = in.path();
-    in.env.SetOperationHook([&last_write, &root](const Op& op, size_t*) {
-      if (op.kind == Op::kWrite) last_write = StandsFor(NameIn(root, op.path));
+    in.env.SetOperationHook([&last_write, &root, &in](const Op& op, size_t*) {
+      if (op.kind == Op::kWrite && in.messages.shown().empty()) last_write = StandsFor(NameIn(root, op.path));
       return Status::Ok();
     });
     const Installation::Outcome out = path.run(in);

@@ -117,6 +117,12 @@ void ExpectEveryDiaryBeforeOrAfter(const CleanRun& clean, const InstallationView
   }
 }
 
+// A name/password change note lives only while header and registry may
+// disagree; whether it is there is judged by the diary opening, not by bytes.
+bool IsChangeNote(const std::string& name) {
+  return name.size() > 4 && name.compare(name.size() - 4, 4, ".chg") == 0;
+}
+
 bool IsDiaryFile(const std::string& name) {
   return name.size() > 4 && name.compare(name.size() - 4, 4, ".QBJ") == 0;
 }
@@ -136,6 +142,7 @@ void ExpectFailureHandled(const WritePath& path, const CleanRun& clean, Installa
   // Targets as before or complete and new; nothing else touched.
   const auto now = FilesIn(in.path());
   for (const std::string& t : path.targets) {
+    if (IsChangeNote(t)) continue;
     const auto was = Get(clean.before, t), is = Get(now, t), new_one = Get(clean.after, t);
     const bool fresh_registry = t == kRegistryName && !was && is && IsCompleteRegistry(*is);
     // Bytes past a diary's old end that its count does not reach are
@@ -157,7 +164,7 @@ void ExpectFailureHandled(const WritePath& path, const CleanRun& clean, Installa
   }
   // No temporary file, unless it is the only complete copy of a target.
   for (const auto& [name, bytes] : now) {
-    if (clean.before.count(name) || clean.after.count(name)) continue;
+    if (clean.before.count(name) || clean.after.count(name) || IsChangeNote(name)) continue;
     const std::string target = StandsFor(name);
     const bool only_copy = Get(clean.after, target) == bytes && Get(now, target) != bytes;
     EXPECT_TRUE(only_copy) << "left behind: " << name;

@@ -20,7 +20,8 @@ struct LoggedOp {
 };
 const char* KindName(Op::Kind k);
 bool Mutates(Op::Kind k);
-bool IsDiaryFile(const std::string& name);  // a ".QBJ"
+bool IsDiaryFile(const std::string& name);   // a ".QBJ"
+bool IsChangeNote(const std::string& name);  // a name/password change note, ".chg"
 
 // A path's name inside the installation directory `root` ("GenInfo.qbg",
 // "A/TempFile.mrg" for a drive folder in it); the file name for others.

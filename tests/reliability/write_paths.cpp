@@ -1,14 +1,23 @@
 #include "write_paths.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
+#include "data/bookmarks.h"
+#include "data/diary_admin.h"
+#include "data/draft_file.h"
 #include "data/failure.h"
 #include "data/header_font.h"
+#include "data/key_disk.h"
 #include "data/messages.h"
 #include "data/new_diary.h"
+#include "data/password.h"
 #include "data/registry.h"
+#include "platform/drives.h"
 
 namespace qb::test {
 
@@ -118,6 +127,37 @@ void SetUpRemovedDiary(Installation& in) {
   ASSERT_TRUE(in.SaveRegistry());
 }
 
+// A drive folder "A" inside the installation that holds an older key disk
+// and a file of the user's, which making a key disk erases.
+void SetUpDriveWithOldKeyDisk(Installation& in) {
+  SetUpTwoDiaries(in);
+  ASSERT_TRUE(::mkdir(in.file("A").c_str(), 0700) == 0 || errno == EEXIST);
+  ScrambleKeyValues other_key{};
+  other_key.fill(4);
+  std::string old_key_disk;
+  ASSERT_TRUE(EncodeKeyDisk(other_key, &old_key_disk).ok());
+  ASSERT_TRUE(WriteFileAtomically(in.env, in.file("A/GenInfo.qbg"), old_key_disk).ok());
+  ASSERT_TRUE(WriteFileAtomically(in.env, in.file("A/LETTER.TXT"), "Dear Sam,\r\n").ok());
+}
+
+// Today's entry being typed, not yet recorded, and the draft an earlier
+// pause of the typing left.
+void SetUpOlderDraft(Installation& in) {
+  SetUpTwoDiaries(in);
+  ASSERT_TRUE(
+      WriteDraft(in.env, in.file("TESTDIAR.drf"), in.s.ScrambleKey, Draft{"03-02-1996", "second d"}).ok());
+}
+
+// A draft of March 3rd, a day without an entry after the last one, left by a
+// crash; today is the 4th.
+void SetUpDraftOfAMissedDay(Installation& in) {
+  SetUpTwoDiaries(in);
+  ASSERT_TRUE(WriteDraft(in.env, in.file("TESTDIAR.drf"), in.s.ScrambleKey,
+                         Draft{"03-03-1996", "third day, unrecorded"})
+                  .ok());
+  in.clock.SetToday(Mar(4));
+}
+
 // ---- What the operations show ----
 
 bool IsRegistry(const Fault& f) {
@@ -220,6 +260,127 @@ Installation::Outcome ReinstateDiary(Installation& in) {
   return in.Done(registered && read);
 }
 
+constexpr char kNewOwner[] = "Jo Renamed";
+constexpr char kNewPassword[] = "NEWPASS";
+
+// The name/password change window's Change, once its checks have passed: the
+// open diary's header and registry row, the diary file's failure reported
+// once the window is closed.
+Installation::Outcome ChangeNameAndPassword(Installation& in) {
+  if (!in.OpenCurrentDiary()) return in.Done(false);
+  const RegistryRow& row = in.s.Row(in.s.CurrentDiary);
+  const std::string code = PasswordCode(kNewPassword);
+  // Done by an attempt that was reported failed: the window says nothing
+  // has changed, and the diary opens with the new password.
+  if (row.OwnerName == kNewOwner && row.PasswordCode == code) return in.Done(true);
+  const OwnerChange change = ChangeOwnerAndPassword(in.s, in.svc, kNewOwner, code);
+  if (!change.diary_failure.ok()) ReportDataFileFailure(in.s, in.svc, change.diary_failure.code());
+  return in.Done(change.changed);
+}
+
+// The removal window's Remove of the open diary, once it is confirmed.
+Installation::Outcome RemoveDiary(Installation& in) {
+  OpenDiaryState& s = in.s;
+  // Removed by an attempt that was reported failed: nothing is left to remove.
+  bool listed = false;
+  for (int r = 1; r <= s.DiaryCount; ++r) listed = listed || s.Row(r).DiaryFileName == kDiary;
+  if (!listed) return in.Done(true);
+  if (!in.OpenCurrentDiary()) return in.Done(false);
+  return in.Done(RemoveCurrentDiaryRow(s, in.svc));
+}
+
+// The settings window's OK: the registry written with the new values, the
+// old ones back in memory when it cannot be.
+Installation::Outcome ChangeSettings(Installation& in) {
+  OpenDiaryState& s = in.s;
+  const int verify_before = s.VerifyDateAtStartup, gauge_before = s.GaugeThresholdWords;
+  s.VerifyDateAtStartup = 1;
+  s.BackupOnExit = 1;
+  s.GaugeThresholdWords = 250;
+  if (WriteRegistry(s, in.svc).ok()) return in.Done(true);
+  s.VerifyDateAtStartup = verify_before;
+  s.GaugeThresholdWords = gauge_before;
+  return in.Done(false);
+}
+
+// The key-disk window's Make Disk on drive A, its Status handed to the window.
+Installation::Outcome MakeKeyDiskOnA(Installation& in) {
+  const Drives drives(in.file("A"), "", in.path());
+  return in.Done(MakeKeyDisk(in.env, drives, 'A', in.s.ScrambleKey));
+}
+
+// The bookmark window's Create on today's entry: the table written into the
+// header, a failure reported once the window is gone.
+Installation::Outcome CreateBookmark(Installation& in) {
+  OpenDiaryState& s = in.s;
+  if (!in.OpenCurrentDiary()) return in.Done(false);
+  // Made by an attempt that was reported failed: the window refuses the name
+  // again, and the bookmark is there to go to.
+  if (BookmarkNamed(s, "Spring") > 0) return in.Done(true);
+  if (!AddBookmark(s, "Spring", s.RecordNumber)) return in.Done(false);
+  const Status st = WriteBookmarks(s, in.svc);
+  if (!st.ok()) ReportDataFileFailure(s, in.svc, st.code());
+  return in.Done(st.ok());
+}
+
+// A pause in the typing of today's entry: the unrecorded text kept as the
+// diary's draft. Its failure is handed back and never shown, so the typing
+// is not interrupted; recording reports its own.
+Installation::Outcome KeepDraft(Installation& in) {
+  OpenDiaryState& s = in.s;
+  if (!in.OpenCurrentDiary()) return in.Done(false);
+  const Draft d{s.EntryDate, "second day, and the evening after it"};
+  return in.Done(WriteDraft(in.env, DraftPath(s, s.CurrentDiary), s.ScrambleKey, d));
+}
+
+// The opening's Yes to a draft of an earlier day: the entry stored on its
+// day first, the draft removed only once the entry is in the diary. A draft
+// that cannot be read or removed is not reported; it is offered again, or
+// dropped quietly once its text is stored.
+Installation::Outcome StoreDraftOnItsDay(Installation& in) {
+  OpenDiaryState& s = in.s;
+  if (!in.OpenCurrentDiary()) return in.Done(false);
+  const std::string path = DraftPath(s, s.CurrentDiary);
+  // Stored and removed by an attempt that was reported failed.
+  if (!in.env.FileExists(path)) return in.Done(true);
+  Draft d;
+  if (Status st = ReadDraft(in.env, path, s.ScrambleKey, &d); !st.ok()) return in.Done(st);
+  // The last entry's text is read only when the draft is of its day; a
+  // failure to read it counts as no text, as the opening does.
+  const auto last_day = ParseDiaryDate(s.LastEntryDate);
+  std::string last;
+  if (s.EntryCount > 0 && last_day && ParseDiaryDate(d.date) == last_day) {
+    std::unique_ptr<DiaryFile> file;
+    if (DiaryFile::Open(in.env, s.DiaryPath(s.CurrentDiary), RecordLength(s.Row(s.CurrentDiary).WordsSetting),
+                        OpenMode::kReadOnly, &file)
+            .ok() &&
+        ReadRecordContent(s, *file, s.EntryCount + 1, &last).ok() && last.size() > 10)
+      last = last.substr(10);
+    else
+      last.clear();
+  }
+  switch (DecideDraftFate(d, in.clock.Today(), s.EntryCount, s.LastEntryDate, s.EntryText, last)) {
+    case DraftFate::kAlreadyStored:
+      return in.Done(RemoveDraft(in.env, path));
+    case DraftFate::kEarlierDay:
+      break;
+    default:
+      return in.Done(false);
+  }
+  s.EntryDate = d.date;
+  s.EntryText = TrimSpaces(d.text);
+  s.EntryCount += 1;
+  s.RecordNumber = s.EntryCount + 1;
+  if (!WriteCurrentEntry(s, in.svc).ok()) {
+    if (s.CurrentDiary > 0) {
+      s.RecordNumber = 0;
+      (void)ReadCurrentEntry(s, in.svc);
+    }
+    return in.Done(false);
+  }
+  return in.Done(RemoveDraft(in.env, path));
+}
+
 }  // namespace
 
 const std::vector<WritePath>& WritePaths() {
@@ -273,6 +434,40 @@ const std::vector<WritePath>& WritePaths() {
        ReinstateDiary,
        [](const Fault& f) { return IsRegistry(f) ? RegistryWriteReports(f) : DataFileReports(f); },
        {std::string(kRegistryName)}},
+      {"ChangeNameAndPassword",
+       SetUpTwoDiaries,
+       ChangeNameAndPassword,
+       [](const Fault& f) { return IsRegistry(f) ? RegistryWriteReports(f) : DataFileReports(f); },
+       {kDiary, std::string(kRegistryName), "TESTDIAR.chg"}},
+      {"RemoveDiary",
+       SetUpTwoDiaries,
+       RemoveDiary,
+       // The diary is read as it opens, before the window can be used.
+       [](const Fault& f) { return IsRegistry(f) ? RegistryWriteReports(f) : DataFileReports(f); },
+       {std::string(kRegistryName)}},
+      {"ChangeSettings", SetUpTwoDiaries, ChangeSettings, RegistryWriteReports, {std::string(kRegistryName)}},
+      {"MakeKeyDisk",
+       SetUpDriveWithOldKeyDisk,
+       MakeKeyDiskOnA,
+       [](const Fault& f) {
+         return Reports{{}, f.code};
+       },
+       {"A/GenInfo.qbg", "A/LETTER.TXT"}},
+      {"CreateBookmark", SetUpTwoDiaries, CreateBookmark, DataFileReports, {kDiary}},
+      {"KeepDraft",
+       SetUpOlderDraft,
+       KeepDraft,
+       [](const Fault& f) {
+         return f.path == kDiary ? DataFileReports(f) : Reports{{}, f.code};
+       },
+       {"TESTDIAR.drf"}},
+      {"StoreDraftOnItsDay",
+       SetUpDraftOfAMissedDay,
+       StoreDraftOnItsDay,
+       [](const Fault& f) {
+         return f.path == kDiary ? EntryReports(f) : Reports{{}, f.code};
+       },
+       {kDiary, "TESTDIAR.drf"}},
   };
   return rows;
 }

@@ -312,7 +312,7 @@ TEST_F(ChangePasswordTest, AFailedHeaderWriteIsReportedAndChangesNothing) {
   openDialogOn(2);
   typeInto("txtNameChange", "Robert Ray");
   typeInto("txtVerifyPass", "open sesame");
-  env.FailNthWrite(1);
+  env.FailNthWrite(2);  // the first is the change note's
   fx.messages.expect(msg::DataFileFailure(err::kDeviceIO));
   click("cmdChangePassOK");
 
@@ -331,7 +331,7 @@ TEST_F(ChangePasswordTest, AFailedRegistryWritePutsTheOldHeaderBack) {
   typeInto("txtPasswordChange", "lilac");
   typeInto("txtPassAgain", "lilac");
   typeInto("txtVerifyPass", "open sesame");
-  env.FailNthRename(1, err::kPermissionDenied);
+  env.FailNthRename(2, err::kPermissionDenied);  // the first is the change note's
   fx.messages.expect(msg::RegistryNotWritable(err::kPermissionDenied));
   click("cmdChangePassOK");
 
