@@ -41,11 +41,14 @@ void ReconfigureDialog::buildControls() {
   fraReconfigureWait_ = new QGroupBox(this);
   fraReconfigureWait_->setObjectName(QStringLiteral("fraReconfigureWait"));
   lblReconfigureWait_ = MakeLabel(fraReconfigureWait_, "lblReconfigureWait", tm::kReconfigureWait);
+  lblReconfigureWait_->setWordWrap(true);
   Gauge5_ = MakeGaugeBar(fraReconfigureWait_, "Gauge5");
   gauge_ = std::make_unique<ProgressGauge>(Gauge5_);
   auto* wait = new QVBoxLayout(fraReconfigureWait_);
   wait->addWidget(lblReconfigureWait_);
   wait->addWidget(Gauge5_);
+  wait->addStretch();
+  fraReconfigureWait_->setAutoFillBackground(true);
   fraReconfigureWait_->hide();
 
   lblCurrent_ = MakeLabel(this, "lblCurrent", "");
@@ -69,7 +72,6 @@ void ReconfigureDialog::buildControls() {
   buttons->addWidget(cmdReconfigure_);
   buttons->addWidget(cmdCancel_);
   auto* top = new QVBoxLayout(this);
-  top->addWidget(fraReconfigureWait_);
   top->addWidget(lblCurrent_);
   top->addWidget(lblNewMax_);
   top->addLayout(field);
@@ -86,6 +88,10 @@ void ReconfigureDialog::buildControls() {
 
 void ReconfigureDialog::activate() {
   OpenDiaryState& s = ctx_.state;
+  // The frame covers the dialog while the file is measured: laid out among
+  // the other controls, it would be squeezed into the room they leave.
+  fraReconfigureWait_->setGeometry(rect());
+  fraReconfigureWait_->raise();
   fraReconfigureWait_->show();
   fraReconfigureWait_->repaint();
   gauge_->setMax(s.EntryCount + 1);
@@ -164,6 +170,7 @@ ReconfiguringDialog::ReconfiguringDialog(AppContext& ctx, int new_words, QWidget
   setObjectName(QStringLiteral("frmReconfiguring"));
   setWindowTitle(ToQString(tm::kReconfiguringCaption));
   lblReconfiguring_ = MakeLabel(this, "lblReconfiguring", tm::kReconfiguring);
+  lblReconfiguring_->setWordWrap(true);
   Gauge2_ = MakeGaugeBar(this, "Gauge2");
   gauge_ = std::make_unique<ProgressGauge>(Gauge2_);
   auto* top = new QVBoxLayout(this);

@@ -19,6 +19,14 @@ namespace tm = transfer_messages;
 const Entries kDiary = {
     {"03-01-1996", "First."}, {"03-05-1996", std::string(700, 'w')}, {"03-10-1996", "Third."}};
 
+// The label's whole text fits in the room the window gives it.
+bool ShownWhole(const QLabel& l) {
+  const QRect room = l.contentsRect();
+  const int wrap = l.wordWrap() ? Qt::TextWordWrap : 0;
+  const QRect needed = l.fontMetrics().boundingRect(room, wrap | Qt::AlignLeft | Qt::AlignTop, l.text());
+  return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
 class ReconfigureWindow : public TransferWindowTest {
  protected:
   int registryWords() {
@@ -195,6 +203,22 @@ TEST_F(ReconfigureWindow, TheProgressWindowShowsItsLabelAndGauge) {
   EXPECT_EQ(text(work, "lblReconfiguring"), "Quillbook is now reconfiguring your diary file. Please wait...");
   EXPECT_NE(get<QProgressBar>(work, "Gauge2"), nullptr);
   SaveScreenshot(work, QStringLiteral("frmReconfiguring"));
+  EXPECT_TRUE(ShownWhole(*get<QLabel>(work, "lblReconfiguring"))) << "the label is cut off";
+}
+
+TEST_F(ReconfigureWindow, TheAnalysingFrameShowsItsLabelWhole) {
+  openDiary(kDiary);
+  ReconfigureDialog dlg(f.ctx);
+  // Looked at while the frame is up: the gauge moves once per record measured.
+  int seen = 0;
+  QObject::connect(get<QProgressBar>(dlg, "Gauge5"), &QProgressBar::valueChanged, &dlg, [&] {
+    ++seen;
+    EXPECT_TRUE(get<QGroupBox>(dlg, "fraReconfigureWait")->isVisible());
+    EXPECT_TRUE(ShownWhole(*get<QLabel>(dlg, "lblReconfigureWait"))) << "the label is cut off";
+    if (seen == 1) SaveScreenshot(dlg, QStringLiteral("frmReconfigure-measuring"));
+  });
+  run(dlg, [&](QDialog& d) { alt(d, Qt::Key_C); });
+  EXPECT_GT(seen, 0);
 }
 
 TEST(TypedWords, TakesTheWholePartOfTheLeadingNumber) {
