@@ -18,6 +18,12 @@ constexpr std::string_view kLineEnd = "\r\n";
 // Key values beyond this shift every character out of range whatever their
 // exact size, so clamping them changes nothing but keeps the arithmetic safe.
 constexpr double kKeyMagnitudeLimit = 1e6;
+// Every key ever made has values 1 to 10. Another value is damage, and using
+// it would be worse than refusing: scrambling with it can make a CR or LF
+// inside a line, so the next rewrite would leave a registry whose rows no
+// longer line up.
+constexpr int kLowestKeyValue = 1;
+constexpr int kHighestKeyValue = 10;
 
 int ToInt(double v, double limit = 2147483647.0) {
   if (std::isnan(v)) return 0;
@@ -149,6 +155,12 @@ Status DecodeRegistry(std::string_view bytes, OpenDiaryState* s) {
     if (!st.ok()) return st;
     s->ScrambleKey[static_cast<size_t>(i)] =
         ToInt(NumericValue(line) / kKeyStorageFactor, kKeyMagnitudeLimit);
+  }
+  for (int i = 0; i < kKeyLength; ++i) {
+    const int k = s->ScrambleKey[static_cast<size_t>(i)];
+    if (k < kLowestKeyValue || k > kHighestKeyValue)
+      return Status::Error(err::kIllegalShift,
+                           "key value " + std::to_string(i + 1) + " is " + std::to_string(k) + ", not 1 to 10");
   }
   s->ScrambleMode = 0;
   const ScrambleKeyValues& key = s->ScrambleKey;

@@ -263,7 +263,12 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"CodeThatUnscramblesAbove255",
                [](const std::string& g) { return ReplaceLine(g, 22, "\xF9\xFA"); },  // 250 + key value 7
                err::kIllegalShift},
-        Damage{"EmptyFile", [](const std::string&) { return std::string(); }, err::kInputPastEnd}),
+        Damage{"EmptyFile", [](const std::string&) { return std::string(); }, err::kInputPastEnd},
+        // A key value the program never makes: rewriting with it could put a
+        // line end inside a scrambled line.
+        Damage{"KeyValueAboveTen", [](const std::string& g) { return ReplaceLine(g, 1, " 117"); },
+               err::kIllegalShift},
+        Damage{"KeyValueZero", [](const std::string& g) { return ReplaceLine(g, 19, " 0"); }, err::kIllegalShift}),
     ::qb::test::RowName());
 
 TEST_F(RegistryTest, RowsReadBeforeTheCutStayInMemory) {
