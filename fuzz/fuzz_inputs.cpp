@@ -128,14 +128,20 @@ bool SameRegistryValues(const OpenDiaryState& a, const OpenDiaryState& b) {
   return true;
 }
 
-// Both readers of registry bytes; returns the decoder's verdict and state.
-Status ReadBothWays(std::string_view bytes, OpenDiaryState* s) {
+// Both readers of registry bytes; returns the decoder's verdict and state. A
+// file the tool's scan finds sound must be one the program reads.
+Status ReadBothWays(Rules& rules, std::string_view bytes, OpenDiaryState* s) {
   const tool::RegistryScan scan = tool::ScanRegistry(bytes);
   for (const auto& row : scan.rows) {
     (void)tool::ForOutput(row.owner_name);
     (void)tool::IsPlainFileName(row.file_name);
   }
-  return DecodeRegistry(bytes, s);
+  const Status decoded = DecodeRegistry(bytes, s);
+  rules.Require(!scan.problems.empty() || decoded.ok(),
+                "check calls a registry sound that the program refuses");
+  if (decoded.ok() && scan.key_sound)
+    rules.Require(scan.key == s->ScrambleKey, "check and the program read other keys");
+  return decoded;
 }
 
 bool KeyIsSound(const ScrambleKeyValues& key) {
@@ -165,12 +171,13 @@ void ReadAsTheProgram(Rules& rules, std::string_view file, int words, unsigned p
   s.Row(1) = RegistryRow{"DIARY.QBJ", "Fuzz", "", words};
   s.CurrentDiary = 1;
   // The header's own password code, so that reading goes past the comparison.
+  std::string header;
+  bool header_read = false;
   {
     std::unique_ptr<DiaryFile> f;
-    std::string header;
-    if (DiaryFile::Open(env, s.DiaryPath(1), RecordLength(words), OpenMode::kReadOnly, &f).ok() &&
-        ReadRecordContent(s, *f, 1, &header).ok())
-      s.Row(1).PasswordCode = HeaderPassword(header);
+    header_read = DiaryFile::Open(env, s.DiaryPath(1), RecordLength(words), OpenMode::kReadOnly, &f).ok() &&
+                  ReadRecordContent(s, *f, 1, &header).ok();
+    if (header_read) s.Row(1).PasswordCode = HeaderPassword(header);
   }
   FixedClock clock;
   MemoryGauge gauge1, gauge4;
@@ -195,6 +202,8 @@ void ReadAsTheProgram(Rules& rules, std::string_view file, int words, unsigned p
                   "the record shown is not an entry");
     rules.Require(s.BookmarkCount >= 0 && s.BookmarkCount <= kMaxBookmarks,
                   "more bookmarks than the table holds");
+    rules.Require(!header_read || file.empty() || header.size() >= kHeaderFixedLength,
+                  "a header shorter than its fixed fields was accepted");
   };
   s.RecordNumber = 0;
   const bool read = ReadCurrentEntry(s, svc);
@@ -266,7 +275,7 @@ int DiaryInputWords(unsigned char b) {
 std::string RegistryInput(std::string_view bytes) {
   Rules rules;
   OpenDiaryState s;
-  if (!ReadBothWays(bytes, &s).ok()) return rules.broken();
+  if (!ReadBothWays(rules, bytes, &s).ok()) return rules.broken();
   rules.Require(s.DiaryCount >= 0 && s.DiaryCount <= kMaxDiaries, "a diary count out of range was accepted");
   std::string again;
   const Status encoded = EncodeRegistry(s, RewrittenFinalSpaces(s.DiaryCount), &again);
@@ -293,7 +302,7 @@ std::string DiaryInput(std::string_view bytes) {
 std::string KeyDiskInput(std::string_view bytes) {
   Rules rules;
   OpenDiaryState s;
-  const Status decoded = ReadBothWays(bytes, &s);
+  const Status decoded = ReadBothWays(rules, bytes, &s);
   if (!decoded.ok() || !KeyIsSound(s.ScrambleKey)) return rules.broken();
   std::string disk;
   rules.Require(EncodeKeyDisk(s.ScrambleKey, &disk).ok(), "a sound key cannot be written to a key disk");
