@@ -136,7 +136,7 @@ Status ReadBothWays(Rules& rules, std::string_view bytes, OpenDiaryState* s) {
     (void)tool::ForOutput(row.owner_name);
     (void)tool::IsPlainFileName(row.file_name);
   }
-  const Status decoded = DecodeRegistry(bytes, s);
+  Status decoded = DecodeRegistry(bytes, s);
   rules.Require(!scan.problems.empty() || decoded.ok(),
                 "check calls a registry sound that the program refuses");
   if (decoded.ok() && scan.key_sound)

@@ -74,7 +74,9 @@ std::string DiaryInput(const Diary& d, unsigned char pick) {
     std::string mark = "Mark " + std::to_string(b);
     mark.resize(20, ' ');
     std::string record = std::to_string(2 + b % std::max<size_t>(d.entries.size(), 1));
-    header += mark + std::string(5 - record.size(), ' ') + record;
+    header += mark;
+    header.append(5 - record.size(), ' ');
+    header += record;
   }
   std::string bytes;
   bytes += static_cast<char>(words_byte);
