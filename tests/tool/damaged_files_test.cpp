@@ -255,6 +255,24 @@ std::vector<DamagedFile> RegistryRows() {
                                  .where = "GenInfo.qbg"});
     }
   }
+  // Counts and settings the rest of the file cannot back.
+  for (long long count : {2LL, 10LL, 11LL, 99999LL}) {
+    indep::Registry r = SoundRegistry();
+    r.diary_count = count;
+    rows.push_back(DamagedFile{.name = "DiaryCount" + std::to_string(count) + "WithOneRow",
+                               .registry = indep::RegistryBytes(r),
+                               .code = err::kInputPastEnd,
+                               .where = "GenInfo.qbg"});
+  }
+  for (int words : {0, 99, 1876}) {
+    indep::Registry r = SoundRegistry();
+    r.rows[0].words = words;
+    // The registry reads; the diary has no record length to be opened with.
+    rows.push_back(DamagedFile{.name = "WordsSetting" + std::to_string(words),
+                               .registry = indep::RegistryBytes(r),
+                               .code = err::kBadRecordLength,
+                               .where = "GenInfo.qbg: " + problem::AtLine(31)});
+  }
   rows.push_back(
       DamagedFile{.name = "RegistryEndsBeforeTheFinalLine",
                   .registry = JoinLines(std::vector<std::string>(lines.begin(), lines.begin() + needed)),
