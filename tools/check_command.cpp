@@ -11,6 +11,7 @@
 #include "data/registry.h"
 #include "output_text.h"
 #include "platform/date.h"
+#include "platform/numbers.h"
 #include "registry_scan.h"
 #include "tool_messages.h"
 
@@ -130,10 +131,57 @@ class DiaryChecker {
                                                     << 8;
   }
 
+  // The fields after the count, password and words setting: the editor font
+  // and the bookmarks, each in the form every writer stores it.
+  void CheckLooks(const std::string& header) {
+    const std::string at = problem::AtRecord(1);
+    if (header.size() < static_cast<size_t>(kHeaderFixedLength)) {
+      problems_.AddAt(at, problem::HeaderTooShort(header.size()));
+      return;
+    }
+    const std::string size = HeaderField(header, 65, 69);
+    if (!IsFontSize(size)) problems_.AddAt(at, problem::HeaderFieldNotOfItsForm("font size", size, "a size"));
+    struct Flag {
+      const char* name;
+      int from;
+    };
+    for (const Flag& f : {Flag{"bold setting", 70}, Flag{"italic setting", 75}, Flag{"underline setting", 80},
+                          Flag{"strikethrough setting", 85}}) {
+      const std::string value = HeaderField(header, f.from, f.from + 4);
+      if (value != "True" && value != "False")
+        problems_.AddAt(at, problem::HeaderFieldNotOfItsForm(f.name, ForOutput(value), "True or False"));
+    }
+    const std::string colour = HeaderField(header, 90, 99);
+    const auto rgb = WholeNumber(colour);
+    if (!rgb || *rgb < 0 || *rgb > 0xFFFFFF)
+      problems_.AddAt(at, problem::HeaderFieldNotOfItsForm("text colour", ForOutput(colour), "a colour"));
+    const size_t marks = header.size() - kHeaderFixedLength;
+    if (marks % kBookmarkFieldLength != 0) problems_.AddAt(at, problem::BookmarksCut(marks));
+    for (size_t b = 0; b < marks / kBookmarkFieldLength; ++b) {
+      const int p = kHeaderFixedLength + 1 + static_cast<int>(b) * kBookmarkFieldLength;
+      const std::string record = HeaderField(header, p + 20, p + 24);
+      if (!WholeNumber(record)) {
+        problems_.AddAt(at,
+                        problem::HeaderFieldNotOfItsForm("record number of bookmark " + std::to_string(b + 1),
+                                                         ForOutput(record), "a whole number"));
+      }
+    }
+  }
+
+  // Digits with an optional fraction, as the font command stores a size.
+  static bool IsFontSize(const std::string& text) {
+    const size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    auto digits = [](const std::string& t) { return t.find_first_not_of("0123456789") == std::string::npos; };
+    return !whole.empty() && digits(whole) && digits(fraction) && LeadingNumber(text) > 0;
+  }
+
   // The header's fields against the registry row and the file; the entry
   // count when it can be used to find the entries.
   std::optional<long long> CheckHeader(const std::string& header) {
     const std::string at = problem::AtRecord(1);
+    CheckLooks(header);
     if (HeaderPassword(header) != row_.password_code) problems_.AddAt(at, problem::HeaderPasswordMismatch());
     const std::string words_field = HeaderField(header, header::kWords);
     if (WholeNumber(words_field) != row_.words) {

@@ -15,10 +15,6 @@
 
 namespace qb::tool {
 
-bool Print(const std::string& text) {
-  return fwrite(text.data(), 1, text.size(), stdout) == text.size();
-}
-
 namespace {
 
 struct CommandLine {

@@ -324,6 +324,16 @@ inline std::string HeaderWordsMismatch(const std::string& field, int words) {
 inline std::string TooManyBookmarks(long long count) {
   return "the header holds " + std::to_string(count) + " bookmarks; at most 25 are possible";
 }
+inline std::string HeaderTooShort(size_t characters) {
+  return "the header holds " + std::to_string(characters) + " characters, fewer than its 99 fixed ones";
+}
+inline std::string HeaderFieldNotOfItsForm(const std::string& field, const std::string& value,
+                                           const std::string& form) {
+  return "the " + field + " \"" + value + "\" in the header is not " + form;
+}
+inline std::string BookmarksCut(size_t characters) {
+  return "the bookmarks take " + std::to_string(characters) + " characters, not 25 for each";
+}
 inline std::string BadDate(const std::string& text) {
   return "the date \"" + text + "\" is not a valid date";
 }

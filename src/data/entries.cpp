@@ -93,6 +93,25 @@ Status CheckEntryCount(DiaryFile* file, int count) {
   return Status::Ok();
 }
 
+// A header that is there must be whole: every writer stores at least the 99
+// fixed positions and a count in the signed form. A shorter header, or a
+// count that is no whole number, would read as a diary with fewer entries,
+// and the next new entry would be written over one that exists.
+Status CheckHeaderIsWhole(DiaryFile* file, const std::string& header) {
+  if (file == nullptr) return Status::Ok();  // no file: a diary without entries
+  uint64_t size = 0;
+  Status st = file->Size(&size);
+  if (!st.ok() || size == 0) return st;  // an empty file: the same
+  if (header.size() < static_cast<size_t>(kHeaderFixedLength))
+    return Status::Error(err::kInputPastEnd, "header of " + std::to_string(header.size()) +
+                                                 " characters, shorter than its fixed fields");
+  const std::string count = HeaderField(header, 1, 5);
+  const size_t sign = !count.empty() && (count[0] == '-' || count[0] == '+') ? 1 : 0;
+  const bool whole = sign < count.size() && count.find_first_not_of("0123456789", sign) == std::string::npos;
+  if (!whole) return Status::Error(err::kInputPastEnd, "entry count \"" + count + "\" is not a whole number");
+  return Status::Ok();
+}
+
 void TakeHeaderLooks(OpenDiaryState& s, Services& svc, const std::string& header) {
   EditorFont font = HeaderFont(header);
   // A header without font fields (a diary file that does not exist yet)
@@ -131,6 +150,8 @@ Status ReadEntryFromFile(OpenDiaryState& s, Services& svc, ReadOutcome* outcome)
   if (st.ok()) st = ScrambleQuietly(s, svc);
   if (!st.ok()) return st;
   const std::string header = s.WorkBuffer;
+  st = CheckHeaderIsWhole(file.get(), header);
+  if (!st.ok()) return st;
   s.EntryCount = HeaderEntryCount(header);
   if (HeaderPassword(header) != s.Row(s.CurrentDiary).PasswordCode) {
     *outcome = ReadOutcome::kPasswordMismatch;

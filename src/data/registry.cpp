@@ -19,6 +19,12 @@ constexpr std::string_view kLineEnd = "\r\n";
 // Key values beyond this shift every character out of range whatever their
 // exact size, so clamping them changes nothing but keeps the arithmetic safe.
 constexpr double kKeyMagnitudeLimit = 1e6;
+// Every key ever made has values 1 to 10. Another value is damage, and using
+// it would be worse than refusing: scrambling with it can make a CR or LF
+// inside a line, so the next rewrite would leave a registry whose rows no
+// longer line up.
+constexpr int kLowestKeyValue = 1;
+constexpr int kHighestKeyValue = 10;
 
 int ToInt(double v, double limit = 2147483647.0) {
   if (std::isnan(v)) return 0;
@@ -46,12 +52,16 @@ class LineWriter {
 class LineReader {
  public:
   explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
-  // The next line without its end; 62 when the file has no more lines.
+  // The next line without its end; 62 when the file has no more lines, or
+  // ends inside this one: every line the reader needs is followed by at
+  // least the final line of spaces, so a line without its end is a cut one
+  // and its value (" 5" of " 500") is not to be trusted.
   Status Next(std::string* line) {
     if (pos_ >= bytes_.size())
       return Status::Error(err::kInputPastEnd, "registry ends at line " + std::to_string(number_));
-    size_t end = bytes_.find_first_of("\r\n", pos_);
-    if (end == std::string_view::npos) end = bytes_.size();
+    const size_t end = bytes_.find_first_of("\r\n", pos_);
+    if (end == std::string_view::npos)
+      return Status::Error(err::kInputPastEnd, "registry ends inside line " + std::to_string(number_ + 1));
     line->assign(bytes_.substr(pos_, end - pos_));
     pos_ = end;
     if (pos_ < bytes_.size()) {
@@ -151,6 +161,12 @@ Status DecodeRegistry(std::string_view bytes, OpenDiaryState* s) {
     if (!st.ok()) return st;
     s->ScrambleKey[static_cast<size_t>(i)] =
         ToInt(LeadingNumber(line) / kKeyStorageFactor, kKeyMagnitudeLimit);
+  }
+  for (int i = 0; i < kKeyLength; ++i) {
+    const int k = s->ScrambleKey[static_cast<size_t>(i)];
+    if (k < kLowestKeyValue || k > kHighestKeyValue)
+      return Status::Error(err::kIllegalShift, "key value " + std::to_string(i + 1) + " is " +
+                                                   std::to_string(k) + ", not 1 to 10");
   }
   s->ScrambleMode = 0;
   const ScrambleKeyValues& key = s->ScrambleKey;

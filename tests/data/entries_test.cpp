@@ -373,6 +373,24 @@ INSTANTIATE_TEST_SUITE_P(
                      0, err::kInputPastEnd},
         DamagedDiary{"HeaderCutShort", [](DiaryFixture&, std::string& f) { f.resize(50); }, 0,
                      err::kInputPastEnd},
+        // Read as 0, these would show an empty diary whose next entry is
+        // written over the first one.
+        DamagedDiary{"CountNotANumber", [](DiaryFixture& fx, std::string& f) { SetHeaderCount(fx, f, "x3"); },
+                     0, err::kInputPastEnd},
+        DamagedDiary{"CountBlank", [](DiaryFixture& fx, std::string& f) { SetHeaderCount(fx, f, "     "); },
+                     0, err::kInputPastEnd},
+        DamagedDiary{"HeaderStringShorterThanItsFields",
+                     [](DiaryFixture&, std::string& f) {
+                       f[0] = 30;  // length field: the header string ends inside the font name
+                       f[1] = 0;
+                     },
+                     0, err::kInputPastEnd},
+        DamagedDiary{"HeaderStringEmpty",
+                     [](DiaryFixture&, std::string& f) {
+                       f[0] = 0;
+                       f[1] = 0;
+                     },
+                     0, err::kInputPastEnd},
         DamagedDiary{"CodeThatUnscramblesAbove255",
                      [](DiaryFixture& fx, std::string& f) {
                        f[static_cast<size_t>(fx.L()) + 2 + 1] = '\xFA';  // second character, key value 7

@@ -263,7 +263,22 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"CodeThatUnscramblesAbove255",
                [](const std::string& g) { return ReplaceLine(g, 22, "\xF9\xFA"); },  // 250 + key value 7
                err::kIllegalShift},
-        Damage{"EmptyFile", [](const std::string&) { return std::string(); }, err::kInputPastEnd}),
+        Damage{"EmptyFile", [](const std::string&) { return std::string(); }, err::kInputPastEnd},
+        // Row 3's words setting, the last line read, cut from " 103" to " 1".
+        Damage{"CutInsideTheLastLineRead",
+               [](const std::string& g) {
+                 const auto lines = Lines(g);
+                 std::string out;
+                 for (size_t i = 0; i < 38; ++i) out += lines[i] + "\r\n";
+                 return out + lines[38].substr(0, 2);
+               },
+               err::kInputPastEnd},
+        // A key value the program never makes: rewriting with it could put a
+        // line end inside a scrambled line.
+        Damage{"KeyValueAboveTen", [](const std::string& g) { return ReplaceLine(g, 1, " 117"); },
+               err::kIllegalShift},
+        Damage{"KeyValueZero", [](const std::string& g) { return ReplaceLine(g, 19, " 0"); },
+               err::kIllegalShift}),
     ::qb::test::RowName());
 
 TEST_F(RegistryTest, RowsReadBeforeTheCutStayInMemory) {

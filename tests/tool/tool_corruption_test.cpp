@@ -79,6 +79,20 @@ std::string RegistryWith(void (*change)(Registry&)) {
   return indep::RegistryBytes(r);
 }
 
+// The base diary with header positions from..to replaced by `value`, padded
+// to the field's width; a negative `length` stores only that much of it.
+std::string DiaryWithHeader(int from, int to, const std::string& value, int length = -1) {
+  const Diary d = BaseDiary();
+  std::string content = indep::HeaderContent(d);
+  std::string field = value;
+  field.resize(static_cast<size_t>(to - from + 1), ' ');
+  content.replace(static_cast<size_t>(from - 1), field.size(), field);
+  if (length >= 0) content.resize(static_cast<size_t>(length));
+  std::string bytes = DiaryWith(d);
+  bytes.replace(0, L, indep::Record(kMixedKey, content, L));
+  return bytes;
+}
+
 // Expected lines of check.
 const std::string kDiaryName = "BASE.QBJ (row 1)";
 std::string D(const std::string& what) {
@@ -173,6 +187,38 @@ const Corruption kCorruptions[] = {
        f.diary = DiaryWith(d);
      },
      1, [] { return DR(1, problem::TooManyBookmarks(28)); }},
+    // --- the font and bookmark fields, which the program reads as looks only
+    {"HeaderShorterThanItsFields", [](Files& f) { f.diary = DiaryWithHeader(1, 1, " ", 60); }, 1,
+     [] { return DR(1, problem::HeaderTooShort(60)); }},
+    {"FontSizeNotASize", [](Files& f) { f.diary = DiaryWithHeader(65, 69, "10pt"); }, 1,
+     [] { return DR(1, problem::HeaderFieldNotOfItsForm("font size", "10pt", "a size")); }},
+    {"FractionalFontSizeIsSound", [](Files& f) { f.diary = DiaryWithHeader(65, 69, "10.5"); }, 0,
+     [] { return std::string(); }},
+    {"ItalicNeitherTrueNorFalse", [](Files& f) { f.diary = DiaryWithHeader(75, 79, "-1"); }, 1,
+     [] { return DR(1, problem::HeaderFieldNotOfItsForm("italic setting", "-1", "True or False")); }},
+    {"ColourBeyondWhite", [](Files& f) { f.diary = DiaryWithHeader(90, 99, "16777216"); }, 1,
+     [] { return DR(1, problem::HeaderFieldNotOfItsForm("text colour", "16777216", "a colour")); }},
+    {"BookmarkCut",
+     [](Files& f) {
+       Diary d = BaseDiary();
+       d.bookmarks = {{"one", 2}, {"two", 3}};
+       std::string content = indep::HeaderContent(d);
+       content.resize(content.size() - 10);
+       f.diary = DiaryWith(d).replace(0, L, indep::Record(kMixedKey, content, L));
+     },
+     1, [] { return DR(1, problem::BookmarksCut(40)); }},
+    {"BookmarkRecordNotANumber",
+     [](Files& f) {
+       Diary d = BaseDiary();
+       d.bookmarks = {{"one", 2}};
+       std::string content = indep::HeaderContent(d);
+       content.replace(119, 5, "two  ");
+       f.diary = DiaryWith(d).replace(0, L, indep::Record(kMixedKey, content, L));
+     },
+     1,
+     [] {
+       return DR(1, problem::HeaderFieldNotOfItsForm("record number of bookmark 1", "two", "a whole number"));
+     }},
     // --- entries
     {"DatesOutOfOrder",
      [](Files& f) {

@@ -1,0 +1,375 @@
+#include "fuzz_inputs.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "data/diary_file.h"
+#include "data/entries.h"
+#include "data/header_layout.h"
+#include "data/registry.h"
+#include "data/scramble.h"
+#include "output_text.h"
+#include "platform/clock.h"
+#include "platform/cp1252.h"
+#include "platform/date.h"
+#include "platform/env.h"
+#include "platform/gauge.h"
+#include "platform/numbers.h"
+#include "registry_scan.h"
+
+namespace qb::fuzz {
+namespace {
+
+// How many records of one input the front-to-back pass looks at; enough to
+// pass every record of the longest input the scripts let the fuzzer make.
+constexpr int kMostRecordsRead = 128;
+
+Status Refused() {
+  return Status::Error(err::kPermissionDenied, "the fuzz input is read-only");
+}
+
+// One file of fuzz bytes, read-only; an attempted write is counted, because a
+// reader that writes is a fault in itself.
+class MemoryFile : public RandomFile {
+ public:
+  MemoryFile(std::string_view bytes, int* writes) : bytes_(bytes), writes_(writes) {}
+  Status ReadAt(uint64_t offset, size_t n, std::string* out) override {
+    out->clear();
+    if (offset < bytes_.size()) out->assign(bytes_.substr(static_cast<size_t>(offset), n));
+    return Status::Ok();
+  }
+  Status WriteAt(uint64_t, std::string_view) override {
+    ++*writes_;
+    return Refused();
+  }
+  Status Sync() override { return Status::Ok(); }
+  Status Size(uint64_t* size) override {
+    *size = bytes_.size();
+    return Status::Ok();
+  }
+
+ private:
+  std::string_view bytes_;
+  int* writes_;
+};
+
+// An installation holding exactly one file, the fuzz input; nothing can be
+// created, removed or renamed.
+class OneFileEnv : public Env {
+ public:
+  OneFileEnv(std::string path, std::string_view bytes) : path_(std::move(path)), bytes_(bytes) {}
+  int writes() const { return writes_; }
+
+  Status OpenRandom(const std::string& path, OpenMode mode, std::unique_ptr<RandomFile>* out) override {
+    if (path != path_)
+      return Status::Error(mode == OpenMode::kReadWriteCreate ? err::kPermissionDenied : err::kFileNotFound);
+    if (mode != OpenMode::kReadOnly) ++writes_;
+    *out = std::make_unique<MemoryFile>(bytes_, &writes_);
+    return Status::Ok();
+  }
+  Status NewWritable(const std::string&, std::unique_ptr<WritableFile>*) override {
+    ++writes_;
+    return Refused();
+  }
+  bool FileExists(const std::string& path) override { return path == path_; }
+  bool DirectoryExists(const std::string& path) override { return path == DirName(path_); }
+  Status FileSize(const std::string& path, uint64_t* size) override {
+    if (path != path_) return Status::Error(err::kFileNotFound);
+    *size = bytes_.size();
+    return Status::Ok();
+  }
+  Status RemoveFile(const std::string&) override {
+    ++writes_;
+    return Refused();
+  }
+  Status RenameFile(const std::string&, const std::string&) override {
+    ++writes_;
+    return Refused();
+  }
+  Status SyncDirectory(const std::string&) override { return Status::Ok(); }
+  Status ListDirectory(const std::string&, std::vector<std::string>* names) override {
+    *names = {path_.substr(path_.rfind('/') + 1)};
+    return Status::Ok();
+  }
+  bool IsRegularFile(const std::string& path) override { return path == path_; }
+  bool IsSymbolicLink(const std::string&) override { return false; }
+  Status CopyOwnership(const std::string&, const std::string&) override { return Refused(); }
+
+ private:
+  std::string path_;
+  std::string_view bytes_;
+  int writes_ = 0;
+};
+
+// Collects the first broken rule of one input.
+class Rules {
+ public:
+  void Require(bool holds, const std::string& rule) {
+    if (!holds && broken_.empty()) broken_ = rule;
+  }
+  std::string broken() const { return broken_; }
+
+ private:
+  std::string broken_;
+};
+
+bool SameRegistryValues(const OpenDiaryState& a, const OpenDiaryState& b) {
+  if (a.ScrambleKey != b.ScrambleKey || a.BackupOnExit != b.BackupOnExit || a.DiaryCount != b.DiaryCount ||
+      a.CurrentDiary != b.CurrentDiary || a.VerifyDateAtStartup != b.VerifyDateAtStartup ||
+      a.GaugeThresholdWords != b.GaugeThresholdWords || a.Reserved1 != b.Reserved1 ||
+      a.Reserved2 != b.Reserved2)
+    return false;
+  for (int r = 1; r <= a.DiaryCount; ++r) {
+    const RegistryRow &x = a.Row(r), &y = b.Row(r);
+    if (x.DiaryFileName != y.DiaryFileName || x.OwnerName != y.OwnerName ||
+        x.PasswordCode != y.PasswordCode || x.WordsSetting != y.WordsSetting)
+      return false;
+  }
+  return true;
+}
+
+// Both readers of registry bytes; returns the decoder's verdict and state. A
+// file the tool's scan finds sound must be one the program reads.
+Status ReadBothWays(Rules& rules, std::string_view bytes, OpenDiaryState* s) {
+  const tool::RegistryScan scan = tool::ScanRegistry(bytes);
+  for (const auto& row : scan.rows) {
+    (void)tool::ForOutput(row.owner_name);
+    (void)tool::IsPlainFileName(row.file_name);
+  }
+  Status decoded = DecodeRegistry(bytes, s);
+  rules.Require(!scan.problems.empty() || decoded.ok(),
+                "check calls a registry sound that the program refuses");
+  if (decoded.ok() && scan.key_sound)
+    rules.Require(scan.key == s->ScrambleKey, "check and the program read other keys");
+  return decoded;
+}
+
+bool KeyIsSound(const ScrambleKeyValues& key) {
+  return std::all_of(key.begin(), key.end(), [](int k) { return k >= 1 && k <= 10; });
+}
+
+// The stored form of a content decodes back to it; a trailing space is the
+// guard a writer adds when the scrambled text would end in a space.
+void CheckRecordRoundTrip(Rules& rules, const ScrambleKeyValues& key, const std::string& content,
+                          int record_length) {
+  std::string stored, back;
+  if (!EncodeRecord(key, content, record_length, &stored).ok()) return;
+  rules.Require(stored.size() == static_cast<size_t>(record_length - 2),
+                "an encoded record is not padded to its length");
+  rules.Require(DecodeRecord(key, stored, &back).ok(), "an encoded record does not decode");
+  rules.Require(back == content || back == content + " ", "a record does not decode to what was stored");
+}
+
+// The program's way of opening a diary and showing a record.
+void ReadAsTheProgram(Rules& rules, std::string_view file, int words, unsigned pick) {
+  const std::string dir = "/fuzz/";
+  OneFileEnv env(dir + "DIARY.QBJ", file);
+  OpenDiaryState s;
+  s.AppPath = dir;
+  s.ScrambleKey = kSeedKey;
+  s.DiaryCount = 1;
+  s.Row(1) = RegistryRow{"DIARY.QBJ", "Fuzz", "", words};
+  s.CurrentDiary = 1;
+  // The header's own password code, so that reading goes past the comparison.
+  std::string header;
+  bool header_read = false;
+  {
+    std::unique_ptr<DiaryFile> f;
+    header_read = DiaryFile::Open(env, s.DiaryPath(1), RecordLength(words), OpenMode::kReadOnly, &f).ok() &&
+                  ReadRecordContent(s, *f, 1, &header).ok();
+    if (header_read) s.Row(1).PasswordCode = HeaderPassword(header);
+  }
+  FixedClock clock;
+  MemoryGauge gauge1, gauge4;
+  Services svc;
+  svc.env = &env;
+  svc.clock = &clock;
+  svc.gauge1 = &gauge1;
+  svc.gauge4 = &gauge4;
+  s.GaugeThresholdWords = 1;  // every entry through the gauge path
+
+  const uint64_t length = static_cast<uint64_t>(RecordLength(words));
+  auto check_read = [&](bool read) {
+    if (!read) {
+      rules.Require(s.CurrentDiary == 0 && s.EntryCount == 0, "a failed read leaves the diary open");
+      return;
+    }
+    rules.Require(s.EntryCount >= 0 && s.EntryCount <= kMaxEntries + 1,
+                  "an entry count out of range was used");
+    rules.Require(s.EntryCount == 0 || static_cast<uint64_t>(s.EntryCount) * length + 2 <= file.size(),
+                  "an entry count the file cannot hold was accepted");
+    rules.Require(s.RecordNumber >= 2 && s.RecordNumber <= s.EntryCount + 2,
+                  "the record shown is not an entry");
+    rules.Require(s.BookmarkCount >= 0 && s.BookmarkCount <= kMaxBookmarks,
+                  "more bookmarks than the table holds");
+    rules.Require(!header_read || file.empty() || header.size() >= kHeaderFixedLength,
+                  "a header shorter than its fixed fields was accepted");
+  };
+  s.RecordNumber = 0;
+  const bool read = ReadCurrentEntry(s, svc).ok();
+  check_read(read);
+  if (read) {
+    s.RecordNumber = 2 + static_cast<int>(pick % static_cast<unsigned>(s.EntryCount + 1));
+    check_read(ReadCurrentEntry(s, svc).ok());
+  }
+  rules.Require(env.writes() == 0, "reading a diary tried to write");
+}
+
+// Front to back, as search, export and the tool read, with every header field.
+void ReadFrontToBack(Rules& rules, std::string_view file, int words) {
+  int writes = 0;
+  MemoryFile memory(file, &writes);
+  const int length = RecordLength(words);
+  RecordReader reader(memory, length, 4096);
+  std::string stored, content;
+  for (int n = 1; n <= kMostRecordsRead; ++n) {
+    bool end = false;
+    const Status s = reader.Next(&stored, &end);
+    if (end) break;
+    if (!s.ok()) {
+      rules.Require(s.is(err::kBadRecordLength) || s.is(err::kInputPastEnd),
+                    "a record failed without its number");
+      if (!reader.SkipTo(n + 1).ok()) break;
+      continue;
+    }
+    rules.Require(stored.size() <= static_cast<size_t>(length - 2), "a record string longer than its record");
+    if (!DecodeRecord(kSeedKey, stored, &content).ok()) continue;
+    CheckRecordRoundTrip(rules, kSeedKey, content, length);
+    if (n == 1) {
+      (void)HeaderEntryCount(content);
+      (void)HeaderWords(content);
+      (void)HeaderFont(content);
+      (void)WholeNumber(HeaderField(content, header::kEntryCount));
+      const int bookmarks = HeaderBookmarkCount(content);
+      rules.Require(bookmarks >= 0 && bookmarks <= kMaxBookmarks, "more bookmarks than the table holds");
+      for (int b = 1; b <= bookmarks; ++b) (void)HeaderBookmark(content, b);
+      // What the writers do to a header keeps everything from position 25.
+      std::string rewritten = content;
+      PutField(rewritten, 1, 24, std::string(24, ' '));
+      PutField(rewritten, 1, 5, " 1");
+      rules.Require(content.size() < 24 || rewritten.substr(24) == content.substr(24),
+                    "rewriting the count changed the fields after it");
+    } else {
+      (void)ParseDiaryDate(std::string_view(content).substr(0, std::min<size_t>(content.size(), 10)));
+    }
+    (void)tool::ForOutput(content);
+  }
+  rules.Require(writes == 0, "the record reader tried to write");
+  // Single records by number, also far past the end.
+  std::unique_ptr<DiaryFile> f;
+  OneFileEnv env("/fuzz/D.QBJ", file);
+  if (DiaryFile::Open(env, "/fuzz/D.QBJ", length, OpenMode::kReadOnly, &f).ok()) {
+    for (int n : {1, 2, 3, 1000, 9999, 10001, 2147483647}) (void)f->ReadString(n, &stored);
+    rules.Require(!f->ReadString(0, &stored).ok(), "record 0 was read");
+  }
+}
+
+}  // namespace
+
+int DiaryInputWords(unsigned char b) {
+  // The common small settings one by one, the rest of the range in steps.
+  if (b < 200) return kMinWords + b;
+  return 300 + (b - 200) * (kMaxWords - 300) / 55;
+}
+
+std::string RegistryInput(std::string_view bytes) {
+  Rules rules;
+  OpenDiaryState s;
+  if (!ReadBothWays(rules, bytes, &s).ok()) return rules.broken();
+  rules.Require(s.DiaryCount >= 0 && s.DiaryCount <= kMaxDiaries, "a diary count out of range was accepted");
+  std::string again;
+  const Status encoded = EncodeRegistry(s, RewrittenFinalSpaces(s.DiaryCount), &again);
+  rules.Require(encoded.ok() || encoded.is(err::kIllegalShift), "a decoded registry cannot be written back");
+  if (encoded.ok()) {
+    OpenDiaryState back;
+    rules.Require(DecodeRegistry(again, &back).ok(), "a rewritten registry does not decode");
+    rules.Require(SameRegistryValues(s, back), "a rewritten registry decodes to other values");
+  }
+  return rules.broken();
+}
+
+std::string DiaryInput(std::string_view bytes) {
+  if (bytes.size() < 2) return {};
+  Rules rules;
+  const int words = DiaryInputWords(static_cast<unsigned char>(bytes[0]));
+  const auto pick = static_cast<unsigned char>(bytes[1]);
+  const std::string_view file = bytes.substr(2);
+  ReadAsTheProgram(rules, file, words, pick);
+  ReadFrontToBack(rules, file, words);
+  return rules.broken();
+}
+
+std::string KeyDiskInput(std::string_view bytes) {
+  Rules rules;
+  OpenDiaryState s;
+  const Status decoded = ReadBothWays(rules, bytes, &s);
+  if (!decoded.ok() || !KeyIsSound(s.ScrambleKey)) return rules.broken();
+  std::string disk;
+  rules.Require(EncodeKeyDisk(s.ScrambleKey, &disk).ok(), "a sound key cannot be written to a key disk");
+  OpenDiaryState back;
+  rules.Require(DecodeRegistry(disk, &back).ok(), "a key disk does not decode");
+  rules.Require(back.ScrambleKey == s.ScrambleKey, "a key disk carries another key");
+  rules.Require(back.DiaryCount == 0 && back.BackupOnExit == 1 && back.GaugeThresholdWords == 500,
+                "a key disk carries other settings than the defaults");
+  const tool::RegistryScan scan = tool::ScanRegistry(disk);
+  rules.Require(scan.key_sound && scan.key == s.ScrambleKey, "the tool reads another key from a key disk");
+  return rules.broken();
+}
+
+std::string TextInput(std::string_view bytes) {
+  Rules rules;
+  // As stored bytes.
+  bool ok = false;
+  const std::string utf8 = cp1252::ToUtf8(bytes);
+  rules.Require(cp1252::FromUtf8(utf8, &ok) == bytes && ok, "stored text does not survive UTF-8 and back");
+  const std::string upper = cp1252::ToUpper(bytes);
+  rules.Require(upper.size() == bytes.size(), "upper case changed the length");
+  rules.Require(cp1252::EqualsIgnoreCase(bytes, upper), "a text differs from its upper case");
+  rules.Require(cp1252::ToUpper(upper) == upper, "upper case is not stable");
+  for (unsigned char c : bytes) {
+    const auto back = cp1252::FromUnicode(cp1252::ToUnicode(c));
+    rules.Require(back && *back == c, "a byte has no way back from its character");
+  }
+  const std::string shown = tool::ForOutput(bytes);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const auto c = static_cast<unsigned char>(shown[i]);
+    rules.Require(c >= 0x20 && c != 0x7F, "the tool's output holds a control character");
+    // U+0080..U+009F, the C1 controls, are C2 80..C2 9F in UTF-8.
+    rules.Require(!(c == 0xC2 && i + 1 < shown.size() && static_cast<unsigned char>(shown[i + 1]) < 0xA0),
+                  "the tool's output holds a C1 control character");
+  }
+  // As typed or pasted UTF-8, valid or not.
+  const std::string stored = cp1252::FromUtf8(bytes);
+  rules.Require(cp1252::FromUtf8(cp1252::ToUtf8(stored)) == stored, "converted text changes the second time");
+  return rules.broken();
+}
+
+std::string DateInput(std::string_view bytes) {
+  Rules rules;
+  if (const auto d = ParseDiaryDate(bytes)) {
+    rules.Require(IsValidDate(d->year, d->month, d->day), "a stored date that does not exist was accepted");
+    rules.Require(FormatDiaryDate(*d) == bytes, "a stored date does not print back as it was");
+  }
+  if (const auto d = ParseUserDate(bytes)) {
+    rules.Require(IsValidDate(d->year, d->month, d->day), "a typed date that does not exist was accepted");
+    rules.Require(ParseDiaryDate(FormatDiaryDate(*d)) == d, "a typed date does not survive the stored form");
+  }
+  int hour = -1, minute = -1;
+  if (ParseTwelveHourTime(bytes, &hour, &minute)) {
+    rules.Require(hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59, "a time out of range was accepted");
+  }
+  FixedClock clock;
+  const DateTime before = clock.Now();
+  if (clock.SetDate(bytes).ok()) {
+    rules.Require(ParseDiaryDate(bytes) == clock.Today(), "the clock took another date than the text");
+  } else {
+    rules.Require(clock.Now() == before, "a refused date moved the clock");
+  }
+  const DateTime before_time = clock.Now();
+  if (!clock.SetTime(bytes).ok()) rules.Require(clock.Now() == before_time, "a refused time moved the clock");
+  return rules.broken();
+}
+
+}  // namespace qb::fuzz

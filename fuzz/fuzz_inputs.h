@@ -1,0 +1,48 @@
+#pragma once
+// What each fuzz target does with one input, as plain functions, so that the
+// libFuzzer programs and the GoogleTest replay of the kept crash inputs drive
+// exactly the same readers. Each reads the bytes through the program's own
+// entry points and checks what must hold whatever the bytes; a broken rule is
+// returned as a sentence (empty when all held). Memory faults are left to the
+// sanitizers.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace qb::fuzz {
+
+// The key every seed of the diary target is scrambled with: each value 1..10,
+// the extremes side by side.
+inline constexpr std::array<int, 20> kSeedKey = {3, 1, 4, 1,  5, 9,  2, 6, 5, 3,
+                                                 5, 8, 9, 10, 1, 10, 2, 7, 8, 4};
+
+// Registry bytes: the program's decoder and the tool's line scan; a file the
+// decoder accepts re-encodes to one that decodes to the same values.
+std::string RegistryInput(std::string_view bytes);
+
+// Byte 0 picks the words setting (100..1875), byte 1 the record to show, the
+// rest is the diary file: read as the program opens a diary and moves to a
+// record, front to back as the long passes read it, and every header field.
+std::string DiaryInput(std::string_view bytes);
+int DiaryInputWords(unsigned char b);  // the words setting byte 0 stands for
+
+// A key-disk file (the registry's layout without rows), as a restore would
+// read it: decoded, scanned, and a sound key written back as a key disk that
+// decodes to the same key.
+std::string KeyDiskInput(std::string_view bytes);
+
+// Windows-1252 text both ways: stored bytes survive the trip to UTF-8 and
+// back, any UTF-8 comes back the same the second time, upper case keeps the
+// length, and the tool's output form holds no control character.
+std::string TextInput(std::string_view bytes);
+
+// Dates and times as stored and as typed: a parsed date is a real one and
+// prints back in the stored form.
+std::string DateInput(std::string_view bytes);
+
+// The import's reader of the transfer file TempFile.mrg gets its target here
+// (TransferInput, target fuzz_transfer, seeds in fuzz/corpus/transfer) once
+// that reader is part of src/data.
+
+}  // namespace qb::fuzz
