@@ -53,6 +53,7 @@
 #include "platform/qt/qt_print_device.h"
 #include "platform/qt/qt_text.h"
 #include "support/qt_fixture.h"
+#include "support/qt_keys.h"
 #include "support/temp_dir.h"
 #include "tool/tool_runner.h"
 #include "transfer/transfer_messages.h"
@@ -76,8 +77,21 @@ std::string FocusName() {
   return w ? w->objectName().toStdString() : std::string("<none>");
 }
 
+// A key press on `w` with the text X11 gives it: Delete carries "\x7f" and
+// Ctrl with a letter its control character, which QTest leaves out.
+void KeyOn(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  if ((mods & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
+    const QChar control(static_cast<char16_t>(key - Qt::Key_A + 1));
+    QTest::sendKeyEvent(QTest::Click, w, key, QString(control), mods);
+  } else if (!KeyboardText(key).isEmpty()) {
+    PressKey(w, key, mods);
+  } else {
+    QTest::keyClick(w, key, mods);
+  }
+}
+
 void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  if (QWidget* w = Focused()) QTest::keyClick(w, key, mods);
+  if (QWidget* w = Focused()) KeyOn(w, key, mods);
 }
 
 // Shift+Tab as X11 delivers it: Backtab, no text.
@@ -316,7 +330,7 @@ class YearTest : public ::testing::Test {
   void mainKey(Qt::Key key, Qt::KeyboardModifiers mods) {
     activateMain();
     window->editor()->setFocus();
-    QTest::keyClick(window->editor(), key, mods);
+    KeyOn(window->editor(), key, mods);
     activateMain();
   }
   // A button of the main window by its Alt mnemonic; the button presses
@@ -357,7 +371,7 @@ class YearTest : public ::testing::Test {
     ASSERT_GT(state.CurrentDiary, 0);
     ASSERT_EQ(state.EntryEditable, 1) << "today's entry takes typing";
     window->editor()->setFocus();
-    QTest::keyClick(window->editor(), Qt::Key_End, Qt::ControlModifier);
+    KeyOn(window->editor(), Qt::Key_End, Qt::ControlModifier);
     Type(text);
     open().entries[today()] += text;
     EXPECT_EQ(state.EntryModified, 1);
@@ -946,8 +960,8 @@ void YearTest::eraseToday(Answer answer) {
   gotoToday();  // the go-to records the pending edit
   ASSERT_EQ(state.EntryModified, 0);
   window->editor()->setFocus();
-  QTest::keyClick(window->editor(), Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(window->editor(), Qt::Key_Delete);
+  KeyOn(window->editor(), Qt::Key_A, Qt::ControlModifier);
+  KeyOn(window->editor(), Qt::Key_Delete);
   EXPECT_EQ(editorText(), QString());
   messages.expect(msg::EntryErased(), answer);
   nextDayAfterErase(answer);
