@@ -22,6 +22,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextEdit>
@@ -828,8 +829,11 @@ void YearTest::printRangeToPdf() {
   int at = 0;
   for (Date d : range) {
     SCOPED_TRACE(FormatDiaryDate(d));
-    const QString date_line = QString::fromStdString(PrintLongDate(FormatDiaryDate(d)));
-    const int date_at = text.indexOf(date_line, at);
+    // The text reader may close up the two spaces after the stars.
+    const QRegularExpression date_line(
+        QStringLiteral("\\*{5}\\s+") +
+        QRegularExpression::escape(QString::fromStdString(PrintLongDate(FormatDiaryDate(d)))));
+    const int date_at = static_cast<int>(text.indexOf(date_line, at));
     ASSERT_GE(date_at, 0) << "the date lines in date order: " << text.toStdString();
     const QString first_line = ann.entries.at(d).section(u'\n', 0, 0);
     at = text.indexOf(first_line, date_at);
