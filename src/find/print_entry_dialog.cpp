@@ -50,7 +50,8 @@ void PrintEntryDialog::buildControls() {
   cmdPrintOK_->setObjectName(QStringLiteral("cmdPrintOK"));
   cmdPrintCancel_ = new QPushButton(QString::fromLatin1(printmsg::kCancel), this);
   cmdPrintCancel_->setObjectName(QStringLiteral("cmdPrintCancel"));
-  for (QWidget* w : {static_cast<QWidget*>(txtPrintFrom_), static_cast<QWidget*>(txtPrintTo_)})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{optPrintCurrEntry_, optPrintToFrom_, txtPrintFrom_, txtPrintTo_})
     w->installEventFilter(this);
 
   setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
@@ -94,6 +95,13 @@ void PrintEntryDialog::onOptPrintToFromClicked() {
 }
 
 bool PrintEntryDialog::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == optPrintCurrEntry_ || watched == optPrintToFrom_) && IsOptionStepKey(event)) {
+    // The arrow keys choose the other option the way a click does, focus and all.
+    QRadioButton* other = watched == optPrintCurrEntry_ ? optPrintToFrom_ : optPrintCurrEntry_;
+    other->setFocus();
+    other->click();
+    return true;
+  }
   if (IsEnterKey(event)) {
     // Enter moves on; it never prints by itself.
     if (watched == txtPrintFrom_) {

@@ -270,6 +270,13 @@ void SearchDialog::normaliseDateBox(QLineEdit* box) {
 bool SearchDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut && (watched == txtSearchFrom_ || watched == txtSearchTo_))
     normaliseDateBox(static_cast<QLineEdit*>(watched));
+  if ((watched == optSearchAll_ || watched == optSearchFromTo_) && IsOptionStepKey(event)) {
+    // The arrow keys choose the other option the way a click does, focus and all.
+    QRadioButton* other = watched == optSearchAll_ ? optSearchFromTo_ : optSearchAll_;
+    other->setFocus();
+    other->click();
+    return true;
+  }
   if (IsEnterKey(event)) {
     if (watched == txtSearchFrom_) {
       txtSearchTo_->setFocus();

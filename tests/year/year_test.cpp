@@ -5,23 +5,27 @@
 // on most days for 300 days, the program's clock moved on one day at a time
 // through the date dialog. On the way: bookmarks and going to them, a hide
 // and a reopen behind the password, a second diary written in now and then,
-// a change of password, a removal and a reinstatement, the settings, an exit
-// with back-ups and a restart on the same folder. At the end quillbook-tool
-// dumps each diary exactly as it was typed, day by day, and finds nothing
-// wrong with the installation.
-//
-// Steps whose windows are still to come are named phases that do nothing
-// yet; what they will drive is written beside them, and the final comparison
-// holds whichever of them run.
+// a change of password, a search with ticked matches printed, a range
+// printed to a PDF file, an export of three weeks imported into the second
+// diary, a reconfigure to shorter entries, a removal and a reinstatement, the
+// settings, an exit with back-ups and a restart on the same folder. At the
+// end quillbook-tool dumps each diary exactly as it was typed (the imported
+// days merged in), day by day, and finds nothing wrong with the installation.
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
+#include <QTextEdit>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -43,12 +47,17 @@
 #include "app/entry_editor.h"
 #include "app/main_window.h"
 #include "data/registry.h"
+#include "find/print_job_dialog.h"
 #include "open/open_messages.h"
 #include "platform/date.h"
 #include "platform/qt/long_date.h"
+#include "platform/qt/qt_print_device.h"
+#include "platform/qt/qt_text.h"
 #include "support/qt_fixture.h"
+#include "support/qt_keys.h"
 #include "support/temp_dir.h"
 #include "tool/tool_runner.h"
+#include "transfer/transfer_messages.h"
 
 namespace qb::test {
 namespace {
@@ -69,8 +78,27 @@ std::string FocusName() {
   return w ? w->objectName().toStdString() : std::string("<none>");
 }
 
+// A key press on `w` with the text X11 gives it: Delete carries "\x7f" and
+// Ctrl with a letter its control character, which QTest leaves out.
+void KeyOn(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  if ((mods & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
+    const QChar control(static_cast<char16_t>(key - Qt::Key_A + 1));
+    QTest::sendKeyEvent(QTest::Click, w, key, QString(control), mods);
+  } else if (!KeyboardText(key).isEmpty()) {
+    PressKey(w, key, mods);
+  } else {
+    QTest::keyClick(w, key, mods);
+  }
+}
+
 void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  if (QWidget* w = Focused()) QTest::keyClick(w, key, mods);
+  if (QWidget* w = Focused()) KeyOn(w, key, mods);
+}
+
+// Shift+Tab as X11 delivers it: Backtab, no text.
+void Backtab() {
+  if (QWidget* w = Focused())
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
 }
 
 // Enter as a real keyboard sends it ("\r").
@@ -168,6 +196,66 @@ Date NextDay(Date d) {
   return {d.year + 1, 1, 1};
 }
 
+// The date of day `n` of the year, day 0 being the first.
+Date DayDate(int n) {
+  Date d = kFirstDay;
+  for (int i = 0; i < n; ++i) d = NextDay(d);
+  return d;
+}
+
+// A date as a user types it in a hurry: "4-1-1996".
+QString ShortDate(Date d) {
+  return QStringLiteral("%1-%2-%3").arg(d.month).arg(d.day).arg(d.year);
+}
+
+std::set<std::string> FilesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    names.insert(e.path().filename().string());
+  return names;
+}
+
+// One record of a transfer file: a little-endian length, then the text in
+// the clear, padded with spaces to fill the record.
+std::string TransferRecord(const std::string& text, int record_length) {
+  const int capacity = record_length - 2;
+  std::string record;
+  record += static_cast<char>(capacity & 0xFF);
+  record += static_cast<char>((capacity >> 8) & 0xFF);
+  record += text;
+  record.resize(static_cast<size_t>(record_length), ' ');
+  return record;
+}
+
+// The transfer file of `entries` exported from a diary of `words`: a header
+// with the count in five places and the record length, then each entry's
+// date and text, lines ending in CR LF.
+std::string TransferFile(const std::vector<std::pair<Date, QString>>& entries, int words) {
+  const int length = RecordLength(words);
+  std::string count = std::to_string(entries.size());
+  count.resize(5, ' ');
+  std::string file = TransferRecord(count + std::to_string(length), length);
+  for (const auto& [day, text] : entries)
+    file += TransferRecord(FormatDiaryDate(day) + EditorToStored(text), length);
+  return file;
+}
+
+// The print dialog's "print to a file" as the user would choose it: every
+// job goes to a PDF at `path` through the program's own printer device.
+class PdfPrintSource : public PrintDeviceSource {
+ public:
+  explicit PdfPrintSource(std::string path) : path_(std::move(path)) {}
+  std::unique_ptr<PrintDevice> Choose() override {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(path_));
+    return std::make_unique<QtPrintDevice>(std::move(printer));
+  }
+
+ private:
+  std::string path_;
+};
+
 // Short entries that still vary: line breaks, a character beyond ASCII,
 // punctuation, and now and then a second paragraph.
 QString AnnsEntry(int n) {
@@ -243,7 +331,7 @@ class YearTest : public ::testing::Test {
   void mainKey(Qt::Key key, Qt::KeyboardModifiers mods) {
     activateMain();
     window->editor()->setFocus();
-    QTest::keyClick(window->editor(), key, mods);
+    KeyOn(window->editor(), key, mods);
     activateMain();
   }
   // A button of the main window by its Alt mnemonic; the button presses
@@ -260,6 +348,22 @@ class YearTest : public ::testing::Test {
     activateMain();
   }
 
+  // The page the printer gets for Ann's entries of `days`, printed one after
+  // another: the page header, then each entry's date block and its lines
+  // (short enough never to wrap).
+  std::vector<std::string> Printout(const std::vector<Date>& days) const {
+    std::vector<std::string> page = {"The following has been printed from Ann Lee's Diary:"};
+    for (Date d : days) {
+      const std::vector<std::string> date_block = {"", "*****  " + PrintLongDate(FormatDiaryDate(d)), ""};
+      page.insert(page.end(), date_block.begin(), date_block.end());
+      for (const QString& line : ann.entries.at(d).split(u'\n')) {
+        EXPECT_LT(line.size(), 78) << "a line that would wrap";
+        page.push_back(FromQString(line));
+      }
+    }
+    return page;
+  }
+
   TypedDiary& open() { return state.Row(state.CurrentDiary).DiaryFileName == ann.file ? ann : bob; }
   Date today() const { return clock.Today(); }
 
@@ -268,7 +372,7 @@ class YearTest : public ::testing::Test {
     ASSERT_GT(state.CurrentDiary, 0);
     ASSERT_EQ(state.EntryEditable, 1) << "today's entry takes typing";
     window->editor()->setFocus();
-    QTest::keyClick(window->editor(), Qt::Key_End, Qt::ControlModifier);
+    KeyOn(window->editor(), Qt::Key_End, Qt::ControlModifier);
     Type(text);
     open().entries[today()] += text;
     EXPECT_EQ(state.EntryModified, 1);
@@ -411,7 +515,7 @@ class YearTest : public ::testing::Test {
   ToolRun dumpWithTheTool(const TypedDiary& d, const std::string& password);
   void compareSoFar(const TypedDiary& d);
 
-  TempDir dir, floppy;
+  TempDir dir, floppy, out;  // out: printed files, outside the installation
   OpenDiaryState state;
   FixedClock clock{{kFirstDay, 8, 30, 0}};
   ScriptedMessages messages;
@@ -594,17 +698,264 @@ void YearTest::hideAndReopen() {
   compareSoFar(ann);
 }
 
-// Will drive: frmSearch for a word, ticking matches, printed to the recording PrintDevice.
-void YearTest::searchWithTicksPrinted() {}
+// Alt+S, "snow!" in lower case: every entry with "Snow!" is listed in date
+// order. Three matches are ticked with Alt+P, each reached from the list with
+// the arrow keys, and one is ticked and unticked; the ticks stay as the list
+// moves; Done (Alt+D) prints the ticked entries on the recording printer, one
+// page in list order.
+void YearTest::searchWithTicksPrinted() {
+  std::vector<Date> found;
+  for (const auto& [day, text] : ann.entries)
+    if (text.contains(QStringLiteral("snow!"), Qt::CaseInsensitive)) found.push_back(day);
+  int snowy_days = 0;
+  for (int n = 0; DayDate(n) <= today(); ++n)
+    if (n % 7 == 4 && n % 11 != 6) ++snowy_days;
+  ASSERT_EQ(static_cast<int>(found.size()), snowy_days) << "the year's texts give a snowy day in seven";
+  // A café with its euro, a walk by the river on a second line, a plain day.
+  const std::vector<Date> ticked = {DayDate(4 + 7 * 2), DayDate(4 + 7 * 3), DayDate(4 + 7 * 21)};
+  std::vector<int> ticked_rows;
+  for (Date d : ticked) {
+    const auto at = std::find(found.begin(), found.end(), d);
+    ASSERT_NE(at, found.end()) << FormatDiaryDate(d);
+    ticked_rows.push_back(static_cast<int>(at - found.begin()));
+  }
 
-// Will drive: frmPrintEntry printing a date range to a PDF file.
-void YearTest::printRangeToPdf() {}
+  RecordingPrintSource printers;
+  ctx.printers = &printers;
+  runner.on(QStringLiteral("frmSearch"), [&](QDialog& d) {
+    auto* list = d.findChild<QListWidget*>(QStringLiteral("lstSearchDates"));
+    auto* entry = d.findChild<QTextEdit*>(QStringLiteral("txtSearchEntry"));
+    auto* tick = d.findChild<QCheckBox*>(QStringLiteral("chkPrint"));
+    ASSERT_TRUE(list && entry && tick);
+    ExpectFocus("txtSearch");
+    Type(QStringLiteral("snow!"));
+    Enter();  // frmSearching searches and closes itself
+    QStringList dates;
+    for (Date day : found) dates << QString::fromStdString(FormatDiaryDate(day));
+    QStringList listed;
+    for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
+    EXPECT_EQ(listed, dates);
+    ExpectFocus("lstSearchDates");
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(entry->toPlainText(), ann.entries.at(found.front()));
+    // Down and Up to `row`, the list keeping the focus.
+    auto moveTo = [&](int row) {
+      while (list->currentRow() < row) Key(Qt::Key_Down);
+      while (list->currentRow() > row) Key(Qt::Key_Up);
+      EXPECT_EQ(entry->toPlainText(), ann.entries.at(found[static_cast<size_t>(row)]));
+    };
+    for (int row : ticked_rows) {
+      moveTo(row);
+      EXPECT_FALSE(tick->isChecked()) << "row " << row;
+      Key(Qt::Key_P, Qt::AltModifier);
+      EXPECT_TRUE(QTest::qWaitFor([tick] { return tick->isChecked(); }, 5000)) << "Alt+P ticks";
+      ExpectFocus("chkPrint");
+      Backtab();  // past the entry's text
+      Backtab();
+      ExpectFocus("lstSearchDates");
+    }
+    moveTo(ticked_rows.front());
+    EXPECT_TRUE(tick->isChecked()) << "a tick survives moving through the list";
+    // The first match ticked and unticked again is not printed.
+    moveTo(0);
+    EXPECT_FALSE(tick->isChecked());
+    Key(Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([tick] { return tick->isChecked(); }, 5000));
+    Key(Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([tick] { return !tick->isChecked(); }, 5000)) << "Alt+P again unticks";
+    Mnemonic(d, Qt::Key_D);
+  });
+  mainButtonKey("cmdSearch", Qt::Key_S);
+  ctx.printers = nullptr;
+  EXPECT_EQ(runner.opened().mid(runner.opened().size() - 3),
+            (QStringList{QStringLiteral("frmSearch"), QStringLiteral("frmSearching"),
+                         QStringLiteral("frmPrintEntries")}));
+  EXPECT_EQ(printers.chosen, 1);
+  EXPECT_TRUE(printers.device.ended);
+  EXPECT_FALSE(printers.device.cancelled);
+  EXPECT_EQ(printers.device.pages, (std::vector<std::vector<std::string>>{Printout(ticked)}));
+  EXPECT_EQ(printers.device.fonts, std::vector<std::string>(ticked.size(), state.Font.Name + " 11"));
+  EXPECT_EQ(state.CurrentDiary, 1) << "printing leaves the diary open";
+  EXPECT_EQ(state.EntryDate, FormatDiaryDate(today()));
+}
 
-// Will drive: frmExport of a range to drive A:, frmImport of it into Bob's diary (days added to `bob`).
-void YearTest::exportAndImportIntoSecondDiary() {}
+// Ctrl+P, the range option by the arrow key, two dates typed the short way
+// and in the wrong order, Enter to Print, Space: the three entries around
+// the end of March go to a PDF file, as when the print dialog is told to
+// print to a file.
+void YearTest::printRangeToPdf() {
+  const std::vector<Date> range = {DayDate(150), DayDate(151), DayDate(152)};
+  for (Date d : range) ASSERT_TRUE(ann.entries.count(d)) << FormatDiaryDate(d);
+  ASSERT_EQ(range.back(), (Date{1996, 4, 1}));
+  const std::string pdf = out.file("march.pdf");
+  PdfPrintSource printers(pdf);
+  ctx.printers = &printers;
+  runner.on(QStringLiteral("frmPrintEntry"), [&](QDialog& d) {
+    ExpectFocus("optPrintCurrEntry");
+    Key(Qt::Key_Down);  // the range option opens the date boxes
+    ExpectFocus("txtPrintFrom");
+    Type(ShortDate(range.back()));
+    Enter();
+    ExpectFocus("txtPrintTo");
+    Type(ShortDate(range.front()));
+    Enter();
+    ExpectFocus("cmdPrintOK");
+    Key(Qt::Key_Space);
+    EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("txtPrintFrom"))->text(), ShortDate(range.front()))
+        << "the dates change places";
+  });
+  mainKey(Qt::Key_P, Qt::ControlModifier);
+  ctx.printers = nullptr;
+  EXPECT_EQ(runner.opened().mid(runner.opened().size() - 2),
+            (QStringList{QStringLiteral("frmPrintEntry"), QStringLiteral("frmPrintEntries")}));
+  EXPECT_EQ(state.CurrentDiary, 1);
+  ASSERT_TRUE(Exists(pdf));
+  const std::string bytes = ReadFile(pdf);
+  ASSERT_GT(bytes.size(), 100u);
+  EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+  EXPECT_NE(bytes.find("/Count 1"), std::string::npos) << "one page";
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) {
+    std::printf("[ year ] pdftotext not installed: the PDF's text is not read back\n");
+    return;
+  }
+  QProcess reader;
+  reader.start(pdftotext, {QString::fromStdString(pdf), QStringLiteral("-")});
+  ASSERT_TRUE(reader.waitForFinished(10000));
+  ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+  const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+  EXPECT_TRUE(text.contains(QStringLiteral("The following has been printed from Ann Lee's Diary:")))
+      << text.toStdString();
+  int at = 0;
+  for (Date d : range) {
+    SCOPED_TRACE(FormatDiaryDate(d));
+    // The text reader may close up the two spaces after the stars.
+    const QRegularExpression date_line(
+        QStringLiteral("\\*{5}\\s+") +
+        QRegularExpression::escape(QString::fromStdString(PrintLongDate(FormatDiaryDate(d)))));
+    const int date_at = static_cast<int>(text.indexOf(date_line, at));
+    ASSERT_GE(date_at, 0) << "the date lines in date order: " << text.toStdString();
+    const QString first_line = ann.entries.at(d).section(u'\n', 0, 0);
+    at = text.indexOf(first_line, date_at);
+    EXPECT_GE(at, 0) << "the entry under its date: " << text.toStdString();
+    at = std::max(at, date_at);
+  }
+  EXPECT_FALSE(text.contains(QString::fromStdString(PrintLongDate(FormatDiaryDate(DayDate(149))))));
+  EXPECT_FALSE(text.contains(QString::fromStdString(PrintLongDate(FormatDiaryDate(DayDate(153))))));
+}
 
-// Will drive: frmReconfigure of Ann's diary to another words setting (the dump stays the same).
-void YearTest::reconfigure() {}
+// File > Export Entries: three weeks of Ann's diary, typed as today back to
+// the end of May, to drive A: (emptied first: the key disk goes). Bob copies
+// today's entry of Ann's into his own, in capitals, and imports the disk
+// through File > Import Entries: days he has no entry for are inserted, his
+// day with an entry takes Ann's text after an empty line, and today's is a
+// duplicate, contained in his text whatever the case.
+void YearTest::exportAndImportIntoSecondDiary() {
+  const Date from = DayDate(212), to = today();
+  ASSERT_EQ(from, (Date{1996, 5, 31}));
+  std::vector<std::pair<Date, QString>> exported;
+  for (const auto& [day, text] : ann.entries)
+    if (from <= day && day <= to) exported.emplace_back(day, text);
+  ASSERT_TRUE(exported.back().first == today()) << "today's entry goes too";
+  ASSERT_TRUE(Exists(floppy.file("GenInfo.qbg"))) << "the key disk is in drive A:";
+
+  const std::string from_text = FormatDiaryDate(from), to_text = FormatDiaryDate(to);
+  runner.on(QStringLiteral("frmExport"), [&](QDialog&) {
+    ExpectFocus("txtExportFrom");
+    Type(ShortDate(to));
+    Enter();
+    ExpectFocus("txtExportTo");
+    Type(ShortDate(from));
+    messages.expect(transfer_messages::InsertBlankDisk(from_text, to_text, 'A'), Answer::Ok)
+        .expect(transfer_messages::ExportSuccessful());
+    Enter();  // tidies the dates, puts them in order and exports
+  });
+  menuKey(Qt::Key_F, Qt::Key_E);
+  EXPECT_TRUE(messages.done());
+  EXPECT_EQ(FilesIn(floppy.path()), (std::set<std::string>{"TempFile.mrg"}));
+  EXPECT_EQ(ReadFile(floppy.file("TempFile.mrg")), TransferFile(exported, 250));
+  compareSoFar(ann);
+
+  switchTo(bob, {});
+  const Date bobs_day = DayDate(221);
+  ASSERT_TRUE(bob.entries.count(bobs_day)) << "Bob wrote on day 221";
+  write(QStringLiteral("Copied from Ann: ") + ann.entries.at(today()).toUpper());
+  // The merge as a user reads it, day by day.
+  int duplicates = 0;
+  std::map<Date, QString> merged = bob.entries;
+  for (const auto& [day, text] : exported) {
+    if (!merged.count(day)) {
+      merged[day] = text;
+    } else if (merged[day].contains(text, Qt::CaseInsensitive)) {
+      ++duplicates;
+    } else {
+      merged[day] += QStringLiteral("\n\n") + text;
+    }
+  }
+  EXPECT_EQ(duplicates, 1) << "today's entry is Bob's already";
+  EXPECT_EQ(merged.at(bobs_day), BobsEntry(221) + QStringLiteral("\n\n") + ann.entries.at(bobs_day));
+
+  // Bob's file once today's entry is recorded (the menu records it), and the disk.
+  const unsigned long long bob_bytes = (bob.entries.size() + 1) * RecordLength(100);
+  const unsigned long long disk_bytes = (exported.size() + 1) * RecordLength(250);
+  runner.on(QStringLiteral("frmImport"), [&](QDialog& d) {
+    ExpectFocus("cboImportDrive");
+    EXPECT_EQ(d.findChild<QComboBox*>(QStringLiteral("cboImportDrive"))->currentText(), QStringLiteral("A"));
+    messages.expect(transfer_messages::ImportSpace(bob_bytes + disk_bytes), Answer::Ok)
+        .expect(transfer_messages::Duplicates(duplicates));
+    Mnemonic(d, Qt::Key_O);
+  });
+  menuKey(Qt::Key_F, Qt::Key_I);
+  EXPECT_TRUE(messages.done());
+  bob.entries = merged;
+  EXPECT_EQ(state.Row(state.CurrentDiary).DiaryFileName, bob.file) << "Bob's diary is open again";
+  EXPECT_EQ(state.EntryCount, static_cast<int>(bob.entries.size()));
+  EXPECT_EQ(state.EntryDate, FormatDiaryDate(today()));
+  EXPECT_EQ(editorText(), bob.entries.at(today()));
+  EXPECT_EQ(state.EntryEditable, 1);
+  EXPECT_FALSE(Exists(dir.file("Merge.mrg")));
+  compareSoFar(bob);
+  switchTo(ann, QString::fromStdString(ann.password));
+}
+
+// File > Reconfigure: Ann's diary from 250 words an entry down to 150. The
+// file is rewritten with the shorter records, the registry and the header
+// agree on the new setting, and every entry reads as it was typed.
+void YearTest::reconfigure() {
+  constexpr int kNewWords = 150;
+  const int count = static_cast<int>(ann.entries.size());
+  const std::string file = dir.file(ann.file);
+  const unsigned long long bytes = static_cast<unsigned long long>(count + 1) * RecordLength(250) +
+                                   static_cast<unsigned long long>(kNewWords) * 8 * count;
+  runner.on(QStringLiteral("frmReconfigure"), [&](QDialog& d) {
+    ExpectFocus("txtMaxWords");
+    EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lblCurrent"))->text(),
+              QString::fromStdString(transfer_messages::CurrentSettingText(250)));
+    EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lblMinMax"))->text(),
+              QString::fromStdString(transfer_messages::MinMaxText(100)));
+    Type(QString::number(kNewWords));
+    messages.expect(transfer_messages::ReconfigureSpace(bytes), Answer::Ok)
+        .expect(transfer_messages::Reconfigured(kNewWords));
+    Enter();  // frmReconfiguring rewrites the file and closes itself
+  });
+  menuKey(Qt::Key_F, Qt::Key_C);
+  EXPECT_TRUE(messages.done());
+  EXPECT_EQ(runner.opened().mid(runner.opened().size() - 2),
+            (QStringList{QStringLiteral("frmReconfigure"), QStringLiteral("frmReconfiguring")}));
+  ASSERT_EQ(state.CurrentDiary, 1);
+  EXPECT_EQ(state.Row(1).WordsSetting, kNewWords);
+  EXPECT_EQ(std::filesystem::file_size(file), static_cast<uintmax_t>(count + 1) * RecordLength(kNewWords));
+  EXPECT_FALSE(Exists(dir.file("YouSeeMe.Not")));
+  EXPECT_EQ(editorText(), ann.entries.at(today()));
+  EXPECT_EQ(state.EntryEditable, 1);
+  OpenDiaryState disk;
+  ASSERT_TRUE(DecodeRegistry(ReadFile(dir.file("GenInfo.qbg")), &disk).ok());
+  EXPECT_EQ(disk.Row(1).WordsSetting, kNewWords) << "the registry on disk";
+  compareSoFar(ann);
+  const ToolRun check = RunTool({"--dir", dir.path(), "check"});
+  EXPECT_EQ(check.exit_code, 0) << Describe(check);
+  EXPECT_EQ(check.out, "") << "the header agrees with the registry";
+}
 
 // Today's recorded entry emptied (Ctrl+A, Delete): the question at the next
 // menu; No brings the text back, Yes drops the entry.
@@ -613,8 +964,8 @@ void YearTest::eraseToday(Answer answer) {
   gotoToday();  // the go-to records the pending edit
   ASSERT_EQ(state.EntryModified, 0);
   window->editor()->setFocus();
-  QTest::keyClick(window->editor(), Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(window->editor(), Qt::Key_Delete);
+  KeyOn(window->editor(), Qt::Key_A, Qt::ControlModifier);
+  KeyOn(window->editor(), Qt::Key_Delete);
   EXPECT_EQ(editorText(), QString());
   messages.expect(msg::EntryErased(), answer);
   nextDayAfterErase(answer);

@@ -126,6 +126,25 @@ TEST_F(PrintDialogTest, EnterMovesThroughTheDateBoxesWithoutPrinting) {
   EXPECT_EQ(printers.chosen, 0);
 }
 
+// The options have no letters: the arrow keys choose them, and choosing the
+// range that way puts the focus in the From box as a click does.
+TEST_F(PrintDialogTest, ArrowKeysChooseTheRangeWithTheFocusInItsFirstBox) {
+  Run([&](QDialog& d) {
+    QTest::keyClick(Option(d, "optPrintCurrEntry"), Qt::Key_Down);
+    EXPECT_TRUE(Option(d, "optPrintToFrom")->isChecked());
+    EXPECT_TRUE(Box(d, "txtPrintTo")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), Box(d, "txtPrintFrom"));
+    QTest::keyClicks(Box(d, "txtPrintFrom"), "03-01-1996");
+    Option(d, "optPrintToFrom")->setFocus();
+    QTest::keyClick(Option(d, "optPrintToFrom"), Qt::Key_Left);
+    EXPECT_TRUE(Option(d, "optPrintCurrEntry")->isChecked());
+    EXPECT_EQ(Box(d, "txtPrintFrom")->text(), "");
+    EXPECT_FALSE(Box(d, "txtPrintFrom")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), Option(d, "optPrintCurrEntry"));
+  });
+  EXPECT_EQ(printers.chosen, 0);
+}
+
 TEST_F(PrintDialogTest, AltCCancelsAndAltPPrints) {
   Run([&](QDialog& d) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);

@@ -182,6 +182,27 @@ TEST_F(SearchDialogTest, RangeOptionsByMnemonicSwitchTheDateBoxes) {
   });
 }
 
+// The arrow keys step between the two options as a click does: Down into
+// the range puts the focus in the From box, Up back to the whole diary
+// leaves it on that option.
+TEST_F(SearchDialogTest, ArrowKeysStepBetweenTheRangeOptionsFocusAndAll) {
+  OpenDiary(Daily({"one"}));
+  Run([&](QDialog& d) {
+    Option(d, "optSearchAll")->setFocus();
+    QTest::keyClick(Option(d, "optSearchAll"), Qt::Key_Down);
+    EXPECT_TRUE(Option(d, "optSearchFromTo")->isChecked());
+    EXPECT_TRUE(Box(d, "txtSearchFrom")->isEnabled());
+    EXPECT_EQ(Box(d, "txtSearchFrom")->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), Box(d, "txtSearchFrom"));
+    Option(d, "optSearchFromTo")->setFocus();
+    QTest::keyClick(Option(d, "optSearchFromTo"), Qt::Key_Up);
+    EXPECT_TRUE(Option(d, "optSearchAll")->isChecked());
+    EXPECT_EQ(Box(d, "txtSearchFrom")->text(), "FIRST");
+    EXPECT_FALSE(Box(d, "txtSearchFrom")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), Option(d, "optSearchAll"));
+  });
+}
+
 TEST_F(SearchDialogTest, ListsTheMatchesAndShowsTheFirstWithTheTextMarked) {
   OpenDiary(Daily({"The garden gate", "nothing here", "Garden party\r\nin the GARDEN", "gardens"}));
   Run([&](QDialog& d) {
