@@ -72,20 +72,6 @@ focus() {
   sleep 0.3
 }
 
-# A box that may come (a command another part of the program registers) is
-# answered with Escape when it does.
-maybe_escape() {
-  local title=$1
-  for _ in $(seq 15); do
-    if xdotool search --onlyvisible --name "$(title_pattern "$title")" >/dev/null 2>&1; then
-      focus "$title"
-      xdotool key Escape
-      return
-    fi
-    sleep 0.1
-  done
-}
-
 keys() { xdotool key --delay 60 "$@"; }
 type_text() { xdotool type --delay 60 "$1"; }
 
@@ -108,7 +94,8 @@ focus "Verify System Date/Time"   # the notice
 keys Return
 focus "Verify System Date/Time"   # the date dialog: month .. AM/PM, then OK
 keys Return Return Return Return Return Return Return
-maybe_escape "Create KeyDisk"
+focus "Create KeyDisk"            # the key-disk offer: No
+keys n
 focus "Create a New Diary?"
 keys Return                        # Yes, the default button
 focus "Create a New Diary"
