@@ -50,7 +50,19 @@ Status QtPrintDevice::PrintLine(std::string_view text) {
   const QRectF page = printer_->pageLayout().paintRectPixels(printer_->resolution());
   const QFontMetricsF metrics(painter_.font(), printer_.get());
   const double height = std::min(metrics.lineSpacing(), page.height() / kPageLines);
-  painter_.drawText(QPointF(0, y_ + metrics.ascent()), ToQString(std::string(text)));
+  const QString line = ToQString(std::string(text));
+  const double advance = metrics.horizontalAdvance(line);
+  if (advance > page.width() && advance > 0) {
+    // 78 wide letters without a space are wider than a page at 11 points:
+    // such a line is narrowed to fit rather than run off the paper's edge.
+    painter_.save();
+    painter_.translate(0, y_ + metrics.ascent());
+    painter_.scale(page.width() / advance, 1.0);
+    painter_.drawText(QPointF(0, 0), line);
+    painter_.restore();
+  } else {
+    painter_.drawText(QPointF(0, y_ + metrics.ascent()), line);
+  }
   y_ += height;
   return Status::Ok();
 }
@@ -86,6 +98,8 @@ void QtPrintDevice::Abort() {
 
 std::unique_ptr<PrintDevice> QtPrintDeviceSource::Choose() {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  // Margins a reader expects of a printed page; the dialog may change them.
+  printer->setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
   QPrintDialog dialog(printer.get(), parent_);
   if (dialog.exec() != QDialog::Accepted) return nullptr;
   return std::make_unique<QtPrintDevice>(std::move(printer));

@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include "data/print_layout.h"
 #include "find/print_entry_dialog.h"
@@ -319,6 +321,33 @@ TEST(QtPrintDevice, APdfOfAThreeEntryRangeHasItsPage) {
   ASSERT_GT(pdf.size(), 100u);
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_NE(pdf.find("/Count 1"), std::string::npos) << "one page";
+}
+
+// 78 of the widest letters without a space are wider than an A4 page at 11
+// points; every one of them must still be on the paper.
+TEST(QtPrintDevice, ALineOfWideLettersStaysOnThePage) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  test::TempDir dir;
+  const QString path = QString::fromStdString(dir.file("wide.pdf"));
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(path);
+  printer->setPageSize(QPageSize(QPageSize::A4));
+  printer->setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
+  QtPrintDevice device(std::move(printer));
+  ASSERT_TRUE(device.SetFont("DejaVu Sans", 11, false, false).ok());
+  ASSERT_TRUE(device.PrintLine(std::string(78, 'W')).ok());
+  ASSERT_TRUE(device.EndDocument().ok());
+  // Only what lies on the A4 sheet (595 x 842 points) is read back.
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"),
+             {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-x"), QStringLiteral("0"),
+              QStringLiteral("-y"), QStringLiteral("0"), QStringLiteral("-W"), QStringLiteral("595"),
+              QStringLiteral("-H"), QStringLiteral("842"), path, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished(30000));
+  const QString out = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_EQ(out.count(QLatin1Char('W')), 78) << out.toStdString();
 }
 
 }  // namespace
