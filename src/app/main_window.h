@@ -66,7 +66,6 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   // The font chooser; the program's uses QFontDialog, tests replace it.
   // Returns nothing when the user cancels.
   std::function<std::optional<EditorFont>(const EditorFont& current)> chooseFont;
-  std::optional<EditorFont> ChooseFontAndColour(const EditorFont& current);
 
   // Commands whose windows come with other parts of the program register
   // here by menu or button name ("mnuExport", "cmdGoto", ...).
@@ -93,10 +92,9 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
                       void (MainWindow::*slot)());
   void addSeparator(QMenu* menu, const char* name);
-  void onMenuAboutToShow();
   void setEnabled(const char* action, bool on);
 
-  // The parts of Buttons
+  // The parts of Buttons (main_window_buttons.cpp)
   bool closeOnAClockBehindTheDiary(const Date& today);
   void resetMovesAndMarks();
   void showBookmarkOfTheEntry();
@@ -106,12 +104,16 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void showCaptionAndCounts(bool open);
   void enableMovesAndEditing(bool open, const Date& today);
 
-  // Editor notifications
+  // The editor (main_window_editor.cpp): its notifications, the words-left
+  // estimate, filling and painting it, and an edit Record could not store.
   void onTxtEntryChanged();
   bool onTxtEntryKey(QKeyEvent* e);
   int wordsLeft() const;
+  void fillEditor(const std::string& cp1252);
+  void paintEditor(const QColor& background);
+  void keepUnstoredEdit(int count, int record, const std::string& text);
 
-  // Buttons
+  // Buttons (main_window_moves.cpp)
   void onCmdPreviousClicked();
   void onCmdNextClicked();
   void onCmdGotoClicked();
@@ -120,7 +122,13 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void onCmdMainExitClicked();
   void onOpenDiaryClicked();
 
-  // Menu commands
+  // Running a command (main_window_commands.cpp): the pending edit first,
+  // Buttons after; a registered command or "not available".
+  void runMenuCommand(QAction* a, void (MainWindow::*slot)());
+  void runRegistered(const QString& name, const std::string& caption);
+  void onMenuAboutToShow();
+
+  // Menu commands (main_window.cpp)
   void onMnuNewClicked();
   void onMnuOpenClicked();
   void onMnuConfigureClicked() { runRegistered("mnuConfigure", "Reconfigure"); }
@@ -137,11 +145,6 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void onMnuSettingsClicked() { runRegistered("mnuSettings", "Settings"); }
   void onMnuProgHelpClicked();
   void onMnuAboutClicked();
-
-  void fillEditor(const std::string& cp1252);
-  void paintEditor(const QColor& background);
-  void runRegistered(const QString& name, const std::string& caption);
-  void keepUnstoredEdit(int count, int record, const std::string& text);
 
   AppContext& ctx_;
   OpenDiaryState& s_;
