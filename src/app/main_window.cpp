@@ -76,8 +76,27 @@ void MainWindow::setEnabled(const char* name, bool on) {
 
 // ---- MainView / MainWindowApi -------------------------------------------
 
+namespace {
+// About one frame of the screen.
+constexpr qint64 kFrameMs = 16;
+}  // namespace
+
+// Long passes call this at every step. A paint within a frame of the last one
+// would never be seen, only slow the pass, so it is left to the event loop,
+// which paints the latest state at its next turn.
 void MainWindow::repaintMain() {
+  if (sinceRepaint_.isValid() && sinceRepaint_.elapsed() < kFrameMs) {
+    update();
+    return;
+  }
   repaint();
+  sinceRepaint_.start();
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  // The first paint of a window just shown is already on its way.
+  sinceRepaint_.start();
 }
 
 void MainWindow::showGaugeLabel(bool visible) {

@@ -3,6 +3,7 @@
 // place where entries are written, and rebuilds its buttons, menus and
 // captions from the open-diary state after every action (Buttons).
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <functional>
 #include <map>
@@ -80,6 +81,7 @@ class MainWindow : public QMainWindow, public MainWindowApi {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 
@@ -169,6 +171,9 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   DraftKeeper* drafts_ = nullptr;
   std::map<QString, QAction*> actions_;
   bool exited_ = false;
+  // Since the window last painted at once (or was shown): repaintMain paints
+  // at most once a frame.
+  QElapsedTimer sinceRepaint_;
   // The entry (diary row, record number) whose edit could not be stored:
   // Buttons leaves that edit in the editor rather than the stored text.
   std::pair<int, int> unstoredEdit_{0, 0};
