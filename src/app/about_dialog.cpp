@@ -2,11 +2,14 @@
 
 #include <QFont>
 #include <QHBoxLayout>
+#include <QIconEngine>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <map>
 
 namespace qb {
 namespace {
@@ -62,10 +65,37 @@ QPixmap QuillbookPixmap(int size) {
   return pm;
 }
 
+namespace {
+
+// The window icon, drawn only when a frame or a task bar asks for a size:
+// every window sets it as it is made, and most never show it, so drawing
+// every size up front would only slow the start.
+class QuillbookIconEngine : public QIconEngine {
+ public:
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::max(1, std::min(size.width(), size.height()));
+    QPixmap& drawn = drawn_[side];
+    if (drawn.isNull()) drawn = QuillbookPixmap(side);
+    return drawn;
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (int side : {16, 24, 32, 48, 64, 128}) sizes.append(QSize(side, side));
+    return sizes;
+  }
+  QIconEngine* clone() const override { return new QuillbookIconEngine(*this); }
+
+ private:
+  std::map<int, QPixmap> drawn_;
+};
+
+}  // namespace
+
 QIcon QuillbookIcon() {
-  QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(QuillbookPixmap(size));
-  return icon;
+  return QIcon(new QuillbookIconEngine);
 }
 
 AboutDialog::AboutDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {

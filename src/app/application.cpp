@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/deferred_icon_style.h"
 #include "app/main_window.h"
 #include "app/qt_help_service.h"
 #include "platform/qt/qt_message_service.h"
@@ -143,6 +144,8 @@ int RunApplication(int argc, char** argv) {
   QApplication app(qt_argc, o.qt_args.data());
   QApplication::setApplicationName(QStringLiteral("Quillbook"));
   QApplication::setQuitOnLastWindowClosed(false);
+  // The style the user or the platform chose, its icons loaded on first use.
+  QApplication::setStyle(new DeferredIconStyle(QApplication::style()->name()));
 
   ProgramClock clock;
   QtMessageService messages;

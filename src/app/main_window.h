@@ -3,6 +3,7 @@
 // place where entries are written, and rebuilds its buttons, menus and
 // captions from the open-diary state after every action (Buttons).
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <functional>
 #include <map>
@@ -66,7 +67,6 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   // The font chooser; the program's uses QFontDialog, tests replace it.
   // Returns nothing when the user cancels.
   std::function<std::optional<EditorFont>(const EditorFont& current)> chooseFont;
-  std::optional<EditorFont> ChooseFontAndColour(const EditorFont& current);
 
   // Commands whose windows come with other parts of the program register
   // here by menu or button name ("mnuExport", "cmdGoto", ...).
@@ -81,6 +81,7 @@ class MainWindow : public QMainWindow, public MainWindowApi {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 
@@ -93,10 +94,9 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
                       void (MainWindow::*slot)());
   void addSeparator(QMenu* menu, const char* name);
-  void onMenuAboutToShow();
   void setEnabled(const char* action, bool on);
 
-  // The parts of Buttons
+  // The parts of Buttons (main_window_buttons.cpp)
   bool closeOnAClockBehindTheDiary(const Date& today);
   void resetMovesAndMarks();
   void showBookmarkOfTheEntry();
@@ -106,12 +106,16 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void showCaptionAndCounts(bool open);
   void enableMovesAndEditing(bool open, const Date& today);
 
-  // Editor notifications
+  // The editor (main_window_editor.cpp): its notifications, the words-left
+  // estimate, filling and painting it, and an edit Record could not store.
   void onTxtEntryChanged();
   bool onTxtEntryKey(QKeyEvent* e);
   int wordsLeft() const;
+  void fillEditor(const std::string& cp1252);
+  void paintEditor(const QColor& background);
+  void keepUnstoredEdit(int count, int record, const std::string& text);
 
-  // Buttons
+  // Buttons (main_window_moves.cpp)
   void onCmdPreviousClicked();
   void onCmdNextClicked();
   void onCmdGotoClicked();
@@ -120,7 +124,13 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void onCmdMainExitClicked();
   void onOpenDiaryClicked();
 
-  // Menu commands
+  // Running a command (main_window_commands.cpp): the pending edit first,
+  // Buttons after; a registered command or "not available".
+  void runMenuCommand(QAction* a, void (MainWindow::*slot)());
+  void runRegistered(const QString& name, const std::string& caption);
+  void onMenuAboutToShow();
+
+  // Menu commands (main_window.cpp)
   void onMnuNewClicked();
   void onMnuOpenClicked();
   void onMnuConfigureClicked() { runRegistered("mnuConfigure", "Reconfigure"); }
@@ -137,11 +147,6 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void onMnuSettingsClicked() { runRegistered("mnuSettings", "Settings"); }
   void onMnuProgHelpClicked();
   void onMnuAboutClicked();
-
-  void fillEditor(const std::string& cp1252);
-  void paintEditor(const QColor& background);
-  void runRegistered(const QString& name, const std::string& caption);
-  void keepUnstoredEdit(int count, int record, const std::string& text);
 
   AppContext& ctx_;
   OpenDiaryState& s_;
@@ -166,6 +171,9 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   DraftKeeper* drafts_ = nullptr;
   std::map<QString, QAction*> actions_;
   bool exited_ = false;
+  // Since the window last painted at once (or was shown): repaintMain paints
+  // at most once a frame.
+  QElapsedTimer sinceRepaint_;
   // The entry (diary row, record number) whose edit could not be stored:
   // Buttons leaves that edit in the editor rather than the stored text.
   std::pair<int, int> unstoredEdit_{0, 0};

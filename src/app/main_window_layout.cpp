@@ -11,7 +11,7 @@
 #include "platform/qt/twips.h"
 
 // The main window's controls, menus and their places, in twips; the
-// behaviour is in main_window.cpp.
+// behaviour is in main_window.cpp and the files it names.
 
 namespace qb {
 
@@ -121,16 +121,7 @@ QAction* MainWindow::addCommand(QMenu* menu, const char* name, const QString& ca
   QAction* a = menu->addAction(caption);
   a->setObjectName(QString::fromLatin1(name));
   if (!key.isEmpty()) a->setShortcut(key);
-  connect(a, &QAction::triggered, this, [this, a, slot] {
-    // A shortcut reaches the command without its menu being opened; the
-    // pending entry is stored all the same, so no command can lose it.
-    if (s_.EntryModified == 1) {
-      Record();
-      Buttons();
-      if (!a->isEnabled()) return;
-    }
-    (this->*slot)();
-  });
+  connect(a, &QAction::triggered, this, [this, a, slot] { runMenuCommand(a, slot); });
   actions_[a->objectName()] = a;
   return a;
 }

@@ -38,7 +38,18 @@ bool StartUp::ReadTheRegistry() {
 
 void StartUp::ShowTheWindow() {
   window_.show();
-  QApplication::processEvents();
+  // A question asked now sits over the window, which is painted first. With
+  // nothing to ask, the first paint is left to the event loop, where it shows
+  // the diary already open instead of painting the window twice.
+  if (SomethingIsAskedOverTheWindow()) QApplication::processEvents();
+}
+
+bool StartUp::SomethingIsAskedOverTheWindow() const {
+  if (loaded_ == RegistryLoad::kFailed) return false;
+  if (s_.FirstRun == 1 || s_.VerifyDateAtStartup == 1) return true;
+  if (s_.DiaryCount <= 0) return false;
+  // The open-diary dialog, or the password prompt of the last diary.
+  return s_.CurrentDiary == 0 || !s_.Row(s_.CurrentDiary).PasswordCode.empty();
 }
 
 void StartUp::VerifyTheDate() {

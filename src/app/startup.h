@@ -23,6 +23,7 @@ class StartUp {
   // False when the process must end.
   bool ReadTheRegistry();
   void ShowTheWindow();
+  bool SomethingIsAskedOverTheWindow() const;
   void VerifyTheDate();
   void AskTheFirstRunQuestions();
   void OpenADiary();

@@ -53,6 +53,17 @@ TEST(AboutDialog, TheIconIsDrawnAtTheSizeAskedFor) {
   }
 }
 
+TEST(AboutDialog, TheWindowIconIsTheSameDrawingAtEverySizeAFrameAsksFor) {
+  const QIcon icon = QuillbookIcon();
+  EXPECT_EQ(icon.availableSizes(),
+            (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+  for (int size : {16, 20, 48, 128}) {
+    const QImage asked = icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(asked.size(), QSize(size, size));
+    EXPECT_EQ(asked, QuillbookPixmap(size).toImage().convertToFormat(QImage::Format_ARGB32)) << size;
+  }
+}
+
 struct InfoRow {
   int diaries;
   bool enabled;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/entry_editor.h"
+#include "app/font_command.h"
 #include "app/main_window.h"
 #include "data/diary_file.h"
 #include "data/entries.h"
@@ -87,6 +88,44 @@ const FontAndColour kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, FontCommand, ::testing::ValuesIn(kCases), RowName());
+
+// A stored font as the editor shows it: the size as stored unless it is no
+// size at all, the colour number taken apart into red, green and blue.
+TEST(StoredFont, TheEditorShowsTheStoredSizeStyleAndColour) {
+  const struct {
+    const char* name;
+    const char* size;
+    double shown;  // 0: the editor's size before
+    long colour;
+    QColor text;
+  } cases[] = {
+      {"a whole size", "14", 14, 255, QColor(255, 0, 0)},
+      {"a fractional size", "10.5", 10.5, 256L * 128, QColor(0, 128, 0)},
+      {"no number keeps the size", "big", 0, 65536L * 7 + 256L * 8 + 9, QColor(9, 8, 7)},
+      {"zero keeps the size", "0", 0, 0, QColor(0, 0, 0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget editor;
+    QFont before = editor.font();
+    before.setPointSizeF(11);
+    editor.setFont(before);
+    EditorFont f;
+    f.Name = "DejaVu Serif";
+    f.Size = c.size;
+    f.Italic = true;
+    f.Underline = true;
+    f.Colour = c.colour;
+    ApplyStoredFont(editor, f);
+    EXPECT_EQ(editor.font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_DOUBLE_EQ(editor.font().pointSizeF(), c.shown > 0 ? c.shown : 11.0);
+    EXPECT_TRUE(editor.font().italic());
+    EXPECT_TRUE(editor.font().underline());
+    EXPECT_FALSE(editor.font().bold());
+    EXPECT_EQ(editor.palette().color(QPalette::Text), c.text);
+    EXPECT_EQ(StoredColour(c.colour), c.text);
+  }
+}
 
 }  // namespace
 }  // namespace qb::test

@@ -617,3 +617,37 @@ TEST(MainWindowShortcuts, AKeyOfACommandThatWaitsForTheEntryRecordsItAndRunsTheC
 
 }  // namespace
 }  // namespace qb::test
+
+namespace qb::test {
+namespace {
+
+// A long pass asks for the window to be repainted at every step: it is
+// painted at once at most once a frame, and the event loop paints the latest.
+TEST(MainWindowRepaint, RepaintsWithinAFrameAreLeftToTheEventLoop) {
+  MainFixture f;
+  f.window->show();
+  QApplication::processEvents();
+  QTest::qWait(40);
+  struct PaintCount : QObject {
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+    int paints = 0;
+  } count;
+  f.window->centralWidget()->installEventFilter(&count);
+  f.window->repaintMain();
+  EXPECT_EQ(count.paints, 1);  // a frame since the last paint: at once
+  f.window->repaintMain();
+  f.window->repaintMain();
+  EXPECT_EQ(count.paints, 1);  // within the frame: left to the event loop
+  QApplication::processEvents();
+  EXPECT_EQ(count.paints, 2);
+  QTest::qWait(40);
+  const int before = count.paints;
+  f.window->repaintMain();
+  EXPECT_EQ(count.paints, before + 1);
+}
+
+}  // namespace
+}  // namespace qb::test

@@ -47,6 +47,16 @@ struct Start {
   std::unique_ptr<MainWindow> window;
 };
 
+// Counts the paints of a window's controls.
+struct PaintCount : QObject {
+  explicit PaintCount(QWidget* w) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
 TEST(StartUp, FirstRunInAnEmptyDirectory) {
   WindowFixture f;
   f.messages.expect(msg::VerifyDateFirstRun());
@@ -170,6 +180,53 @@ TEST(StartUp, AnUnreadableRegistryStillBringsUpTheWindow) {
   // Leaving does not replace the damaged registry with the little that was read.
   s.window->close();
   EXPECT_EQ(ReadFile(f.state.RegistryPath()), " 3\r\n 6\r\n");
+}
+
+}  // namespace
+}  // namespace qb::test
+
+namespace qb::test {
+namespace {
+
+// A prompt at start-up sits over a window already painted; with nothing to
+// ask, the window is painted once, by the event loop, with the diary open.
+TEST(StartUpPaint, TheWindowIsPaintedBeforeAPromptAndOnceWithoutOne) {
+  struct Case {
+    const char* name;
+    const char* password;
+    int current;
+    const char* prompt;  // the window that opens over the main window, if any
+  };
+  const Case cases[] = {
+      {"the last diary without a password", "", 1, nullptr},
+      {"the last diary behind its password", "SESAME", 1, "frmPassword"},
+      {"no diary open: the open-diary dialog", "", 0, "frmOpenFile"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowFixture f;
+    f.addDiary("Ann", "ANN.QBJ", c.password, 250, {{"03-14-1996", "Hello"}});
+    f.addDiary("Bob", "BOB.QBJ");
+    f.state.CurrentDiary = c.current;
+    f.saveRegistry();
+    Start s(f);
+    PaintCount count(s.window->centralWidget());
+    int paintedBeforePrompt = -1;
+    if (c.prompt)
+      f.runner.on(QString::fromLatin1(c.prompt), [&](QDialog& d) {
+        paintedBeforePrompt = count.paints;
+        d.reject();
+      });
+    ASSERT_TRUE(s.load());
+    if (c.prompt) {
+      EXPECT_GT(paintedBeforePrompt, 0);
+    } else {
+      EXPECT_EQ(count.paints, 0);
+      EXPECT_EQ(s.title(), QStringLiteral("Quillbook - Ann's Diary"));
+      QApplication::processEvents();
+      EXPECT_EQ(count.paints, 1);
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "app/font_command.h"
+
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QString>
+
+#include "platform/qt/qt_text.h"
+
+namespace qb {
+
+QColor StoredColour(long c) {
+  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                static_cast<int>((c >> 16) & 0xFF));
+}
+
+std::optional<EditorFont> ChooseFontAndColour(AppContext& ctx, QWidget* parent, const QFont& shown,
+                                              const EditorFont& current) {
+  QFont initial = shown;
+  initial.setFamily(ToQString(current.Name));
+  QFontDialog fonts(initial, parent);
+  fonts.setObjectName(QStringLiteral("dlgFont"));
+  fonts.setWindowTitle(QStringLiteral("Font"));
+  if (ctx.runner.run(fonts) != QDialog::Accepted) return std::nullopt;
+  const QFont f = fonts.selectedFont();
+  QColorDialog colours(StoredColour(current.Colour), parent);
+  colours.setObjectName(QStringLiteral("dlgColor"));
+  colours.setWindowTitle(QStringLiteral("Color"));
+  if (ctx.runner.run(colours) != QDialog::Accepted) return std::nullopt;
+  const QColor c = colours.selectedColor();
+  EditorFont chosen = current;
+  chosen.Name = FromQString(f.family()).substr(0, 40);
+  chosen.Size = QString::number(f.pointSizeF(), 'g', 5).toStdString();
+  chosen.Bold = f.bold();
+  chosen.Italic = f.italic();
+  chosen.Underline = f.underline();
+  chosen.Strikethrough = f.strikeOut();
+  chosen.Colour = c.red() + 256L * c.green() + 65536L * c.blue();
+  return chosen;
+}
+
+void ApplyStoredFont(QWidget& editor, const EditorFont& f) {
+  QFont font = editor.font();
+  font.setFamily(ToQString(f.Name));
+  bool ok = false;
+  const double size = QString::fromStdString(f.Size).toDouble(&ok);
+  if (ok && size > 0) font.setPointSizeF(size);
+  font.setBold(f.Bold);
+  font.setItalic(f.Italic);
+  font.setUnderline(f.Underline);
+  font.setStrikeOut(f.Strikethrough);
+  editor.setFont(font);
+  QPalette p = editor.palette();
+  p.setColor(QPalette::Text, StoredColour(f.Colour));
+  editor.setPalette(p);
+}
+
+}  // namespace qb

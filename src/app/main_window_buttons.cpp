@@ -1,0 +1,164 @@
+// Buttons: what the main window shows and offers for the open-diary state,
+// run after every action. Each part below is one thing the user sees.
+#include <QAction>
+#include <QDate>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include "app/app_messages.h"
+#include "app/draft_keeper.h"
+#include "app/entry_editor.h"
+#include "app/main_window.h"
+#include "data/bookmarks.h"
+#include "data/entries.h"
+#include "data/failure.h"
+#include "data/messages.h"
+#include "platform/qt/qt_text.h"
+
+namespace qb {
+
+namespace {
+
+QString LongDate(const std::string& diary_date) {
+  auto d = ParseDiaryDate(diary_date);
+  if (!d) return {};
+  return QLocale().toString(QDate(d->year, d->month, d->day), QLocale::LongFormat);
+}
+
+// The commands that act on the open diary.
+constexpr const char* kDiaryCommands[] = {"mnuImport", "mnuChangePassword", "mnuConfigure", "mnuRemoveDiary",
+                                          "mnuFont"};
+
+}  // namespace
+
+void MainWindow::Buttons() {
+  const auto offerDraft = qScopeGuard([this] { drafts_->afterButtons(); });
+  const Date today = ctx_.clock().Today();
+  if (closeOnAClockBehindTheDiary(today)) return;
+  resetMovesAndMarks();
+  const bool open = s_.CurrentDiary > 0;
+  if (open) {
+    showBookmarkOfTheEntry();
+    showOpenDiary();
+  } else {
+    showNoDiary(FormatDiaryDate(today));
+  }
+  enableDiaryListCommands();
+  // The date cannot change under an edit that is not recorded yet.
+  setEnabled("mnuSysDate", s_.EntryModified != 1);
+  if (!ParseDiaryDate(s_.EntryDate)) s_.EntryDate = FormatDiaryDate(today);
+  showCaptionAndCounts(open);
+  enableMovesAndEditing(open, today);
+}
+
+// A last entry after today means the clock is wrong: the diary is closed
+// rather than let entries go out of order, and the user may set the date.
+bool MainWindow::closeOnAClockBehindTheDiary(const Date& today) {
+  if (s_.CurrentDiary <= 0) return false;
+  auto last = ParseDiaryDate(s_.LastEntryDate);
+  if (!last || !(*last > today)) return false;
+  const int remembered = s_.CurrentDiary;
+  CloseDiaryState(s_);
+  const Answer a = ctx_.messages().show(msg::SystemClockFailure(s_.LastEntryDate));
+  setEditorText({});
+  if (a != Answer::Yes) return false;
+  ShowDateDialog();
+  repaintMain();
+  s_.CurrentDiary = remembered;
+  // A failure has been shown and has closed the diary again.
+  AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
+  Buttons();
+  return true;
+}
+
+void MainWindow::resetMovesAndMarks() {
+  gauge1Bar_->hide();
+  showGaugeLabel(false);
+  for (QPushButton* b : {cmdSearch_, cmdPrevious_, cmdNext_, cmdGoto_, cmdHide_}) b->setEnabled(false);
+  setEnabled("mnuPrintEntry", false);
+  setEnabled("mnuExport", false);
+  lblEntryMarked_->hide();
+}
+
+void MainWindow::showBookmarkOfTheEntry() {
+  if (s_.BookmarkCount <= 0) return;
+  // The same reading of a slot's number as the go-to and bookmark dialogs.
+  if (const int slot = BookmarkOfRecord(s_, s_.RecordNumber); slot > 0) {
+    lblEntryMarked_->setText(ToQString(TrimSpaces(BookmarkSlot(s_, slot).Name)));
+    lblEntryMarked_->show();
+  }
+}
+
+void MainWindow::showNoDiary(const std::string& todayText) {
+  s_.LastEntryDate = todayText;
+  s_.EntryDate = todayText;
+  fillEditor({});
+  txtEntry_->setMaxLength(0);
+  txtEntry_->setReadOnly(true);
+  for (const char* c : kDiaryCommands) setEnabled(c, false);
+}
+
+void MainWindow::showOpenDiary() {
+  // An edit that could not be stored stays in the editor instead of the
+  // stored text, so a later Record tries it again.
+  if (s_.EntryModified == 1 && unstoredEdit_ == std::pair(s_.CurrentDiary, s_.RecordNumber))
+    s_.SuppressChangeOnce = 0;
+  else
+    fillEditor(s_.EntryText);
+  txtEntry_->setReadOnly(false);
+  for (const char* c : kDiaryCommands) setEnabled(c, true);
+  txtEntry_->setMaxLength(EditorMaxLength(s_.Row(s_.CurrentDiary).WordsSetting));
+  cmdHide_->setEnabled(true);
+  if (s_.EntryCount > 0) {
+    setEnabled("mnuPrintEntry", true);
+    setEnabled("mnuExport", true);
+  }
+}
+
+void MainWindow::enableDiaryListCommands() {
+  setEnabled("mnuOpen", s_.DiaryCount != 0);
+  setEnabled("mnuCreateKey", s_.DiaryCount != 0);
+  // The only diary, open already, leaves nothing to open.
+  if (s_.DiaryCount == 1 && s_.CurrentDiary == 1) setEnabled("mnuOpen", false);
+  const bool offerOpen = s_.CurrentDiary <= 0 && s_.DiaryCount > 0;
+  lblOpenDiary_->setVisible(offerOpen);
+  picOpenDiary_->setVisible(offerOpen);
+}
+
+void MainWindow::showCaptionAndCounts(bool open) {
+  const QString title = open ? ToQString(s_.Row(s_.CurrentDiary).OwnerName) + QStringLiteral("'s Diary")
+                             : QStringLiteral("No diary in use");
+  setWindowTitle(QStringLiteral("Quillbook - ") + title);
+  lblWordsLeftCounter_->setText(QString::number(wordsLeft()));
+  lblCurrentDate_->setText(LongDate(s_.EntryDate));
+}
+
+// An entry is editable (white) only when it is the current day's; a stored
+// entry of an earlier day is permanent and stays grey. Moving back needs an
+// entry before this one, moving on a permanent entry to go to.
+void MainWindow::enableMovesAndEditing(bool open, const Date& today) {
+  s_.EntryEditable = 0;
+  paintEditor(QColor(192, 192, 192));
+  if (txtEntry_->isEnabled() && txtEntry_->isVisible()) txtEntry_->setFocus();
+  setEnabled("mnuBookmark", open && !s_.EntryText.empty());
+  if (s_.RecordNumber > 2 && open) {
+    cmdPrevious_->setEnabled(true);
+    cmdGoto_->setEnabled(true);
+    cmdSearch_->setEnabled(true);
+  }
+  auto shown = ParseDiaryDate(s_.EntryDate);
+  if (shown && *shown < today && !s_.EntryText.empty()) {
+    cmdNext_->setEnabled(true);
+    cmdGoto_->setEnabled(true);
+    cmdSearch_->setEnabled(true);
+    return;
+  }
+  if (open) {
+    s_.EntryEditable = 1;
+    paintEditor(Qt::white);
+  }
+}
+}  // namespace qb

@@ -1,0 +1,161 @@
+// The entry editor seen from the main window: filling and painting it, its
+// notifications (a changed text, a key), the words-left estimate, and Record,
+// the only place where an entry is written.
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScopeGuard>
+#include <algorithm>
+
+#include "app/app_messages.h"
+#include "app/draft_keeper.h"
+#include "app/entry_editor.h"
+#include "app/main_window.h"
+#include "data/entries.h"
+#include "data/messages.h"
+#include "platform/qt/keys.h"
+#include "platform/qt/qt_text.h"
+
+namespace qb {
+
+void MainWindow::fillEditor(const std::string& cp1252) {
+  // A programmatic fill is not an edit. The flag is cleared again even when
+  // the text was already there, so that it never swallows the user's first
+  // keystroke.
+  if (EditorToStored(txtEntry_->toPlainText()) != cp1252) {
+    s_.SuppressChangeOnce = 1;
+    setEditorText(cp1252);
+  }
+  s_.SuppressChangeOnce = 0;
+}
+
+void MainWindow::setEditorText(const std::string& cp1252) {
+  txtEntry_->setPlainText(StoredToEditor(cp1252));
+}
+
+void MainWindow::setEditorGrey() {
+  paintEditor(QColor(192, 192, 192));
+}
+
+void MainWindow::paintEditor(const QColor& background) {
+  QPalette p = txtEntry_->palette();
+  p.setColor(QPalette::Base, background);
+  txtEntry_->setPalette(p);
+}
+
+void MainWindow::setEditorMaxLength(int n) {
+  txtEntry_->setMaxLength(n);
+}
+
+int MainWindow::wordsLeft() const {
+  if (s_.CurrentDiary <= 0) return 0;
+  const int room = EditorMaxLength(s_.Row(s_.CurrentDiary).WordsSetting) - txtEntry_->storedLength();
+  return std::max(0, room) / 8;
+}
+
+void MainWindow::onTxtEntryChanged() {
+  const std::string editorText = EditorToStored(txtEntry_->toPlainText());
+  const bool differ = TrimSpaces(editorText) != TrimSpaces(s_.EntryText);
+  if (differ) {
+    setEnabled("mnuSysDate", false);
+    if (s_.SuppressChangeOnce != 1) s_.EntryModified = 1;
+  } else {
+    setEnabled("mnuSysDate", true);
+    s_.EntryModified = 0;
+  }
+  if (s_.SuppressChangeOnce != 1 && s_.EntryEditable == 0 && differ) {
+    setEditorText(s_.EntryText);  // nested notification: texts equal again
+    ctx_.messages().show(msg::PermanentEntry());
+  }
+  lblWordsLeftCounter_->setText(QString::number(wordsLeft()));
+  s_.SuppressChangeOnce = 0;
+}
+
+bool MainWindow::onTxtEntryKey(QKeyEvent* e) {
+  if (s_.EntryEditable == 0) return false;
+  if (IsEnterKey(e) && txtEntry_->toPlainText().isEmpty()) {
+    // An entry cannot begin with empty lines typed into an empty editor.
+    s_.EntryModified = 0;
+    return false;
+  }
+  return true;
+}
+
+void MainWindow::Record() {
+  const auto settleDraft = qScopeGuard([this] { drafts_->afterRecord(); });
+  unstoredEdit_ = {0, 0};
+  const int countBefore = s_.EntryCount;
+  const int recordBefore = s_.RecordNumber;
+  const std::string textBefore = s_.EntryText;
+  std::string text = EditorToStored(txtEntry_->toPlainText());
+  // Only spaces, line breaks and control characters: nothing to keep.
+  const bool blank =
+      std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) > 32; });
+  if (blank) {
+    fillEditor({});
+    text.clear();
+  }
+  // A stored entry has been emptied: it goes only when the user says so.
+  if (TrimSpaces(text).empty() && !s_.EntryText.empty()) {
+    if (ctx_.messages().show(msg::EntryErased()) != Answer::Yes) {
+      fillEditor(TrimSpaces(s_.EntryText));
+      s_.EntryModified = 0;
+      return;
+    }
+    s_.EntryCount -= 1;
+    if (!WriteCurrentEntry(s_, ctx_.services).ok()) {
+      keepUnstoredEdit(countBefore, recordBefore, textBefore);
+      return;
+    }
+    setEnabled("mnuSysDate", true);
+    s_.EntryModified = 0;
+    return;
+  }
+  if (!blank) {
+    const Date today = ctx_.clock().Today();
+    if (s_.EntryCount == 0) {
+      s_.EntryCount = 1;
+    } else {
+      auto last = ParseDiaryDate(s_.LastEntryDate);
+      auto shown = ParseDiaryDate(s_.EntryDate);
+      if (last && *last < today && shown != last) s_.EntryCount += 1;
+    }
+    if (s_.EntryCount > kMaxEntries) {
+      // The header cannot count a 10,000th entry; keep the text in the editor.
+      ctx_.messages().show(msg::DiaryFull());
+      keepUnstoredEdit(countBefore, recordBefore, textBefore);
+      return;
+    }
+    s_.RecordNumber = s_.EntryCount + 1;
+    s_.EntryText = TrimSpaces(text);
+    if (!WriteCurrentEntry(s_, ctx_.services).ok()) {
+      keepUnstoredEdit(countBefore, recordBefore, textBefore);
+      return;
+    }
+    setEnabled("mnuSysDate", true);
+  }
+  s_.EntryModified = 0;
+}
+
+void MainWindow::RecordPendingEdit() {
+  if (s_.EntryModified == 1) Record();
+}
+
+void MainWindow::keepUnstoredEdit(int count, int record, const std::string& text) {
+  if (s_.CurrentDiary <= 0) {
+    // The failure closed the diary; the text went with it.
+    s_.EntryModified = 0;
+    return;
+  }
+  // Refused, or a full disk: the file holds what it held, so the state goes
+  // back to that. Counting the entry anyway would put the next store one
+  // record too far, over a record never written. The editor keeps the text
+  // as an edit still to be recorded, so a later Record (at the exit at the
+  // latest) tries again.
+  s_.EntryCount = count;
+  s_.RecordNumber = record;
+  s_.EntryText = text;
+  s_.EntryModified = 1;
+  unstoredEdit_ = {s_.CurrentDiary, s_.RecordNumber};
+}
+}  // namespace qb

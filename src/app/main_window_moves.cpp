@@ -1,0 +1,75 @@
+// Moving through the diary from the main window's buttons: Previous, Next,
+// Goto, Search, Hide, and the picture that opens a diary. Each records a
+// pending edit first, except Next, which is offered only on a permanent entry.
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "app/main_window.h"
+#include "data/entries.h"
+#include "open/password_dialog.h"
+
+namespace qb {
+
+void MainWindow::onCmdPreviousClicked() {
+  RecordPendingEdit();
+  s_.RecordNumber -= 1;
+  AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
+  Buttons();
+}
+
+void MainWindow::onCmdNextClicked() {
+  s_.RecordNumber += 1;
+  AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
+  Buttons();
+}
+
+void MainWindow::onCmdGotoClicked() {
+  RecordPendingEdit();
+  runRegistered(QStringLiteral("cmdGoto"), "Goto");
+}
+
+void MainWindow::onCmdSearchClicked() {
+  RecordPendingEdit();
+  Buttons();
+  runRegistered(QStringLiteral("cmdSearch"), "Search");
+}
+
+void MainWindow::onOpenDiaryClicked() {
+  RecordPendingEdit();
+  ShowOpenDialog();
+  Buttons();
+}
+
+void MainWindow::onCmdHideClicked() {
+  RecordPendingEdit();
+  const int remembered = s_.CurrentDiary;
+  s_.EntryText.clear();
+  s_.CurrentDiary = 0;
+  s_.RecordNumber = 0;
+  s_.EntryCount = 0;
+  Buttons();
+  if (remembered > 0 && !s_.Row(remembered).PasswordCode.empty()) {
+    s_.CurrentDiary = remembered;
+    ShowPasswordPrompt(ctx_, this);
+    if (s_.CurrentDiary > 0) {
+      s_.SuppressChangeOnce = 1;
+      AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
+    }
+    Buttons();
+  }
+}
+
+void MainWindow::onCmdMainExitClicked() {
+  close();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+  if ((watched == picOpenDiary_ || watched == lblOpenDiary_) && e->type() == QEvent::MouseButtonRelease) {
+    if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+      onOpenDiaryClicked();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, e);
+}
+}  // namespace qb
