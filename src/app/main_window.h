@@ -114,6 +114,7 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void fillEditor(const std::string& cp1252);
   void paintEditor(const QColor& background);
   void keepUnstoredEdit(int count, int record, const std::string& text);
+  void forgetBookmarksOf(int record);
 
   // Buttons (main_window_moves.cpp)
   void onCmdPreviousClicked();

@@ -11,7 +11,9 @@
 #include "app/draft_keeper.h"
 #include "app/entry_editor.h"
 #include "app/main_window.h"
+#include "data/bookmarks.h"
 #include "data/entries.h"
+#include "data/failure.h"
 #include "data/messages.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
@@ -107,6 +109,7 @@ void MainWindow::Record() {
       keepUnstoredEdit(countBefore, recordBefore, textBefore);
       return;
     }
+    forgetBookmarksOf(recordBefore);
     setEnabled("mnuSysDate", true);
     s_.EntryModified = 0;
     return;
@@ -135,6 +138,19 @@ void MainWindow::Record() {
     setEnabled("mnuSysDate", true);
   }
   s_.EntryModified = 0;
+}
+
+// An erased entry's record is the next new entry's, so a bookmark left on it
+// would mark a day its owner never chose.
+void MainWindow::forgetBookmarksOf(int record) {
+  bool changed = false;
+  while (const int slot = BookmarkOfRecord(s_, record)) {
+    RemoveBookmark(s_, slot);
+    changed = true;
+  }
+  if (!changed) return;
+  if (const Status st = WriteBookmarks(s_, ctx_.services); !st.ok())
+    ReportDataFileFailure(s_, ctx_.services, st.code());
 }
 
 void MainWindow::RecordPendingEdit() {

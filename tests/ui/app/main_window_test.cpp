@@ -14,6 +14,7 @@
 #include "app/app_messages.h"
 #include "app/entry_editor.h"
 #include "app/main_window.h"
+#include "data/bookmarks.h"
 #include "data/diary_file.h"
 #include "data/entries.h"
 #include "data/messages.h"
@@ -207,6 +208,28 @@ TEST(MainWindow, ErasingAStoredEntryAsksFirst) {
     }
     EXPECT_EQ(f.state.EntryModified, 0);
   }
+}
+
+// The erased entry's record becomes the next new entry's: a bookmark left
+// on it would mark the next day written.
+TEST(MainWindow, ErasingAnEntryTakesItsBookmarkWithIt) {
+  MainFixture f;
+  const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Old"}, {"03-15-1996", "Today"}});
+  f.open(ann);
+  ASSERT_TRUE(AddBookmark(f.state, "Yesterday", 2));
+  ASSERT_TRUE(AddBookmark(f.state, "Keep", 3));
+  ASSERT_TRUE(WriteBookmarks(f.state, f.services).ok());
+  f.editor()->selectAll();
+  PressKey(f.editor(), Qt::Key_Delete);
+  f.messages.expect(msg::EntryErased(), Answer::Yes);
+  f.window->Record();
+  EXPECT_EQ(f.state.BookmarkCount, 1);
+  EXPECT_EQ(TrimSpaces(BookmarkSlot(f.state, 1).Name), "Yesterday");
+  // As a fresh opening reads it from the header.
+  f.state.RecordNumber = 0;
+  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
+  EXPECT_EQ(f.state.BookmarkCount, 1);
+  EXPECT_EQ(BookmarkOfRecord(f.state, 3), 0) << "the next entry's record is marked by nothing";
 }
 
 TEST(MainWindow, BlankTextIsNeverStoredAndEnterInAnEmptyEditorIsIgnored) {
