@@ -8,6 +8,7 @@
 #include "find/print_job_dialog.h"
 #include "find/print_messages.h"
 #include "platform/date.h"
+#include "platform/qt/focus.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
@@ -90,7 +91,7 @@ void PrintEntryDialog::onOptPrintCurrEntryClicked() {
 void PrintEntryDialog::onOptPrintToFromClicked() {
   txtPrintFrom_->setEnabled(true);
   txtPrintTo_->setEnabled(true);
-  txtPrintFrom_->setFocus();
+  FocusOnFromOption(optPrintToFrom_, txtPrintFrom_);
 }
 
 bool PrintEntryDialog::eventFilter(QObject* watched, QEvent* event) {
