@@ -22,6 +22,7 @@
 #include "find/search_progress_dialog.h"
 #include "platform/cp1252.h"
 #include "platform/date.h"
+#include "platform/qt/focus.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
@@ -260,7 +261,7 @@ void SearchDialog::onOptSearchFromToClicked() {
     SetBackground(box, kWhite);
     box->setEnabled(true);
   }
-  txtSearchFrom_->setFocus();
+  FocusOnFromOption(optSearchFromTo_, txtSearchFrom_);
 }
 
 void SearchDialog::normaliseDateBox(QLineEdit* box) {
