@@ -69,6 +69,9 @@ void KeyDiskDialog::buildControls() {
 
   cmdMakeDisk_ = new QPushButton(Text(adminmsg::kMakeDiskButton), fraCreateKeyDisk_);
   cmdMakeDisk_->setObjectName(QStringLiteral("cmdMakeDisk"));
+  // Enter in the drive choice goes on to Make Disk, never to a Cancel that
+  // had the focus before.
+  cmdMakeDisk_->setDefault(true);
   cmdKeyCancel_ = new QPushButton(Text(adminmsg::kCancelButton), fraCreateKeyDisk_);
   cmdKeyCancel_->setObjectName(QStringLiteral("cmdKeyCancel"));
   connect(cmdMakeDisk_, &QPushButton::clicked, this, [this] { onCmdMakeDiskClicked(); });

@@ -1,8 +1,10 @@
 #include "admin/remove_diary_dialog.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "admin/admin_messages.h"
 #include "admin/diary_names.h"
@@ -39,6 +41,8 @@ constexpr int kButtonLeft = 5640;
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 435;
 constexpr int kCancelTop = 3360;
+// Pixels kept free beside a word so that the label does not break it.
+constexpr int kWordSlack = 4;
 
 QString Text(const char* latin1) {
   return QString::fromLatin1(latin1);
@@ -57,6 +61,7 @@ RemoveDiaryDialog::RemoveDiaryDialog(AppContext& ctx, QWidget* parent) : QDialog
   const bool has_password = row != nullptr && !row->PasswordCode.empty();
   lblRemoveName_->setText(
       ToQString(adminmsg::RemoveNameLabel(row != nullptr ? row->OwnerName : std::string(), has_password)));
+  fitNameLabel();
   lblRemoveInst2_->setVisible(has_password);
   txtRemovePassword_->setVisible(has_password);
   cmdRemoveOK_->setEnabled(!has_password);
@@ -114,6 +119,27 @@ void RemoveDiaryDialog::placeControls() {
   PlaceTwips(cmdRemoveOK_, kButtonLeft, kNameTop, kButtonWidth, kButtonHeight);
   PlaceTwips(lblRemoveCancel_, kMargin, kCancelTop - 120, kTextWidth, kNameHeight);
   PlaceTwips(cmdRemoveCancel_, kButtonLeft, kCancelTop, kButtonWidth, kButtonHeight);
+}
+
+// The sentence was laid out for a name of a usual length. A longer one
+// widens the label to its longest word and makes it as tall as its lines;
+// the controls beside and below it move over.
+void RemoveDiaryDialog::fitNameLabel() {
+  const QFontMetrics metrics(lblRemoveName_->font());
+  int widest = 0;
+  for (const QString& word : lblRemoveName_->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    widest = std::max(widest, metrics.horizontalAdvance(word) + kWordSlack);
+  const QRect at = lblRemoveName_->geometry();
+  const int wider = std::max(0, widest - at.width());
+  const int taller = std::max(0, lblRemoveName_->heightForWidth(at.width() + wider) - at.height());
+  if (wider == 0 && taller == 0) return;
+  lblRemoveName_->setGeometry(at.x(), at.y(), at.width() + wider, at.height() + taller);
+  cmdRemoveOK_->move(cmdRemoveOK_->x() + wider, cmdRemoveOK_->y());
+  cmdRemoveCancel_->move(cmdRemoveCancel_->x() + wider, cmdRemoveCancel_->y() + taller);
+  for (QWidget* below : {static_cast<QWidget*>(lblRemoveInst2_), static_cast<QWidget*>(txtRemovePassword_),
+                         static_cast<QWidget*>(lblRemoveCancel_)})
+    below->move(below->x(), below->y() + taller);
+  setFixedSize(width() + wider, height() + taller);
 }
 
 const RegistryRow* RemoveDiaryDialog::currentRow() const {

@@ -23,6 +23,7 @@ class RemoveDiaryDialog : public QDialog {
  private:
   void buildControls();
   void placeControls();
+  void fitNameLabel();
   QLabel* addLabel(const char* name, const QString& text);
   void onTxtRemovePasswordChanged();
   void onCmdRemoveOKClicked();

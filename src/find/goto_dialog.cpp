@@ -1,12 +1,14 @@
 #include "find/goto_dialog.h"
 
 #include <QCalendarWidget>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextCharFormat>
+#include <algorithm>
 #include <vector>
 
 #include "data/bookmarks.h"
@@ -257,6 +259,15 @@ bool GotoDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lstBookmarks_ && IsEnterKey(event)) {
     gotoSelectedBookmark();
     return true;
+  }
+  // Tabbing in shows a focus on a line without selecting it, and Down or Up
+  // cannot select the only one; the line that shows the focus is selected,
+  // so Enter goes to the bookmark the user sees.
+  if (watched == lstBookmarks_ && event->type() == QEvent::FocusIn) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+        lstBookmarks_->selectedItems().isEmpty() && lstBookmarks_->count() > 0)
+      lstBookmarks_->setCurrentRow(std::max(lstBookmarks_->currentRow(), 0));
   }
   return QDialog::eventFilter(watched, event);
 }

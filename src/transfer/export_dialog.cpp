@@ -54,6 +54,8 @@ void ExportDialog::buildControls() {
   lblExportDrive_ = MakeLabel(this, "lblExportDrive", tm::kExportDrive);
   cboExportDrive_ = MakeDriveBox(this, "cboExportDrive");
   cmdExportOK_ = MakeButton(this, "cmdExportOK", tm::kOk);
+  // Enter in the drive choice starts the export (the date boxes take theirs).
+  cmdExportOK_->setDefault(true);
   cmdExportCancel_ = MakeButton(this, "cmdExportCancel", tm::kCancel);
 
   fraExportWait_ = new QGroupBox(this);

@@ -37,6 +37,8 @@ void ImportDialog::buildControls() {
   cboImportDrive_ = MakeDriveBox(input_, "cboImportDrive");
   lblClickOK_ = MakeLabel(input_, "lblClickOK", tm::kImportClickOK);
   cmdImportOK_ = MakeButton(input_, "cmdImportOK", tm::kOk);
+  // Enter in the drive choice, where the dialog opens, starts the import.
+  cmdImportOK_->setDefault(true);
   cmdImportCancel_ = MakeButton(input_, "cmdImportCancel", tm::kCancel);
   auto* drive = new QHBoxLayout;
   drive->addWidget(lblDrive2_);

@@ -14,78 +14,14 @@ program=$1
 tool=$2
 work=$3
 
-for need in Xvfb xdotool; do
-  if ! command -v "$need" >/dev/null; then
-    echo "SKIPPED: $need is not installed (scripts/setup installs it)"
-    exit 77
-  fi
-done
-
-rm -rf "$work"
-mkdir -p "$work/diaries"
 dir="$work/diaries"
 log="$work/program.log"
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-program_pid=
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-}
-trap cleanup EXIT
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "FAILED: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
-
-fail() {
-  echo "FAILED: $*"
-  echo "--- windows on the display:"
-  xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null
-  echo "--- program output:"
-  cat "$log"
-  exit 1
-}
-
-# The exact title as a pattern for xdotool search.
-title_pattern() {
-  printf '^%s$' "$(sed 's/[][\.*^$?+(){}|]/\\&/g' <<<"$1")"
-}
-
-# Waits for a visible window of this exact title and gives it the keyboard.
-# There is no window manager, so the focus is set directly.
-focus() {
-  local title=$1 id=
-  for _ in $(seq 150); do
-    id=$(xdotool search --onlyvisible --name "$(title_pattern "$title")" 2>/dev/null | tail -1)
-    [ -n "$id" ] && break
-    sleep 0.1
-  done
-  [ -n "$id" ] || fail "no window \"$title\""
-  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
-  sleep 0.3
-}
-
-keys() { xdotool key --delay 60 "$@"; }
-type_text() { xdotool type --delay 60 "$1"; }
+. "$(dirname "$0")/x_session.sh"
+mkdir -p "$dir"
 
 start() {
   "$program" --dir "$dir" >"$log" 2>&1 &
   program_pid=$!
-}
-
-wait_for_exit() {
-  for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || { program_pid=; return; }
-    sleep 0.1
-  done
-  fail "the program did not end after Exit"
 }
 
 # --- the first run -------------------------------------------------------

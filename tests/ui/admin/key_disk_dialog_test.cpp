@@ -12,6 +12,7 @@
 
 #include "admin/admin_messages.h"
 #include "platform/fault_env.h"
+#include "support/qt_keys.h"
 #include "support/qt_screenshot.h"
 #include "support/table_rows.h"
 #include "ui/admin/admin_fixture.h"
@@ -236,6 +237,38 @@ TEST_F(KeyDiskDialogTest, KeysPressTheButtons) {
   EXPECT_FALSE(isOpen()) << "Alt+C is &Cancel";
   EXPECT_TRUE(names(floppyA).empty());
 }
+
+// Enter in the drive choice goes on to Make Disk, however the focus came
+// there: a Cancel that had the focus before must not take the key.
+struct EnterInDriveChoiceRow {
+  const char* name;
+  std::vector<Qt::Key> keys;  // from Make Disk, focused at opening
+};
+
+class EnterInDriveChoice : public KeyDiskDialogTest,
+                           public ::testing::WithParamInterface<EnterInDriveChoiceRow> {};
+
+TEST_P(EnterInDriveChoice, MakesTheDisk) {
+  openDialog();
+  for (Qt::Key key : GetParam().keys) {
+    PressKey(QApplication::focusWidget(), key);
+    QApplication::processEvents();
+  }
+  ASSERT_EQ(focusName(), "cboKeyDiskDrive");
+  fx.messages.expect(adminmsg::ContentsErased('A'), Answer::Cancel);
+  PressKey(QApplication::focusWidget(), Qt::Key_Return);
+  QApplication::processEvents();
+  fx.messages.verify();
+  EXPECT_FALSE(isOpen());
+  EXPECT_EQ(names(floppyA), std::vector<std::string>{}) << "the question was answered Cancel";
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyDisk, EnterInDriveChoice,
+                         ::testing::Values(EnterInDriveChoiceRow{"StraightFromMakeDisk", {Qt::Key_Tab}},
+                                           EnterInDriveChoiceRow{
+                                               "BackFromCancel",
+                                               {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qb::test

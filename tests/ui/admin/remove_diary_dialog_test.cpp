@@ -219,6 +219,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedRemoval,
                                                2}),
                          RowName());
 
+// The sentence with the owner's name is shown whole, however long the name:
+// no line cut off above or below, no word cut at the right, and nothing of
+// it under the controls beside and below it.
+struct LongNameRow {
+  const char* name;
+  const char* owner;  // 40 characters, the most a name may have
+  const char* password;
+};
+
+class RemoveLongName : public RemoveDiaryTest, public ::testing::WithParamInterface<LongNameRow> {};
+
+TEST_P(RemoveLongName, IsShownWhole) {
+  const LongNameRow& c = GetParam();
+  ASSERT_EQ(std::string(c.owner).size(), 40u);
+  fx.addDiary(c.owner, "LONGNAME.QBJ", c.password);
+  fx.saveRegistry();
+  openDialogOn(4);
+  auto* name = find<QLabel>("lblRemoveName");
+  ASSERT_NE(label("lblRemoveName").find(c.owner), std::string::npos);
+  EXPECT_LE(name->heightForWidth(name->width()), name->height()) << "a line is cut off";
+  const QFontMetrics metrics(name->font());
+  for (const QString& word : name->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    EXPECT_LE(metrics.horizontalAdvance(word), name->width()) << word.toStdString() << " is cut";
+  for (const char* other : {"txtRemovePassword", "lblRemoveInst2", "cmdRemoveOK", "lblRemoveCancel"}) {
+    auto* w = find<QWidget>(other);
+    if (w->isVisible()) {
+      EXPECT_FALSE(w->geometry().intersects(name->geometry())) << other;
+    }
+  }
+  for (QWidget* w : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (w->isVisible()) {
+      EXPECT_TRUE(window->rect().contains(w->geometry())) << w->objectName().toStdString();
+    }
+  }
+  SaveScreenshot(*window, QStringLiteral("frmRemoveDiary-long-name-") + QString::fromLatin1(c.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RemoveLongName,
+    ::testing::Values(LongNameRow{"SpacedWithPassword", "Bartholomew Maximilian Featherstonehaugh", "QUILL"},
+                      LongNameRow{"OneWordWithPassword", "Wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww", "QUILL"},
+                      LongNameRow{"OneWordWithoutPassword", "Mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RemoveDiaryTest, EnterInThePasswordGoesToRemoveOrToCancel) {
   openDialogOn(2);
   typeInto("txtRemovePassword", "  ");

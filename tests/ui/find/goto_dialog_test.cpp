@@ -20,6 +20,7 @@
 #include "data/diary_file.h"
 #include "data/messages.h"
 #include "find/goto_messages.h"
+#include "support/qt_keys.h"
 #include "support/qt_screenshot.h"
 #include "support/table_rows.h"
 #include "ui/find/find_fixture.h"
@@ -321,6 +322,23 @@ TEST_F(GotoTest, ADoubleClickOrEnterOnAListedBookmarkGoesToItsEntry) {
     EXPECT_FALSE(stayedOpen);
     EXPECT_EQ(f.state.RecordNumber, r.record);
   }
+}
+
+TEST_F(GotoTest, TabIntoTheListSelectsTheLineItShowsSoEnterGoesThere) {
+  // The keyboard's way in: the list shows a focus on its first line, and
+  // Enter takes that line, also when it is the only one.
+  f.OpenDiary();
+  f.SetBookmarks({{"Spring", "3"}});
+  Run([&](QDialog& d) {
+    ASSERT_EQ(QApplication::focusWidget(), DateBox(d));
+    for (int i = 0; i < 4 && QApplication::focusWidget() != List(d); ++i)
+      PressKey(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), List(d)) << "First, Last, Cancel, then the list";
+    EXPECT_EQ(List(d)->selectedItems().size(), 1);
+    PressKey(List(d), Qt::Key_Return);
+  });
+  EXPECT_FALSE(stayedOpen);
+  EXPECT_EQ(f.state.RecordNumber, 3);
 }
 
 TEST_F(GotoTest, EnterInTheListWithNothingSelectedDoesNothing) {

@@ -21,6 +21,7 @@
 #include "platform/qt/qt_print_device.h"
 #include "support/qt_fake_main.h"
 #include "support/qt_fixture.h"
+#include "support/qt_keys.h"
 #include "support/qt_screenshot.h"
 #include "support/table_rows.h"
 
@@ -143,6 +144,28 @@ TEST_F(PrintDialogTest, ArrowKeysChooseTheRangeWithTheFocusInItsFirstBox) {
     EXPECT_EQ(Box(d, "txtPrintFrom")->text(), "");
     EXPECT_FALSE(Box(d, "txtPrintFrom")->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), Option(d, "optPrintCurrEntry"));
+  });
+  EXPECT_EQ(printers.chosen, 0);
+}
+
+TEST_F(PrintDialogTest, DownArrowToTheRangeOptionPutsTheFocusInTheFromBox) {
+  // An arrow key clicks the next option and then gives that option the
+  // focus, after the click handler has run.
+  Run([&](QDialog& d) {
+    ASSERT_EQ(QApplication::focusWidget(), Option(d, "optPrintCurrEntry"));
+    test::PressKey(Option(d, "optPrintCurrEntry"), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Option(d, "optPrintToFrom")->isChecked());
+    ASSERT_EQ(QApplication::focusWidget(), Box(d, "txtPrintFrom"));
+    QTest::keyClicks(QApplication::focusWidget(), "03-01-1996");
+    EXPECT_EQ(Box(d, "txtPrintFrom")->text(), "03-01-1996");
+    // Up again: the boxes are emptied and the focus stays on the option.
+    Option(d, "optPrintToFrom")->setFocus();
+    test::PressKey(Option(d, "optPrintToFrom"), Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Option(d, "optPrintCurrEntry")->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), Option(d, "optPrintCurrEntry"));
+    EXPECT_EQ(Box(d, "txtPrintFrom")->text(), "");
   });
   EXPECT_EQ(printers.chosen, 0);
 }

@@ -21,6 +21,7 @@
 #include "find/search_progress_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "support/qt_fixture.h"
+#include "support/qt_keys.h"
 #include "support/qt_screenshot.h"
 #include "support/table_rows.h"
 
@@ -200,6 +201,28 @@ TEST_F(SearchDialogTest, ArrowKeysStepBetweenTheRangeOptionsFocusAndAll) {
     EXPECT_EQ(Box(d, "txtSearchFrom")->text(), "FIRST");
     EXPECT_FALSE(Box(d, "txtSearchFrom")->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), Option(d, "optSearchAll"));
+  });
+}
+
+TEST_F(SearchDialogTest, ArrowKeysBetweenTheRangeOptionsLeaveTheFocusWhereTypingGoes) {
+  // An arrow key clicks the next option and then gives that option the
+  // focus, after the click handler has run.
+  OpenDiary(Daily({"one"}));
+  Run([&](QDialog& d) {
+    Option(d, "optSearchAll")->setFocus();
+    test::PressKey(Option(d, "optSearchAll"), Qt::Key_Right);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Option(d, "optSearchFromTo")->isChecked());
+    ASSERT_EQ(QApplication::focusWidget(), Box(d, "txtSearchFrom"));
+    QTest::keyClicks(QApplication::focusWidget(), "03-01-1996");
+    EXPECT_EQ(Box(d, "txtSearchFrom")->text(), "03-01-1996");
+    // Back to all entries: the focus stays on the option that was chosen.
+    Option(d, "optSearchFromTo")->setFocus();
+    test::PressKey(Option(d, "optSearchFromTo"), Qt::Key_Left);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Option(d, "optSearchAll")->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), Option(d, "optSearchAll"));
+    EXPECT_EQ(Box(d, "txtSearchFrom")->text(), "FIRST");
   });
 }
 

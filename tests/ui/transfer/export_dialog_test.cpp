@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QProgressBar>
 
+#include "support/qt_keys.h"
 #include "transfer/transfer_messages.h"
 #include "ui/transfer/transfer_fixture.h"
 
@@ -202,6 +203,21 @@ TEST_F(ExportWindow, AltCClosesAndAltOStarts) {
     EXPECT_EQ(focusName(), "txtExportFrom");
     d.reject();
   });
+}
+
+TEST_F(ExportWindow, EnterInTheDriveChoiceStartsTheExport) {
+  ExportDialog dlg(f.ctx);
+  f.messages.expect(tm::InsertBlankDisk("03-02-1996", "03-10-1996", 'A'), Answer::Cancel);
+  run(dlg, [&](QDialog& d) {
+    type("03-02-1996\r03-10-1996");
+    PressKey(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(focusName(), "cboExportDrive");
+    PressKey(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    f.messages.verify();
+    if (d.isVisible()) d.reject();
+  });
+  EXPECT_FALSE(Exists(transferPath()));
 }
 
 }  // namespace

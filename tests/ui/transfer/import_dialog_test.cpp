@@ -8,6 +8,7 @@
 #include <QListWidget>
 
 #include "data/transfer_file.h"
+#include "support/qt_keys.h"
 #include "transfer/transfer_messages.h"
 #include "ui/transfer/transfer_fixture.h"
 
@@ -232,6 +233,22 @@ TEST(ImportAcrossInstallations, EntriesOfAnotherKeyArriveReadable) {
   ASSERT_TRUE(ReadCurrentEntry(to.state, to.services).ok());
   EXPECT_EQ(to.state.EntryDate, "03-03-1996");
   EXPECT_NE(to.state.EntryText.find("harbour"), std::string::npos);
+}
+
+TEST_F(ImportWindow, EnterInTheDriveChoiceStartsTheImport) {
+  openDiary({{"01-10-1996", "Diary ten."}});
+  transfer({{"01-11-1996", "New."}});
+  const std::string before = diaryBytes();
+  f.messages.expect(tm::ImportSpace(needed()), Answer::Cancel);
+  ImportDialog dlg(f.ctx);
+  run(dlg, [&](QDialog& d) {
+    ASSERT_EQ(focusName(), "cboImportDrive");
+    PressKey(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    f.messages.verify();
+    if (d.isVisible()) d.reject();
+  });
+  EXPECT_EQ(diaryBytes(), before);
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Dialogs worked with the keyboard alone under a real X server, where a key
+# reaches a control as it does for a user: Enter in the key disk's and the
+# export's drive choice presses the main button, and Down to the range
+# option of Print Entry leaves the focus in the From box, so the dates typed
+# next are there. quillbook-tool then reads the entry the run wrote.
+#
+# Usage: dialog_keys.sh QUILLBOOK QUILLBOOK_TOOL WORK_DIR
+# Exits 77 (skipped) when Xvfb or xdotool is missing.
+set -uo pipefail
+
+program=$1
+tool=$2
+work=$3
+
+dir="$work/diaries"
+log="$work/program.log"
+. "$(dirname "$0")/x_session.sh"
+mkdir -p "$dir" "$work/A" "$work/B"
+today=$(date +%m-%d-%Y)
+
+# A box or window that must come next; another one in its place fails the run.
+expect() {
+  focus "$1"
+}
+
+"$program" --dir "$dir" --drive-a "$work/A" --drive-b "$work/B" >"$log" 2>&1 &
+program_pid=$!
+
+# --- the first run: the notice and the date dialog ----------------------------
+focus "Verify System Date/Time"
+keys Return
+focus "Verify System Date/Time"
+keys Return Return Return Return Return Return Return
+
+# --- the key disk: Tab to the drive choice, B, Enter makes the disk ------------
+focus "Create KeyDisk"
+keys Return                        # Yes
+focus "Create a Key Disk"
+keys Tab Down Return
+expect "Contents Erased"
+keys Return
+expect "Key Disk Created"
+keys Return
+[ -f "$work/B/GenInfo.qbg" ] || fail "no key disk on drive B"
+
+# --- a diary without password, and today's entry ------------------------------
+focus "Create a New Diary?"
+keys Return
+focus "Create a New Diary"
+type_text "ann lee"
+keys Return
+focus "Name Changed"
+keys Return
+focus "Create a New Diary"
+keys Return Return Return Return Return   # file name, words, no password, Create New
+focus "Quillbook - Ann Lee's Diary"
+type_text "Keys only."
+
+# --- Print Entry: Down to the range, the dates typed, Print -------------------
+keys alt+f p                       # opening the menu records the entry first
+focus "Print Entry"
+keys Down
+type_text "$today"
+keys Return
+type_text "$today"
+keys Return space                  # Enter moves on to Print; Space presses it
+expect "Print"                     # an "Invalid Date" box here: the dates were lost
+keys Escape                        # no printer wanted: nothing is printed
+
+# --- Export: the dates, Tab to the drive choice, Enter starts ------------------
+focus "Quillbook - Ann Lee's Diary"
+keys alt+f e
+focus "Export Entries"
+type_text "$today"
+keys Return
+type_text "$today"
+keys Tab Return
+expect "Insert BLANK Disk"
+keys Return
+expect "Export Successful"
+keys Return
+[ -f "$work/A/TempFile.mrg" ] || fail "no transfer file on drive A"
+
+focus "Quillbook - Ann Lee's Diary"
+keys alt+x
+wait_for_exit
+
+dumped=$("$tool" --dir "$dir" dump 1 2>&1) || fail "dump: $dumped"
+[ "$dumped" = "$today	Keys only." ] || fail "dump shows: $(printf '%q' "$dumped")"
+echo "PASSED: key disk, Print Entry and export worked with the keyboard alone under Xvfb"

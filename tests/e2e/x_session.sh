@@ -1,0 +1,87 @@
+# Sourced by the runs under a real X server: checks the tools, starts Xvfb
+# for this run alone and gives the helpers that wait for a window by its
+# title and send it keys. The caller sets `work` (a scratch folder, emptied
+# here) and `log` (the program's output), and starts the program itself,
+# keeping its process id in `program_pid`.
+# Exits 77 (skipped) when Xvfb or xdotool is missing.
+
+for need in Xvfb xdotool; do
+  if ! command -v "$need" >/dev/null; then
+    echo "SKIPPED: $need is not installed (scripts/setup installs it)"
+    exit 77
+  fi
+done
+
+rm -rf "$work"
+mkdir -p "$work"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "FAILED: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+
+fail() {
+  echo "FAILED: $*"
+  echo "--- windows on the display:"
+  xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null
+  echo "--- program output:"
+  cat "$log"
+  exit 1
+}
+
+# The exact title as a pattern for xdotool search.
+title_pattern() {
+  printf '^%s$' "$(sed 's/[][\.*^$?+(){}|]/\\&/g' <<<"$1")"
+}
+
+# Waits for a visible window of this exact title and gives it the keyboard.
+# There is no window manager, so the focus is set directly.
+focus() {
+  local title=$1 id=
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --name "$(title_pattern "$title")" 2>/dev/null | tail -1)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || fail "no window \"$title\""
+  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  sleep 0.3
+}
+
+# A box that may come (a command another part of the program registers) is
+# answered with Escape when it does.
+maybe_escape() {
+  local title=$1
+  for _ in $(seq 15); do
+    if xdotool search --onlyvisible --name "$(title_pattern "$title")" >/dev/null 2>&1; then
+      focus "$title"
+      xdotool key Escape
+      return
+    fi
+    sleep 0.1
+  done
+}
+
+keys() { xdotool key --delay 60 "$@"; }
+type_text() { xdotool type --delay 60 "$1"; }
+
+wait_for_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || { program_pid=; return; }
+    sleep 0.1
+  done
+  fail "the program did not end after Exit"
+}
