@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -195,7 +196,14 @@ void MainWindow::placeControls() {
   const auto place = PlaceTwips;
   place(lblEntry_, 120, 90, 600, 285);
   place(lblCurrentDate_, 720, 90, 4200, 285);
-  place(lblEntryMarked_, W - 3000, 90, 2760, 285);
+  // A bookmark name has up to 20 characters; the label grows to the left for
+  // the widest of them in this screen's font, never over the entry's date.
+  const int markedRight = W - 240;
+  const int widestName =
+      PixelsToTwips(QFontMetrics(lblEntryMarked_->font()).horizontalAdvance(QString(20, QLatin1Char('W')))) +
+      60;
+  const int markedLeft = std::max(720 + 4200, markedRight - std::max(2760, widestName));
+  place(lblEntryMarked_, markedLeft, 90, markedRight - markedLeft, 285);
   place(txtEntry_, 120, 420, W - 360, H - 2340);
   const int row = H - 1860;
   place(picOpenDiary_, 120, row - 30, 540, 540);

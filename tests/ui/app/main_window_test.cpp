@@ -232,6 +232,20 @@ TEST(MainWindow, ErasingAnEntryTakesItsBookmarkWithIt) {
   EXPECT_EQ(BookmarkOfRecord(f.state, 3), 0) << "the next entry's record is marked by nothing";
 }
 
+TEST(MainWindow, TheWidestBookmarkNameIsShownWhole) {
+  MainFixture f;
+  const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Old"}, {"03-15-1996", "Today"}});
+  f.open(ann);
+  const std::string name(20, 'W');
+  ASSERT_TRUE(AddBookmark(f.state, name, 3));
+  f.window->Buttons();
+  QLabel* marked = f.label("lblEntryMarked");
+  ASSERT_TRUE(marked->isVisible());
+  EXPECT_EQ(marked->text(), QString::fromStdString(name));
+  EXPECT_GE(marked->width(), marked->fontMetrics().horizontalAdvance(marked->text()));
+  EXPECT_GE(marked->x(), f.label("lblCurrentDate")->geometry().right()) << "never over the date";
+}
+
 TEST(MainWindow, BlankTextIsNeverStoredAndEnterInAnEmptyEditorIsIgnored) {
   MainFixture f;
   const int ann = f.addDiary("Ann", "ANN.QBJ");
