@@ -128,7 +128,9 @@ Status ExportToDrive(Env& env, const Drives& drives, char letter, const DiarySou
                      Date to, ExportOutcome* out, bool* drive_ready, const ExportProgress& progress) {
   *out = ExportOutcome{};
   *drive_ready = false;
-  Status s = drives.EmptyRoot(env, letter);
+  // An older transfer file stays until the new one replaces it whole: a
+  // failed export must not leave the disk without the entries it held.
+  Status s = drives.EmptyRoot(env, letter, nullptr, std::string(kTransferFileName));
   if (!s.ok()) return s;
   *drive_ready = true;
   std::string transfer;
