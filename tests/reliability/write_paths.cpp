@@ -463,7 +463,13 @@ Installation::Outcome ImportFromA(Installation& in) {
   if (st.ok())
     st = MergeTransfer(in.env, OpenDiarySource(s), transfer, header, s.AppPath + std::string(kMergeFileName),
                        &outcome);
-  if (!st.ok()) return in.Done(st);
+  if (!st.ok()) {
+    // The window reads the diary again: a merge that failed only at its
+    // directory sync is in place.
+    s.RecordNumber = 0;
+    (void)ReadCurrentEntry(s, in.svc);
+    return in.Done(st);
+  }
   // The window closes the diary while it shows its last words.
   const int row = s.CurrentDiary;
   s.CurrentDiary = 0;
