@@ -14,6 +14,9 @@ bool HeaderNamesOtherWords(const OpenDiaryState& s, const std::string& header) {
 bool FinishInterruptedReconfigure(OpenDiaryState& s, Services& svc) {
   if (s.CurrentDiary < 1 || s.CurrentDiary > kMaxDiaries || svc.env == nullptr) return false;
   RegistryRow& row = s.Row(s.CurrentDiary);
+  // A reconfigure leaves the row the setting it had, one a diary can have; a
+  // row whose setting is out of range is damage of the registry's own.
+  if (row.WordsSetting < kMinWords || row.WordsSetting > kMaxWords) return false;
   const Result<HeaderStart> start = ReadHeaderStart(*svc.env, s.DiaryPath(s.CurrentDiary), s.ScrambleKey);
   if (!start.ok()) return false;
   const Result<ReinstatableHeader> header = CheckReinstatableHeader(*start);
