@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "data/diary_file.h"
 #include "data/entries.h"
 #include "data/header_layout.h"
+#include "data/merge.h"
 #include "data/registry.h"
+#include "data/replacement.h"
 #include "data/scramble.h"
+#include "data/transfer_file.h"
 #include "output_text.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
@@ -101,6 +105,79 @@ class OneFileEnv : public Env {
   std::string path_;
   std::string_view bytes_;
   int writes_ = 0;
+};
+
+// A whole small installation in memory, for the one pass that writes: the
+// merge builds its file and renames it over the diary. Nothing reaches a disk.
+class MemoryEnv : public Env {
+ public:
+  std::map<std::string, std::string> files;
+
+  Status OpenRandom(const std::string& path, OpenMode mode, std::unique_ptr<RandomFile>* out) override {
+    auto it = files.find(path);
+    if (it == files.end()) {
+      if (mode != OpenMode::kReadWriteCreate) return Status::Error(err::kFileNotFound, path);
+      it = files.emplace(path, std::string()).first;
+    }
+    *out = std::make_unique<File>(it->second, mode != OpenMode::kReadOnly);
+    return Status::Ok();
+  }
+  Status NewWritable(const std::string&, std::unique_ptr<WritableFile>*) override { return Refused(); }
+  bool FileExists(const std::string& path) override { return files.count(path) != 0; }
+  bool DirectoryExists(const std::string&) override { return true; }
+  Status FileSize(const std::string& path, uint64_t* size) override {
+    auto it = files.find(path);
+    if (it == files.end()) return Status::Error(err::kFileNotFound, path);
+    *size = it->second.size();
+    return Status::Ok();
+  }
+  Status RemoveFile(const std::string& path) override {
+    return files.erase(path) != 0 ? Status::Ok() : Status::Error(err::kFileNotFound, path);
+  }
+  Status RenameFile(const std::string& from, const std::string& to) override {
+    auto it = files.find(from);
+    if (it == files.end()) return Status::Error(err::kFileNotFound, from);
+    std::string bytes = std::move(it->second);
+    files.erase(it);
+    files[to] = std::move(bytes);
+    return Status::Ok();
+  }
+  Status SyncDirectory(const std::string&) override { return Status::Ok(); }
+  Status ListDirectory(const std::string&, std::vector<std::string>* names) override {
+    names->clear();
+    for (const auto& [path, bytes] : files) names->push_back(path.substr(path.rfind('/') + 1));
+    return Status::Ok();
+  }
+  bool IsRegularFile(const std::string& path) override { return FileExists(path); }
+  bool IsSymbolicLink(const std::string&) override { return false; }
+  Status CopyOwnership(const std::string&, const std::string&) override { return Status::Ok(); }
+
+ private:
+  class File : public RandomFile {
+   public:
+    File(std::string& bytes, bool writable) : bytes_(bytes), writable_(writable) {}
+    Status ReadAt(uint64_t offset, size_t n, std::string* out) override {
+      out->clear();
+      if (offset < bytes_.size()) out->assign(bytes_, static_cast<size_t>(offset), n);
+      return Status::Ok();
+    }
+    Status WriteAt(uint64_t offset, std::string_view data) override {
+      if (!writable_) return Refused();
+      const size_t at = static_cast<size_t>(offset);
+      if (bytes_.size() < at + data.size()) bytes_.resize(at + data.size(), '\0');
+      bytes_.replace(at, data.size(), data);
+      return Status::Ok();
+    }
+    Status Sync() override { return Status::Ok(); }
+    Status Size(uint64_t* size) override {
+      *size = bytes_.size();
+      return Status::Ok();
+    }
+
+   private:
+    std::string& bytes_;
+    bool writable_;
+  };
 };
 
 // Collects the first broken rule of one input.
@@ -266,6 +343,18 @@ void ReadFrontToBack(Rules& rules, std::string_view file, int words) {
   }
 }
 
+// The diary of kTransferDiaryEntries as the program stores it.
+std::string TransferDiaryBytes() {
+  const int length = RecordLength(kTransferDiaryWords);
+  std::string bytes, stored;
+  const int count = static_cast<int>(kTransferDiaryEntries.size());
+  if (EncodeRecord(kSeedKey, NewHeaderContent(count, "", kTransferDiaryWords), length, &stored).ok())
+    AppendFullRecord(bytes, stored, length);
+  for (const char* e : kTransferDiaryEntries)
+    if (EncodeRecord(kSeedKey, e, length, &stored).ok()) AppendFullRecord(bytes, stored, length);
+  return bytes;
+}
+
 }  // namespace
 
 int DiaryInputWords(unsigned char b) {
@@ -343,6 +432,76 @@ std::string TextInput(std::string_view bytes) {
   // As typed or pasted UTF-8, valid or not.
   const std::string stored = cp1252::FromUtf8(bytes);
   rules.Require(cp1252::FromUtf8(cp1252::ToUtf8(stored)) == stored, "converted text changes the second time");
+  return rules.broken();
+}
+
+std::string TransferInput(std::string_view bytes) {
+  Rules rules;
+  static const std::string diary_bytes = TransferDiaryBytes();
+  const std::string diary = "/fuzz/DIARY.QBJ", transfer = "/fuzz/A/TempFile.mrg", merge = "/fuzz/Merge.mrg";
+  MemoryEnv env;
+  env.files[diary] = diary_bytes;
+  env.files[transfer] = std::string(bytes);
+  const auto unchanged = env.files;
+
+  TransferHeader header;
+  const Status read = ReadTransferHeader(env, transfer, &header);
+  if (!read.ok()) {
+    rules.Require(read.is(err::kBadRecordLength) || read.is(err::kInputPastEnd),
+                  "a refused transfer header has no number of its own");
+    rules.Require(env.files == unchanged, "reading a transfer header changed a file");
+    return rules.broken();
+  }
+  rules.Require(header.record_length >= kMinRecordLength && header.record_length <= kMaxRecordLength &&
+                    header.record_length % 8 == 0,
+                "a transfer record length no diary can have was accepted");
+  rules.Require(header.count >= 0 && header.count <= kMaxEntries,
+                "a transfer count out of range was accepted");
+  rules.Require(
+      header.count == 0 || static_cast<uint64_t>(header.count) * header.record_length + 2 <= bytes.size(),
+      "a transfer count the file cannot hold was accepted");
+
+  const int length = RecordLength(kTransferDiaryWords);
+  const DiarySource source{diary, length, static_cast<int>(kTransferDiaryEntries.size()), kSeedKey};
+  MergeOutcome outcome;
+  const Status merged = MergeTransfer(env, source, transfer, header, merge, &outcome);
+  rules.Require(env.files.count(merge) == 0, "the merge file was left behind");
+  rules.Require(env.files.at(transfer) == bytes, "importing changed the transfer file");
+  if (!merged.ok()) {
+    rules.Require(merged.code() == kNotADate || merged.is(err::kBadRecordLength) ||
+                      merged.is(err::kInputPastEnd) || merged.is(err::kIllegalShift),
+                  "a refused transfer file has no number of its own");
+    rules.Require(env.files == unchanged, "a refused import changed a file");
+    return rules.broken();
+  }
+  const int most = static_cast<int>(kTransferDiaryEntries.size()) + header.count;
+  rules.Require(outcome.entries >= static_cast<int>(kTransferDiaryEntries.size()) && outcome.entries <= most,
+                "the merged diary counts entries that came from nowhere");
+  rules.Require(outcome.duplicates + static_cast<int>(outcome.lost_dates.size()) <= header.count,
+                "more entries lost or doubled than were imported");
+  // The merged diary reads whole: its count in its header, every record decodes.
+  const std::string& result = env.files.at(diary);
+  rules.Require(result.size() == static_cast<size_t>(outcome.entries + 1) * length,
+                "the merged diary is not its records exactly");
+  int writes = 0;
+  MemoryFile file(result, &writes);
+  RecordReader reader(file, length, 1 << 16);
+  std::string stored, content;
+  for (int n = 1; n <= outcome.entries + 1; ++n) {
+    bool end = false;
+    const Status s = reader.Next(&stored, &end);
+    rules.Require(s.ok() && !end, "a record of the merged diary does not read");
+    if (!s.ok() || end) break;
+    rules.Require(DecodeRecord(kSeedKey, stored, &content).ok(),
+                  "a record of the merged diary does not decode");
+    if (n == 1) {
+      rules.Require(HeaderEntryCount(content) == outcome.entries, "the merged header counts other entries");
+    } else {
+      rules.Require(ParseDiaryDate(std::string_view(content).substr(0, std::min<size_t>(content.size(), 10)))
+                        .has_value(),
+                    "a merged entry has no date");
+    }
+  }
   return rules.broken();
 }
 

@@ -41,8 +41,16 @@ std::string TextInput(std::string_view bytes);
 // prints back in the stored form.
 std::string DateInput(std::string_view bytes);
 
-// The import's reader of the transfer file TempFile.mrg gets its target here
-// (TransferInput, target fuzz_transfer, seeds in fuzz/corpus/transfer) once
-// that reader is part of src/data.
+// A transfer file TempFile.mrg, as import reads it: its header checked, then
+// every record merged into a small diary in memory. A refused file fails with
+// a number and changes nothing; an accepted one gives a diary that reads
+// whole, with its count in its header.
+std::string TransferInput(std::string_view bytes);
+
+// The diary every transfer input is merged into: its entries ("mm-dd-yyyy"
+// + text, in date order) and words setting, scrambled with kSeedKey.
+inline constexpr int kTransferDiaryWords = 100;
+inline constexpr std::array<const char*, 2> kTransferDiaryEntries = {"01-05-1996first entry",
+                                                                     "02-29-1996second\r\nline two"};
 
 }  // namespace qb::fuzz

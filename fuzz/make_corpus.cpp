@@ -12,6 +12,8 @@
 
 #include "data/diary_file.h"
 #include "data/registry.h"
+#include "data/replacement.h"
+#include "data/transfer_file.h"
 #include "fuzz_inputs.h"
 #include "platform/message_service.h"
 
@@ -87,6 +89,15 @@ std::string DiaryInput(const Diary& d, unsigned char pick) {
   return bytes;
 }
 
+// A transfer file as export writes it: entries in the clear, full records
+// of `length`, the count and the length in record 1.
+std::string Transfer(const std::vector<std::string>& entries, int length) {
+  std::string bytes;
+  qb::AppendFullRecord(bytes, qb::TransferHeaderText(static_cast<int>(entries.size()), length), length);
+  for (const std::string& e : entries) qb::AppendFullRecord(bytes, e, length);
+  return bytes;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,6 +157,17 @@ int main(int argc, char** argv) {
         "Caf\xC3\xA9 \xE2\x80\x93 \xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x82\xAC"
         "5 \xC5\xBD");
   Write(text, "not-utf8", "\xC3\x28 \xE2\x82 \xF0\x9F\x98\x80 \xFF\xFE");
+
+  // Merged into kTransferDiaryEntries: 01-05-1996 and 02-29-1996.
+  const auto transfer = root / "transfer";
+  const int small = qb::RecordLength(qb::kMinWords), usual = qb::RecordLength(qb::kDefaultWords);
+  Write(transfer, "empty", Transfer({}, small));
+  Write(transfer, "new-days-around",
+        Transfer({"01-01-1996before the first", "02-01-1996between", "03-15-1996after the last"}, small));
+  Write(transfer, "same-day-added-and-duplicate",
+        Transfer({"01-05-1996imported words", "02-29-1996SECOND\r\nLINE"}, small));
+  Write(transfer, "too-long-for-the-diary", Transfer({"01-06-1996" + std::string(1200, 'x')}, usual));
+  Write(transfer, "longer-records", Transfer({"12-31-1995caf\xE9 \x80 5", "01-05-1996first entry"}, usual));
 
   const auto date = root / "date";
   for (const char* d : {"03-15-1996", "02-29-2000", "12-31-9999", "1-5-96", "12/31/1999", " 2.29.2000 ",

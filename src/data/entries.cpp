@@ -4,6 +4,7 @@
 
 #include "data/diary_admin.h"
 #include "data/failure.h"
+#include "data/interrupted_reconfigure.h"
 #include "data/messages.h"
 #include "data/scramble.h"
 #include "platform/clock.h"
@@ -152,6 +153,10 @@ Status ReadEntryFromFile(OpenDiaryState& s, Services& svc, ReadOutcome* outcome)
   const std::string header = s.WorkBuffer;
   st = CheckHeaderIsWhole(file.get(), header);
   if (!st.ok()) return st;
+  // A file rewritten with a smaller record length reads its header with the
+  // old one too; its entries would not.
+  if (HeaderNamesOtherWords(s, header))
+    return Status::Error(err::kBadRecordLength, "the header names another words setting than the registry");
   s.EntryCount = HeaderEntryCount(header);
   if (HeaderPassword(header) != s.Row(s.CurrentDiary).PasswordCode) {
     *outcome = ReadOutcome::kPasswordMismatch;
@@ -236,6 +241,7 @@ Status ReadCurrentEntry(OpenDiaryState& s, Services& svc) {
   Status st = ReadEntryFromFile(s, svc, &outcome);  // the file is closed when this returns
   if (st.ok() && outcome == ReadOutcome::kPasswordMismatch && FinishInterruptedChange(s, svc))
     st = ReadEntryFromFile(s, svc, &outcome);
+  if (!st.ok() && FinishInterruptedReconfigure(s, svc)) st = ReadEntryFromFile(s, svc, &outcome);
   if (!st.ok()) {
     ReportDataFileFailure(s, svc, st.code());
     return st;

@@ -80,8 +80,7 @@ Status FileReplacement::Commit() {
   s = env_.RenameFile(temp_, target_);
   if (!s.ok()) return s;
   committed_ = true;
-  (void)env_.SyncDirectory(DirName(target_));
-  return Status::Ok();
+  return env_.SyncDirectory(DirName(target_));
 }
 
 std::string_view TrimmedView(std::string_view s) {

@@ -33,8 +33,9 @@ class FileReplacement {
   // buffer first.
   Status WriteAt(uint64_t offset, std::string_view data);
   // Flush, fsync, owner and permissions of the old file, rename, directory
-  // fsync. Once the rename has happened the new file is the one in use, and a
-  // failed directory fsync cannot be undone by reporting it; it is ignored.
+  // fsync. A failed directory fsync is reported, since the rename may not
+  // outlast a power cut; the new file is in use by then (committed()), the
+  // only complete copy of the new content, so it is left in place.
   Status Commit();
   bool committed() const { return committed_; }
   uint64_t size() const { return written_ + buffer_.size(); }

@@ -124,6 +124,21 @@ Status ExportEntries(Env& env, const DiarySource& diary, Date from, Date to, con
   return s;
 }
 
+Status ExportToDrive(Env& env, const Drives& drives, char letter, const DiarySource& diary, Date from,
+                     Date to, ExportOutcome* out, bool* drive_ready, const ExportProgress& progress) {
+  *out = ExportOutcome{};
+  *drive_ready = false;
+  // An older transfer file stays until the new one replaces it whole: a
+  // failed export must not leave the disk without the entries it held.
+  Status s = drives.EmptyRoot(env, letter, nullptr, std::string(kTransferFileName));
+  if (!s.ok()) return s;
+  *drive_ready = true;
+  std::string transfer;
+  s = drives.PathOf(letter, std::string(kTransferFileName), &transfer);
+  if (!s.ok()) return s;
+  return ExportEntries(env, diary, from, to, transfer, out, progress);
+}
+
 Status ReadTransferHeader(Env& env, const std::string& path, TransferHeader* out) {
   *out = TransferHeader{};
   std::unique_ptr<DiaryFile> file;

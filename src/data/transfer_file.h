@@ -12,6 +12,7 @@
 #include "data/scramble.h"
 #include "data/state.h"
 #include "platform/date.h"
+#include "platform/drives.h"
 #include "platform/env.h"
 
 namespace qb {
@@ -56,6 +57,14 @@ std::string TransferHeaderText(int count, int record_length);
 // file cannot hold with 62. The file is in place only when this succeeds.
 Status ExportEntries(Env& env, const DiarySource& diary, Date from, Date to, const std::string& transfer_path,
                      ExportOutcome* out, const ExportProgress& progress = {});
+
+// The export window's whole pass once the user has agreed to erase the disk:
+// every file in the drive's root deleted, then the entries written as its
+// transfer file. An older transfer file is kept through the emptying and is
+// replaced only by a complete new one. `*drive_ready` says whether the drive could be emptied (the
+// window shows another message when it cannot).
+Status ExportToDrive(Env& env, const Drives& drives, char letter, const DiarySource& diary, Date from,
+                     Date to, ExportOutcome* out, bool* drive_ready, const ExportProgress& progress = {});
 
 struct TransferHeader {
   int count = 0;          // Nt

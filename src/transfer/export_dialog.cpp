@@ -170,18 +170,7 @@ void ExportDialog::onCmdExportOKClicked() {
     cmdExportCancel_->setFocus();
     return;
   }
-  if (!emptyDrive(drive)) return;
   runExport(drive, *from, *to);
-}
-
-bool ExportDialog::emptyDrive(char drive) {
-  // A drive folder that is missing, or holds the installation, counts as
-  // not ready: nothing in it is deleted.
-  const Status s = ctx_.drives.EmptyRoot(ctx_.env(), drive);
-  if (s.ok()) return true;
-  ctx_.messages().show(tm::DiskError(drive));
-  cmdExportOK_->setFocus();
-  return false;
 }
 
 void ExportDialog::runExport(char drive, const Date& from, const Date& to) {
@@ -193,22 +182,28 @@ void ExportDialog::runExport(char drive, const Date& from, const Date& to) {
   gauge_->setValue(0);
   lblEntriesExported_->setText(QStringLiteral("0"));
 
-  std::string transfer;
-  Status st = ctx_.drives.PathOf(drive, std::string(kTransferFileName), &transfer);
   ExportOutcome outcome;
+  bool drive_ready = false;
   int painted = gauge_->paints();
-  if (st.ok())
-    st = ExportEntries(ctx_.env(), OpenDiarySource(s), from, to, transfer, &outcome,
-                       [&](int record, int exported) {
-                         gauge_->setValue(record);
-                         lblEntriesExported_->setText(QString::number(exported));
-                         gauge_->repaint();
-                         // The count shows whenever the gauge does, not on every record.
-                         if (gauge_->paints() != painted) {
-                           painted = gauge_->paints();
-                           lblEntriesExported_->repaint();
-                         }
-                       });
+  const Status st = ExportToDrive(ctx_.env(), ctx_.drives, drive, OpenDiarySource(s), from, to, &outcome,
+                                  &drive_ready, [&](int record, int exported) {
+                                    gauge_->setValue(record);
+                                    lblEntriesExported_->setText(QString::number(exported));
+                                    gauge_->repaint();
+                                    // The count shows whenever the gauge does, not on every record.
+                                    if (gauge_->paints() != painted) {
+                                      painted = gauge_->paints();
+                                      lblEntriesExported_->repaint();
+                                    }
+                                  });
+  if (!drive_ready) {
+    // A drive folder that is missing, or holds the installation, counts as
+    // not ready: nothing in it is deleted.
+    fraExportWait_->hide();
+    ctx_.messages().show(tm::DiskError(drive));
+    cmdExportOK_->setFocus();
+    return;
+  }
   if (!st.ok()) {
     HideAndClose(*this, ctx_, QDialog::Rejected);
     ctx_.messages().show(tm::ExportFailed(st.code()));

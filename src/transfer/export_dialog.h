@@ -40,7 +40,6 @@ class ExportDialog : public QDialog, public Activatable {
   void tidyDate(QLineEdit* box);
   void onCmdExportOKClicked();
   void onCmdExportCancelClicked();
-  bool emptyDrive(char drive);
   void runExport(char drive, const Date& from, const Date& to);
 
   AppContext& ctx_;

@@ -162,8 +162,12 @@ void ImportDialog::ImportNow() {
                                     gauge_->repaint();
                                   });
   if (!st.ok()) {
-    // Nothing was replaced: the diary is as it was and stays open.
     ctx_.messages().show(tm::ImportFailed());
+    // The diary stays open. A merge whose directory could not be synced is in
+    // place already, so the diary is read again: what is shown and counted
+    // is what its file holds.
+    s.RecordNumber = 0;
+    AlreadyReported(ReadCurrentEntry(s, ctx_.services));
     pages_->setCurrentWidget(input_);
     cmdImportOK_->setFocus();
     return;

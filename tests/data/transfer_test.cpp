@@ -509,7 +509,12 @@ void ProveNothingIsLost(const Replacement& op, const std::string& old_bytes) {
       const Status s = op.run(fx.env, fx);
       const std::string now = fx.bytes();
       EXPECT_TRUE(now == old_bytes || now == new_bytes) << "diary is neither the old nor the new file";
-      if (!s.ok()) {
+      // The last sync is the directory's, after the rename: the new file is in
+      // place, and its failure is reported because the rename may not last.
+      const bool directory_sync = f == Fault::kSync && n == totals[1];
+      if (!s.ok() && directory_sync) {
+        EXPECT_EQ(now, new_bytes) << "a failed directory sync leaves the new file in place";
+      } else if (!s.ok()) {
         EXPECT_EQ(now, old_bytes) << "a reported failure leaves the old diary";
         if (f == Fault::kFull) {
           EXPECT_EQ(s.code(), err::kDiskFull);

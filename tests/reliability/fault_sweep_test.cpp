@@ -62,6 +62,16 @@ int CodeOf(FaultKind f) {
   return f == FaultKind::kFullDisk || f == FaultKind::kShortWrite ? err::kDiskFull : err::kDeviceIO;
 }
 
+// Whether operation k (1-based) comes after a rename of the run, other than
+// as the directory sync that completes it.
+bool AfterReplacement(const std::vector<LoggedOp>& ops, size_t k) {
+  for (size_t j = k - 1; j-- > 0;) {
+    if (ops[j].kind != Op::kRename) continue;
+    return !(ops[k - 1].kind == Op::kSyncDirectory && j == k - 2);
+  }
+  return false;
+}
+
 class FaultSweep : public ::testing::TestWithParam<WritePath> {};
 
 TEST_P(FaultSweep, EveryFailingFileOperationIsReportedAndLosesNothing) {
@@ -74,7 +84,7 @@ TEST_P(FaultSweep, EveryFailingFileOperationIsReportedAndLosesNothing) {
   for (size_t k = 1; k <= clean.ops.size(); ++k) {
     for (FaultKind kind : FaultsFor(clean.ops[k - 1].kind)) {
       ++points;
-      const Fault fault{CodeOf(kind), clean.ops[k - 1].name};
+      const Fault fault{CodeOf(kind), clean.ops[k - 1].name, AfterReplacement(clean.ops, k)};
       SCOPED_TRACE(std::string(path.name) + ": " + FaultKindName(kind) + " at operation " +
                    std::to_string(k) + " (" + KindName(clean.ops[k - 1].kind) + " of " + fault.path + ")");
       Installation in;

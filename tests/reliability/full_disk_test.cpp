@@ -92,9 +92,14 @@ TEST_P(RealFullDisk, ShowsItsFullDiskFailureAndLosesNothing) {
     // what an operation writes after reporting (an old header put back) is
     // not what failed.
     std::string last_write;
+    bool renamed = false, write_after_rename = false;
     const std::string root = in.path();
-    in.env.SetOperationHook([&last_write, &root, &in](const Op& op, size_t*) {
-      if (op.kind == Op::kWrite && in.messages.shown().empty()) last_write = StandsFor(NameIn(root, op.path));
+    in.env.SetOperationHook([&](const Op& op, size_t*) {
+      if (op.kind == Op::kRename) renamed = true;
+      if (op.kind == Op::kWrite && in.messages.shown().empty()) {
+        last_write = StandsFor(NameIn(root, op.path));
+        write_after_rename = renamed;
+      }
       return Status::Ok();
     });
     const Installation::Outcome out = path.run(in);
@@ -113,7 +118,7 @@ TEST_P(RealFullDisk, ShowsItsFullDiskFailureAndLosesNothing) {
     } else {
       ++failed;
       fs.Empty();  // the filler is no file of the installation
-      ExpectFailureHandled(path, clean, in, out, Fault{err::kDiskFull, last_write});
+      ExpectFailureHandled(path, clean, in, out, Fault{err::kDiskFull, last_write, write_after_rename});
     }
     fs.Empty();
     ExpectRunAgainSucceeds(path, clean, in);

@@ -13,10 +13,14 @@
 #include "data/failure.h"
 #include "data/header_font.h"
 #include "data/key_disk.h"
+#include "data/merge.h"
 #include "data/messages.h"
 #include "data/new_diary.h"
 #include "data/password.h"
+#include "data/reconfigure.h"
 #include "data/registry.h"
+#include "data/replacement.h"
+#include "data/transfer_file.h"
 #include "platform/drives.h"
 
 namespace qb::test {
@@ -156,6 +160,39 @@ void SetUpDraftOfAMissedDay(Installation& in) {
                          Draft{"03-03-1996", "third day, unrecorded"})
                   .ok());
   in.clock.SetToday(Mar(4));
+}
+
+// A transfer file in the clear, as export writes it: record 1 the count and
+// the record length, then one full record per entry.
+std::string TransferBytes(const std::vector<std::string>& entries, int record_length) {
+  std::string bytes;
+  AppendFullRecord(bytes, TransferHeaderText(static_cast<int>(entries.size()), record_length), record_length);
+  for (const std::string& e : entries) AppendFullRecord(bytes, e, record_length);
+  return bytes;
+}
+
+// A drive folder "A" holding the transfer file of an earlier export and a
+// file of the user's; the export's prompt has the user agree to erase them.
+void SetUpDriveWithOldExport(Installation& in) {
+  SetUpTwoDiaries(in);
+  ASSERT_TRUE(::mkdir(in.file("A").c_str(), 0700) == 0 || errno == EEXIST);
+  ASSERT_TRUE(WriteFileAtomically(in.env, in.file("A/TempFile.mrg"),
+                                  TransferBytes({"02-20-1996an older export"}, RecordLength(kDefaultWords)))
+                  .ok());
+  ASSERT_TRUE(WriteFileAtomically(in.env, in.file("A/LETTER.TXT"), "Dear Sam,\r\n").ok());
+}
+
+// A drive folder "A" with entries exported from another diary: a day before
+// the diary's first, a day it has (the text added after an empty line) and
+// one whose text it holds already.
+void SetUpDriveWithTransfer(Installation& in) {
+  SetUpTwoDiaries(in);
+  ASSERT_TRUE(::mkdir(in.file("A").c_str(), 0700) == 0 || errno == EEXIST);
+  ASSERT_TRUE(WriteFileAtomically(in.env, in.file("A/TempFile.mrg"),
+                                  TransferBytes({"02-28-1996the day before", "03-01-1996imported words",
+                                                 "03-02-1996SECOND DAY"},
+                                                RecordLength(kDefaultWords)))
+                  .ok());
 }
 
 // ---- What the operations show ----
@@ -381,6 +418,98 @@ Installation::Outcome StoreDraftOnItsDay(Installation& in) {
   return in.Done(RemoveDraft(in.env, path));
 }
 
+// The transfer windows are opened on a diary that is open already: it was
+// read before the command, and is no part of what they write.
+bool OpenedBeforeTheWindow(Installation& in) {
+  Services svc = in.svc;
+  svc.env = Env::Default();
+  in.s.RecordNumber = 0;
+  in.s.BookmarkCount = 0;
+  return in.s.CurrentDiary >= 1 && ReadCurrentEntry(in.s, svc).ok();
+}
+
+Drives DriveAInside(const Installation& in) {
+  return Drives(in.file("A"), "", in.path());
+}
+
+// The export window's OK once its prompt is answered: the drive emptied, the
+// open diary's entries of March 1st and 2nd written to the transfer file.
+// Its Status goes to the window, which shows it.
+Installation::Outcome ExportToA(Installation& in) {
+  OpenDiaryState& s = in.s;
+  if (!OpenedBeforeTheWindow(in)) return in.Done(false);
+  ExportOutcome outcome;
+  bool drive_ready = false;
+  const Status st = ExportToDrive(in.env, DriveAInside(in), 'A', OpenDiarySource(s), Mar(1), Mar(2), &outcome,
+                                  &drive_ready);
+  if (st.ok() && outcome.exported != 2) return in.Done(false);
+  return in.Done(st);
+}
+
+// The import window's OK and its answer to the room needed: the transfer
+// header read, the merge built as Merge.mrg and put in place of the diary;
+// then, as the window closes, the diary opened again. The merge's Status
+// goes to the window; the opening shows its own failure.
+Installation::Outcome ImportFromA(Installation& in) {
+  OpenDiaryState& s = in.s;
+  if (!OpenedBeforeTheWindow(in)) return in.Done(false);
+  std::string transfer;
+  TransferHeader header;
+  uint64_t diary_size = 0;
+  Status st = DriveAInside(in).PathOf('A', std::string(kTransferFileName), &transfer);
+  if (st.ok()) st = ReadTransferHeader(in.env, transfer, &header);
+  if (st.ok()) st = in.env.FileSize(s.DiaryPath(s.CurrentDiary), &diary_size);
+  MergeOutcome outcome;
+  if (st.ok())
+    st = MergeTransfer(in.env, OpenDiarySource(s), transfer, header, s.AppPath + std::string(kMergeFileName),
+                       &outcome);
+  if (!st.ok()) {
+    // The window reads the diary again: a merge that failed only at its
+    // directory sync is in place.
+    s.RecordNumber = 0;
+    (void)ReadCurrentEntry(s, in.svc);
+    return in.Done(st);
+  }
+  // The window closes the diary while it shows its last words.
+  const int row = s.CurrentDiary;
+  s.CurrentDiary = 0;
+  s.EntryCount = 0;
+  s.EntryText.clear();
+  s.CurrentDiary = row;
+  s.RecordNumber = 0;
+  return in.Done(ReadCurrentEntry(s, in.svc).ok());
+}
+
+constexpr int kReconfiguredWords = 300;
+
+// The reconfigure windows: the diary measured as the first one opens, its
+// file size asked for the room needed, then the rewrite with the new words
+// setting, the registry and the header. A failed rewrite is shown by the
+// second window: a full disk with its own box, any other as a data-file
+// failure; the registry's and the header's failures show their own.
+Installation::Outcome Reconfigure(Installation& in) {
+  OpenDiaryState& s = in.s;
+  if (!OpenedBeforeTheWindow(in)) return in.Done(false);
+  // Reconfigured by an attempt that was reported failed.
+  if (s.Row(s.CurrentDiary).WordsSetting == kReconfiguredWords) return in.Done(true);
+  int longest = 0;
+  Status st = MeasureLongestRecord(in.env, OpenDiarySource(s), &longest);
+  if (!st.ok()) {
+    ReportDataFileFailure(s, in.svc, st.code());
+    return in.Done(false);
+  }
+  uint64_t size = 0;
+  if (!in.env.FileSize(s.DiaryPath(s.CurrentDiary), &size).ok()) return in.Done(false);
+  Status failure;
+  const ReconfigureEnd end = ReconfigureOpenDiary(s, in.svc, kReconfiguredWords, &failure);
+  if (end == ReconfigureEnd::kRewriteFailed) {
+    if (failure.is(err::kDiskFull)) return in.Done(failure);
+    ReportDataFileFailure(s, in.svc, failure.code());
+    return in.Done(false);
+  }
+  return in.Done(end == ReconfigureEnd::kDone);
+}
+
 }  // namespace
 
 const std::vector<WritePath>& WritePaths() {
@@ -468,6 +597,31 @@ const std::vector<WritePath>& WritePaths() {
          return f.path == kDiary ? EntryReports(f) : Reports{{}, f.code};
        },
        {kDiary, "TESTDIAR.drf"}},
+      {"Export",
+       SetUpDriveWithOldExport,
+       ExportToA,
+       [](const Fault& f) {
+         return Reports{{}, f.code};
+       },
+       {"A/TempFile.mrg", "A/LETTER.TXT"}},
+      {"Import",
+       SetUpDriveWithTransfer,
+       ImportFromA,
+       [](const Fault& f) {
+         // Once the merged file is in place, what fails is the opening.
+         return f.after_replacement ? DataFileReports(f) : Reports{{}, f.code};
+       },
+       {kDiary}},
+      {"Reconfigure",
+       SetUpTwoDiaries,
+       Reconfigure,
+       [](const Fault& f) {
+         if (IsRegistry(f)) return RegistryWriteReports(f);
+         if (f.path == kDiary && f.code == err::kDiskFull) return EntryReports(f);
+         if (f.code == err::kDiskFull) return Reports{{}, f.code};
+         return DataFileReports(f);
+       },
+       {kDiary, std::string(kRegistryName)}},
   };
   return rows;
 }

@@ -73,6 +73,10 @@ class Installation : public DiaryFixture {
 struct Fault {
   int code = 0;
   std::string path;
+  // The operation had put a new file in place (renamed it over its target,
+  // and synced the directory or failed to) before this one failed: what
+  // fails now is what it does with the new file, such as opening it again.
+  bool after_replacement = false;
 };
 
 // What an operation shows for a failure: its boxes, or the number of the

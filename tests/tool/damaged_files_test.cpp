@@ -11,8 +11,11 @@
 
 #include "../../tools/tool_messages.h"
 #include "data/entries.h"
+#include "data/merge.h"
 #include "data/messages.h"
 #include "data/registry.h"
+#include "data/replacement.h"
+#include "data/transfer_file.h"
 #include "platform/clock.h"
 #include "platform/gauge.h"
 #include "platform/message_service.h"
@@ -281,12 +284,6 @@ std::vector<DamagedFile> RegistryRows() {
   return rows;
 }
 
-// The transfer file's rows join once its reader is on this branch:
-//   TransferRecordLength0      header "    1" + "0": refused, 59, nothing merged
-//   TransferRecordLength99999  header "    1" + "99999": refused, 59
-//   TransferCountBeyondTheFile count 5 in a file of 2 records: refused, 62
-//   TransferCutInsideARecord   the last record cut: refused, 62, diary unchanged
-
 std::vector<DamagedFile> AllRows() {
   std::vector<DamagedFile> rows;
   for (auto part : {DiaryHeaderRows, DiaryCutRows, DiaryLengthAndCountRows, RegistryRows}) {
@@ -392,6 +389,138 @@ TEST_P(DamagedInstallation, CheckNamesTheDamageAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DamagedInstallation, ::testing::ValuesIn(AllRows()), ::qb::test::RowName());
+
+// ---- damaged transfer files, through the import's own reader
+
+// A transfer record as export writes it, made here byte by byte: length
+// field L - 2, the text in the clear, spaces to the record's end.
+std::string TransferRecord(const std::string& text, int record_length = L) {
+  std::string r;
+  const unsigned m = static_cast<unsigned>(record_length - 2);
+  r += static_cast<char>(m & 0xFF);
+  r += static_cast<char>(m >> 8);
+  r += text;
+  r.resize(static_cast<size_t>(record_length), ' ');
+  return r;
+}
+
+std::string TransferHeaderRecord(const std::string& count, const std::string& length) {
+  std::string text = count;
+  text.resize(5, ' ');
+  return TransferRecord(text + length);
+}
+
+// Two entries the diary lacks, a day it has between them.
+std::string SoundTransfer() {
+  return TransferHeaderRecord("3", std::to_string(L)) + TransferRecord("01-01-1996new year") +
+         TransferRecord("01-05-1996more of the first") + TransferRecord("03-01-1996spring");
+}
+
+struct DamagedTransfer {
+  std::string name;
+  std::string bytes;
+  int code;
+};
+
+std::vector<DamagedTransfer> TransferRows() {
+  const std::string sound = SoundTransfer();
+  const std::string entries = sound.substr(static_cast<size_t>(L));
+  std::vector<DamagedTransfer> rows = {
+      {"RecordLength0", TransferHeaderRecord("3", "0") + entries, err::kBadRecordLength},
+      {"RecordLength99999", TransferHeaderRecord("3", "99999") + entries, err::kBadRecordLength},
+      {"RecordLengthNotAMultipleOf8", TransferHeaderRecord("3", "820") + entries, err::kBadRecordLength},
+      {"RecordLengthLongerThanTheFileHolds", TransferHeaderRecord("3", "2016") + entries, err::kInputPastEnd},
+      {"Count5InAFileOf3", TransferHeaderRecord("5", std::to_string(L)) + entries, err::kInputPastEnd},
+      {"Count99999", TransferHeaderRecord("99999", std::to_string(L)) + entries, err::kInputPastEnd},
+      {"CountMinus1", TransferHeaderRecord("-1", std::to_string(L)) + entries, err::kInputPastEnd},
+      {"CountNotWhole", TransferHeaderRecord("2.5", std::to_string(L)) + entries, err::kInputPastEnd},
+      {"DateThatIsNotADate",
+       TransferHeaderRecord("3", std::to_string(L)) + TransferRecord("01-01-1996new year") +
+           TransferRecord("13-45-1996no such day") + TransferRecord("03-01-1996spring"),
+       kNotADate},
+      {"EntryWithoutADate",
+       TransferHeaderRecord("3", std::to_string(L)) + TransferRecord("01-01-1996new year") +
+           TransferRecord("just words") + TransferRecord("03-01-1996spring"),
+       kNotADate},
+  };
+  for (int n = 1; n <= 4; ++n) {
+    // Every record's length field beyond its record.
+    for (unsigned m : {static_cast<unsigned>(L - 1), 0xFFFFu}) {
+      std::string bytes = sound;
+      indep::SetLengthField(bytes, L, n, m);
+      rows.push_back(
+          {"LengthField" + std::to_string(m) + "OfRecord" + std::to_string(n), bytes, err::kBadRecordLength});
+    }
+  }
+  for (int n = 2; n <= 4; ++n) {
+    // Cut inside the length field, inside the date, one byte short.
+    const size_t start = static_cast<size_t>(n - 1) * L;
+    for (size_t inside : {size_t{1}, size_t{2 + 5}, static_cast<size_t>(L - 1)}) {
+      std::string bytes = sound;
+      indep::ShrinkTo(bytes, start + inside);
+      rows.push_back(
+          {"CutAtByte" + std::to_string(inside) + "OfRecord" + std::to_string(n), bytes, err::kInputPastEnd});
+    }
+  }
+  return rows;
+}
+
+std::map<std::string, std::string> SnapshotWithDrive(const std::string& dir) {
+  std::map<std::string, std::string> files = Snapshot(dir);
+  for (const auto& e : std::filesystem::directory_iterator(dir + "/A"))
+    files["A/" + e.path().filename().string()] = ReadFile(e.path());
+  return files;
+}
+
+class DamagedTransferFile : public ToolTest, public ::testing::WithParamInterface<DamagedTransfer> {
+ protected:
+  // The import as its window runs it: the header read and checked, then the
+  // merge built beside the diary and put in its place.
+  Status Import(const std::string& transfer_bytes) {
+    WriteFile(RegistryPath(), indep::RegistryBytes(SoundRegistry()));
+    WriteFile(dir_.file("BASE.QBJ"), indep::DiaryBytes(kMixedKey, SoundDiary()));
+    const std::string drive = dir_.subdir("A");
+    WriteFile(drive + "/TempFile.mrg", transfer_bytes);
+    before_ = SnapshotWithDrive(dir_.path());
+    Env& env = *Env::Default();
+    TransferHeader header;
+    Status st = ReadTransferHeader(env, drive + "/TempFile.mrg", &header);
+    const DiarySource diary{dir_.file("BASE.QBJ"), L, kEntries, kMixedKey};
+    if (st.ok())
+      st = MergeTransfer(env, diary, drive + "/TempFile.mrg", header, dir_.file("Merge.mrg"), &out_);
+    return st;
+  }
+  std::map<std::string, std::string> before_;
+  MergeOutcome out_;
+};
+
+TEST_P(DamagedTransferFile, TheImportFailsWithItsNumberAndChangesNothing) {
+  const DamagedTransfer& row = GetParam();
+  const Status st = Import(row.bytes);
+  EXPECT_EQ(st.code(), row.code) << st.detail();
+  EXPECT_FALSE(st.detail().empty());
+  EXPECT_EQ(SnapshotWithDrive(dir_.path()), before_) << "a failed import changed or left a file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DamagedTransferFile, ::testing::ValuesIn(TransferRows()),
+                         ::qb::test::RowName());
+
+// The sound transfer file the rows start from imports whole, so every
+// failure above comes from its damage.
+TEST_F(DamagedTransferFile, TheSoundTransferFileImports) {
+  ASSERT_TRUE(Import(SoundTransfer()).ok());
+  EXPECT_EQ(out_.entries, kEntries + 2);
+  EXPECT_TRUE(out_.lost_dates.empty());
+  OpenDiaryState s;
+  s.AppPath = dir_.path() + "/";
+  ScrambleKeyValues key = kMixedKey;
+  std::string header;
+  std::unique_ptr<DiaryFile> f;
+  s.ScrambleKey = key;
+  ASSERT_TRUE(DiaryFile::Open(*Env::Default(), dir_.file("BASE.QBJ"), L, OpenMode::kReadOnly, &f).ok());
+  ASSERT_TRUE(ReadRecordContent(s, *f, 1, &header).ok());
+  EXPECT_EQ(HeaderEntryCount(header), kEntries + 2);
+}
 
 // The sound installation the rows start from reads whole, so every failure
 // above comes from its damage.

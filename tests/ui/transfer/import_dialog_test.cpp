@@ -8,6 +8,7 @@
 #include <QListWidget>
 
 #include "data/transfer_file.h"
+#include "platform/fault_env.h"
 #include "support/qt_keys.h"
 #include "transfer/transfer_messages.h"
 #include "ui/transfer/transfer_fixture.h"
@@ -61,6 +62,35 @@ TEST_F(ImportWindow, MergesTheDisksEntriesInDateOrderAndReadsTheDiaryAgain) {
   const std::string once = diaryBytes();
   importWith();
   EXPECT_EQ(diaryBytes(), once);
+}
+
+// The merged file renamed over the diary, but the directory cannot be synced:
+// the failure is shown, and the diary is read again, so that the state counts
+// the entries of the file in place and the next entry is not written over one.
+TEST_F(ImportWindow, AMergeWhoseDirectorySyncFailsIsReportedAndTheDiaryReadAgain) {
+  openDiary({{"01-10-1996", "Diary ten."}, {"01-20-1996", "Diary twenty."}});
+  transfer({{"01-05-1996", "Imported five."}});
+  FaultEnv env;
+  env.SetOperationHook([](const FaultEnv::Operation& op, size_t*) {
+    return op.kind == FaultEnv::Operation::kSyncDirectory ? Status::Error(err::kDeviceIO, "injected")
+                                                          : Status::Ok();
+  });
+  f.services.env = &env;
+  f.messages.expect(tm::ImportSpace(needed()), Answer::Ok);
+  f.messages.expect(tm::ImportFailed());
+  importWith([&](QDialog& d) {
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(focusName(), "cmdImportOK");
+    click(d, "cmdImportCancel");
+  });
+  f.services.env = Env::Default();
+  EXPECT_EQ(f.state.CurrentDiary, 1);
+  EXPECT_EQ(f.state.EntryCount, 3);
+  EXPECT_EQ(f.state.LastEntryDate, "01-20-1996");
+  const std::vector<std::string> c = contents(250);
+  ASSERT_EQ(c.size(), 4u);
+  EXPECT_EQ(c[1], "01-05-1996Imported five.");
+  EXPECT_FALSE(Exists(f.dir.file("Merge.mrg")));
 }
 
 TEST_F(ImportWindow, BookmarksAreNotedBeforeTheDuplicates) {

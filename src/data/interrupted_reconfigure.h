@@ -1,0 +1,25 @@
+#pragma once
+// Reconfiguring puts the rewritten diary in place, then records its new
+// words setting in the registry. A crash, or a registry that cannot be
+// written, between the two leaves a registry row whose record length is not
+// the file's. The rewritten file names its own setting in its header, so the
+// next opening can finish the change.
+
+#include "data/services.h"
+#include "data/state.h"
+
+namespace qb {
+
+// At opening, for a diary that does not read with its registry row's words
+// setting: when its header names another setting that gives a whole file
+// (the header fits its record, the file holds every counted entry), the row
+// takes that setting, the registry is written (its failure shown; the row
+// holds the setting in memory either way) and true is returned. Anything
+// else is left as damage (false, nothing written).
+bool FinishInterruptedReconfigure(OpenDiaryState& s, Services& svc);
+
+// Whether a header that was read names a words setting other than the row's;
+// a field that is no words setting at all says nothing.
+bool HeaderNamesOtherWords(const OpenDiaryState& s, const std::string& header);
+
+}  // namespace qb

@@ -1,0 +1,69 @@
+// A reconfigure cut short after the rewritten diary was put in place, before
+// the registry took the new words setting: the next opening finds the
+// setting in the header, reads every entry with it, and records it.
+#include "data/interrupted_reconfigure.h"
+
+#include "data/data_fixture.h"
+#include "data/reconfigure.h"
+#include "data/registry.h"
+#include "data/transfer_file.h"
+
+namespace qb::test {
+namespace {
+
+struct Cut {
+  const char* name;
+  int words;
+};
+
+class InterruptedReconfigure : public ::testing::TestWithParam<Cut> {};
+
+TEST_P(InterruptedReconfigure, TheNextOpeningReadsWithTheHeadersSettingAndRecordsIt) {
+  DiaryFixture fx;
+  fx.DiaryWithEntries({"first day", "second day", "third day"});
+  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
+  // The rewrite alone: the registry still names the old setting.
+  ASSERT_TRUE(RewriteWithWords(fx.env, OpenDiarySource(fx.s), GetParam().words,
+                               fx.s.AppPath + std::string(kReconfigureTempName))
+                  .ok());
+
+  OpenDiaryState s;
+  s.AppPath = fx.s.AppPath;
+  ASSERT_EQ(ReadRegistry(s, fx.svc), RegistryLoad::kRead);
+  ASSERT_EQ(s.Row(1).WordsSetting, kDefaultWords);
+  s.CurrentDiary = 1;
+  s.RecordNumber = 0;
+  ASSERT_TRUE(ReadCurrentEntry(s, fx.svc).ok());
+  EXPECT_TRUE(fx.messages.shown().empty());
+  EXPECT_EQ(s.Row(1).WordsSetting, GetParam().words);
+  EXPECT_EQ(s.EntryCount, 3);
+  EXPECT_EQ(s.EntryText, "third day");
+  s.RecordNumber = 2;
+  ASSERT_TRUE(ReadCurrentEntry(s, fx.svc).ok());
+  EXPECT_EQ(s.EntryText, "first day");
+
+  OpenDiaryState again;
+  again.AppPath = fx.s.AppPath;
+  ASSERT_EQ(ReadRegistry(again, fx.svc), RegistryLoad::kRead);
+  EXPECT_EQ(again.Row(1).WordsSetting, GetParam().words) << "the registry took the new setting";
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, InterruptedReconfigure,
+                         ::testing::Values(Cut{"LargerRecords", 300}, Cut{"SmallerRecords", 200},
+                                           Cut{"Smallest", kMinWords}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A diary that reads with its registry's setting is never touched, whatever
+// its header's words field says.
+TEST(InterruptedReconfigure, AHeaderWordsFieldOfNoSettingChangesNothing) {
+  DiaryFixture fx;
+  fx.DiaryWithEntries({"first day"});
+  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
+  EXPECT_FALSE(FinishInterruptedReconfigure(fx.s, fx.svc));
+  EXPECT_FALSE(HeaderNamesOtherWords(fx.s, NewHeaderContent(1, "", 0)));
+  EXPECT_TRUE(HeaderNamesOtherWords(fx.s, NewHeaderContent(1, "", 300)));
+  EXPECT_EQ(fx.s.Row(1).WordsSetting, kDefaultWords);
+}
+
+}  // namespace
+}  // namespace qb::test
