@@ -3,7 +3,7 @@
 //
 //   bench_export INSTALL_DIR ROW DRIVE_DIR FROM TO      (dates mm-dd-yyyy)
 //
-// Prints ms=<t>.
+// Prints exported=<entries> disk_full=<0|1> ms=<t>.
 
 #include "bench_common.h"
 #include "data/transfer_file.h"
@@ -36,7 +36,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "export failed: %d %s\n", s.code(), s.detail().c_str());
     return 1;
   }
-  std::fprintf(stderr, "%d entries exported%s\n", outcome.exported, outcome.disk_full ? " (disk full)" : "");
-  std::printf("ms=%.1f\n", ms);
+  std::printf("exported=%d disk_full=%d ms=%.1f\n", outcome.exported, outcome.disk_full ? 1 : 0, ms);
   return 0;
 }

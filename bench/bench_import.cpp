@@ -3,7 +3,7 @@
 //
 //   bench_import INSTALL_DIR ROW DRIVE_DIR
 //
-// Prints ms=<t>.
+// Prints entries=<entries after the merge> ms=<t>.
 
 #include "bench_common.h"
 #include "data/merge.h"
@@ -32,8 +32,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "import failed: %d %s\n", s.code(), s.detail().c_str());
     return 1;
   }
-  std::fprintf(stderr, "%d entries now, %d duplicates, %zu lost\n", outcome.entries, outcome.duplicates,
-               outcome.lost_dates.size());
-  std::printf("ms=%.1f\n", ms);
+  std::printf("entries=%d ms=%.1f\n", outcome.entries, ms);
   return 0;
 }
