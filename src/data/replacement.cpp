@@ -12,9 +12,10 @@
 namespace qb {
 
 namespace {
-// Large enough that a 150 MB diary is written in a few hundred calls, small
-// enough to stay in the processor's cache between filling and writing.
-constexpr size_t kBufferBytes = 1 << 20;
+// Large enough that a 150 MB diary is written in some 600 calls, small enough
+// to stay in a core's cache between filling and writing (a 1 MiB buffer
+// measured slower: its pages are faulted in fresh and leave the cache).
+constexpr size_t kBufferBytes = 256 << 10;
 }  // namespace
 
 FileReplacement::FileReplacement(Env& env, std::string target, std::string temp)
