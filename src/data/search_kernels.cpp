@@ -186,25 +186,33 @@ namespace {
 // From group i on (16 candidate positions each, below `limit`), the first
 // group holding a place where the first and the last byte of the needle
 // match once unscrambled and with bit 0x20 set; its mask of places in *mask,
-// or `limit` when none is left. A loop of its own with nothing called inside,
-// so its vectors stay in registers.
+// or `limit` when none is left. The bytes of the groups it passes, the one
+// returned included, are checked on the way for codes the key cannot shift:
+// *bad gathers where a sum and its saturated form differ. A loop of its own
+// with nothing called inside, so its vectors stay in registers.
 [[gnu::noinline]] size_t NextCandidates(const unsigned char* in, const unsigned char* key, size_t i,
                                         size_t limit, size_t n, unsigned char first_byte,
-                                        unsigned char last_byte, unsigned* mask) {
+                                        unsigned char last_byte, unsigned* mask, __m128i* bad) {
+  __m128i overflow = *bad;
   const __m128i bit = _mm_set1_epi8(0x20);
   const __m128i first = _mm_set1_epi8(static_cast<char>(first_byte | 0x20));
   const __m128i last = _mm_set1_epi8(static_cast<char>(last_byte | 0x20));
   for (; i < limit; i += 16) {
-    const __m128i head = _mm_add_epi8(Load(in + i), Load(key + i));
+    const __m128i d = Load(in + i);
+    const __m128i kv = Load(key + i);
+    const __m128i head = _mm_add_epi8(d, kv);
+    overflow = _mm_or_si128(overflow, _mm_xor_si128(head, _mm_adds_epu8(d, kv)));
     const __m128i tail = _mm_add_epi8(Load(in + i + n - 1), Load(key + i + n - 1));
     const unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
         _mm_cmpeq_epi8(_mm_or_si128(head, bit), first), _mm_cmpeq_epi8(_mm_or_si128(tail, bit), last))));
     if (m != 0) {
       *mask = m;
+      *bad = overflow;
       return i;
     }
   }
   *mask = 0;
+  *bad = overflow;
   return limit;
 }
 
@@ -217,31 +225,35 @@ ScrambledFind FindScrambled(std::string_view in_view, size_t size, const KeyPatt
   const unsigned char* key = key_pattern.data();
   const size_t n_in = in_view.size();
   const size_t n = needle.size();
-  // Found or not, the whole record must unscramble: checked first, in one
-  // vector pass of its own.
-  if (!ShiftsFrom(in, key, 0, n_in)) return ScrambledFind::kUnshiftable;
   const size_t starts = size >= n ? size - n + 1 : 0;  // candidate positions 0 .. starts - 1
   size_t i = 0;                                        // candidates before i are done
+  size_t checked = 0;                                  // bytes before this one are known to shift
+  bool found = false;
 #if QB_SEARCH_SSE2
+  __m128i bad = _mm_setzero_si128();
   // The groups whose loads both stay inside `in`: the second one starts
   // n - 1 bytes after the first.
   size_t groups_end = 0;
   if (starts > 0 && n_in >= n + 15) groups_end = std::min(starts, n_in - n - 15 + 1);
   groups_end = (groups_end + 15) / 16 * 16;
-  while (i < groups_end) {
+  while (!found && i < groups_end) {
     unsigned m = 0;
     i = NextCandidates(in, key, i, groups_end, n, static_cast<unsigned char>(needle.front()),
-                       static_cast<unsigned char>(needle.back()), &m);
+                       static_cast<unsigned char>(needle.back()), &m, &bad);
+    checked = std::min(i + 16, groups_end);
     if (i >= groups_end) break;
     if (starts - i < 16) m &= (1u << (starts - i)) - 1;
-    for (; m != 0; m &= m - 1)
-      if (MatchesAt(in, key, i + static_cast<size_t>(__builtin_ctz(m)), needle)) return ScrambledFind::kFound;
+    for (; m != 0 && !found; m &= m - 1)
+      found = MatchesAt(in, key, i + static_cast<size_t>(__builtin_ctz(m)), needle);
     i += 16;
   }
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(bad, _mm_setzero_si128())) != 0xFFFF)
+    return ScrambledFind::kUnshiftable;
 #endif
-  for (; i < starts; ++i)
-    if (MatchesAt(in, key, i, needle)) return ScrambledFind::kFound;
-  return ScrambledFind::kNotFound;
+  for (; !found && i < starts; ++i) found = MatchesAt(in, key, i, needle);
+  // Found or not, the rest of the record must still unscramble.
+  if (!ShiftsFrom(in, key, checked, n_in)) return ScrambledFind::kUnshiftable;
+  return found ? ScrambledFind::kFound : ScrambledFind::kNotFound;
 }
 
 bool Contains(const unsigned char* hay, size_t size, std::string_view needle) {
