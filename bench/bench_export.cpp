@@ -3,12 +3,13 @@
 //
 //   bench_export INSTALL_DIR ROW DRIVE_DIR FROM TO      (dates mm-dd-yyyy)
 //
-// Prints ms=<t>.
+// Prints exported=<entries> disk_full=<0|1> ms=<t>.
 
 #include "bench_common.h"
 #include "data/transfer_file.h"
 #include "platform/date.h"
 #include "platform/drives.h"
+#include "support/bench_support.h"
 
 int main(int argc, char** argv) {
   if (argc != 6) {
@@ -25,18 +26,25 @@ int main(int argc, char** argv) {
   }
   qb::Drives drives(argv[3], "", argv[1]);
   qb::Env& env = *qb::Env::Default();
+  // The window's gauge: moved every record, painted at most 60 times a second.
+  qb::bench::ThrottledGauge gauge;
+  gauge.setMax(in.s.EntryCount + 1);
   const auto t = std::chrono::steady_clock::now();
   std::string transfer;
   qb::Status s = drives.EmptyRoot(env, 'A');
   if (s.ok()) s = drives.PathOf('A', std::string(qb::kTransferFileName), &transfer);
   qb::ExportOutcome outcome;
-  if (s.ok()) s = qb::ExportEntries(env, qb::OpenDiarySource(in.s), *from, *to, transfer, &outcome);
+  if (s.ok())
+    s = qb::ExportEntries(env, qb::OpenDiarySource(in.s), *from, *to, transfer, &outcome,
+                          [&](int record, int) {
+                            gauge.setValue(record);
+                            gauge.repaint();
+                          });
   const double ms = bench::MillisecondsSince(t);
   if (!s.ok()) {
     std::fprintf(stderr, "export failed: %d %s\n", s.code(), s.detail().c_str());
     return 1;
   }
-  std::fprintf(stderr, "%d entries exported%s\n", outcome.exported, outcome.disk_full ? " (disk full)" : "");
-  std::printf("ms=%.1f\n", ms);
+  std::printf("exported=%d disk_full=%d ms=%.1f\n", outcome.exported, outcome.disk_full ? 1 : 0, ms);
   return 0;
 }

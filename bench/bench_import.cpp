@@ -3,11 +3,12 @@
 //
 //   bench_import INSTALL_DIR ROW DRIVE_DIR
 //
-// Prints ms=<t>.
+// Prints entries=<entries after the merge> ms=<t>.
 
 #include "bench_common.h"
 #include "data/merge.h"
 #include "platform/drives.h"
+#include "support/bench_support.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   if (!in.Open(argv[1], std::atoi(argv[2]))) return 1;
   qb::Drives drives(argv[3], "", argv[1]);
   qb::Env& env = *qb::Env::Default();
+  // The window's gauge: moved as the merge goes, painted at most 60 times a second.
+  qb::bench::ThrottledGauge gauge;
   const auto t = std::chrono::steady_clock::now();
   std::string transfer;
   qb::Status s = drives.PathOf('A', std::string(qb::kTransferFileName), &transfer);
@@ -26,14 +29,15 @@ int main(int argc, char** argv) {
   qb::MergeOutcome outcome;
   if (s.ok())
     s = qb::MergeTransfer(env, qb::OpenDiarySource(in.s), transfer, header,
-                          in.s.AppPath + std::string(qb::kMergeFileName), &outcome);
+                          in.s.AppPath + std::string(qb::kMergeFileName), &outcome, [&](long value) {
+                            gauge.setValue(value);
+                            gauge.repaint();
+                          });
   const double ms = bench::MillisecondsSince(t);
   if (!s.ok()) {
     std::fprintf(stderr, "import failed: %d %s\n", s.code(), s.detail().c_str());
     return 1;
   }
-  std::fprintf(stderr, "%d entries now, %d duplicates, %zu lost\n", outcome.entries, outcome.duplicates,
-               outcome.lost_dates.size());
-  std::printf("ms=%.1f\n", ms);
+  std::printf("entries=%d ms=%.1f\n", outcome.entries, ms);
   return 0;
 }

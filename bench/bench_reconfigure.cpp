@@ -7,6 +7,7 @@
 
 #include "bench_common.h"
 #include "data/reconfigure.h"
+#include "support/bench_support.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -16,9 +17,15 @@ int main(int argc, char** argv) {
   bench::Installation in;
   if (!in.Open(argv[1], std::atoi(argv[2]))) return 1;
   const int words = std::atoi(argv[3]);
+  // The window's gauge: moved every record, painted at most 60 times a second.
+  qb::bench::ThrottledGauge gauge;
+  gauge.setMax(in.s.EntryCount + 1);
   const auto t = std::chrono::steady_clock::now();
   qb::Status failure;
-  const qb::ReconfigureEnd end = qb::ReconfigureOpenDiary(in.s, in.svc, words, &failure);
+  const qb::ReconfigureEnd end = qb::ReconfigureOpenDiary(in.s, in.svc, words, &failure, [&](int r) {
+    gauge.setValue(r);
+    gauge.repaint();
+  });
   const double ms = bench::MillisecondsSince(t);
   if (end != qb::ReconfigureEnd::kDone) {
     std::fprintf(stderr, "reconfigure failed: %d %s\n", failure.code(), failure.detail().c_str());

@@ -22,6 +22,7 @@
 #include "data/search_engine.h"
 #include "platform/cp1252.h"
 #include "platform/env.h"
+#include "support/bench_support.h"
 
 namespace {
 
@@ -80,9 +81,16 @@ int main(int argc, char** argv) {
     request.buffer_bytes = std::strtoul(kb, nullptr, 10) << 10;
   if (std::getenv("QB_SEARCH_ONE_THREAD") != nullptr) request.read_ahead = false;
   qb::SearchResult result;
-  long records = 0;
+  // The window's gauge: moved every record, painted at most 60 times a second.
+  qb::bench::ThrottledGauge gauge;
+  gauge.setMax(request.last_record);
   st = qb::SearchRecords(
-      *file, length, s.ScrambleKey, request, [&](int, int) { ++records; }, &result);
+      *file, length, s.ScrambleKey, request,
+      [&](int record, int) {
+        gauge.setValue(record);
+        gauge.repaint();
+      },
+      &result);
   if (!st.ok()) return Fail("searching", st);
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -14,7 +14,10 @@ namespace qb {
 
 namespace {
 
-constexpr size_t kChunkBytes = 1 << 20;
+// Small enough that the chunk and the records built from it stay in a core's
+// cache and that a short pass is not spent faulting in fresh buffer pages;
+// a 150 MB diary still takes only some 600 reads.
+constexpr size_t kChunkBytes = 256 << 10;
 
 // Opens the diary and checks that its size holds the counted entries.
 Status OpenCounted(Env& env, const DiarySource& diary, std::unique_ptr<RandomFile>* file) {
@@ -31,7 +34,7 @@ Status OpenCounted(Env& env, const DiarySource& diary, std::unique_ptr<RandomFil
   return Status::Ok();
 }
 
-// Walks records first..last through whole-record chunks of about 1 MB, handing
+// Walks records first..last through whole-record chunks of kChunkBytes, handing
 // each record's stored string to `f` as a view into the chunk: no copy per
 // record, so a pass over 150 MB costs little more than reading it.
 template <typename F>

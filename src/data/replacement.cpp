@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/search_kernels.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qb {
 
 namespace {
-// Large enough that a 150 MB diary is written in a few hundred calls, small
-// enough to stay in the processor's cache between filling and writing.
-constexpr size_t kBufferBytes = 1 << 20;
+// Large enough that a 150 MB diary is written in some 600 calls, small enough
+// to stay in a core's cache between filling and writing (a 1 MiB buffer
+// measured slower: its pages are faulted in fresh and leave the cache).
+constexpr size_t kBufferBytes = 256 << 10;
 }  // namespace
 
 FileReplacement::FileReplacement(Env& env, std::string target, std::string temp)
@@ -84,42 +91,63 @@ Status FileReplacement::Commit() {
 }
 
 std::string_view TrimmedView(std::string_view s) {
-  // Records are mostly padding: the trailing spaces are skipped a block at a
-  // time (memcmp is vectorised), then byte by byte.
-  static constexpr size_t kBlock = 64;
-  static const std::string kSpaces(kBlock, ' ');
-  size_t end = s.size();
-  while (end >= kBlock && std::memcmp(s.data() + end - kBlock, kSpaces.data(), kBlock) == 0) end -= kBlock;
-  while (end > 0 && s[end - 1] == ' ') --end;
-  size_t begin = 0;
-  while (begin < end && s[begin] == ' ') ++begin;
-  return s.substr(begin, end - begin);
+  // Records are mostly padding: the search's vector scans walk it 64 bytes a
+  // step, without a call per step.
+  const size_t begin = search::FirstNonSpace(s);
+  if (begin == s.size()) return {};
+  return s.substr(begin, search::EndOfNonSpace(s) - begin);
 }
 
-Status CheckStoredText(const ScrambleKeyValues& key, std::string_view stored, int record_number) {
-  // Only codes above 245 can overflow (key values are 1..10 where the
-  // registry is whole). A first scan for the highest code, in blocks of a
-  // fixed size so that the compiler vectorises it; the exact check runs only
-  // where such a code is present or the key is not what it should be.
-  const auto* bytes = reinterpret_cast<const unsigned char*>(stored.data());
-  const size_t n = stored.size();
-  unsigned char highest = 0;
-  size_t i = 0;
-  for (; i + 64 <= n; i += 64) {
-    unsigned char block = 0;
-    for (size_t j = 0; j < 64; ++j) block = std::max(block, bytes[i + j]);
-    highest = std::max(highest, block);
+namespace {
+
+// Whether every byte of `bytes` shifts up by its key value without passing
+// 255, for key values 0..255 (`key` holds kKeyLength of them). A sum and
+// its saturated form differ exactly where a code would pass 255; 16 bytes a
+// step, with the key laid out so that a row of 16 starting at any place of
+// its cycle is one load.
+bool EveryByteShifts(const unsigned char* bytes, size_t n, const unsigned char* key) {
+  size_t i = 0, k = 0;
+#if defined(__SSE2__)
+  unsigned char row[kKeyLength + 16];
+  for (size_t j = 0; j < sizeof row; ++j) row[j] = key[j % kKeyLength];
+  __m128i bad = _mm_setzero_si128();
+  for (; i + 16 <= n; i += 16) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    const __m128i kv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + k));
+    bad = _mm_or_si128(bad, _mm_xor_si128(_mm_add_epi8(d, kv), _mm_adds_epu8(d, kv)));
+    k += 16;
+    if (k >= kKeyLength) k -= kKeyLength;
   }
-  for (; i < n; ++i) highest = std::max(highest, bytes[i]);
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(bad, _mm_setzero_si128())) != 0xFFFF) return false;
+#endif
+  unsigned overflow = 0;
+  for (; i < n; ++i, k = k + 1 == kKeyLength ? 0 : k + 1)
+    overflow |= static_cast<unsigned>(bytes[i]) + key[k];
+  return overflow <= 0xFF;
+}
+
+}  // namespace
+
+Status CheckStoredText(const ScrambleKeyValues& key, std::string_view stored, int record_number) {
+  const auto damaged = [record_number] {
+    return Status::Error(err::kIllegalShift, "record " + std::to_string(record_number) +
+                                                 " holds a character the key cannot shift back");
+  };
+  // Key values are 1..10 where the registry is whole; then the check runs
+  // through vectors, else byte by byte with the values as they are.
   bool key_sound = true;
   for (const int v : key) key_sound &= v >= 0 && v <= 10;
-  if (highest <= 245 && key_sound) return Status::Ok();
+  if (key_sound) {
+    unsigned char values[kKeyLength];
+    for (size_t j = 0; j < kKeyLength; ++j) values[j] = static_cast<unsigned char>(key[j]);
+    if (EveryByteShifts(reinterpret_cast<const unsigned char*>(stored.data()), stored.size(), values))
+      return Status::Ok();
+    return damaged();
+  }
   size_t k = 0;
-  for (i = 0; i < n; ++i, k = k + 1 == kKeyLength ? 0 : k + 1) {
+  for (size_t i = 0; i < stored.size(); ++i, k = k + 1 == kKeyLength ? 0 : k + 1) {
     const int c = static_cast<unsigned char>(stored[i]);
-    if (c + key[k] > 255 || c + key[k] < 0)
-      return Status::Error(err::kIllegalShift, "record " + std::to_string(record_number) +
-                                                   " holds a character the key cannot shift back");
+    if (c + key[k] > 255 || c + key[k] < 0) return damaged();
   }
   return Status::Ok();
 }

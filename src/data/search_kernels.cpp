@@ -1,5 +1,6 @@
 #include "data/search_kernels.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -179,6 +180,45 @@ bool ShiftsFrom(const unsigned char* in, const unsigned char* key, size_t from, 
 
 }  // namespace
 
+#if QB_SEARCH_SSE2
+namespace {
+
+// From group i on (16 candidate positions each, below `limit`), the first
+// group holding a place where the first and the last byte of the needle
+// match once unscrambled and with bit 0x20 set; its mask of places in *mask,
+// or `limit` when none is left. The bytes of the groups it passes, the one
+// returned included, are checked on the way for codes the key cannot shift:
+// *bad gathers where a sum and its saturated form differ. A loop of its own
+// with nothing called inside, so its vectors stay in registers.
+[[gnu::noinline]] size_t NextCandidates(const unsigned char* in, const unsigned char* key, size_t i,
+                                        size_t limit, size_t n, unsigned char first_byte,
+                                        unsigned char last_byte, unsigned* mask, __m128i* bad) {
+  __m128i overflow = *bad;
+  const __m128i bit = _mm_set1_epi8(0x20);
+  const __m128i first = _mm_set1_epi8(static_cast<char>(first_byte | 0x20));
+  const __m128i last = _mm_set1_epi8(static_cast<char>(last_byte | 0x20));
+  for (; i < limit; i += 16) {
+    const __m128i d = Load(in + i);
+    const __m128i kv = Load(key + i);
+    const __m128i head = _mm_add_epi8(d, kv);
+    overflow = _mm_or_si128(overflow, _mm_xor_si128(head, _mm_adds_epu8(d, kv)));
+    const __m128i tail = _mm_add_epi8(Load(in + i + n - 1), Load(key + i + n - 1));
+    const unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
+        _mm_cmpeq_epi8(_mm_or_si128(head, bit), first), _mm_cmpeq_epi8(_mm_or_si128(tail, bit), last))));
+    if (m != 0) {
+      *mask = m;
+      *bad = overflow;
+      return i;
+    }
+  }
+  *mask = 0;
+  *bad = overflow;
+  return limit;
+}
+
+}  // namespace
+#endif
+
 ScrambledFind FindScrambled(std::string_view in_view, size_t size, const KeyPattern& key_pattern,
                             std::string_view needle) {
   const auto* in = reinterpret_cast<const unsigned char*>(in_view.data());
@@ -190,27 +230,22 @@ ScrambledFind FindScrambled(std::string_view in_view, size_t size, const KeyPatt
   size_t checked = 0;                                  // bytes before this one are known to shift
   bool found = false;
 #if QB_SEARCH_SSE2
-  const __m128i bit = _mm_set1_epi8(0x20);
-  const __m128i first = _mm_set1_epi8(static_cast<char>(static_cast<unsigned char>(needle.front()) | 0x20));
-  const __m128i last = _mm_set1_epi8(static_cast<char>(static_cast<unsigned char>(needle.back()) | 0x20));
   __m128i bad = _mm_setzero_si128();
-  // Both loads stay inside `in`: the second one starts n - 1 bytes later.
-  for (; !found && i < starts && i + n + 15 <= n_in; i += 16) {
-    const __m128i d = Load(in + i);
-    const __m128i kv = Load(key + i);
-    const __m128i sum = _mm_add_epi8(d, kv);
-    bad = _mm_or_si128(bad, _mm_xor_si128(sum, _mm_adds_epu8(d, kv)));
-    const __m128i tail = _mm_add_epi8(Load(in + i + n - 1), Load(key + i + n - 1));
-    unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
-        _mm_cmpeq_epi8(_mm_or_si128(sum, bit), first), _mm_cmpeq_epi8(_mm_or_si128(tail, bit), last))));
+  // The groups whose loads both stay inside `in`: the second one starts
+  // n - 1 bytes after the first.
+  size_t groups_end = 0;
+  if (starts > 0 && n_in >= n + 15) groups_end = std::min(starts, n_in - n - 15 + 1);
+  groups_end = (groups_end + 15) / 16 * 16;
+  while (!found && i < groups_end) {
+    unsigned m = 0;
+    i = NextCandidates(in, key, i, groups_end, n, static_cast<unsigned char>(needle.front()),
+                       static_cast<unsigned char>(needle.back()), &m, &bad);
+    checked = std::min(i + 16, groups_end);
+    if (i >= groups_end) break;
     if (starts - i < 16) m &= (1u << (starts - i)) - 1;
-    for (; m != 0; m &= m - 1) {
-      if (MatchesAt(in, key, i + static_cast<size_t>(__builtin_ctz(m)), needle)) {
-        found = true;
-        break;
-      }
-    }
-    checked = i + 16;
+    for (; m != 0 && !found; m &= m - 1)
+      found = MatchesAt(in, key, i + static_cast<size_t>(__builtin_ctz(m)), needle);
+    i += 16;
   }
   if (_mm_movemask_epi8(_mm_cmpeq_epi8(bad, _mm_setzero_si128())) != 0xFFFF)
     return ScrambledFind::kUnshiftable;
