@@ -23,24 +23,19 @@
 #include "support/qt_fixture.h"
 #include "support/qt_screenshot.h"
 #include "support/table_rows.h"
+#include "ui/find/find_fixture.h"
 
 namespace qb {
 namespace {
 
 using ::qb::test::PrintTo;
+using test::Box;
+using test::Button;
 using test::child;
+using test::Option;
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-QLineEdit* Box(QWidget& w, const char* name) {
-  return child<QLineEdit>(w, name);
-}
-QPushButton* Button(QWidget& w, const char* name) {
-  return child<QPushButton>(w, name);
-}
-QRadioButton* Option(QWidget& w, const char* name) {
-  return child<QRadioButton>(w, name);
-}
 QListWidget* List(QWidget& w) {
   return child<QListWidget>(w, "lstSearchDates");
 }
@@ -118,12 +113,8 @@ class SearchDialogTest : public ::testing::Test {
   // Opens frmSearch through the runner and lets `drive` work it; the window
   // is closed with Done unless `drive` closed it.
   void Run(const std::function<void(QDialog&)>& drive) {
-    f.runner.on("frmSearch", [&](QDialog& d) {
-      drive(d);
-      if (d.isVisible()) QTest::mouseClick(Button(d, "cmdSearchCancel"), Qt::LeftButton);
-    });
     SearchDialog dlg(f.ctx);
-    f.runner.run(dlg);
+    test::RunThenClose(f.runner, dlg, "frmSearch", "cmdSearchCancel", drive);
   }
   test::WindowFixture f;
   RecordingPrintSource printers;
