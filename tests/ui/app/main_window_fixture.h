@@ -1,8 +1,10 @@
 #pragma once
 // What the tests of the main window share: an installation (WindowFixture)
-// with the window made on it, a diary opened as the openers leave it, typing
-// into the editor, and the entries as they stand on disk.
+// with the window made on it, a diary opened as the openers leave it, its
+// controls, typing into the editor, and the entries as they stand on disk.
 
+#include <QLabel>
+#include <QPushButton>
 #include <QString>
 #include <QTest>
 #include <memory>
@@ -19,6 +21,18 @@
 
 namespace qb::test {
 
+// Shows `window` with row `r` open at `record` (0: the current day), as the
+// openers leave it (no dialog).
+inline void OpenInWindow(WindowFixture& f, MainWindow& window, int r, int record = 0) {
+  f.state.CurrentDiary = r;
+  f.state.RecordNumber = record;
+  f.state.BookmarkCount = 0;
+  f.state.SuppressChangeOnce = 1;
+  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
+  window.show();
+  window.Buttons();
+}
+
 struct MainWindowFixture : WindowFixture {
   MainWindowFixture() { window = std::make_unique<MainWindow>(ctx); }
   ~MainWindowFixture() { dropWindow(); }
@@ -30,16 +44,10 @@ struct MainWindowFixture : WindowFixture {
     window.reset();
   }
   // Opens row `r` as the openers do (no dialog) and rebuilds the window.
-  void open(int r) {
-    state.CurrentDiary = r;
-    state.RecordNumber = 0;
-    state.BookmarkCount = 0;
-    state.SuppressChangeOnce = 1;
-    ASSERT_TRUE(ReadCurrentEntry(state, services).ok());
-    window->show();
-    window->Buttons();
-  }
+  void open(int r) { OpenInWindow(*this, *window, r); }
   EntryEditor* editor() { return window->editor(); }
+  QPushButton* button(const char* name) { return window->findChild<QPushButton*>(QString::fromLatin1(name)); }
+  QLabel* label(const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name)); }
   void type(const QString& text) {
     editor()->setFocus();
     QTest::keyClicks(editor(), text);

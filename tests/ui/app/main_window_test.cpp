@@ -31,8 +31,6 @@ namespace qb::test {
 namespace {
 
 struct MainFixture : MainWindowFixture {
-  QPushButton* button(const char* name) { return window->findChild<QPushButton*>(QString::fromLatin1(name)); }
-  QLabel* label(const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name)); }
   QString counter() { return label("lblWordsLeftCounter")->text(); }
   bool white() { return editor()->palette().color(QPalette::Base) == QColor(Qt::white); }
 };
