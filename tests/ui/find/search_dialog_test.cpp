@@ -20,6 +20,7 @@
 #include "find/search_messages.h"
 #include "find/search_progress_dialog.h"
 #include "platform/qt/qt_text.h"
+#include "support/daily_dates.h"
 #include "support/qt_fixture.h"
 #include "support/qt_screenshot.h"
 #include "support/table_rows.h"
@@ -70,18 +71,10 @@ void PressEnter(QWidget* w) {
 }
 
 // One entry a day from March 1st, 1996.
-Entries Daily(const std::vector<std::string>& texts, Date d = {1996, 3, 1}) {
+Entries Daily(const std::vector<std::string>& texts) {
+  const std::vector<std::string> dates = test::DailyDates(texts.size());
   Entries out;
-  for (const std::string& t : texts) {
-    out.emplace_back(FormatDiaryDate(d), t);
-    if (++d.day > DaysInMonth(d.year, d.month)) {
-      d.day = 1;
-      if (++d.month > 12) {
-        d.month = 1;
-        ++d.year;
-      }
-    }
-  }
+  for (size_t i = 0; i < texts.size(); ++i) out.emplace_back(dates[i], texts[i]);
   return out;
 }
 
