@@ -1,14 +1,14 @@
 #include "entry_walk.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "commands.h"
 #include "data/diary_file.h"
 #include "data/password.h"
 #include "output_text.h"
-#include "password_prompt.h"
 #include "platform/cp1252.h"
-#include "registry_scan.h"
+#include "row_diary.h"
 #include "tool_messages.h"
 
 namespace qb::tool {
@@ -16,31 +16,14 @@ namespace {
 
 class Walker {
  public:
-  Walker(const OpenDiaryState& s, const RegistryRow& row, OpenedDiary& diary, EntrySink& sink)
-      : s_(s),
-        row_(row),
-        diary_(diary),
-        sink_(sink),
-        name_(ForOutput(row.DiaryFileName)),
-        reader_(*diary.file, diary.record_length) {}
+  Walker(RowDiary& d, EntrySink& sink)
+      : d_(d), sink_(sink), name_(d.name), reader_(*d.diary.file, d.diary.record_length) {}
 
   int Run() {
-    const Result<std::string> header = ReadHeaderContent(diary_, reader_, s_.ScrambleKey);
-    if (!header.ok()) {
-      fputs(msg::DiaryUnreadable(name_, header.status().detail()).c_str(), stderr);
-      return kExitError;
-    }
-    const std::string& content = *header;
-    if (HeaderPassword(content) != row_.PasswordCode) {
-      fputs(msg::PasswordCodeMismatch(name_).c_str(), stderr);
-      return kExitError;
-    }
-    const std::string count_field = HeaderField(content, header::kEntryCount);
-    const auto count = WholeNumber(count_field);
-    if (!count || *count < 0) {
-      fputs(msg::BadEntryCount(name_, ForOutput(count_field)).c_str(), stderr);
-      return kExitError;
-    }
+    // The walk takes any count the header claims; the end of the file stops
+    // it with its own message.
+    const auto count = ReadEntryCount(d_, reader_, std::numeric_limits<long long>::max());
+    if (!count) return kExitError;
     return WalkRecords(*count);
   }
 
@@ -75,12 +58,12 @@ class Walker {
       // costs ten characters, not the whole record.
       const std::string trimmed = TrimSpaces(stored);
       std::string date = trimmed.substr(0, 10);
-      if (!ScrambleText(s_.ScrambleKey, false, date).ok()) {
+      if (!ScrambleText(d_.state.ScrambleKey, false, date).ok()) {
         LeaveOut(n, err::kIllegalShift);
         continue;
       }
       if (!sink_.WantsDate(date)) continue;
-      if (!DecodeRecord(s_.ScrambleKey, stored, &content).ok()) {
+      if (!DecodeRecord(d_.state.ScrambleKey, stored, &content).ok()) {
         LeaveOut(n, err::kIllegalShift);
         continue;
       }
@@ -89,9 +72,7 @@ class Walker {
     return complete_ ? kExitOk : kExitError;
   }
 
-  const OpenDiaryState& s_;
-  const RegistryRow& row_;
-  OpenedDiary& diary_;
+  RowDiary& d_;
   EntrySink& sink_;
   std::string name_;
   RecordReader reader_;
@@ -101,24 +82,9 @@ class Walker {
 }  // namespace
 
 int WalkEntries(const InstallDir& dir, long long row_number, EntrySink& sink) {
-  OpenDiaryState s;
-  if (!LoadRegistry(dir, &s).ok()) return kExitError;
-  if (row_number < 1 || row_number > s.DiaryCount) {
-    fputs(msg::NoSuchRow(row_number, s.DiaryCount).c_str(), stderr);
-    return kExitError;
-  }
-  const RegistryRow& row = s.Row(static_cast<int>(row_number));
-  if (!PasswordAccepted(row)) {
-    fputs(msg::WrongPassword().c_str(), stderr);
-    return kExitWrongPassword;
-  }
-  OpenedDiary diary;
-  const Status opened = OpenDiary(dir, row.DiaryFileName, row.WordsSetting, &diary);
-  if (!opened.ok()) {
-    fputs(msg::DiaryUnreadable(ForOutput(row.DiaryFileName), opened.detail()).c_str(), stderr);
-    return kExitError;
-  }
-  return Walker(s, row, diary, sink).Run();
+  RowDiary d;
+  if (const int status = OpenRowDiary(dir, row_number, &d); status != kExitOk) return status;
+  return Walker(d, sink).Run();
 }
 
 }  // namespace qb::tool

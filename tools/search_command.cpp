@@ -7,11 +7,10 @@
 #include "data/diary_file.h"
 #include "data/search_engine.h"
 #include "output_text.h"
-#include "password_prompt.h"
 #include "platform/cp1252.h"
 #include "platform/date.h"
 #include "platform/numbers.h"
-#include "registry_scan.h"
+#include "row_diary.h"
 #include "tool_messages.h"
 
 namespace qb::tool {
@@ -26,18 +25,14 @@ std::string ReasonFor(int code) {
 
 class Searcher {
  public:
-  Searcher(const OpenDiaryState& s, const RegistryRow& row, OpenedDiary& diary, const std::string& text,
-           const SearchOptions& options)
-      : s_(s),
-        row_(row),
-        diary_(diary),
-        name_(ForOutput(row.DiaryFileName)),
-        text_(text),
-        options_(options) {}
+  Searcher(RowDiary& d, const std::string& text, const SearchOptions& options)
+      : s_(d.state), diary_(d.diary), d_(d), name_(d.name), text_(text), options_(options) {}
 
   int Run() {
-    long long count = 0;
-    if (!ReadHeader(&count)) return kExitError;
+    RecordReader reader(*diary_.file, diary_.record_length);
+    const auto header_count = ReadEntryCount(d_, reader, kMaxEntries);
+    if (!header_count) return kExitError;
+    const long long count = *header_count;
     if (count == 0) return kExitProblems;
     if (diary_.records() < static_cast<uint64_t>(count) + 1) {
       fputs(msg::DiaryEndsEarly(name_, static_cast<long long>(diary_.records()), count).c_str(), stderr);
@@ -68,28 +63,6 @@ class Searcher {
   }
 
  private:
-  bool ReadHeader(long long* count) {
-    RecordReader reader(*diary_.file, diary_.record_length);
-    const Result<std::string> header = ReadHeaderContent(diary_, reader, s_.ScrambleKey);
-    if (!header.ok()) {
-      fputs(msg::DiaryUnreadable(name_, header.status().detail()).c_str(), stderr);
-      return false;
-    }
-    const std::string& content = *header;
-    if (HeaderPassword(content) != row_.PasswordCode) {
-      fputs(msg::PasswordCodeMismatch(name_).c_str(), stderr);
-      return false;
-    }
-    const std::string field = HeaderField(content, header::kEntryCount);
-    const auto n = WholeNumber(field);
-    if (!n || *n < 0 || *n > kMaxEntries) {
-      fputs(msg::BadEntryCount(name_, ForOutput(field)).c_str(), stderr);
-      return false;
-    }
-    *count = *n;
-    return true;
-  }
-
   // The window's range rules: the dates in either order, nothing after the
   // last entry, the earliest entry on or after From to the latest on or
   // before To. Returns kExitOk to go on with the search.
@@ -136,8 +109,8 @@ class Searcher {
   }
 
   const OpenDiaryState& s_;
-  const RegistryRow& row_;
   OpenedDiary& diary_;
+  const RowDiary& d_;
   std::string name_;
   std::string text_;
   const SearchOptions& options_;
@@ -158,24 +131,9 @@ int RunSearch(const InstallDir& dir, long long row_number, const SearchOptions& 
       return kExitError;
     }
   }
-  OpenDiaryState s;
-  if (!LoadRegistry(dir, &s).ok()) return kExitError;
-  if (row_number < 1 || row_number > s.DiaryCount) {
-    fputs(msg::NoSuchRow(row_number, s.DiaryCount).c_str(), stderr);
-    return kExitError;
-  }
-  const RegistryRow& row = s.Row(static_cast<int>(row_number));
-  if (!PasswordAccepted(row)) {
-    fputs(msg::WrongPassword().c_str(), stderr);
-    return kExitWrongPassword;
-  }
-  OpenedDiary diary;
-  const Status opened = OpenDiary(dir, row.DiaryFileName, row.WordsSetting, &diary);
-  if (!opened.ok()) {
-    fputs(msg::DiaryUnreadable(ForOutput(row.DiaryFileName), opened.detail()).c_str(), stderr);
-    return kExitError;
-  }
-  return Searcher(s, row, diary, text, options).Run();
+  RowDiary d;
+  if (const int status = OpenRowDiary(dir, row_number, &d); status != kExitOk) return status;
+  return Searcher(d, text, options).Run();
 }
 
 }  // namespace qb::tool

@@ -1,6 +1,7 @@
 #include "app/command_table.h"
 
 #include <cstdlib>
+#include <functional>
 
 #include "admin/change_password_dialog.h"
 #include "admin/info_dialog.h"
@@ -26,59 +27,37 @@ void EndProgramAtOnce() {
   std::_Exit(EXIT_FAILURE);
 }
 
+// The command that opens one window modally and returns when it closes. The
+// administration windows sit over the main window; the others are top level.
+template <typename Dialog>
+std::function<void()> RunsDialog(AppContext& ctx, QWidget* parent = nullptr) {
+  return [&ctx, parent] {
+    Dialog d(ctx, parent);
+    ctx.runner.run(d);
+  };
+}
+
 }  // namespace
 
 void RegisterCommands(MainWindow& window, AppContext& ctx) {
-  // One line per command: window.commands[QStringLiteral("mnuX")] = [&ctx] { ... };
-  window.commands[QStringLiteral("mnuChangePassword")] = [&ctx, &window] {
-    ChangePasswordDialog d(ctx, &window);
-    ctx.runner.run(d);
-  };
-  window.commands[QStringLiteral("mnuRemoveDiary")] = [&ctx, &window] {
-    RemoveDiaryDialog d(ctx, &window);
-    ctx.runner.run(d);
-  };
+  // One line per command: window.commands[QStringLiteral("mnuX")] = RunsDialog<XDialog>(ctx);
+  // a lambda only for a window that needs more than its context.
+  window.commands[QStringLiteral("mnuChangePassword")] = RunsDialog<ChangePasswordDialog>(ctx, &window);
+  window.commands[QStringLiteral("mnuRemoveDiary")] = RunsDialog<RemoveDiaryDialog>(ctx, &window);
   window.commands[QStringLiteral("mnuCreateKey")] = [&ctx, &window] {
     KeyDiskDialog d(ctx, &window);
     d.onEndProgram = EndProgramAtOnce;
     ctx.runner.run(d);
   };
-  window.commands[QStringLiteral("mnuSettings")] = [&ctx, &window] {
-    OptionsDialog d(ctx, &window);
-    ctx.runner.run(d);
-  };
-  window.commands[QStringLiteral("cmdAboutInfo")] = [&ctx, &window] {
-    InfoDialog d(ctx, &window);
-    ctx.runner.run(d);
-  };
-  window.commands[QStringLiteral("cmdGoto")] = [&ctx] {
-    GotoDialog d(ctx);
-    ctx.runner.run(d);
-  };
-  window.commands[QStringLiteral("mnuBookmark")] = [&ctx] {
-    BookmarksDialog d(ctx);
-    ctx.runner.run(d);
-  };
-  window.commands[QStringLiteral("mnuExport")] = [&ctx] {
-    ExportDialog d(ctx);
-    ctx.runner.run(d);
-  };
-  window.commands[QStringLiteral("mnuImport")] = [&ctx] {
-    ImportDialog d(ctx);
-    ctx.runner.run(d);
-  };
-  window.commands[QStringLiteral("mnuConfigure")] = [&ctx] {
-    ReconfigureDialog d(ctx);
-    ctx.runner.run(d);
-  };
-  window.commands[QStringLiteral("cmdSearch")] = [&ctx] {
-    SearchDialog d(ctx);
-    ctx.runner.run(d);
-  };
-  window.commands[QStringLiteral("mnuPrintEntry")] = [&ctx] {
-    PrintEntryDialog d(ctx);
-    ctx.runner.run(d);
-  };
+  window.commands[QStringLiteral("mnuSettings")] = RunsDialog<OptionsDialog>(ctx, &window);
+  window.commands[QStringLiteral("cmdAboutInfo")] = RunsDialog<InfoDialog>(ctx, &window);
+  window.commands[QStringLiteral("cmdGoto")] = RunsDialog<GotoDialog>(ctx);
+  window.commands[QStringLiteral("mnuBookmark")] = RunsDialog<BookmarksDialog>(ctx);
+  window.commands[QStringLiteral("mnuExport")] = RunsDialog<ExportDialog>(ctx);
+  window.commands[QStringLiteral("mnuImport")] = RunsDialog<ImportDialog>(ctx);
+  window.commands[QStringLiteral("mnuConfigure")] = RunsDialog<ReconfigureDialog>(ctx);
+  window.commands[QStringLiteral("cmdSearch")] = RunsDialog<SearchDialog>(ctx);
+  window.commands[QStringLiteral("mnuPrintEntry")] = RunsDialog<PrintEntryDialog>(ctx);
 }
 
 }  // namespace qb

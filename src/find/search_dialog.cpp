@@ -25,6 +25,7 @@
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
+#include "ui/stored_font.h"
 
 namespace qb {
 
@@ -189,22 +190,7 @@ void SearchDialog::resizeEvent(QResizeEvent* event) {
 }
 
 void SearchDialog::applyEntryFont() {
-  const EditorFont& f = ctx_.state.Font;
-  QFont font = txtSearchEntry_->font();
-  font.setFamily(ToQString(f.Name));
-  bool ok = false;
-  const double size = QString::fromStdString(f.Size).toDouble(&ok);
-  if (ok && size > 0) font.setPointSizeF(size);
-  font.setBold(f.Bold);
-  font.setItalic(f.Italic);
-  font.setUnderline(f.Underline);
-  font.setStrikeOut(f.Strikethrough);
-  txtSearchEntry_->setFont(font);
-  QPalette p = txtSearchEntry_->palette();
-  const long c = f.Colour;
-  p.setColor(QPalette::Text, QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                                    static_cast<int>((c >> 16) & 0xFF)));
-  txtSearchEntry_->setPalette(p);
+  ApplyStoredFont(*txtSearchEntry_, ctx_.state.Font);
 }
 
 void SearchDialog::activate() {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "data_fixture.h"
+#include "support/daily_dates.h"
 #include "support/table_rows.h"
 
 namespace qb::test {
@@ -14,17 +15,6 @@ namespace {
 
 constexpr int kWords = 100;
 constexpr int kL = RecordLength(kWords);
-
-Date NextDay(Date d) {
-  if (++d.day > DaysInMonth(d.year, d.month)) {
-    d.day = 1;
-    if (++d.month > 12) {
-      d.month = 1;
-      ++d.year;
-    }
-  }
-  return d;
-}
 
 Date DaysAfter(Date d, int n) {
   for (int i = 0; i < n; ++i) d = NextDay(d);

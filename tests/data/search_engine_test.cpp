@@ -8,6 +8,7 @@
 #include "data/search_kernels.h"
 #include "data_fixture.h"
 #include "platform/cp1252.h"
+#include "support/daily_dates.h"
 #include "support/table_rows.h"
 
 namespace qb::test {
@@ -55,18 +56,9 @@ std::string DiaryBytes(const std::vector<Entry>& entries, int record_length = kL
 
 // One entry a day from March 1st, 1996.
 std::vector<Entry> DailyEntries(const std::vector<std::string>& texts) {
+  const std::vector<std::string> dates = DailyDates(texts.size());
   std::vector<Entry> out;
-  Date d{1996, 3, 1};
-  for (const std::string& t : texts) {
-    out.push_back({FormatDiaryDate(d), t});
-    if (++d.day > DaysInMonth(d.year, d.month)) {
-      d.day = 1;
-      if (++d.month > 12) {
-        d.month = 1;
-        ++d.year;
-      }
-    }
-  }
+  for (size_t i = 0; i < texts.size(); ++i) out.push_back({dates[i], texts[i]});
   return out;
 }
 

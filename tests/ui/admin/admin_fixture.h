@@ -20,10 +20,11 @@
 #include "platform/qt/qt_text.h"
 #include "support/qt_fake_main.h"
 #include "support/qt_fixture.h"
+#include "support/qt_shown_window.h"
 
 namespace qb::test {
 
-class AdminFixture : public ::testing::Test {
+class AdminFixture : public ::testing::Test, public ShownWindowDriver {
  public:  // table rows drive the fixture too
   AdminFixture() { fx.ctx.main = &main; }
   void TearDown() override { window.reset(); }
@@ -47,20 +48,6 @@ class AdminFixture : public ::testing::Test {
     ASSERT_TRUE(ReadCurrentEntry(fx.state, fx.services).ok());
   }
 
-  template <typename T>
-  T* find(const char* name) {
-    T* w = window->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << "no control " << name;
-    return w;
-  }
-  QLineEdit* field(const char* name) { return find<QLineEdit>(name); }
-  QPushButton* button(const char* name) { return find<QPushButton>(name); }
-  std::string text(const char* name) { return FromQString(field(name)->text()); }
-
-  static std::string focusName() {
-    QWidget* w = QApplication::focusWidget();
-    return w ? w->objectName().toStdString() : std::string("<none>");
-  }
   // Moves the focus into a control as a click into it does, and types there.
   void typeInto(const char* name, const std::string& s) {
     QLineEdit* edit = field(name);
@@ -68,25 +55,7 @@ class AdminFixture : public ::testing::Test {
     QApplication::processEvents();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
-    for (QChar c : ToQString(s)) {
-      if (c.unicode() < 0x80) {
-        QTest::keyClicks(edit, QString(c));
-      } else {
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-      }
-    }
-    QApplication::processEvents();
-  }
-  // Enter where the focus is, with the text a real keyboard sends.
-  void enter() {
-    QWidget* w = QApplication::focusWidget();
-    ASSERT_NE(w, nullptr);
-    QTest::keyClick(w, Qt::Key_Return);
-    QApplication::processEvents();
-  }
-  void click(const char* name) {
-    QTest::mouseClick(button(name), Qt::LeftButton);
-    QApplication::processEvents();
+    keys(edit, s);
   }
   // Alt + the letter of a caption's "&"; the button is pressed a moment later.
   void mnemonic(Qt::Key key) {
@@ -95,13 +64,7 @@ class AdminFixture : public ::testing::Test {
   }
   bool isOpen() const { return window && window->isVisible(); }
 
-  // The registry file on disk, decoded.
-  OpenDiaryState registryOnDisk() {
-    OpenDiaryState read;
-    Status st = DecodeRegistry(ReadFile(fx.state.RegistryPath()), &read);
-    EXPECT_TRUE(st.ok()) << st.code();
-    return read;
-  }
+  OpenDiaryState registryOnDisk() { return RegistryOnDisk(fx.state); }
   // The header content of a row's diary file as stored now.
   std::string header(int row) {
     std::unique_ptr<DiaryFile> f;
@@ -119,6 +82,9 @@ class AdminFixture : public ::testing::Test {
   WindowFixture fx;
   FakeMainWindow main;
   std::unique_ptr<QDialog> window;
+
+ protected:
+  QWidget* drivenWindow() override { return window.get(); }
 };
 
 }  // namespace qb::test

@@ -23,10 +23,11 @@
 #include "platform/qt/qt_text.h"
 #include "support/qt_fake_main.h"
 #include "support/qt_fixture.h"
+#include "support/qt_shown_window.h"
 
 namespace qb::test {
 
-class NewFileFixture : public ::testing::Test {
+class NewFileFixture : public ::testing::Test, public ShownWindowDriver {
  protected:
   void TearDown() override { dialog.reset(); }
 
@@ -37,21 +38,6 @@ class NewFileFixture : public ::testing::Test {
     QApplication::setActiveWindow(dialog.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     QApplication::processEvents();
-  }
-
-  template <typename T>
-  T* find(const char* name) {
-    T* w = dialog->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << "no control " << name;
-    return w;
-  }
-  QLineEdit* field(const char* name) { return find<QLineEdit>(name); }
-  QPushButton* button(const char* name) { return find<QPushButton>(name); }
-  std::string text(const char* name) { return FromQString(field(name)->text()); }
-
-  static std::string focusName() {
-    QWidget* w = QApplication::focusWidget();
-    return w ? w->objectName().toStdString() : std::string("<none>");
   }
 
   // Moves the focus the way a mouse click into the control does.
@@ -73,28 +59,6 @@ class NewFileFixture : public ::testing::Test {
     ASSERT_NE(edit, nullptr);
     edit->end(false);
     keys(edit, s);
-  }
-  // One key press per character; QTest only knows the keys of ASCII
-  // characters, so the others arrive as a key carrying their text.
-  static void keys(QWidget* w, const std::string& s) {
-    for (QChar c : ToQString(s)) {
-      if (c.unicode() < 0x80) {
-        QTest::keyClicks(w, QString(c));
-      } else {
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-      }
-    }
-    QApplication::processEvents();
-  }
-  void enter() {
-    QWidget* w = QApplication::focusWidget();
-    ASSERT_NE(w, nullptr);
-    QTest::keyClick(w, Qt::Key_Return);
-    QApplication::processEvents();
-  }
-  void click(const char* name) {
-    QTest::mouseClick(button(name), Qt::LeftButton);
-    QApplication::processEvents();
   }
 
   // Indicator n: steps 1 to 6, 7 = the Reinstate button's (no heading).
@@ -133,13 +97,7 @@ class NewFileFixture : public ::testing::Test {
     enter();
   }
 
-  // The registry file on disk, decoded.
-  OpenDiaryState registryOnDisk() {
-    OpenDiaryState read;
-    Status st = DecodeRegistry(ReadFile(fx.state.RegistryPath()), &read);
-    EXPECT_TRUE(st.ok()) << st.code();
-    return read;
-  }
+  OpenDiaryState registryOnDisk() { return RegistryOnDisk(fx.state); }
 
   // A diary file of one header record with the given content (scrambled with
   // the installation's key), and `records` more blank records.
@@ -163,6 +121,8 @@ class NewFileFixture : public ::testing::Test {
     fx.state.DiaryCount -= 1;
     fx.saveRegistry();
   }
+
+  QWidget* drivenWindow() override { return dialog.get(); }
 
   WindowFixture fx;
   std::unique_ptr<NewFileDialog> dialog;

@@ -17,21 +17,13 @@
 #include "data/entries.h"
 #include "platform/qt/long_date.h"
 #include "support/qt_fixture.h"
+#include "ui/app/main_window_fixture.h"
 
 namespace qb::test {
 namespace {
 
-struct FlowFixture : WindowFixture {
-  FlowFixture() {
-    window = std::make_unique<MainWindow>(ctx);
-    RegisterCommands(*window, ctx);
-  }
-  ~FlowFixture() {
-    window->hide();
-    window.reset();
-  }
-  QPushButton* button(const char* name) { return window->findChild<QPushButton*>(QString::fromLatin1(name)); }
-  QLabel* label(const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name)); }
+struct FlowFixture : MainWindowFixture {
+  FlowFixture() { RegisterCommands(*window, ctx); }
   // The bookmark name the main window shows, or "<hidden>".
   QString marked() {
     QLabel* l = label("lblEntryMarked");
@@ -57,7 +49,6 @@ struct FlowFixture : WindowFixture {
     });
     QTest::mouseClick(button("cmdGoto"), Qt::LeftButton);
   }
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST(BookmarksFlow, MarkThreeEntriesReopenAndReachEachFromTheGotoList) {
@@ -68,13 +59,7 @@ TEST(BookmarksFlow, MarkThreeEntriesReopenAndReachEachFromTheGotoList) {
               {"03-05-1996", "Tuesday."},
               {"03-09-1996", "Saturday."},
               {"03-12-1996", "Tuesday again."}});
-  f.state.CurrentDiary = 1;
-  f.state.RecordNumber = 0;
-  f.state.BookmarkCount = 0;
-  f.state.SuppressChangeOnce = 1;
-  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
-  f.window->show();
-  f.window->Buttons();
+  ASSERT_NO_FATAL_FAILURE(f.open(1));
   ASSERT_EQ(f.state.RecordNumber, 7) << "today, the 15th, has no entry yet";
 
   f.previous();  // the 12th

@@ -19,6 +19,7 @@
 #include "platform/qt/qt_text.h"
 #include "support/qt_fixture.h"
 #include "support/table_rows.h"
+#include "ui/app/main_window_fixture.h"
 
 namespace qb::test {
 namespace {
@@ -28,34 +29,13 @@ using ::qb::test::PrintTo;
 // Today is 03-15-1996 (the fixture's clock).
 constexpr const char* kToday = "03-15-1996";
 
-struct DraftFixture : WindowFixture {
-  DraftFixture() { newWindow(); }
-  ~DraftFixture() { dropWindow(); }
+struct DraftFixture : MainWindowFixture {
+  DraftFixture() { keeper()->setPauseMs(20); }
   void newWindow() {
     window = std::make_unique<MainWindow>(ctx);
     keeper()->setPauseMs(20);
   }
-  // The window goes away without recording or exiting: what a crash leaves.
-  void dropWindow() {
-    if (!window) return;
-    window->hide();
-    window.reset();
-  }
-  void open(int r) {
-    state.CurrentDiary = r;
-    state.RecordNumber = 0;
-    state.BookmarkCount = 0;
-    state.SuppressChangeOnce = 1;
-    ASSERT_TRUE(ReadCurrentEntry(state, services).ok());
-    window->show();
-    window->Buttons();
-  }
   DraftKeeper* keeper() { return window->findChild<DraftKeeper*>(); }
-  EntryEditor* editor() { return window->editor(); }
-  void type(const QString& text) {
-    editor()->setFocus();
-    QTest::keyClicks(editor(), text);
-  }
   std::string draftPath() { return dir.file("ANN.drf"); }
   std::optional<Draft> draft() {
     Draft d;
@@ -66,21 +46,6 @@ struct DraftFixture : WindowFixture {
   bool draftWritten() {
     return QTest::qWaitFor([this] { return !keeper()->waiting() && Exists(draftPath()); }, 2000);
   }
-  std::vector<std::string> stored(int r) {
-    std::vector<std::string> out;
-    std::unique_ptr<DiaryFile> f;
-    const int L = RecordLength(state.Row(r).WordsSetting);
-    EXPECT_TRUE(DiaryFile::Open(*Env::Default(), state.DiaryPath(r), L, OpenMode::kReadOnly, &f).ok());
-    std::string header;
-    EXPECT_TRUE(ReadRecordContent(state, *f, 1, &header).ok());
-    for (int n = 2; n <= HeaderEntryCount(header) + 1; ++n) {
-      std::string c;
-      EXPECT_TRUE(ReadRecordContent(state, *f, n, &c).ok());
-      out.push_back(TrimRightSpaces(c));
-    }
-    return out;
-  }
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST(DraftKeeper, TypingIsKeptAfterAPauseAndDroppedWhenRecorded) {
@@ -100,7 +65,7 @@ TEST(DraftKeeper, TypingIsKeptAfterAPauseAndDroppedWhenRecorded) {
   QTest::qWait(0);
   f.window->findChild<QMenu*>(QStringLiteral("mnuFile"))->hide();
   EXPECT_EQ(f.state.EntryModified, 0);
-  EXPECT_EQ(f.stored(1),
+  EXPECT_EQ(f.storedEntries(1),
             (std::vector<std::string>{"03-14-1996yesterday", "03-15-1996Dear diary,\r\nit rained. More."}));
   EXPECT_FALSE(Exists(f.draftPath()));
 }
@@ -168,7 +133,7 @@ TEST_P(DraftOffer, AsksOnceAndDoesWhatTheAnswerSays) {
   f.keeper()->afterButtons();
   EXPECT_EQ(f.messages.shown().size(), o.question ? 1u : 0u);
   if (f.state.EntryModified == 1) f.window->Record();
-  EXPECT_EQ(f.stored(row), o.stored);
+  EXPECT_EQ(f.storedEntries(row), o.stored);
   EXPECT_FALSE(Exists(f.draftPath()));
 }
 
@@ -275,7 +240,7 @@ TEST(DraftKeeper, ADraftThatCannotBeStoredIsKept) {
   f.messages.expect(msg::DraftOfEarlierDay("03-12-1996"), Answer::Yes).expect(msg::EntryTooLong());
   f.open(row);
   f.messages.verify();
-  EXPECT_EQ(f.stored(row), (std::vector<std::string>{"03-10-1996old"}));
+  EXPECT_EQ(f.storedEntries(row), (std::vector<std::string>{"03-10-1996old"}));
   EXPECT_EQ(f.state.EntryCount, 1);
   EXPECT_EQ(f.draft(), longer);
   EXPECT_EQ(f.state.EntryDate, kToday);
@@ -288,7 +253,7 @@ TEST(DraftKeeper, ADamagedDraftIsNotOfferedAndNothingChanges) {
   f.open(row);
   EXPECT_TRUE(f.messages.shown().empty());
   EXPECT_EQ(ReadFile(f.draftPath()), "QBDRAFT1 not really");
-  EXPECT_EQ(f.stored(row), (std::vector<std::string>{"03-14-1996old"}));
+  EXPECT_EQ(f.storedEntries(row), (std::vector<std::string>{"03-14-1996old"}));
 }
 
 // The crash as a window test: typed, kept, the window gone without a Record;
@@ -300,7 +265,7 @@ TEST(DraftKeeper, TextTypedBeforeTheWindowWentAwayComesBack) {
   f.type(QStringLiteral("Before the crash"));
   ASSERT_TRUE(f.draftWritten());
   f.dropWindow();
-  EXPECT_EQ(f.stored(row), (std::vector<std::string>{"03-14-1996old"}));
+  EXPECT_EQ(f.storedEntries(row), (std::vector<std::string>{"03-14-1996old"}));
 
   f.state.CurrentDiary = 0;
   f.newWindow();
@@ -308,7 +273,7 @@ TEST(DraftKeeper, TextTypedBeforeTheWindowWentAwayComesBack) {
   f.open(row);
   EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Before the crash"));
   f.window->close();
-  EXPECT_EQ(f.stored(row), (std::vector<std::string>{"03-14-1996old", "03-15-1996Before the crash"}));
+  EXPECT_EQ(f.storedEntries(row), (std::vector<std::string>{"03-14-1996old", "03-15-1996Before the crash"}));
   EXPECT_FALSE(Exists(f.draftPath()));
 }
 

@@ -12,6 +12,7 @@
 #include "support/qt_fixture.h"
 #include "support/qt_keys.h"
 #include "support/table_rows.h"
+#include "ui/app/main_window_fixture.h"
 
 namespace qb::test {
 namespace {
@@ -32,11 +33,7 @@ TEST_P(EditingKeys, ChangeTodaysEntryAsOnEveryTextField) {
   WindowFixture f;
   const int ann = f.addDiary("Ann", "ANN.QBJ");
   MainWindow window(f.ctx);
-  f.state.CurrentDiary = ann;
-  f.state.SuppressChangeOnce = 1;
-  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
-  window.show();
-  window.Buttons();
+  ASSERT_NO_FATAL_FAILURE(OpenInWindow(f, window, ann));
   EntryEditor* editor = window.editor();
   editor->setFocus();
   QTest::keyClicks(editor, QStringLiteral("abcdef"));
@@ -74,12 +71,7 @@ TEST(EntryEditorKeys, DeleteAndBackspaceLeaveAPermanentEntryAlone) {
   WindowFixture f;
   const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Yesterday"}});
   MainWindow window(f.ctx);
-  f.state.CurrentDiary = ann;
-  f.state.RecordNumber = 2;
-  f.state.SuppressChangeOnce = 1;
-  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
-  window.show();
-  window.Buttons();
+  ASSERT_NO_FATAL_FAILURE(OpenInWindow(f, window, ann, 2));
   ASSERT_EQ(f.state.EntryEditable, 0);
   EntryEditor* editor = window.editor();
   editor->setFocus();

@@ -13,6 +13,7 @@
 #include "data/diary_file.h"
 #include "data/entries.h"
 #include "support/qt_fixture.h"
+#include "ui/app/main_window_fixture.h"
 
 namespace qb::test {
 namespace {
@@ -94,11 +95,7 @@ TEST(DateCommand, MovingTheDateOnShowsANewEntryForTheNewDay) {
   WindowFixture f;
   const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-15-1996", "Today's"}});
   MainWindow window(f.ctx);
-  f.state.CurrentDiary = ann;
-  f.state.SuppressChangeOnce = 1;
-  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
-  window.show();
-  window.Buttons();
+  ASSERT_NO_FATAL_FAILURE(OpenInWindow(f, window, ann));
   EXPECT_EQ(window.editor()->toPlainText(), QStringLiteral("Today's"));
   f.runner.on(QStringLiteral("frmSetSysDate"), [](QDialog& d) {
     Activate(d);

@@ -12,6 +12,7 @@
 #include "data/entries.h"
 #include "support/qt_fixture.h"
 #include "support/table_rows.h"
+#include "ui/stored_font.h"
 
 namespace qb::test {
 namespace {

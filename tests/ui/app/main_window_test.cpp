@@ -25,54 +25,14 @@
 #include "support/qt_fixture.h"
 #include "support/qt_keys.h"
 #include "support/qt_screenshot.h"
+#include "ui/app/main_window_fixture.h"
 
 namespace qb::test {
 namespace {
 
-struct MainFixture : WindowFixture {
-  MainFixture() { window = std::make_unique<MainWindow>(ctx); }
-  ~MainFixture() {
-    window->hide();
-    window.reset();
-  }
-  // Opens row `r` as the openers do (no dialog) and rebuilds the window.
-  void open(int r) {
-    state.CurrentDiary = r;
-    state.RecordNumber = 0;
-    state.BookmarkCount = 0;
-    state.SuppressChangeOnce = 1;
-    ASSERT_TRUE(ReadCurrentEntry(state, services).ok());
-    window->show();
-    window->Buttons();
-  }
-  EntryEditor* editor() { return window->editor(); }
-  QPushButton* button(const char* name) { return window->findChild<QPushButton*>(QString::fromLatin1(name)); }
-  QLabel* label(const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name)); }
+struct MainFixture : MainWindowFixture {
   QString counter() { return label("lblWordsLeftCounter")->text(); }
   bool white() { return editor()->palette().color(QPalette::Base) == QColor(Qt::white); }
-  void type(const QString& text) {
-    editor()->setFocus();
-    QTest::keyClicks(editor(), text);
-  }
-  // Stored contents of every entry record 2..EntryCount+1 of row r, from disk.
-  std::vector<std::string> storedEntries(int r) {
-    std::vector<std::string> out;
-    std::unique_ptr<DiaryFile> f;
-    const int L = RecordLength(state.Row(r).WordsSetting);
-    EXPECT_TRUE(DiaryFile::Open(*Env::Default(), state.DiaryPath(r), L, OpenMode::kReadOnly, &f).ok());
-    std::string stored, header;
-    EXPECT_TRUE(f->ReadString(1, &stored).ok());
-    EXPECT_TRUE(DecodeRecord(state.ScrambleKey, stored, &header).ok());
-    const int count = HeaderEntryCount(header);
-    for (int n = 2; n <= count + 1; ++n) {
-      std::string c;
-      EXPECT_TRUE(f->ReadString(n, &stored).ok());
-      EXPECT_TRUE(DecodeRecord(state.ScrambleKey, stored, &c).ok());
-      out.push_back(TrimRightSpaces(c));
-    }
-    return out;
-  }
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST(MainWindow, WordsRemainingForWordsSetting250) {

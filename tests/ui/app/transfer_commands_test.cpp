@@ -14,15 +14,15 @@
 #include "data/entries.h"
 #include "support/qt_fixture.h"
 #include "transfer/transfer_messages.h"
+#include "ui/app/main_window_fixture.h"
 
 namespace qb::test {
 namespace {
 
 namespace tm = transfer_messages;
 
-struct CommandFixture : WindowFixture {
+struct CommandFixture : MainWindowFixture {
   CommandFixture() {
-    window = std::make_unique<MainWindow>(ctx);
     ctx.main = window.get();
     RegisterCommands(*window, ctx);
     drives.SetDrive('A', floppy.path());
@@ -34,10 +34,6 @@ struct CommandFixture : WindowFixture {
     window->show();
     window->Buttons();
   }
-  ~CommandFixture() {
-    window->hide();
-    window.reset();
-  }
   void trigger(const char* name) {
     auto* a = window->findChild<QAction*>(QString::fromLatin1(name));
     ASSERT_NE(a, nullptr) << name;
@@ -45,7 +41,6 @@ struct CommandFixture : WindowFixture {
     a->trigger();
   }
   TempDir floppy;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST(TransferCommands, ExportThenImportThenReconfigureFromTheMenu) {

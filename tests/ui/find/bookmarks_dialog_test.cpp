@@ -32,9 +32,6 @@ using ::qb::test::PrintTo;
 QLineEdit* NameBox(QDialog& d) {
   return child<QLineEdit>(d, "txtBookmark");
 }
-QPushButton* Button(QDialog& d, const char* name) {
-  return child<QPushButton>(d, name);
-}
 QLabel* Label(QDialog& d, const char* name) {
   return child<QLabel>(d, name);
 }

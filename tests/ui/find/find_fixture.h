@@ -1,10 +1,15 @@
 #pragma once
-// What the tests of the go-to and bookmark dialogs share: a diary with gaps
-// between its entry dates, opened as the openers open it, a main window that
-// records what the dialogs ask of it, and keys as a real keyboard sends them.
+// What the tests of the find windows share: a diary with gaps between its
+// entry dates, opened as the openers open it, a main window that records what
+// the dialogs ask of it, controls by name, a window run and closed, and keys
+// as a real keyboard sends them.
 
 #include <QCalendarWidget>
 #include <QDate>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -52,6 +57,27 @@ struct FindFixture : WindowFixture {
 
   FakeMainWindow main;
 };
+
+inline QLineEdit* Box(QWidget& w, const char* name) {
+  return child<QLineEdit>(w, name);
+}
+inline QPushButton* Button(QWidget& w, const char* name) {
+  return child<QPushButton>(w, name);
+}
+inline QRadioButton* Option(QWidget& w, const char* name) {
+  return child<QRadioButton>(w, name);
+}
+
+// Runs `dlg` through the scripted runner, which hands the window named
+// `window` to `drive`; the button `close` shuts it unless `drive` did.
+inline void RunThenClose(ScriptedRunner& runner, QDialog& dlg, const char* window, const char* close,
+                         const std::function<void(QDialog&)>& drive) {
+  runner.on(QString::fromLatin1(window), [&](QDialog& d) {
+    drive(d);
+    if (d.isVisible()) QTest::mouseClick(Button(d, close), Qt::LeftButton);
+  });
+  runner.run(dlg);
+}
 
 inline void PressEnter(QWidget* w) {
   QTest::sendKeyEvent(QTest::Click, w, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);

@@ -33,9 +33,6 @@ using ::qb::test::PrintTo;
 QLineEdit* DateBox(QDialog& d) {
   return child<QLineEdit>(d, "txtSpecificDate");
 }
-QPushButton* Button(QDialog& d, const char* name) {
-  return child<QPushButton>(d, name);
-}
 QListWidget* List(QDialog& d) {
   return child<QListWidget>(d, "lstBookmarks");
 }

@@ -24,24 +24,18 @@
 #include "support/qt_keys.h"
 #include "support/qt_screenshot.h"
 #include "support/table_rows.h"
+#include "ui/find/find_fixture.h"
 
 namespace qb {
 namespace {
 
 using ::qb::test::PrintTo;
+using test::Box;
+using test::Button;
 using test::child;
+using test::Option;
 
 using Lines = std::vector<std::string>;
-
-QLineEdit* Box(QWidget& w, const char* name) {
-  return child<QLineEdit>(w, name);
-}
-QPushButton* Button(QWidget& w, const char* name) {
-  return child<QPushButton>(w, name);
-}
-QRadioButton* Option(QWidget& w, const char* name) {
-  return child<QRadioButton>(w, name);
-}
 
 const std::string kHeader = "The following has been printed from Jo Tester's Diary:";
 
@@ -79,12 +73,8 @@ class PrintDialogTest : public ::testing::Test {
   // Opens frmPrintEntry and lets `drive` work it; Cancel closes it unless
   // `drive` did.
   void Run(const std::function<void(QDialog&)>& drive) {
-    f.runner.on("frmPrintEntry", [&](QDialog& d) {
-      drive(d);
-      if (d.isVisible()) QTest::mouseClick(Button(d, "cmdPrintCancel"), Qt::LeftButton);
-    });
     PrintEntryDialog dlg(f.ctx);
-    f.runner.run(dlg);
+    test::RunThenClose(f.runner, dlg, "frmPrintEntry", "cmdPrintCancel", drive);
   }
   test::WindowFixture f;
   test::FakeMainWindow main;

@@ -20,28 +20,24 @@
 #include "find/search_messages.h"
 #include "find/search_progress_dialog.h"
 #include "platform/qt/qt_text.h"
+#include "support/daily_dates.h"
 #include "support/qt_fixture.h"
 #include "support/qt_keys.h"
 #include "support/qt_screenshot.h"
 #include "support/table_rows.h"
+#include "ui/find/find_fixture.h"
 
 namespace qb {
 namespace {
 
 using ::qb::test::PrintTo;
+using test::Box;
+using test::Button;
 using test::child;
+using test::Option;
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-QLineEdit* Box(QWidget& w, const char* name) {
-  return child<QLineEdit>(w, name);
-}
-QPushButton* Button(QWidget& w, const char* name) {
-  return child<QPushButton>(w, name);
-}
-QRadioButton* Option(QWidget& w, const char* name) {
-  return child<QRadioButton>(w, name);
-}
 QListWidget* List(QWidget& w) {
   return child<QListWidget>(w, "lstSearchDates");
 }
@@ -76,18 +72,10 @@ void PressEnter(QWidget* w) {
 }
 
 // One entry a day from March 1st, 1996.
-Entries Daily(const std::vector<std::string>& texts, Date d = {1996, 3, 1}) {
+Entries Daily(const std::vector<std::string>& texts) {
+  const std::vector<std::string> dates = test::DailyDates(texts.size());
   Entries out;
-  for (const std::string& t : texts) {
-    out.emplace_back(FormatDiaryDate(d), t);
-    if (++d.day > DaysInMonth(d.year, d.month)) {
-      d.day = 1;
-      if (++d.month > 12) {
-        d.month = 1;
-        ++d.year;
-      }
-    }
-  }
+  for (size_t i = 0; i < texts.size(); ++i) out.emplace_back(dates[i], texts[i]);
   return out;
 }
 
@@ -119,12 +107,8 @@ class SearchDialogTest : public ::testing::Test {
   // Opens frmSearch through the runner and lets `drive` work it; the window
   // is closed with Done unless `drive` closed it.
   void Run(const std::function<void(QDialog&)>& drive) {
-    f.runner.on("frmSearch", [&](QDialog& d) {
-      drive(d);
-      if (d.isVisible()) QTest::mouseClick(Button(d, "cmdSearchCancel"), Qt::LeftButton);
-    });
     SearchDialog dlg(f.ctx);
-    f.runner.run(dlg);
+    test::RunThenClose(f.runner, dlg, "frmSearch", "cmdSearchCancel", drive);
   }
   test::WindowFixture f;
   RecordingPrintSource printers;

@@ -12,13 +12,13 @@
 #include "app/main_window.h"
 #include "data/entries.h"
 #include "support/qt_fixture.h"
+#include "ui/app/main_window_fixture.h"
 
 namespace qb {
 namespace {
 
-struct WiredMain : test::WindowFixture {
+struct WiredMain : test::MainWindowFixture {
   WiredMain() {
-    window = std::make_unique<MainWindow>(ctx);
     RegisterCommands(*window, ctx);
     ctx.printers = &printers;
     addDiary("Jo Tester", "JOTESTER.QBJ", "", 250, {{"03-01-1996", "garden"}, {"03-02-1996", "rain"}});
@@ -28,11 +28,6 @@ struct WiredMain : test::WindowFixture {
     window->show();
     window->Buttons();
   }
-  ~WiredMain() {
-    window->hide();
-    window.reset();
-  }
-  std::unique_ptr<MainWindow> window;
   RecordingPrintSource printers;
 };
 
