@@ -14,6 +14,7 @@
 
 #include "data/registry.h"
 #include "platform/qt/qt_text.h"
+#include "support/qt_keys.h"
 #include "support/temp_dir.h"
 
 namespace qb::test {
@@ -52,7 +53,7 @@ class ShownWindowDriver {
   static void enter() {
     QWidget* w = QApplication::focusWidget();
     ASSERT_NE(w, nullptr);
-    QTest::keyClick(w, Qt::Key_Return);
+    PressKey(w, Qt::Key_Return);  // with the "\r" a real keyboard sends
     QApplication::processEvents();
   }
   void click(const char* name) {
