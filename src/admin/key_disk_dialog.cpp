@@ -7,6 +7,7 @@
 
 #include "admin/admin_messages.h"
 #include "data/key_disk.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/twips.h"
 
 namespace qb {
@@ -50,9 +51,7 @@ void KeyDiskDialog::buildControls() {
   fraCreateKeyDisk_ = new QGroupBox(Text(adminmsg::kKeyFrame), this);
   fraCreateKeyDisk_->setObjectName(QStringLiteral("fraCreateKeyDisk"));
   auto label = [this](const char* name, const char* text, bool wrap) {
-    auto* l = new QLabel(Text(text), fraCreateKeyDisk_);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);
+    auto* l = MakeLabel(fraCreateKeyDisk_, name, text);
     l->setWordWrap(wrap);
     return l;
   };

@@ -13,6 +13,7 @@
 #include "data/registry.h"
 #include "platform/numbers.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 
@@ -78,17 +79,11 @@ void OptionsDialog::buildControls() {
     c->setObjectName(QString::fromLatin1(name));
     return c;
   };
-  auto label = [this](const char* name, const char* text) {
-    auto* l = new QLabel(Text(text), this);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);
-    return l;
-  };
   chkAutoDate_ = check("chkAutoDate", adminmsg::kAutoDate);
   chkBackUpOnExit_ = check("chkBackUpOnExit", adminmsg::kBackUpOnExit);
   chkEncryption_ = check("chkEncryption", adminmsg::kEncryption);
-  lblContOfEncryption_ = label("lblContOfEncryption", adminmsg::kContOfEncryption);
-  lblContOfEncryption2_ = label("lblContOfEncryption2", adminmsg::kContOfEncryption2);
+  lblContOfEncryption_ = MakeLabel(this, "lblContOfEncryption", adminmsg::kContOfEncryption);
+  lblContOfEncryption2_ = MakeLabel(this, "lblContOfEncryption2", adminmsg::kContOfEncryption2);
   txtEncryption_ = new QLineEdit(this);
   txtEncryption_->setObjectName(QStringLiteral("txtEncryption"));
   txtEncryption_->setMaxLength(kThresholdFieldLength);

@@ -13,6 +13,7 @@
 #include "find/goto_messages.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/long_date.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 
@@ -66,8 +67,7 @@ void BookmarksDialog::buildControls() {
     return l;
   };
   auto button = [this](const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromLatin1(text), this);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = MakeButton(this, name, text);
     b->setEnabled(false);
     return b;
   };

@@ -18,6 +18,7 @@
 #include "data/failure.h"
 #include "find/goto_messages.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 
@@ -67,26 +68,16 @@ GotoDialog::GotoDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
 }
 
 void GotoDialog::buildControls() {
-  auto label = [this](const char* name, const char* text) {
-    auto* l = new QLabel(QString::fromLatin1(text), this);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-  };
-  auto button = [this](const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromLatin1(text), this);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-  };
-  lblSpecificDate_ = label("lblSpecificDate", gotomsg::kSpecificDateLabel);
+  lblSpecificDate_ = MakeLabel(this, "lblSpecificDate", gotomsg::kSpecificDateLabel);
   txtSpecificDate_ = new QLineEdit(this);
   txtSpecificDate_->setObjectName(QStringLiteral("txtSpecificDate"));
   txtSpecificDate_->setMaxLength(gotomsg::kSpecificDateMaxLength);
   txtSpecificDate_->installEventFilter(this);
-  cmdGotoDate_ = button("cmdGotoDate", gotomsg::kGotoDate);
-  cmdGotoFirst_ = button("cmdGotoFirst", gotomsg::kGotoFirst);
-  cmdGotoLast_ = button("cmdGotoLast", gotomsg::kGotoLast);
-  cmdGotoCancel_ = button("cmdGotoCancel", gotomsg::kGotoCancel);
-  lnlBookmark_ = label("lnlBookmark", gotomsg::kBookmarksLabel);
+  cmdGotoDate_ = MakeButton(this, "cmdGotoDate", gotomsg::kGotoDate);
+  cmdGotoFirst_ = MakeButton(this, "cmdGotoFirst", gotomsg::kGotoFirst);
+  cmdGotoLast_ = MakeButton(this, "cmdGotoLast", gotomsg::kGotoLast);
+  cmdGotoCancel_ = MakeButton(this, "cmdGotoCancel", gotomsg::kGotoCancel);
+  lnlBookmark_ = MakeLabel(this, "lnlBookmark", gotomsg::kBookmarksLabel);
   lstBookmarks_ = new QListWidget(this);
   lstBookmarks_->setObjectName(QStringLiteral("lstBookmarks"));
   lstBookmarks_->setSelectionMode(QAbstractItemView::SingleSelection);

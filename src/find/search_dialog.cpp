@@ -23,6 +23,7 @@
 #include "platform/cp1252.h"
 #include "platform/date.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 #include "ui/stored_font.h"
@@ -84,25 +85,14 @@ SearchDialog::~SearchDialog() {
 }
 
 void SearchDialog::buildControls() {
-  auto label = [this](const char* name, const char* text) {
-    auto* l = new QLabel(QString::fromLatin1(text), this);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-  };
-  auto button = [this](const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromLatin1(text), this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-  };
   Shape1_ = new QFrame(this);
   Shape1_->setObjectName(QStringLiteral("Shape1"));
   Shape1_->setFrameShape(QFrame::Box);
-  Label1_ = label("Label1", searchmsg::kSearchFor);
+  Label1_ = MakeLabel(this, "Label1", searchmsg::kSearchFor);
   txtSearch_ = new QLineEdit(this);
   txtSearch_->setObjectName(QStringLiteral("txtSearch"));
-  cmdSearchNow_ = button("cmdSearchNow", searchmsg::kSearchNow);
-  cmdSearchCancel_ = button("cmdSearchCancel", searchmsg::kDone);
+  cmdSearchNow_ = MakeNonDefaultButton(this, "cmdSearchNow", searchmsg::kSearchNow);
+  cmdSearchCancel_ = MakeNonDefaultButton(this, "cmdSearchCancel", searchmsg::kDone);
   optSearchAll_ = new QRadioButton(QString::fromLatin1(searchmsg::kSearchAll), this);
   optSearchAll_->setObjectName(QStringLiteral("optSearchAll"));
   optSearchAll_->setChecked(true);
@@ -110,13 +100,13 @@ void SearchDialog::buildControls() {
   optSearchFromTo_->setObjectName(QStringLiteral("optSearchFromTo"));
   txtSearchFrom_ = new QLineEdit(this);
   txtSearchFrom_->setObjectName(QStringLiteral("txtSearchFrom"));
-  lblSearchTo_ = label("lblSearchTo", searchmsg::kTo);
+  lblSearchTo_ = MakeLabel(this, "lblSearchTo", searchmsg::kTo);
   txtSearchTo_ = new QLineEdit(this);
   txtSearchTo_->setObjectName(QStringLiteral("txtSearchTo"));
-  lblMatchDatesList_ = label("lblMatchDatesList", searchmsg::kMatchingDates);
+  lblMatchDatesList_ = MakeLabel(this, "lblMatchDatesList", searchmsg::kMatchingDates);
   lstSearchDates_ = new QListWidget(this);
   lstSearchDates_->setObjectName(QStringLiteral("lstSearchDates"));
-  lblEntryBox_ = label("lblEntryBox", searchmsg::kEntry);
+  lblEntryBox_ = MakeLabel(this, "lblEntryBox", searchmsg::kEntry);
   txtSearchEntry_ = new QTextEdit(this);
   txtSearchEntry_->setObjectName(QStringLiteral("txtSearchEntry"));
   // Shown, never changed: a past entry is permanent.
@@ -125,12 +115,12 @@ void SearchDialog::buildControls() {
   txtSearchEntry_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   chkPrint_ = new QCheckBox(QString::fromLatin1(searchmsg::kCheckToPrint), this);
   chkPrint_->setObjectName(QStringLiteral("chkPrint"));
-  cmdClearAll_ = button("cmdClearAll", searchmsg::kClearAll);
+  cmdClearAll_ = MakeNonDefaultButton(this, "cmdClearAll", searchmsg::kClearAll);
   Gauge4_ = new QProgressBar(this);
   Gauge4_->setObjectName(QStringLiteral("Gauge4"));
   Gauge4_->setVisible(false);
   gauge4_ = std::make_unique<ProgressGauge>(Gauge4_);
-  lblGauge4_ = label("lblGauge4", searchmsg::kEncryption);
+  lblGauge4_ = MakeLabel(this, "lblGauge4", searchmsg::kEncryption);
   lblGauge4_->setVisible(false);
 
   for (QWidget* w : std::initializer_list<QWidget*>{txtSearch_, txtSearchFrom_, txtSearchTo_, optSearchAll_,

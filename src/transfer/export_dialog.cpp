@@ -53,10 +53,10 @@ void ExportDialog::buildControls() {
   txtExportTo_ = MakeDateBox(this, "txtExportTo");
   lblExportDrive_ = MakeLabel(this, "lblExportDrive", tm::kExportDrive);
   cboExportDrive_ = MakeDriveBox(this, "cboExportDrive");
-  cmdExportOK_ = MakeButton(this, "cmdExportOK", tm::kOk);
+  cmdExportOK_ = MakeNonDefaultButton(this, "cmdExportOK", tm::kOk);
   // Enter in the drive choice starts the export (the date boxes take theirs).
   cmdExportOK_->setDefault(true);
-  cmdExportCancel_ = MakeButton(this, "cmdExportCancel", tm::kCancel);
+  cmdExportCancel_ = MakeNonDefaultButton(this, "cmdExportCancel", tm::kCancel);
 
   fraExportWait_ = new QGroupBox(this);
   fraExportWait_->setObjectName(QStringLiteral("fraExportWait"));

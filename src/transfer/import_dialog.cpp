@@ -36,10 +36,10 @@ void ImportDialog::buildControls() {
   lblDrive2_ = MakeLabel(input_, "lblDrive2", tm::kImportDrive);
   cboImportDrive_ = MakeDriveBox(input_, "cboImportDrive");
   lblClickOK_ = MakeLabel(input_, "lblClickOK", tm::kImportClickOK);
-  cmdImportOK_ = MakeButton(input_, "cmdImportOK", tm::kOk);
+  cmdImportOK_ = MakeNonDefaultButton(input_, "cmdImportOK", tm::kOk);
   // Enter in the drive choice, where the dialog opens, starts the import.
   cmdImportOK_->setDefault(true);
-  cmdImportCancel_ = MakeButton(input_, "cmdImportCancel", tm::kCancel);
+  cmdImportCancel_ = MakeNonDefaultButton(input_, "cmdImportCancel", tm::kCancel);
   auto* drive = new QHBoxLayout;
   drive->addWidget(lblDrive2_);
   drive->addWidget(cboImportDrive_);
@@ -84,7 +84,7 @@ void ImportDialog::buildControls() {
                            fm.horizontalAdvance(ToQString(tm::kReconfigureSettingGap)), fm.height());
   lblLostEntries_ = MakeLabel(fraImportLost_, "lblLostEntries", tm::kLostEntriesHelp);
   lblLostEntries_->setWordWrap(true);
-  cmdImportLostOK_ = MakeButton(fraImportLost_, "cmdImportLostOK", tm::kOk);
+  cmdImportLostOK_ = MakeNonDefaultButton(fraImportLost_, "cmdImportLostOK", tm::kOk);
   auto* lost_ok = new QHBoxLayout;
   lost_ok->addStretch();
   lost_ok->addWidget(cmdImportLostOK_);

@@ -61,8 +61,8 @@ void ReconfigureDialog::buildControls() {
   txtMaxWords_->setFixedWidth(TwipsToPixels(800));
   lblMinMax_ = MakeLabel(this, "lblMinMax", "");
   lblMinMax_->setWordWrap(true);
-  cmdReconfigure_ = MakeButton(this, "cmdReconfigure", tm::kReconfigureButton);
-  cmdCancel_ = MakeButton(this, "cmdCancel", tm::kCancel);
+  cmdReconfigure_ = MakeNonDefaultButton(this, "cmdReconfigure", tm::kReconfigureButton);
+  cmdCancel_ = MakeNonDefaultButton(this, "cmdCancel", tm::kCancel);
 
   auto* field = new QHBoxLayout;
   field->addWidget(txtMaxWords_);

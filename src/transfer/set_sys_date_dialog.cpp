@@ -15,6 +15,7 @@
 #include "platform/date_stepping.h"
 #include "platform/numbers.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 #include "transfer/date_messages.h"
@@ -83,18 +84,12 @@ QLineEdit* SetSysDateDialog::makeField(const char* name, int max_length, int wid
 }
 
 void SetSysDateDialog::buildControls() {
-  auto label = [this](const char* name, const char* text) {
-    auto* l = new QLabel(ToQString(text), this);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);
-    return l;
-  };
-  lblDateInstructions_ = label("lblDateInstructions", date_messages::kInstructions);
+  lblDateInstructions_ = MakeLabel(this, "lblDateInstructions", date_messages::kInstructions);
   lblDateInstructions_->setWordWrap(true);
-  lblTodaysDate_ = label("lblTodaysDate", date_messages::kTodaysDate);
-  lblDateHeader_ = label("lblDateHeader", date_messages::kDateHeader);
-  lblCurrTime_ = label("lblCurrTime", date_messages::kCurrTime);
-  lblTimeHeader_ = label("lblTimeHeader", date_messages::kTimeHeader);
+  lblTodaysDate_ = MakeLabel(this, "lblTodaysDate", date_messages::kTodaysDate);
+  lblDateHeader_ = MakeLabel(this, "lblDateHeader", date_messages::kDateHeader);
+  lblCurrTime_ = MakeLabel(this, "lblCurrTime", date_messages::kCurrTime);
+  lblTimeHeader_ = MakeLabel(this, "lblTimeHeader", date_messages::kTimeHeader);
 
   fields_[kMonth] = makeField("txtMonth", 2, kTwoDigitWidthTwips);
   fields_[kDay] = makeField("txtDay", 2, kTwoDigitWidthTwips);

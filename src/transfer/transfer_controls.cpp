@@ -1,22 +1,6 @@
 #include "transfer/transfer_controls.h"
 
-#include "platform/qt/qt_text.h"
-
 namespace qb {
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const std::string& text) {
-  auto* l = new QLabel(ToQString(text), parent);
-  l->setObjectName(QString::fromLatin1(name));
-  l->setTextFormat(Qt::PlainText);
-  return l;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) {
-  auto* b = new QPushButton(ToQString(caption), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  return b;
-}
 
 QComboBox* MakeDriveBox(QWidget* parent, const char* name) {
   auto* box = new QComboBox(parent);

@@ -10,12 +10,11 @@
 #include <QPushButton>
 #include <string>
 
+#include "platform/qt/named_controls.h"
 #include "ui/context.h"
 
 namespace qb {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const std::string& text);
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption);
 // The drop-down list of drives "A" and "B".
 QComboBox* MakeDriveBox(QWidget* parent, const char* name);
 // The letter chosen in a drive list, upper case.

@@ -1,0 +1,29 @@
+#include "platform/qt/named_controls.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/qt/qt_text.h"
+
+namespace qb {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const std::string& text) {
+  auto* l = new QLabel(ToQString(text), parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setTextFormat(Qt::PlainText);
+  return l;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const std::string& caption) {
+  auto* b = new QPushButton(ToQString(caption), parent);
+  b->setObjectName(QString::fromLatin1(name));
+  return b;
+}
+
+QPushButton* MakeNonDefaultButton(QWidget* parent, const char* name, const std::string& caption) {
+  QPushButton* b = MakeButton(parent, name, caption);
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace qb

@@ -1,0 +1,21 @@
+#pragma once
+// Labels and buttons over catalogue texts, carrying the objectName that tests
+// and the keyboard conventions find them by. What differs between windows
+// (word wrap, auto-default, enabled) each window sets on what it gets back.
+
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace qb {
+
+// A label showing `text` (Windows-1252) as it is, never as markup.
+QLabel* MakeLabel(QWidget* parent, const char* name, const std::string& text);
+QPushButton* MakeButton(QWidget* parent, const char* name, const std::string& caption);
+// A button that Enter presses only while it is the dialog's default, for
+// windows where Enter in a field does that field's own work.
+QPushButton* MakeNonDefaultButton(QWidget* parent, const char* name, const std::string& caption);
+
+}  // namespace qb
