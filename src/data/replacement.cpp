@@ -80,14 +80,7 @@ Status FileReplacement::Commit() {
   if (s.ok()) s = file_->Sync();
   file_.reset();
   if (!s.ok()) return s;
-  if (env_.FileExists(target_)) {
-    s = env_.CopyOwnership(target_, temp_);
-    if (!s.ok()) return s;
-  }
-  s = env_.RenameFile(temp_, target_);
-  if (!s.ok()) return s;
-  committed_ = true;
-  return env_.SyncDirectory(DirName(target_));
+  return PutInPlace(env_, temp_, target_, &committed_);
 }
 
 std::string_view TrimmedView(std::string_view s) {

@@ -43,6 +43,18 @@ Status ReadFilePrefix(Env& env, const std::string& path, uint64_t max_bytes, std
   return Status::Ok();
 }
 
+Status PutInPlace(Env& env, const std::string& temp, const std::string& target, bool* renamed) {
+  *renamed = false;
+  if (env.FileExists(target)) {
+    Status s = env.CopyOwnership(target, temp);
+    if (!s.ok()) return s;
+  }
+  Status s = env.RenameFile(temp, target);
+  if (!s.ok()) return s;
+  *renamed = true;
+  return env.SyncDirectory(DirName(target));
+}
+
 AtomicFileWriter::AtomicFileWriter(Env& env, std::string target) : env_(env), target_(std::move(target)) {}
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -73,18 +85,9 @@ Status AtomicFileWriter::Commit() {
   if (s.ok()) s = file_->Close();
   file_.reset();
   if (!s.ok()) return s;
-  // A replaced file keeps its owner and permissions; a new one stays 0600.
-  if (env_.FileExists(target_)) {
-    s = env_.CopyOwnership(target_, temp_);
-    if (!s.ok()) return s;
-  }
-  s = env_.RenameFile(temp_, target_);
-  if (!s.ok()) return s;
-  committed_ = true;
-  temp_.clear();
-  // The rename is done; the new content is the only copy now, so a failed
-  // directory sync is reported but nothing is removed.
-  return env_.SyncDirectory(DirName(target_));
+  s = PutInPlace(env_, temp_, target_, &committed_);
+  if (committed_) temp_.clear();
+  return s;
 }
 
 void AtomicFileWriter::Abort() {

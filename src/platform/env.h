@@ -91,6 +91,14 @@ Status ReadFilePrefix(Env& env, const std::string& path, uint64_t max_bytes, std
 // file is untouched and the temporary file is gone.
 Status WriteFileAtomically(Env& env, const std::string& path, std::string_view contents);
 
+// The last steps of every whole-file replacement, once `temp` is complete and
+// fsynced in the target's directory: the owner and permissions of the file it
+// replaces (a new file stays 0600), the rename over `target`, the directory
+// fsync. `*renamed` tells whether the rename was done: from then on `temp` is
+// gone and the new content is the only copy, so a failed directory fsync is
+// reported but nothing may be removed.
+Status PutInPlace(Env& env, const std::string& temp, const std::string& target, bool* renamed);
+
 // Streaming form of WriteFileAtomically for large files (copies, merges).
 // Nothing replaces the target until Commit(); destroying an uncommitted writer
 // removes its temporary file.
