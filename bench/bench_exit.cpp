@@ -18,20 +18,9 @@
 #include "data/registry.h"
 #include "platform/clock.h"
 #include "platform/env.h"
+#include "support/installation.h"
 
 namespace {
-
-double Seconds(const std::chrono::steady_clock::time_point& from) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
-
-class SilentMessages : public qb::MessageService {
- public:
-  qb::Answer show(const qb::Message& m) override {
-    std::fprintf(stderr, "message: [%s] %s\n", m.title.c_str(), m.text.c_str());
-    return qb::Answer::Ok;
-  }
-};
 
 double PlainCopy(const std::string& from, const std::string& to) {
   const auto t = std::chrono::steady_clock::now();
@@ -44,7 +33,7 @@ double PlainCopy(const std::string& from, const std::string& to) {
   ::fsync(out);
   ::close(in);
   ::close(out);
-  return Seconds(t);
+  return qb::bench::SecondsSince(t);
 }
 
 }  // namespace
@@ -54,15 +43,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: bench_exit DIR\n");
     return 2;
   }
-  qb::OpenDiaryState s;
-  s.AppPath = std::string(argv[1]) + "/";
-  qb::ProgramClock clock;
-  SilentMessages messages;
-  qb::Services svc;
-  svc.clock = &clock;
-  svc.messages = &messages;
-  if (qb::ReadRegistry(s, svc) != qb::RegistryLoad::kRead || s.DiaryCount < 1) return 1;
-  s.CurrentDiary = 1;
+  qb::bench::Installation in;
+  if (!in.Load(argv[1], 1)) return 1;
+  qb::OpenDiaryState& s = in.s;
+  qb::Services& svc = in.svc;
 
   const int rounds = 20;
   auto t = std::chrono::steady_clock::now();
@@ -70,7 +54,7 @@ int main(int argc, char** argv) {
     s.RecordNumber = 0;
     if (!qb::ReadCurrentEntry(s, svc).ok()) return 1;
   }
-  const double open = Seconds(t) / rounds;
+  const double open = qb::bench::SecondsSince(t) / rounds;
 
   s.RecordNumber = 0;
   if (!qb::ReadCurrentEntry(s, svc).ok()) return 1;
@@ -81,7 +65,7 @@ int main(int argc, char** argv) {
     s.EntryDate = s.LastEntryDate;
     if (!qb::WriteCurrentEntry(s, svc).ok()) return 1;
   }
-  const double record = Seconds(t) / rounds;
+  const double record = qb::bench::SecondsSince(t) / rounds;
 
   const std::string diary = s.DiaryPath(1);
   const std::string bak = s.AppPath + "bench.bak";
@@ -89,7 +73,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 5; ++i) {
     t = std::chrono::steady_clock::now();
     if (!qb::CopyFileAtomically(*qb::Env::Default(), diary, bak).ok()) return 1;
-    ours += Seconds(t);
+    ours += qb::bench::SecondsSince(t);
     plain += PlainCopy(diary, s.AppPath + "plain.bak");
   }
   std::printf("open at the current day (%d entries): %.3f ms\n", s.EntryCount, open * 1e3);

@@ -5,18 +5,18 @@
 //
 // Prints exported=<entries> disk_full=<0|1> ms=<t>.
 
-#include "bench_common.h"
 #include "data/transfer_file.h"
 #include "platform/date.h"
 #include "platform/drives.h"
 #include "support/bench_support.h"
+#include "support/installation.h"
 
 int main(int argc, char** argv) {
   if (argc != 6) {
     std::fprintf(stderr, "usage: bench_export INSTALL_DIR ROW DRIVE_DIR FROM TO\n");
     return 2;
   }
-  bench::Installation in;
+  qb::bench::Installation in;
   if (!in.Open(argv[1], std::atoi(argv[2]))) return 1;
   const auto from = qb::ParseUserDate(argv[4]);
   const auto to = qb::ParseUserDate(argv[5]);
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
                             gauge.setValue(record);
                             gauge.repaint();
                           });
-  const double ms = bench::MillisecondsSince(t);
+  const double ms = qb::bench::MillisecondsSince(t);
   if (!s.ok()) {
     std::fprintf(stderr, "export failed: %d %s\n", s.code(), s.detail().c_str());
     return 1;

@@ -20,20 +20,9 @@
 #include "data/registry.h"
 #include "platform/clock.h"
 #include "platform/env.h"
+#include "support/installation.h"
 
 namespace {
-
-double Seconds(const std::chrono::steady_clock::time_point& from) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
-
-class SilentMessages : public qb::MessageService {
- public:
-  qb::Answer show(const qb::Message& m) override {
-    std::fprintf(stderr, "message: [%s] %s\n", m.title.c_str(), m.text.c_str());
-    return qb::Answer::Ok;
-  }
-};
 
 double PlainRead(const std::string& path) {
   const auto t = std::chrono::steady_clock::now();
@@ -42,7 +31,7 @@ double PlainRead(const std::string& path) {
   while (::read(in, buf.data(), buf.size()) > 0) {
   }
   ::close(in);
-  return Seconds(t);
+  return qb::bench::SecondsSince(t);
 }
 
 }  // namespace
@@ -52,17 +41,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: bench_goto DIR\n");
     return 2;
   }
-  qb::OpenDiaryState s;
-  s.AppPath = std::string(argv[1]) + "/";
-  qb::ProgramClock clock;
-  SilentMessages messages;
-  qb::Services svc;
-  svc.clock = &clock;
-  svc.messages = &messages;
-  if (qb::ReadRegistry(s, svc) != qb::RegistryLoad::kRead || s.DiaryCount < 1) return 1;
-  s.CurrentDiary = 1;
-  s.RecordNumber = 0;
-  if (!qb::ReadCurrentEntry(s, svc).ok()) return 1;
+  qb::bench::Installation in;
+  if (!in.Open(argv[1], 1)) return 1;
+  qb::OpenDiaryState& s = in.s;
   qb::Env& env = *qb::Env::Default();
 
   const int rounds = 10;
@@ -75,7 +56,7 @@ int main(int argc, char** argv) {
   auto t = std::chrono::steady_clock::now();
   for (int i = 0; i < rounds; ++i)
     if (!qb::ReadEntryDates(s, env, &dates).ok()) return 1;
-  const double marks = Seconds(t) / rounds;
+  const double marks = qb::bench::SecondsSince(t) / rounds;
 
   // Every entry's date and the day after it (a day between two entries).
   t = std::chrono::steady_clock::now();
@@ -88,7 +69,7 @@ int main(int argc, char** argv) {
       ++searches;
     }
   }
-  const double search = Seconds(t) / searches;
+  const double search = qb::bench::SecondsSince(t) / searches;
 
   std::printf("entries %d, record length %d\n", s.EntryCount, qb::RecordLength(s.Row(1).WordsSetting));
   std::printf("plain read of the whole file   %8.3f ms\n", plain * 1e3);

@@ -5,17 +5,17 @@
 //
 // Prints entries=<entries after the merge> ms=<t>.
 
-#include "bench_common.h"
 #include "data/merge.h"
 #include "platform/drives.h"
 #include "support/bench_support.h"
+#include "support/installation.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
     std::fprintf(stderr, "usage: bench_import INSTALL_DIR ROW DRIVE_DIR\n");
     return 2;
   }
-  bench::Installation in;
+  qb::bench::Installation in;
   if (!in.Open(argv[1], std::atoi(argv[2]))) return 1;
   qb::Drives drives(argv[3], "", argv[1]);
   qb::Env& env = *qb::Env::Default();
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
                             gauge.setValue(value);
                             gauge.repaint();
                           });
-  const double ms = bench::MillisecondsSince(t);
+  const double ms = qb::bench::MillisecondsSince(t);
   if (!s.ok()) {
     std::fprintf(stderr, "import failed: %d %s\n", s.code(), s.detail().c_str());
     return 1;

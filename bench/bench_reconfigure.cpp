@@ -5,16 +5,16 @@
 //
 // Prints ms=<t> for the rewrite, the registry and the header together.
 
-#include "bench_common.h"
 #include "data/reconfigure.h"
 #include "support/bench_support.h"
+#include "support/installation.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
     std::fprintf(stderr, "usage: bench_reconfigure INSTALL_DIR ROW NEWWORDS\n");
     return 2;
   }
-  bench::Installation in;
+  qb::bench::Installation in;
   if (!in.Open(argv[1], std::atoi(argv[2]))) return 1;
   const int words = std::atoi(argv[3]);
   // The window's gauge: moved every record, painted at most 60 times a second.
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     gauge.setValue(r);
     gauge.repaint();
   });
-  const double ms = bench::MillisecondsSince(t);
+  const double ms = qb::bench::MillisecondsSince(t);
   if (end != qb::ReconfigureEnd::kDone) {
     std::fprintf(stderr, "reconfigure failed: %d %s\n", failure.code(), failure.detail().c_str());
     return 1;
