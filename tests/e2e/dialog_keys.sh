@@ -9,14 +9,8 @@
 # Exits 77 (skipped) when Xvfb or xdotool is missing.
 set -uo pipefail
 
-program=$1
-tool=$2
-work=$3
-
-dir="$work/diaries"
-log="$work/program.log"
-. "$(dirname "$0")/x_session.sh"
-mkdir -p "$dir" "$work/A" "$work/B"
+. "$(dirname "$0")/x_session.sh" "$@"
+mkdir -p "$work/A" "$work/B"
 today=$(date +%m-%d-%Y)
 
 # A box or window that must come next; another one in its place fails the run.

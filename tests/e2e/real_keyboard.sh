@@ -10,14 +10,7 @@
 # Exits 77 (skipped) when Xvfb or xdotool is missing.
 set -uo pipefail
 
-program=$1
-tool=$2
-work=$3
-
-dir="$work/diaries"
-log="$work/program.log"
-. "$(dirname "$0")/x_session.sh"
-mkdir -p "$dir"
+. "$(dirname "$0")/x_session.sh" "$@"
 
 start() {
   "$program" --dir "$dir" >"$log" 2>&1 &

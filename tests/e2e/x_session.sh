@@ -1,8 +1,10 @@
-# Sourced by the runs under a real X server: checks the tools, starts Xvfb
-# for this run alone and gives the helpers that wait for a window by its
-# title and send it keys. The caller sets `work` (a scratch folder, emptied
-# here) and `log` (the program's output), and starts the program itself,
-# keeping its process id in `program_pid`.
+# Sourced by the runs under a real X server with their own arguments
+# (QUILLBOOK QUILLBOOK_TOOL WORK_DIR): checks the tools, starts Xvfb for this
+# run alone and gives the helpers that wait for a window by its title and
+# send it keys. It sets `program`, `tool`, `work` (a scratch folder, emptied
+# here), `dir` (the installation directory, made empty in it) and `log` (the
+# program's output). The caller starts the program itself, keeping its
+# process id in `program_pid`.
 # Exits 77 (skipped) when Xvfb or xdotool is missing.
 
 for need in Xvfb xdotool; do
@@ -12,8 +14,14 @@ for need in Xvfb xdotool; do
   fi
 done
 
+program=$1
+tool=$2
+work=$3
+dir="$work/diaries"
+log="$work/program.log"
+
 rm -rf "$work"
-mkdir -p "$work"
+mkdir -p "$work" "$dir"
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
