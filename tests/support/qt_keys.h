@@ -4,6 +4,7 @@
 // mistakes "\x7f" for a typed character passes under QTest and fails for
 // every user.
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QString>
 #include <QTest>
@@ -32,6 +33,15 @@ inline QString KeyboardText(Qt::Key key) {
 // One press and release of `key` with the text the keyboard gives it.
 inline void PressKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QTest::sendKeyEvent(QTest::Click, w, key, KeyboardText(key), modifiers);
+}
+
+// An arrow key on an option button, as a user steps between options: the
+// option has the focus, the key goes to it, and the focus moves the window
+// makes once the option's click has run are let through.
+inline void StepFromOption(QWidget* option, Qt::Key arrow) {
+  option->setFocus();
+  PressKey(option, arrow);
+  QCoreApplication::processEvents();
 }
 
 }  // namespace qb::test

@@ -143,16 +143,13 @@ TEST_F(PrintDialogTest, DownArrowToTheRangeOptionPutsTheFocusInTheFromBox) {
   // focus, after the click handler has run.
   Run([&](QDialog& d) {
     ASSERT_EQ(QApplication::focusWidget(), Option(d, "optPrintCurrEntry"));
-    test::PressKey(Option(d, "optPrintCurrEntry"), Qt::Key_Down);
-    QCoreApplication::processEvents();
+    test::StepFromOption(Option(d, "optPrintCurrEntry"), Qt::Key_Down);
     EXPECT_TRUE(Option(d, "optPrintToFrom")->isChecked());
     ASSERT_EQ(QApplication::focusWidget(), Box(d, "txtPrintFrom"));
     QTest::keyClicks(QApplication::focusWidget(), "03-01-1996");
     EXPECT_EQ(Box(d, "txtPrintFrom")->text(), "03-01-1996");
     // Up again: the boxes are emptied and the focus stays on the option.
-    Option(d, "optPrintToFrom")->setFocus();
-    test::PressKey(Option(d, "optPrintToFrom"), Qt::Key_Up);
-    QCoreApplication::processEvents();
+    test::StepFromOption(Option(d, "optPrintToFrom"), Qt::Key_Up);
     EXPECT_TRUE(Option(d, "optPrintCurrEntry")->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), Option(d, "optPrintCurrEntry"));
     EXPECT_EQ(Box(d, "txtPrintFrom")->text(), "");

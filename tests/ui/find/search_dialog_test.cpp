@@ -193,17 +193,13 @@ TEST_F(SearchDialogTest, ArrowKeysBetweenTheRangeOptionsLeaveTheFocusWhereTyping
   // focus, after the click handler has run.
   OpenDiary(Daily({"one"}));
   Run([&](QDialog& d) {
-    Option(d, "optSearchAll")->setFocus();
-    test::PressKey(Option(d, "optSearchAll"), Qt::Key_Right);
-    QCoreApplication::processEvents();
+    test::StepFromOption(Option(d, "optSearchAll"), Qt::Key_Right);
     EXPECT_TRUE(Option(d, "optSearchFromTo")->isChecked());
     ASSERT_EQ(QApplication::focusWidget(), Box(d, "txtSearchFrom"));
     QTest::keyClicks(QApplication::focusWidget(), "03-01-1996");
     EXPECT_EQ(Box(d, "txtSearchFrom")->text(), "03-01-1996");
     // Back to all entries: the focus stays on the option that was chosen.
-    Option(d, "optSearchFromTo")->setFocus();
-    test::PressKey(Option(d, "optSearchFromTo"), Qt::Key_Left);
-    QCoreApplication::processEvents();
+    test::StepFromOption(Option(d, "optSearchFromTo"), Qt::Key_Left);
     EXPECT_TRUE(Option(d, "optSearchAll")->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), Option(d, "optSearchAll"));
     EXPECT_EQ(Box(d, "txtSearchFrom")->text(), "FIRST");
