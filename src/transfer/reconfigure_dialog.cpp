@@ -116,6 +116,10 @@ void ReconfigureDialog::activate() {
   }
   lblMinMax_->setText(ToQString(tm::MinMaxText(MinimumWords)));
   lblCurrent_->setText(ToQString(tm::CurrentSettingText(s.Row(s.CurrentDiary).WordsSetting)));
+  // The texts arrive after the window was laid out without them: it grows
+  // to show them whole.
+  layout()->activate();
+  adjustSize();
   txtMaxWords_->setFocus();
 }
 

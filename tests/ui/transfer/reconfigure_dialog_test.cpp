@@ -57,6 +57,10 @@ TEST_F(ReconfigureWindow, ShowsTheSettingAndRangeWithTheirExactSpacing) {
         "(The smallest you can make your diary entries is  100 words.  The largest you can make your diary "
         "entries is 1875.)");
     EXPECT_EQ(text(d, "lblNewMax"), tm::kNewMax);
+    for (const char* name : {"lblCurrent", "lblNewMax", "lblMinMax"})
+      EXPECT_TRUE(ShownWhole(*get<QLabel>(d, name))) << name << " is cut";
+    EXPECT_LE(get<QLabel>(d, "lblMinMax")->geometry().bottom(), get<QPushButton>(d, "cmdReconfigure")->y())
+        << "the range text runs under the buttons";
     EXPECT_FALSE(get<QGroupBox>(d, "fraReconfigureWait")->isVisible());
     EXPECT_EQ(get<QProgressBar>(d, "Gauge5")->maximum(), 4);
     EXPECT_EQ(focusName(), "txtMaxWords");
