@@ -267,8 +267,10 @@ void ReadAsTheProgram(Rules& rules, std::string_view file, int words, unsigned p
   svc.gauge4 = &gauge4;
   s.GaugeThresholdWords = 1;  // every entry through the gauge path
 
-  const uint64_t length = static_cast<uint64_t>(RecordLength(words));
   auto check_read = [&](bool read) {
+    // The record length the diary is read with, which an opening that settles
+    // a reconfigure cut short takes from the header.
+    const uint64_t length = static_cast<uint64_t>(RecordLength(s.Row(1).WordsSetting));
     if (!read) {
       rules.Require(s.CurrentDiary == 0 && s.EntryCount == 0, "a failed read leaves the diary open");
       return;
@@ -291,7 +293,11 @@ void ReadAsTheProgram(Rules& rules, std::string_view file, int words, unsigned p
     s.RecordNumber = 2 + static_cast<int>(pick % static_cast<unsigned>(s.EntryCount + 1));
     check_read(ReadCurrentEntry(s, svc).ok());
   }
-  rules.Require(env.writes() == 0, "reading a diary tried to write");
+  // The one write an opening may try: a file whole with the words setting its
+  // header names, not the registry's, is a reconfigure cut short before the
+  // registry was written, and the registry row is brought to it.
+  const bool settling_a_reconfigure = s.Row(1).WordsSetting != words;
+  rules.Require(env.writes() == 0 || settling_a_reconfigure, "reading a diary tried to write");
 }
 
 // Front to back, as search, export and the tool read, with every header field.
