@@ -17,6 +17,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/storable_validator.h"
 #include "platform/qt/twips.h"
+#include "ui/registry_guard.h"
 
 namespace qb {
 
@@ -228,7 +229,7 @@ void ChangePasswordDialog::onCmdChangePassOKClicked() {
     accept();
     return;
   }
-  if (RefuseIncompleteRegistry(s, ctx_.services)) {
+  if (!RegistryWritable(ctx_)) {
     reject();
     return;
   }

@@ -16,6 +16,7 @@
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
+#include "ui/registry_guard.h"
 
 namespace qb {
 
@@ -170,7 +171,7 @@ void OptionsDialog::onCmdOptionOKClicked() {
     return;
   }
   OpenDiaryState& s = ctx_.state;
-  if (RefuseIncompleteRegistry(s, ctx_.services)) {
+  if (!RegistryWritable(ctx_)) {
     reject();
     return;
   }

@@ -17,6 +17,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/storable_validator.h"
 #include "platform/qt/twips.h"
+#include "ui/registry_guard.h"
 
 namespace qb {
 
@@ -171,7 +172,7 @@ void RemoveDiaryDialog::onCmdRemoveOKClicked() {
     return;
   }
   OpenDiaryState& s = ctx_.state;
-  if (RefuseIncompleteRegistry(s, ctx_.services)) {
+  if (!RegistryWritable(ctx_)) {
     reject();
     return;
   }

@@ -11,12 +11,6 @@
 
 namespace qb {
 
-bool RefuseIncompleteRegistry(const OpenDiaryState& s, Services& svc) {
-  if (s.RegistryComplete) return false;
-  if (svc.messages != nullptr) svc.messages->show(msg::RegistryIncomplete());
-  return true;
-}
-
 namespace {
 
 Status OpenDiary(Env& env, const std::string& path, int words, std::unique_ptr<DiaryFile>* file) {

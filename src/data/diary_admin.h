@@ -15,10 +15,6 @@
 
 namespace qb {
 
-// True (after "GenInfo.qbg File Error") when the registry was not read whole
-// and so must not be rewritten from memory; the caller then changes nothing.
-bool RefuseIncompleteRegistry(const OpenDiaryState& s, Services& svc);
-
 // Rewrites positions 1-20 of a diary header: `entry_count` into 1-5 (with its
 // sign blank) and `password_code` into 6-20. Everything from position 21 on
 // (words setting, font, bookmarks) keeps its value. The stored string is

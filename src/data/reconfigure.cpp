@@ -143,10 +143,7 @@ Status RewriteWithWords(Env& env, const DiarySource& diary, int new_words, const
 ReconfigureEnd ReconfigureOpenDiary(OpenDiaryState& s, Services& svc, int new_words, Status* failure,
                                     const RecordProgress& progress) {
   *failure = Status::Ok();
-  if (!s.RegistryComplete) {
-    if (svc.messages != nullptr) svc.messages->show(msg::RegistryIncomplete());
-    return ReconfigureEnd::kRegistryIncomplete;
-  }
+  if (RefuseIncompleteRegistry(s, svc)) return ReconfigureEnd::kRegistryIncomplete;
   Status st = RewriteWithWords(*svc.env, OpenDiarySource(s), new_words,
                                s.AppPath + std::string(kReconfigureTempName), progress);
   if (!st.ok()) {

@@ -243,13 +243,17 @@ RegistryLoad CreateRegistry(OpenDiaryState& s, Services& svc) {
   return RegistryLoad::kCreated;
 }
 
+bool RefuseIncompleteRegistry(const OpenDiaryState& s, Services& svc) {
+  if (s.RegistryComplete) return false;
+  ShowIfAble(svc, msg::RegistryIncomplete());
+  return true;
+}
+
 Status WriteRegistry(OpenDiaryState& s, Services& svc) {
-  // The windows ask RegistryWritable before they change anything; this is
-  // the last guard, for a writer that forgot to.
-  if (!s.RegistryComplete) {
-    ShowIfAble(svc, msg::RegistryIncomplete());
+  // The windows ask before they change anything; this is the last guard,
+  // for a writer that forgot to.
+  if (RefuseIncompleteRegistry(s, svc))
     return Status::Error(err::kRefused, "the registry was not read whole");
-  }
   s.ScrambleMode = 1;
   std::string bytes;
   Status st = EncodeRegistry(s, RewrittenFinalSpaces(s.DiaryCount), &bytes);

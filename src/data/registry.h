@@ -44,6 +44,10 @@ RegistryLoad CreateRegistry(OpenDiaryState& s, Services& svc);
 // Refuses (with "GenInfo.qbg File Error", nothing written) when the registry
 // was not read whole (RegistryComplete false), returning kRefused.
 Status WriteRegistry(OpenDiaryState& s, Services& svc);
+// True (after "GenInfo.qbg File Error") when the registry was not read whole
+// and so must not be rewritten from memory; the caller then changes nothing.
+// Every writer asks this before it changes anything, WriteRegistry last.
+bool RefuseIncompleteRegistry(const OpenDiaryState& s, Services& svc);
 
 // The codec, without messages, for the tool and tests.
 // The file bytes of the state's registry values with a last line of

@@ -1,13 +1,11 @@
 #include "ui/registry_guard.h"
 
-#include "data/messages.h"
+#include "data/registry.h"
 
 namespace qb {
 
 bool RegistryWritable(AppContext& ctx) {
-  if (ctx.state.RegistryComplete) return true;
-  ctx.messages().show(msg::RegistryIncomplete());
-  return false;
+  return !RefuseIncompleteRegistry(ctx.state, ctx.services);
 }
 
 }  // namespace qb
