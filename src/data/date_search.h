@@ -16,8 +16,7 @@
 
 namespace qb {
 
-// The old "type mismatch": a record whose first ten characters are no date.
-inline constexpr int kNotADate = 13;
+using err::kNotADate;
 
 // The date of entry record n (2..EntryCount + 1).
 using EntryDateSource = std::function<Status(int record, Date* date)>;

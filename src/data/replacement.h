@@ -65,8 +65,7 @@ Status CheckStoredText(const ScrambleKeyValues& key, std::string_view stored, in
 // header that would not open.
 inline constexpr size_t kHeaderWordsFieldStart = 21;
 
-// The old number for a date text that is not a date.
-inline constexpr int kNotADate = 13;
+using err::kNotADate;
 
 // Appends one full record: a 16-bit little-endian length of `record_length` - 2
 // and `text` padded with spaces to that length. `text` must fit.

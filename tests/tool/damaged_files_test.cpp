@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <map>
 
-#include "../../tools/tool_messages.h"
 #include "data/entries.h"
 #include "data/merge.h"
 #include "data/messages.h"
@@ -21,6 +20,7 @@
 #include "platform/message_service.h"
 #include "support/table_rows.h"
 #include "tool/tool_fixture.h"
+#include "tool_messages.h"
 
 namespace qb::test {
 namespace {
