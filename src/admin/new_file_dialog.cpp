@@ -558,7 +558,7 @@ bool NewFileDialog::CreateNewFile() {
   // before had on screen. The file is made (with its header) before the
   // registry names it; when either fails the wizard stays open with nothing
   // registered and no file left, so Create New can simply be tried again.
-  return CreateNewDiary(s, ctx_.services, row);
+  return CreateNewDiary(s, ctx_.services, row).ok();
 }
 
 void NewFileDialog::ForgetNewRow(OpenDiaryState& s) {

@@ -84,13 +84,14 @@ int BookmarkNamed(const OpenDiaryState& s, std::string_view name) {
   return 0;
 }
 
-bool AddBookmark(OpenDiaryState& s, std::string_view name, int record) {
-  if (BookmarksInUse(s) >= kMaxBookmarks) return false;
+Status AddBookmark(OpenDiaryState& s, std::string_view name, int record) {
+  if (BookmarksInUse(s) >= kMaxBookmarks)
+    return Status::Error(err::kRefused, "every bookmark slot is in use");
   s.BookmarkCount = BookmarksInUse(s) + 1;
   Bookmark& b = BookmarkSlot(s, s.BookmarkCount);
   b.Name = TrimSpaces(name);
   b.RecordNumber = std::to_string(record);
-  return true;
+  return Status::Ok();
 }
 
 void RemoveBookmark(OpenDiaryState& s, int position) {

@@ -36,9 +36,9 @@ int BookmarkContaining(const OpenDiaryState& s, std::string_view text);
 // ignoring letter case; 0 when none.
 int BookmarkNamed(const OpenDiaryState& s, std::string_view name);
 
-// A new last slot for `record` named `name` (trimmed). False when the table
-// is full.
-bool AddBookmark(OpenDiaryState& s, std::string_view name, int record);
+// A new last slot for `record` named `name` (trimmed). kRefused, nothing
+// changed, when the table is full.
+Status AddBookmark(OpenDiaryState& s, std::string_view name, int record);
 // Takes slot `position` out; the slots after it move up one in their order.
 void RemoveBookmark(OpenDiaryState& s, int position);
 

@@ -239,9 +239,9 @@ Status ReadCurrentEntry(OpenDiaryState& s, Services& svc) {
   if (!HasOpenRow(s)) return NoDiaryOpen();
   ReadOutcome outcome = ReadOutcome::kDone;
   Status st = ReadEntryFromFile(s, svc, &outcome);  // the file is closed when this returns
-  if (st.ok() && outcome == ReadOutcome::kPasswordMismatch && FinishInterruptedChange(s, svc))
+  if (st.ok() && outcome == ReadOutcome::kPasswordMismatch && FinishInterruptedChange(s, svc).ok())
     st = ReadEntryFromFile(s, svc, &outcome);
-  if (!st.ok() && FinishInterruptedReconfigure(s, svc)) st = ReadEntryFromFile(s, svc, &outcome);
+  if (!st.ok() && FinishInterruptedReconfigure(s, svc).ok()) st = ReadEntryFromFile(s, svc, &outcome);
   if (!st.ok()) {
     ReportDataFileFailure(s, svc, st.code());
     return st;

@@ -271,17 +271,16 @@ RegistryLoad CreateRegistry(OpenDiaryState& s, Services& svc) {
   return RegistryLoad::kCreated;
 }
 
-bool RefuseIncompleteRegistry(const OpenDiaryState& s, Services& svc) {
-  if (s.RegistryComplete) return false;
+Status RegistryWritable(const OpenDiaryState& s, Services& svc) {
+  if (s.RegistryComplete) return Status::Ok();
   ShowIfAble(svc, msg::RegistryIncomplete());
-  return true;
+  return Status::Error(err::kRefused, "the registry was not read whole");
 }
 
 Status WriteRegistry(OpenDiaryState& s, Services& svc) {
   // The windows ask before they change anything; this is the last guard,
   // for a writer that forgot to.
-  if (RefuseIncompleteRegistry(s, svc))
-    return Status::Error(err::kRefused, "the registry was not read whole");
+  if (Status writable = RegistryWritable(s, svc); !writable.ok()) return writable;
   s.ScrambleMode = 1;
   std::string bytes;
   Status st = EncodeRegistry(s, RewrittenFinalSpaces(s.DiaryCount), &bytes);

@@ -103,11 +103,11 @@ TEST(FindBookmarks, TheFirstSlotOfARecordWinsAndAnEmptyNumberMarksNothing) {
 TEST(BookmarkTable, AddingFillsTheNextSlotUntilTwentyFive) {
   OpenDiaryState s;
   for (int i = 1; i <= kMaxBookmarks; ++i)
-    ASSERT_TRUE(AddBookmark(s, "  Mark " + std::to_string(i) + " ", i + 1));
+    ASSERT_TRUE(AddBookmark(s, "  Mark " + std::to_string(i) + " ", i + 1).ok());
   EXPECT_EQ(s.BookmarkCount, 25);
   EXPECT_EQ(BookmarkSlot(s, 3).Name, "Mark 3");
   EXPECT_EQ(BookmarkSlot(s, 3).RecordNumber, "4");
-  EXPECT_FALSE(AddBookmark(s, "One too many", 99));
+  EXPECT_EQ(AddBookmark(s, "One too many", 99).code(), err::kRefused);
   EXPECT_EQ(s.BookmarkCount, 25);
 }
 
@@ -182,7 +182,7 @@ class WriteBookmarksTest : public ::testing::Test {
 
 TEST_F(WriteBookmarksTest, TwentyFiveFitAWordsSetting100Diary) {
   for (int i = 1; i <= kMaxBookmarks; ++i)
-    ASSERT_TRUE(AddBookmark(fx.s, "Bookmark " + std::to_string(i), 2 + i % 5));
+    ASSERT_TRUE(AddBookmark(fx.s, "Bookmark " + std::to_string(i), 2 + i % 5).ok());
   const std::string header_before = fx.Content(1);
   ASSERT_TRUE(WriteBookmarks(fx.s, fx.svc).ok());
 

@@ -93,6 +93,62 @@ TEST(CutShortChange, ANoteOfAnotherChangeDoesNotExcuseADisagreement) {
   EXPECT_EQ(HeaderPassword(fx.Content(1)), "OTHER") << "nothing is written over a damaged header";
 }
 
+// A registry rewrite whose rename lands but whose directory cannot be
+// synced is a failure, shown, with the new file in place. The change is
+// taken back when the old registry can be put back, and stands whole when
+// it cannot: either way header, registry file and memory agree on one code.
+struct RegistryRollbackCase {
+  const char* label;
+  bool old_registry_goes_back;
+  const char* owner;  // afterwards, everywhere
+  const char* code;
+};
+
+class RegistryRollbackTest : public ::testing::TestWithParam<RegistryRollbackCase> {};
+
+TEST_P(RegistryRollbackTest, HeaderRegistryAndMemoryAgreeAfterAFailedRegistryWrite) {
+  const RegistryRollbackCase& c = GetParam();
+  DiaryFixture fx{kDefaultWords, "OLD"};
+  fx.DiaryWithEntries({"first day"});
+  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
+  const std::string registry = fx.s.RegistryPath();
+  int registry_renames = 0;
+  bool sync_after_rename_fails = false;
+  fx.env.SetOperationHook([&](const FaultEnv::Operation& op, size_t*) {
+    if (op.kind == FaultEnv::Operation::kRename && op.to == registry) {
+      if (++registry_renames == 2 && !c.old_registry_goes_back)
+        return Status::Error(err::kDeviceIO, "the old registry is not put back");
+      sync_after_rename_fails = registry_renames == 1;
+    } else if (op.kind == FaultEnv::Operation::kSyncDirectory && sync_after_rename_fails) {
+      sync_after_rename_fails = false;
+      return Status::Error(err::kDeviceIO, "the directory does not keep the rename");
+    }
+    return Status::Ok();
+  });
+  fx.messages.expect(msg::RegistryNotWritable(err::kDeviceIO));
+
+  const OwnerChange change = ChangeOwnerAndPassword(fx.s, fx.svc, "Jo New", "NEW");
+
+  fx.messages.verify();
+  EXPECT_EQ(registry_renames, 2) << "the old registry was tried";
+  EXPECT_EQ(change.changed, !c.old_registry_goes_back);
+  EXPECT_TRUE(change.diary_failure.ok()) << change.diary_failure.detail();
+  EXPECT_EQ(fx.s.Row(1).OwnerName, c.owner);
+  EXPECT_EQ(fx.s.Row(1).PasswordCode, c.code);
+  EXPECT_EQ(HeaderPassword(fx.Content(1)), c.code);
+  OpenDiaryState disk;
+  disk.AppPath = fx.s.AppPath;
+  ASSERT_EQ(ReadRegistry(disk, fx.svc), RegistryLoad::kRead);
+  EXPECT_EQ(disk.Row(1).OwnerName, c.owner);
+  EXPECT_EQ(disk.Row(1).PasswordCode, c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegistryRollbackTest,
+    ::testing::Values(RegistryRollbackCase{"the_old_registry_goes_back", true, "Jo Tester", "OLD"},
+                      RegistryRollbackCase{"the_new_registry_stays", false, "Jo New", "NEW"}),
+    RowName());
+
 // ---- header rewrite ----
 
 class HeaderRewriteTest : public ::testing::Test {
@@ -249,10 +305,10 @@ TEST(RegistryGuard, AnIncompleteRegistryIsRefusedWithItsMessage) {
   ScriptedMessages messages;
   Services svc;
   svc.messages = &messages;
-  EXPECT_FALSE(RefuseIncompleteRegistry(s, svc));
+  EXPECT_TRUE(RegistryWritable(s, svc).ok());
   s.RegistryComplete = false;
   messages.expect(msg::RegistryIncomplete());
-  EXPECT_TRUE(RefuseIncompleteRegistry(s, svc));
+  EXPECT_EQ(RegistryWritable(s, svc).code(), err::kRefused);
   messages.verify();
   EXPECT_EQ(msg::RegistryIncomplete(),
             (Message{"The diary list (GenInfo.qbg) could not be read whole, so it will not be rewritten. "

@@ -59,7 +59,7 @@ TEST(InterruptedReconfigure, AHeaderWordsFieldOfNoSettingChangesNothing) {
   DiaryFixture fx;
   fx.DiaryWithEntries({"first day"});
   ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
-  EXPECT_FALSE(FinishInterruptedReconfigure(fx.s, fx.svc));
+  EXPECT_FALSE(FinishInterruptedReconfigure(fx.s, fx.svc).ok());
   EXPECT_FALSE(HeaderNamesOtherWords(fx.s, NewHeaderContent(1, "", 0)));
   EXPECT_TRUE(HeaderNamesOtherWords(fx.s, NewHeaderContent(1, "", 300)));
   EXPECT_EQ(fx.s.Row(1).WordsSetting, kDefaultWords);

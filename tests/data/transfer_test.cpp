@@ -585,7 +585,6 @@ class ReconfigureOpenDiaryTest : public ::testing::Test {
   }
   DiaryFixture fx;
   std::string diary_before, registry_before;
-  Status failure;
 };
 
 TEST_F(ReconfigureOpenDiaryTest, RecordsTheNewSettingInTheRegistryAndTheHeader) {
@@ -597,7 +596,8 @@ TEST_F(ReconfigureOpenDiaryTest, RecordsTheNewSettingInTheRegistryAndTheHeader) 
       ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
     }
     const int words = next_day ? 120 : 300;
-    ASSERT_EQ(ReconfigureOpenDiary(fx.s, fx.svc, words, &failure), ReconfigureEnd::kDone) << failure.detail();
+    const Status done = ReconfigureOpenDiary(fx.s, fx.svc, words);
+    ASSERT_TRUE(done.ok()) << done.detail();
     EXPECT_EQ(fx.bytes().size(), static_cast<size_t>(RecordLength(words)) * 4) << "no record past the count";
     EXPECT_EQ(fx.s.Row(1).WordsSetting, words);
     EXPECT_EQ(RegistryWords(), words);
@@ -613,7 +613,7 @@ TEST_F(ReconfigureOpenDiaryTest, RecordsTheNewSettingInTheRegistryAndTheHeader) 
 TEST_F(ReconfigureOpenDiaryTest, ARegistryReadOnlyInPartIsNeverRewrittenAndTheDiaryIsNotTouched) {
   fx.s.RegistryComplete = false;
   fx.messages.expect(msg::RegistryIncomplete());
-  EXPECT_EQ(ReconfigureOpenDiary(fx.s, fx.svc, 300, &failure), ReconfigureEnd::kRegistryIncomplete);
+  EXPECT_EQ(ReconfigureOpenDiary(fx.s, fx.svc, 300).code(), err::kRefused);
   fx.messages.verify();
   EXPECT_EQ(fx.bytes(), diary_before);
   EXPECT_EQ(ReadFile(fx.s.RegistryPath()), registry_before);
@@ -622,8 +622,7 @@ TEST_F(ReconfigureOpenDiaryTest, ARegistryReadOnlyInPartIsNeverRewrittenAndTheDi
 
 TEST_F(ReconfigureOpenDiaryTest, AFullDiskLeavesDiaryRegistryAndSettingAsTheyWere) {
   fx.env.DiskFullAfter(4000);
-  EXPECT_EQ(ReconfigureOpenDiary(fx.s, fx.svc, 300, &failure), ReconfigureEnd::kRewriteFailed);
-  EXPECT_EQ(failure.code(), err::kDiskFull);
+  EXPECT_EQ(ReconfigureOpenDiary(fx.s, fx.svc, 300).code(), err::kDiskFull);
   EXPECT_EQ(fx.bytes(), diary_before);
   EXPECT_EQ(ReadFile(fx.s.RegistryPath()), registry_before);
   EXPECT_EQ(fx.s.Row(1).WordsSetting, 250);

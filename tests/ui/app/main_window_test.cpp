@@ -176,8 +176,8 @@ TEST(MainWindow, ErasingAnEntryTakesItsBookmarkWithIt) {
   MainFixture f;
   const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Old"}, {"03-15-1996", "Today"}});
   f.open(ann);
-  ASSERT_TRUE(AddBookmark(f.state, "Yesterday", 2));
-  ASSERT_TRUE(AddBookmark(f.state, "Keep", 3));
+  ASSERT_TRUE(AddBookmark(f.state, "Yesterday", 2).ok());
+  ASSERT_TRUE(AddBookmark(f.state, "Keep", 3).ok());
   ASSERT_TRUE(WriteBookmarks(f.state, f.services).ok());
   f.editor()->selectAll();
   PressKey(f.editor(), Qt::Key_Delete);
@@ -197,7 +197,7 @@ TEST(MainWindow, TheWidestBookmarkNameIsShownWhole) {
   const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Old"}, {"03-15-1996", "Today"}});
   f.open(ann);
   const std::string name(20, 'W');
-  ASSERT_TRUE(AddBookmark(f.state, name, 3));
+  ASSERT_TRUE(AddBookmark(f.state, name, 3).ok());
   f.window->Buttons();
   QLabel* marked = f.label("lblEntryMarked");
   ASSERT_TRUE(marked->isVisible());
