@@ -12,9 +12,9 @@ namespace {
 constexpr std::string_view kCrLf = "\r\n";
 
 std::string DocPath() {
-  // From the build, not from __FILE__: a compiler cache may make that
-  // relative to the build folder, and the tests run in another.
-  return std::string(QB_DOCS_DIR) + "/file-format.md";
+  // The build names the folder: __FILE__ is relative when a compiler cache
+  // rewrites the source paths.
+  return QB_DOCS_DIR "/file-format.md";
 }
 
 // Writes `value` left-aligned into positions from..to (1-based) of `s`.
