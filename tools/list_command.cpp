@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "output_text.h"
 #include "tool_messages.h"
 
@@ -20,7 +21,7 @@ std::string EntryCountOf(const InstallDir& dir, const OpenDiaryState& s, int r) 
     // One record's worth of buffer: only the header is wanted.
     RecordReader reader(*diary.file, diary.record_length, static_cast<size_t>(diary.record_length));
     const Result<std::string> header = ReadHeaderContent(diary, reader, s.ScrambleKey);
-    if (header.ok()) return std::to_string(HeaderEntryCount(*header));
+    if (header.ok()) return std::to_string(DiaryHeader::Decode(*header).EntryCount());
     st = header.status();
   }
   fputs(msg::ListWarning(r, ForOutput(row.DiaryFileName), st.detail()).c_str(), stderr);

@@ -603,7 +603,7 @@ void NewFileDialog::Reinstate() {
   }
 
   const Result<HeaderStart> start = ReadHeaderStart(ctx_.env(), path, s.ScrambleKey);
-  if (start.ok() && !PasswordMatches(passwordCode(), HeaderField(start->content, header::kPasswordCode))) {
+  if (start.ok() && !PasswordMatches(passwordCode(), start->header.PasswordCode())) {
     ctx_.messages().show(newfilemsg::IncorrectPassword());
     txtPassword_->clear();
     txtPasswordAgain_->clear();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/failure.h"
 #include "data/messages.h"
 #include "data/registry.h"
@@ -35,12 +36,8 @@ Status RewriteHeaderCode(Env& env, const std::string& path, int words, const Scr
   if (st.ok()) st = DecodeRecord(key, stored, &content);
   if (!st.ok()) return st;
 
-  if (content.size() < 20) content.resize(20, ' ');
-  PutField(content, 1, 20, std::string(20, ' '));
-  PutField(content, 1, 5, SignedNumber(entry_count));
-  PutField(content, 6, 20, password_code);
-
-  std::string scrambled = content;
+  std::string scrambled =
+      DiaryHeader::Decode(content).SetEntryCount(entry_count).SetPasswordCode(password_code).Encode();
   st = ScrambleText(key, true, scrambled);
   if (!st.ok()) return st;
   std::string rewritten = scrambled;
@@ -114,7 +111,7 @@ std::optional<std::string> HeaderCodeOnDisk(const OpenDiaryState& s, Env& env) {
   if (!OpenDiary(env, s.DiaryPath(s.CurrentDiary), s.Row(s.CurrentDiary).WordsSetting, &file).ok() ||
       !file->ReadString(1, &stored).ok() || !DecodeRecord(s.ScrambleKey, stored, &content).ok())
     return std::nullopt;
-  return HeaderPassword(content);
+  return DiaryHeader::Decode(content).PasswordCode();
 }
 
 // The note is needed only while header and registry may disagree; once the
@@ -201,13 +198,14 @@ Status FinishInterruptedChange(OpenDiaryState& s, Services& svc) {
   if (st.ok()) st = DecodeRecord(s.ScrambleKey, stored, &content);
   if (!st.ok()) return st;
   file.reset();
-  const std::string header_code = HeaderPassword(content);
+  const DiaryHeader header = DiaryHeader::Decode(content);
+  const std::string& header_code = header.PasswordCode();
   if (note != ChangeNote(header_code, row.PasswordCode) && note != ChangeNote(row.PasswordCode, header_code))
     return Status::Error(err::kRefused, "the change note names another pair of codes");
   // The registry's code is the one the password prompt has just checked.
   std::string previous;
   st = RewriteHeaderCode(env, s.DiaryPath(s.CurrentDiary), row.WordsSetting, s.ScrambleKey,
-                         HeaderEntryCount(content), row.PasswordCode, &previous);
+                         header.EntryCount(), row.PasswordCode, &previous);
   if (!st.ok()) return st;
   LeftoverMayStay(env.RemoveFile(note_path));
   return Status::Ok();

@@ -6,7 +6,7 @@
 
 namespace qb {
 
-bool HeaderNamesOtherWords(const OpenDiaryState& s, const std::string& header) {
+bool HeaderNamesOtherWords(const OpenDiaryState& s, const DiaryHeader& header) {
   const Result<int> words = HeaderWordsSetting(header);
   return words.ok() && *words != s.Row(s.CurrentDiary).WordsSetting;
 }

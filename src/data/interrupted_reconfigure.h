@@ -5,6 +5,7 @@
 // the file's. The rewritten file names its own setting in its header, so the
 // next opening can finish the change.
 
+#include "data/diary_header.h"
 #include "data/services.h"
 #include "data/state.h"
 #include "platform/status.h"
@@ -22,6 +23,6 @@ Status FinishInterruptedReconfigure(OpenDiaryState& s, Services& svc);
 
 // Whether a header that was read names a words setting other than the row's;
 // a field that is no words setting at all says nothing.
-bool HeaderNamesOtherWords(const OpenDiaryState& s, const std::string& header);
+bool HeaderNamesOtherWords(const OpenDiaryState& s, const DiaryHeader& header);
 
 }  // namespace qb

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/replacement.h"
 #include "platform/cp1252.h"
 #include "platform/date.h"
@@ -204,10 +205,9 @@ class Merger {
     if (!s.ok()) return s;
     if (content.size() < kHeaderWordsFieldStart)
       return Status::Error(err::kInputPastEnd, "the diary's header record is missing");
-    PutField(content, 1, 5, "     ");
-    PutField(content, 1, 5, SignedNumber(k_ - 1));
     std::string stored;
-    s = EncodeRecord(diary_.key, content, diary_.record_length, &stored);
+    s = EncodeRecord(diary_.key, DiaryHeader::Decode(content).SetEntryCount(k_ - 1).Encode(),
+                     diary_.record_length, &stored);
     if (!s.ok()) return s;
     record_.clear();
     AppendFullRecord(record_, stored, diary_.record_length);

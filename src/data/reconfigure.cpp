@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/entries.h"
 #include "data/failure.h"
 #include "data/messages.h"
@@ -113,9 +114,8 @@ Status RewriteWithWords(Env& env, const DiarySource& diary, int new_words, const
           if (!st.ok()) return st;
           if (content.size() < kHeaderWordsFieldStart)
             return Status::Error(err::kInputPastEnd, "record 1, the header, is missing");
-          PutField(content, 21, 24, "    ");
-          PutField(content, 21, 24, std::to_string(new_words));
-          st = EncodeRecord(diary.key, content, new_length, &header);
+          st = EncodeRecord(diary.key, DiaryHeader::Decode(content).SetWords(new_words).Encode(), new_length,
+                            &header);
           if (!st.ok()) return st;
           AppendFullRecord(out, header, new_length);
         } else {

@@ -1,4 +1,5 @@
 #include "data/bookmarks.h"
+#include "data/diary_header.h"
 
 #include <gtest/gtest.h>
 
@@ -157,10 +158,14 @@ TEST(BookmarkBlock, AFieldTooLongForItsPlaceIsCutSoTheOthersStayInPlace) {
 }
 
 TEST(BookmarkBlock, FollowsTheFirst99CharactersOfTheHeader) {
-  const std::string fixed = NewHeaderContent(3, "PW", 250);
+  const std::string fixed = DiaryHeader::Fresh(3, "PW", 250).Encode();
   ASSERT_EQ(fixed.size(), 99u);
-  EXPECT_EQ(HeaderWithBookmarks(fixed + "Old bookmark           2", "New"), fixed + "New");
-  EXPECT_EQ(HeaderWithBookmarks(fixed.substr(0, 40), ""), fixed.substr(0, 40) + std::string(59, ' '));
+  EXPECT_EQ(
+      DiaryHeader::Decode(fixed + "Old bookmark           2").SetBookmarks({Bookmark{"New", "3"}}).Encode(),
+      fixed + "New                     3");
+  EXPECT_EQ(DiaryHeader::Decode(fixed + "Old bookmark           2").SetBookmarks({}).Encode(), fixed);
+  EXPECT_EQ(DiaryHeader::Decode(fixed.substr(0, 40)).SetBookmarks({}).Encode(),
+            fixed.substr(0, 40) + std::string(59, ' '));
 }
 
 // ---- Writing the block into the header record ----
@@ -231,7 +236,7 @@ TEST_F(WriteBookmarksTest, RemovingTheOnlyOneLeavesTheFirst99Characters) {
   RemoveBookmark(fx.s, 1);
   ASSERT_TRUE(WriteBookmarks(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.Content(1), before.substr(0, 99));
-  EXPECT_EQ(HeaderEntryCount(fx.Content(1)), 5);
+  EXPECT_EQ(DiaryHeader::Decode(fx.Content(1)).EntryCount(), 5);
 }
 
 struct WriteFault {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "data/diary_header.h"
 #include "data/merge.h"
 #include "data/messages.h"
 #include "data/reconfigure.h"
@@ -25,7 +26,8 @@ std::string DiaryBytes(const ScrambleKeyValues& key, int words, const Entries& e
   const int L = RecordLength(words);
   std::string bytes, stored;
   EXPECT_TRUE(
-      EncodeRecord(key, NewHeaderContent(static_cast<int>(entries.size()), "", words), L, &stored).ok());
+      EncodeRecord(key, DiaryHeader::Fresh(static_cast<int>(entries.size()), "", words).Encode(), L, &stored)
+          .ok());
   bytes += RawRecord(L, stored);
   for (const auto& [date, text] : entries) {
     EXPECT_TRUE(EncodeRecord(key, date + text, L, &stored).ok());
@@ -246,8 +248,8 @@ TEST_F(MergeTest, InsertsNewDaysAndAppendsToADayTheDiaryHasAfterAnEmptyLine) {
   EXPECT_TRUE(outcome.lost_dates.empty());
   const std::vector<std::string> c = Now();
   ASSERT_EQ(c.size(), 5u);
-  EXPECT_EQ(HeaderEntryCount(c[0]), 4);
-  EXPECT_EQ(c[0].substr(5), TrimRightSpaces(NewHeaderContent(0, "", 250)).substr(5))
+  EXPECT_EQ(DiaryHeader::Decode(c[0]).EntryCount(), 4);
+  EXPECT_EQ(c[0].substr(5), TrimRightSpaces(DiaryHeader::Fresh(0, "", 250).Encode()).substr(5))
       << "other header fields kept";
   EXPECT_EQ(c[1], Jan(10) + "diary ten");
   EXPECT_EQ(c[2], Jan(15) + "imported fifteen");
@@ -300,7 +302,7 @@ TEST_F(MergeTest, AnEmptyDiaryTakesTheTransferEntriesAndAnEmptyTransferChangesNo
   Transfer({{Jan(1), "one"}, {Jan(2), "two"}});
   ASSERT_TRUE(Merge().ok());
   EXPECT_EQ(Now(), (std::vector<std::string>{Now()[0], Jan(1) + "one", Jan(2) + "two"}));
-  EXPECT_EQ(HeaderEntryCount(Now()[0]), 2);
+  EXPECT_EQ(DiaryHeader::Decode(Now()[0]).EntryCount(), 2);
 
   const std::string before = fx.bytes();
   Transfer({});
@@ -420,7 +422,7 @@ TEST_F(ReconfigureTest, RewritesTo300WordsKeepingEveryTextAndLeavesNoTemporaryFi
   EXPECT_EQ(bytes.find('S'), std::string::npos);
   const std::vector<std::string> after = Contents(kTestKey, fx.path(), 2416);
   ASSERT_EQ(after.size(), 4u);
-  EXPECT_EQ(HeaderWords(after[0]), 300) << "the new file names its own record length";
+  EXPECT_EQ(DiaryHeader::Decode(after[0]).Words(), 300) << "the new file names its own record length";
   EXPECT_EQ(after[0].substr(24), before[0].substr(24));
   EXPECT_EQ(std::vector<std::string>(after.begin() + 1, after.end()),
             std::vector<std::string>(before.begin() + 1, before.end()));
@@ -601,7 +603,7 @@ TEST_F(ReconfigureOpenDiaryTest, RecordsTheNewSettingInTheRegistryAndTheHeader) 
     EXPECT_EQ(fx.bytes().size(), static_cast<size_t>(RecordLength(words)) * 4) << "no record past the count";
     EXPECT_EQ(fx.s.Row(1).WordsSetting, words);
     EXPECT_EQ(RegistryWords(), words);
-    EXPECT_EQ(HeaderWords(fx.Content(1)), words);
+    EXPECT_EQ(DiaryHeader::Decode(fx.Content(1)).Words(), words);
     EXPECT_EQ(fx.Content(2), "03-01-1996first");
     EXPECT_EQ(fx.Content(4), "03-03-1996third");
     EXPECT_EQ(fx.s.CurrentDiary, 1);

@@ -9,6 +9,7 @@
 
 #include "data/bookmarks.h"
 #include "data/diary_admin.h"
+#include "data/diary_header.h"
 #include "data/draft_file.h"
 #include "data/failure.h"
 #include "data/header_font.h"
@@ -658,7 +659,7 @@ DiaryView LookAtDiary(const OpenDiaryState& registry, const RegistryRow& row) {
       !DiaryFile::Open(*Env::Default(), s.DiaryPath(r), RecordLength(words), OpenMode::kReadOnly, &file).ok())
     return v;
   if (!ReadRecordContent(s, *file, 1, &v.header).ok()) return v;
-  const int count = HeaderEntryCount(v.header);
+  const int count = DiaryHeader::Decode(v.header).EntryCount();
   for (int n = 2; n <= count + 1 && n <= kMaxEntries + 1; ++n) {
     std::string content;
     if (!ReadRecordContent(s, *file, n, &content).ok()) content = "<unreadable>";

@@ -16,6 +16,7 @@
 #include "app/main_window.h"
 #include "data/bookmarks.h"
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/entries.h"
 #include "data/messages.h"
 #include "data/registry.h"
@@ -332,7 +333,7 @@ TEST(MainWindow, FontCommandRewritesOnlyTheFontFields) {
   EXPECT_EQ(header.substr(0, 24), std::string(" 1   PW             250 "));
   EXPECT_EQ(header.substr(24, 75), std::string("DejaVu Serif") + std::string(28, ' ') + "12.5 True False" +
                                        "False" + "True " + "255       ");
-  EXPECT_EQ(HeaderFont(header), chosen);
+  EXPECT_EQ(DiaryHeader::Decode(header).Font(), chosen);
   EXPECT_TRUE(f.window->editor()->font().strikeOut());
   // The entry record is untouched.
   EXPECT_EQ(ReadFile(f.state.DiaryPath(ann)).substr(2016), before.substr(2016));
