@@ -75,7 +75,7 @@ Status CreateNewDiary(OpenDiaryState& s, Services& svc, const RegistryRow& row) 
   s.RecordNumber = 0;
   s.NewDiaryFile = 1;
 
-  const Status st = WriteNewDiaryFile(s, svc, s.DiaryPath(r));
+  Status st = WriteNewDiaryFile(s, svc, s.DiaryPath(r));
   if (!st.ok()) {
     if (st.is(err::kDiskFull)) {
       if (svc.messages != nullptr) svc.messages->show(msg::EntryDiskFull());
