@@ -124,7 +124,7 @@ void ChangePasswordDialog::buildControls() {
 }
 
 void ChangePasswordDialog::placeControls() {
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   const int inner = kWidth - 2 * kMargin;
   const int field_width = kWidth - kMargin - kFieldLeft;
   PlaceTwips(lblChangePassInstr_, kMargin, kMargin, inner, kInstrHeight);

@@ -112,7 +112,7 @@ void InfoDialog::buildControls() {
 }
 
 void InfoDialog::placeControls() {
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   const int inner = kWidth - 2 * kMargin;
   PlaceTwips(lblInfoInst_, kMargin, kInstTop, inner, kInstHeight);
   PlaceTwips(lblInfoInst2_, kMargin, kInst2Top, inner, kInst2Height);
@@ -122,6 +122,9 @@ void InfoDialog::placeControls() {
   int left = kMargin;
   for (size_t c = 0; c < kColumns; ++c) {
     PlaceTwips(headings_[c], left - kMargin + 45, 0, kColumnWidths[c] - 45, kHeadingHeight);
+    // Rounded one by one, the last heading could end a pixel past its row.
+    const QRect at = headings_[c]->geometry();
+    headings_[c]->resize(std::min(at.width(), lblInfoTitle_->width() - at.x()), at.height());
     PlaceTwips(lists_[c], left, kListTop, kColumnWidths[c], kListHeight);
     left += kColumnWidths[c];
   }

@@ -78,7 +78,7 @@ void KeyDiskDialog::buildControls() {
 }
 
 void KeyDiskDialog::placeControls() {
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   const int frame_width = kWidth - 2 * kMargin;
   PlaceTwips(fraCreateKeyDisk_, kMargin, kMargin, frame_width, kHeight - 2 * kMargin);
   const int inner = frame_width - 2 * kInner;

@@ -223,7 +223,7 @@ void NewFileDialog::buildIndicators() {
 }
 
 void NewFileDialog::placeControls() {
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   const int instruction_width = kWidth - kMargin - kInstructionLeft;
   for (int i = 1; i <= kIndicatorCount; ++i) {
     Indicator& ind = indicators_[static_cast<size_t>(i - 1)];
@@ -262,9 +262,10 @@ void NewFileDialog::placeControls() {
   const std::array<QWidget*, kIndicatorCount> owners = {txtEnterName_, txtUserFileName_,  txtMaxWords_,
                                                         txtPassword_,  txtPasswordAgain_, cmdNewFileOK_,
                                                         cmdReinstate_};
-  const int margin = TwipsToPixels(kBoxMargin);
+  const int margin_x = TwipsToPixelsX(kBoxMargin);
+  const int margin_y = TwipsToPixelsY(kBoxMargin);
   for (size_t i = 0; i < owners.size(); ++i) {
-    indicators_[i].box->setGeometry(owners[i]->geometry().adjusted(-margin, -margin, margin, margin));
+    indicators_[i].box->setGeometry(owners[i]->geometry().adjusted(-margin_x, -margin_y, margin_x, margin_y));
     indicators_[i].box->lower();
   }
 }

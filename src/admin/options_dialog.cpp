@@ -94,11 +94,12 @@ void OptionsDialog::buildControls() {
 }
 
 void OptionsDialog::placeControls() {
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   const int inner = kWidth - 2 * kMargin;
   PlaceTwips(chkAutoDate_, kMargin, kAutoDateTop, inner, kRowHeight);
   PlaceTwips(chkBackUpOnExit_, kMargin, kBackUpTop, inner, kRowHeight);
-  PlaceTwips(chkEncryption_, kMargin, kEncryptionTop, kEncryptionWidth, kRowHeight);
+  PlaceTwips(chkEncryption_, kMargin, kEncryptionTop, WidthForTextTwips(chkEncryption_, kEncryptionWidth),
+             kRowHeight);
   const int second_row = kEncryptionTop + kRowHeight + 60;
   const int indent = kMargin + 300;
   PlaceTwips(lblContOfEncryption_, indent, second_row, kLengthOfWidth, kRowHeight);

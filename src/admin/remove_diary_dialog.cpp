@@ -90,6 +90,7 @@ void RemoveDiaryDialog::buildControls() {
   lblRemoveWarning_ = addLabel("lblRemoveWarning", Text(adminmsg::kRemoveWarning));
   lblRemoveName_ = addLabel("lblRemoveName", QString());
   lblRemoveInst2_ = addLabel("lblRemoveInst2", Text(adminmsg::kRemoveVerifyLabel));
+  lblRemoveInst2_->setWordWrap(false);
   lblRemoveCancel_ = addLabel("lblRemoveCancel", Text(adminmsg::kRemoveCancelLabel));
 
   txtRemovePassword_ = new QLineEdit(this);
@@ -111,12 +112,13 @@ void RemoveDiaryDialog::buildControls() {
 }
 
 void RemoveDiaryDialog::placeControls() {
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   PlaceTwips(lblRemoveInstr_, kMargin, kInstrTop, kTextWidth, kInstrHeight);
   PlaceTwips(lblRemoveWarning_, kMargin, kWarningTop, kTextWidth, kWarningHeight);
   PlaceTwips(lblRemoveName_, kMargin, kNameTop, kTextWidth, kNameHeight);
-  PlaceTwips(lblRemoveInst2_, kMargin, kVerifyTop, kVerifyLabelWidth, kRowHeight);
-  PlaceTwips(txtRemovePassword_, kMargin + kVerifyLabelWidth, kVerifyTop, kPasswordWidth, kRowHeight);
+  const int verify_width = WidthForTextTwips(lblRemoveInst2_, kVerifyLabelWidth);
+  PlaceTwips(lblRemoveInst2_, kMargin, kVerifyTop, verify_width, kRowHeight);
+  PlaceTwips(txtRemovePassword_, kMargin + verify_width, kVerifyTop, kPasswordWidth, kRowHeight);
   PlaceTwips(cmdRemoveOK_, kButtonLeft, kNameTop, kButtonWidth, kButtonHeight);
   PlaceTwips(lblRemoveCancel_, kMargin, kCancelTop - 120, kTextWidth, kNameHeight);
   PlaceTwips(cmdRemoveCancel_, kButtonLeft, kCancelTop, kButtonWidth, kButtonHeight);

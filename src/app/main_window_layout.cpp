@@ -46,9 +46,8 @@ QPixmap DiaryPicture() {
 }  // namespace
 
 void MainWindow::setInitialSize() {
-  setMinimumSize(TwipsToPixels(kMinWidthTwips - kFrameWidthTwips),
-                 TwipsToPixels(kMinHeightTwips - kFrameHeightTwips));
-  resize(TwipsToPixels(kInitialWidthTwips), TwipsToPixels(kInitialHeightTwips));
+  setMinimumSize(TwipsSize(kMinWidthTwips - kFrameWidthTwips, kMinHeightTwips - kFrameHeightTwips));
+  resize(TwipsSize(kInitialWidthTwips, kInitialHeightTwips));
 }
 
 void MainWindow::buildControls() {
@@ -191,8 +190,8 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
 
 void MainWindow::placeControls() {
   QWidget* c = centralWidget();
-  const int W = PixelsToTwips(c->width()) + kFrameWidthTwips;
-  const int H = PixelsToTwips(c->height()) + kFrameHeightTwips;
+  const int W = PixelsToTwipsX(c->width()) + kFrameWidthTwips;
+  const int H = PixelsToTwipsY(c->height()) + kFrameHeightTwips;
   const auto place = PlaceTwips;
   place(lblEntry_, 120, 90, 600, 285);
   place(lblCurrentDate_, 720, 90, 4200, 285);
@@ -200,7 +199,7 @@ void MainWindow::placeControls() {
   // the widest of them in this screen's font, never over the entry's date.
   const int markedRight = W - 240;
   const int widestName =
-      PixelsToTwips(QFontMetrics(lblEntryMarked_->font()).horizontalAdvance(QString(20, QLatin1Char('W')))) +
+      PixelsToTwipsX(QFontMetrics(lblEntryMarked_->font()).horizontalAdvance(QString(20, QLatin1Char('W')))) +
       60;
   const int markedLeft = std::max(720 + 4200, markedRight - std::max(2760, widestName));
   place(lblEntryMarked_, markedLeft, 90, markedRight - markedLeft, 285);
@@ -211,11 +210,12 @@ void MainWindow::placeControls() {
   // The heading starts where the layout rule puts it unless this screen's
   // font needs more room; then it grows to the left, never under the counter.
   const int headingRight = W - 780;
-  const int headingLeft = std::min(W - 2655, headingRight - PixelsToTwips(lblWordsLeft_->sizeHint().width()));
+  const int headingLeft =
+      std::min(W - 2655, headingRight - PixelsToTwipsX(lblWordsLeft_->sizeHint().width()));
   place(lblWordsLeft_, headingLeft, row, headingRight - headingLeft, 285);
   lblWordsLeft_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   place(lblWordsLeftCounter_, W - 735, row, 600, 285);
-  const int gaugeLabelLeft = std::min(W - 2625, W - 120 - PixelsToTwips(lblGauge1_->sizeHint().width()));
+  const int gaugeLabelLeft = std::min(W - 2625, W - 120 - PixelsToTwipsX(lblGauge1_->sizeHint().width()));
   place(lblGauge1_, gaugeLabelLeft, row, W - 120 - gaugeLabelLeft, 285);
   place(gauge1Bar_, W - 2655, row + 300, 2535, 225);
   const int top = H - 1245;

@@ -104,7 +104,7 @@ void BookmarksDialog::buildControls() {
 }
 
 void BookmarksDialog::placeControls() {
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   PlaceTwips(lblCurrBookmarks_, kMargin, kMargin, kListWidth, kLabelHeight);
   PlaceTwips(lstCurrBookmarks_, kMargin, kListTop, kListWidth, kListHeight);
   PlaceTwips(lblBookInstr_, kRightLeft, kMargin, kWidth - kMargin - kRightLeft, kInstrHeight);

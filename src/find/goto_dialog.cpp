@@ -108,7 +108,7 @@ void GotoDialog::buildControls() {
 }
 
 void GotoDialog::placeControls() {
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   PlaceTwips(lblSpecificDate_, kMargin, kMargin, kColumnWidth, kLabelHeight);
   PlaceTwips(txtSpecificDate_, kMargin, kBoxTop, kColumnWidth, kBoxHeight);
   PlaceTwips(cmdGotoDate_, kMargin, kButtonRow1, kButtonWidth, kButtonHeight);

@@ -54,7 +54,7 @@ void PrintEntryDialog::buildControls() {
        std::initializer_list<QWidget*>{optPrintCurrEntry_, optPrintToFrom_, txtPrintFrom_, txtPrintTo_})
     w->installEventFilter(this);
 
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   PlaceTwips(optPrintCurrEntry_, 240, 180, 3855, 285);
   PlaceTwips(optPrintToFrom_, 240, 540, 3855, 285);
   PlaceTwips(lblFrom_, 480, 990, 600, 255);

@@ -34,7 +34,7 @@ PrintEntriesDialog::PrintEntriesDialog(AppContext& ctx, PrintJob job, QWidget* p
   lblPrinting_ = new QLabel(QString::fromLatin1(printmsg::kPrinting), this);
   lblPrinting_->setObjectName(QStringLiteral("lblPrinting"));
   lblPrinting_->setAlignment(Qt::AlignCenter);
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   PlaceTwips(lblPrinting_, 120, 360, kWidth - 240, 315);
 }
 

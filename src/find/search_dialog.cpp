@@ -72,9 +72,9 @@ SearchDialog::SearchDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), 
   buildControls();
   applyEntryFont();
   setDateBoxesForAll();
-  setMinimumHeight(TwipsToPixels(kMinHeight));
-  setFixedWidth(TwipsToPixels(kWidth));
-  resize(TwipsToPixels(kWidth), TwipsToPixels(kMinHeight));
+  setMinimumHeight(TwipsToPixelsY(kMinHeight));
+  setFixedWidth(TwipsToPixelsX(kWidth));
+  resize(TwipsSize(kWidth, kMinHeight));
   placeControls();
 }
 
@@ -148,7 +148,7 @@ void SearchDialog::buildControls() {
 }
 
 void SearchDialog::placeControls() {
-  const int h = PixelsToTwips(height());
+  const int h = PixelsToTwipsY(height());
   PlaceTwips(Shape1_, 60, 60, kWidth - 120, 1005);
   PlaceTwips(Label1_, 180, 195, 1080, 255);
   PlaceTwips(txtSearch_, 1260, 150, 4920, 315);
@@ -166,7 +166,7 @@ void SearchDialog::placeControls() {
   const int below = kListTop + std::max(h - kEntryHeightLess, 300) + 60;
   // The tick's caption is shown whole, whatever the font; the button keeps
   // to the window's right edge.
-  const int tick_width = std::max(3600, PixelsToTwips(chkPrint_->sizeHint().width()) + 30);
+  const int tick_width = std::max(3600, PixelsToTwipsX(chkPrint_->sizeHint().width()) + 30);
   const int clear_left = std::max(6000, kEntryLeft + tick_width + 60);
   PlaceTwips(chkPrint_, kEntryLeft, below + 45, tick_width, 285);
   PlaceTwips(cmdClearAll_, clear_left, below, kEntryLeft + kEntryWidth - clear_left, 375);

@@ -31,7 +31,7 @@ SearchingDialog::SearchingDialog(AppContext& ctx, SearchDialog& search, QWidget*
   Gauge3_ = new QProgressBar(this);
   Gauge3_->setObjectName(QStringLiteral("Gauge3"));
   gauge3_ = std::make_unique<ProgressGauge>(Gauge3_);
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   PlaceTwips(lblSearching_, 180, 180, kWidth - 360, 255);
   PlaceTwips(lblMatchesFound_, 180, 555, 1500, 255);
   PlaceTwips(lblMatchCount_, 1740, 555, 900, 255);

@@ -97,7 +97,7 @@ int OpenFileDialog::widestLineTwips() const {
   int widest = 0;
   for (int i = 0; i < lstOpenADiary_->count(); ++i)
     widest = std::max(widest, metrics.horizontalAdvance(lstOpenADiary_->item(i)->text()));
-  return PixelsToTwips(widest + 2 * margin + 2 * lstOpenADiary_->frameWidth() + 1);
+  return PixelsToTwipsX(widest + 2 * margin + 2 * lstOpenADiary_->frameWidth() + 1);
 }
 
 void OpenFileDialog::placeControls() {
@@ -108,7 +108,7 @@ void OpenFileDialog::placeControls() {
   // An owner name may have 40 characters; the dialog grows to show it whole.
   const int inner = std::max(kWidth - 2 * kMargin, widestLineTwips());
   const int dialogWidth = inner + 2 * kMargin;
-  setFixedSize(TwipsToPixels(dialogWidth), TwipsToPixels(height));
+  setFixedSize(TwipsSize(dialogWidth, height));
   PlaceTwips(lblOpenFileName_, kMargin, kLabelTop, inner, kLabelHeight);
   PlaceTwips(lstOpenADiary_, kMargin, kListTop, inner, listHeight);
   const int left = (dialogWidth - 2 * kButtonWidth - kButtonGap) / 2;
@@ -126,7 +126,7 @@ void OpenFileDialog::placeControls() {
   if (const QScreen* screen = this->screen()) {
     const QRect area = screen->geometry();
     move(area.left() + (area.width() - width()) / 2,
-         area.top() + TwipsToPixels(kVerticalCentre) - this->height() / 2);
+         area.top() + TwipsToPixelsY(kVerticalCentre) - this->height() / 2);
   }
 }
 

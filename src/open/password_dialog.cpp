@@ -86,9 +86,9 @@ void PasswordDialog::placeControls() {
   // An owner name may have 40 characters; the prompt grows to show it whole.
   const int notice =
       std::max(lblPasswordNotice_->sizeHint().width(), lblPasswordNotice2_->sizeHint().width());
-  const int inner = std::max(kWidth - 2 * kMargin, PixelsToTwips(notice + 1));
+  const int inner = std::max(kWidth - 2 * kMargin, PixelsToTwipsX(notice + 1));
   const int dialogWidth = inner + 2 * kMargin;
-  setFixedSize(TwipsToPixels(dialogWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(dialogWidth, kHeight));
   PlaceTwips(lblPasswordNotice_, kMargin, kNoticeTop, inner, kLabelHeight);
   PlaceTwips(lblPasswordNotice2_, kMargin, kNotice2Top, inner, kLabelHeight);
   PlaceTwips(txtPasswordEntry_, kMargin, kEntryTop, inner, kEntryHeight);

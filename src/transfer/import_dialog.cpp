@@ -74,7 +74,7 @@ void ImportDialog::buildControls() {
   lblLostEntriesBox_ = MakeLabel(fraImportLost_, "lblLostEntriesBox", tm::kLostEntriesBox);
   lstLostEntries_ = new QListWidget(fraImportLost_);
   lstLostEntries_->setObjectName(QStringLiteral("lstLostEntries"));
-  lstLostEntries_->setFixedHeight(TwipsToPixels(1200));
+  lstLostEntries_->setFixedHeight(TwipsToPixelsY(1200));
   lblReconfigureSetting_ = MakeLabel(fraImportLost_, "lblReconfigureSetting", tm::kReconfigureSetting);
   // The number sits over the blank gap of the caption around it.
   lblReconTo_ = MakeLabel(lblReconfigureSetting_, "lblReconTo", "");
@@ -100,7 +100,7 @@ void ImportDialog::buildControls() {
   pages_->addWidget(fraImporting_);
   pages_->addWidget(fraImportLost_);
   pages_->setCurrentWidget(input_);
-  setFixedSize(TwipsToPixels(5400), TwipsToPixels(3900));
+  setFixedSize(TwipsSize(5400, 3900));
 
   setTabOrder(cboImportDrive_, cmdImportOK_);
   setTabOrder(cmdImportOK_, cmdImportCancel_);

@@ -58,7 +58,7 @@ void ReconfigureDialog::buildControls() {
   txtMaxWords_ = new QLineEdit(this);
   txtMaxWords_->setObjectName(QStringLiteral("txtMaxWords"));
   txtMaxWords_->setMaxLength(4);
-  txtMaxWords_->setFixedWidth(TwipsToPixels(800));
+  txtMaxWords_->setFixedWidth(TwipsToPixelsX(800));
   lblMinMax_ = MakeLabel(this, "lblMinMax", "");
   lblMinMax_->setWordWrap(true);
   cmdReconfigure_ = MakeNonDefaultButton(this, "cmdReconfigure", tm::kReconfigureButton);
@@ -77,7 +77,7 @@ void ReconfigureDialog::buildControls() {
   top->addLayout(field);
   top->addWidget(lblMinMax_);
   top->addLayout(buttons);
-  setFixedWidth(TwipsToPixels(5600));
+  setFixedWidth(TwipsToPixelsX(5600));
 
   setTabOrder(txtMaxWords_, cmdReconfigure_);
   setTabOrder(cmdReconfigure_, cmdCancel_);
@@ -180,7 +180,7 @@ ReconfiguringDialog::ReconfiguringDialog(AppContext& ctx, int new_words, QWidget
   auto* top = new QVBoxLayout(this);
   top->addWidget(lblReconfiguring_);
   top->addWidget(Gauge2_);
-  setFixedWidth(TwipsToPixels(5000));
+  setFixedWidth(TwipsToPixelsX(5000));
 }
 
 ReconfiguringDialog::~ReconfiguringDialog() = default;
