@@ -47,7 +47,6 @@ void ReconfigureDialog::buildControls() {
   auto* wait = new QVBoxLayout(fraReconfigureWait_);
   wait->addWidget(lblReconfigureWait_);
   wait->addWidget(Gauge5_);
-  wait->addStretch();
   fraReconfigureWait_->setAutoFillBackground(true);
   fraReconfigureWait_->hide();
 
@@ -90,6 +89,12 @@ void ReconfigureDialog::activate() {
   OpenDiaryState& s = ctx_.state;
   // The frame covers the dialog while the file is measured: laid out among
   // the other controls, it would be squeezed into the room they leave.
+  // The frame is all the window shows then, and the window is only as tall
+  // as the frame's text and gauge; a minimum set here lets the covered
+  // controls be squeezed under it.
+  const int frame_height = fraReconfigureWait_->sizeHint().height();
+  setMinimumHeight(frame_height);
+  resize(width(), frame_height);
   fraReconfigureWait_->setGeometry(rect());
   fraReconfigureWait_->raise();
   fraReconfigureWait_->show();
@@ -102,6 +107,7 @@ void ReconfigureDialog::activate() {
     gauge_->repaint();
   });
   fraReconfigureWait_->hide();
+  setMinimumHeight(0);
   repaint();
   if (!st.ok()) {
     HideAndClose(*this, ctx_, QDialog::Rejected);

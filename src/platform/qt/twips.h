@@ -22,6 +22,9 @@ inline constexpr int kWideButtonWidth = 1215;  // a button with a longer caption
 inline constexpr int kFieldHeight = 315;       // a one-line text box
 inline constexpr int kLabelHeight = 255;       // a one-line label
 inline constexpr int kMargin = 120;
+// A classic dialog's caption and borders: layout rules that give a whole
+// window's height count them, the client area does not have them.
+inline constexpr int kDialogFrameHeight = 420;
 inline constexpr int kWideMargin = 240;
 }  // namespace twips
 

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -319,6 +320,80 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowFonts, ::testing::ValuesIn(kWindows)
                          [](const ::testing::TestParamInfo<WindowCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// The gallery's look of the windows people open most, under a dark scheme
+// at the design font and at a large font.
+const WindowCase& Find(const char* name) {
+  for (const WindowCase& c : kWindows)
+    if (std::string(c.name) == name) return c;
+  ADD_FAILURE() << "no window " << name;
+  return kWindows[0];
+}
+
+TEST(WindowGallery, DarkAndLargePicturesShowEveryTextWhole) {
+  const char* const pictured[] = {"frmQuillbook", "frmSetSysDate", "frmSearch", "frmGoto", "frmNewFile"};
+  for (const char* name : pictured) {
+    SCOPED_TRACE(name);
+    {
+      ScopedAppLook look(DesignFont(), DarkPalette());
+      Fixture f;
+      std::unique_ptr<QWidget> w = Find(name).open(f);
+      EXPECT_EQ(w->palette().color(QPalette::Window), DarkPalette().color(QPalette::Window));
+      EXPECT_TRUE(Faults(*w).isEmpty());
+      SaveScreenshot(*w, QString::fromLatin1(name) + QStringLiteral("-dark"));
+      w->hide();
+    }
+    {
+      ScopedAppLook look(QFont(QStringLiteral("Noto Sans"), 12));
+      Fixture f;
+      std::unique_ptr<QWidget> w = Find(name).open(f);
+      EXPECT_EQ(w->font().family(), QStringLiteral("Noto Sans"));
+      EXPECT_TRUE(Faults(*w).isEmpty()) << Faults(*w).join(QStringLiteral("\n")).toStdString();
+      SaveScreenshot(*w, QString::fromLatin1(name) + QStringLiteral("-large"));
+      w->hide();
+    }
+  }
+}
+
+// The room under the lowest control that shows in `area`, in pixels.
+int EmptyRoomBelow(const QWidget& area) {
+  int bottom = 0;
+  for (const QWidget* w : area.findChildren<QWidget*>())
+    if (Judged(w, *area.window()) && w->isVisibleTo(&area) && w->parentWidget() != nullptr &&
+        w->geometry().height() < area.height() * 3 / 4)
+      bottom = std::max(bottom, w->mapTo(&area, QPoint(0, w->height())).y());
+  return area.height() - bottom;
+}
+
+// A window is as tall as what it shows: a margin under its last control,
+// never a band of empty room.
+TEST(WindowRoom, NoWindowKeepsABandOfEmptyRoom) {
+  constexpr int kMostRoom = 16;
+  for (const FontCase& font : {FontCase{"DejaVu Sans", 9}, FontCase{"Noto Sans", 12}}) {
+    SCOPED_TRACE(std::string(font.family) + " " + std::to_string(font.points));
+    ScopedAppLook look(QFont(QString::fromLatin1(font.family), font.points));
+    for (const char* name : {"frmImport", "frmSearch"}) {
+      Fixture f;
+      std::unique_ptr<QWidget> w = Find(name).open(f);
+      QApplication::processEvents();
+      EXPECT_LE(EmptyRoomBelow(*w), kMostRoom) << name;
+      w->hide();
+    }
+    // The measuring frame of Reconfigure, looked at while it is up.
+    Fixture f;
+    ReconfigureDialog dlg(f.ctx);
+    auto* frame = dlg.findChild<QWidget*>(QStringLiteral("fraReconfigureWait"));
+    int room = -1;
+    QObject::connect(dlg.findChild<QProgressBar*>(QStringLiteral("Gauge5")), &QProgressBar::valueChanged,
+                     &dlg, [&] {
+                       if (room < 0) room = EmptyRoomBelow(*frame);
+                     });
+    ShowAndActivate(dlg);
+    EXPECT_GE(room, 0) << "the frame was never up";
+    EXPECT_LE(room, kMostRoom) << "frmReconfigure measuring";
+    dlg.hide();
+  }
+}
 
 // The grid itself: the design font and anything smaller keep the design;
 // larger fonts stretch each direction by their own measure.
