@@ -9,6 +9,7 @@
 
 #include "app/entry_editor.h"
 #include "app/main_window.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/twips.h"
 
 // The main window's controls, menus and their places, in twips; the
@@ -54,24 +55,16 @@ void MainWindow::buildControls() {
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("centralWidget"));
   setCentralWidget(central);
-  auto label = [central](const char* name, const QString& text) {
-    auto* l = new QLabel(text, central);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-  };
-  auto button = [central](const char* name, const QString& text) {
-    auto* b = new QPushButton(text, central);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-  };
+  auto label = [central](const char* name, const char* text) { return MakeLabel(central, name, text); };
+  auto button = [central](const char* name, const char* text) { return MakeButton(central, name, text); };
   txtEntry_ = new EntryEditor(central);
   txtEntry_->setObjectName(QStringLiteral("txtEntry"));
   txtEntry_->acceptKey = [this](QKeyEvent* e) { return onTxtEntryKey(e); };
   connect(txtEntry_, &QPlainTextEdit::textChanged, this, &MainWindow::onTxtEntryChanged);
 
-  lblEntry_ = label("lblEntry", QStringLiteral("Entry:"));
-  lblCurrentDate_ = label("lblCurrentDate", QString());
-  lblEntryMarked_ = label("lblEntryMarked", QString());
+  lblEntry_ = label("lblEntry", "Entry:");
+  lblCurrentDate_ = label("lblCurrentDate", "");
+  lblEntryMarked_ = label("lblEntryMarked", "");
   lblEntryMarked_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // Bookmark names are the user's text, never markup.
   lblEntryMarked_->setTextFormat(Qt::PlainText);
@@ -80,28 +73,28 @@ void MainWindow::buildControls() {
   bold.setBold(true);
   lblCurrentDate_->setFont(bold);
   lblEntryMarked_->setFont(bold);
-  lblWordsLeft_ = label("lblWordsLeft", QStringLiteral("Estimated words remaining:"));
-  lblWordsLeftCounter_ = label("lblWordsLeftCounter", QStringLiteral("0"));
+  lblWordsLeft_ = label("lblWordsLeft", "Estimated words remaining:");
+  lblWordsLeftCounter_ = label("lblWordsLeftCounter", "0");
   lblWordsLeftCounter_->setFont(bold);
   gauge1Bar_ = new QProgressBar(central);
   gauge1Bar_->setObjectName(QStringLiteral("Gauge1"));
   gauge1Bar_->hide();
-  lblGauge1_ = label("lblGauge1", QStringLiteral("Encryption Process...please wait"));
+  lblGauge1_ = label("lblGauge1", "Encryption Process...please wait");
   lblGauge1_->hide();
-  picOpenDiary_ = label("picOpenDiary", QString());
+  picOpenDiary_ = label("picOpenDiary", "");
   picOpenDiary_->setPixmap(DiaryPicture());
   picOpenDiary_->setCursor(Qt::PointingHandCursor);
   picOpenDiary_->installEventFilter(this);
-  lblOpenDiary_ = label("lblOpenDiary", QStringLiteral("<-- Click to open your diary."));
+  lblOpenDiary_ = label("lblOpenDiary", "<-- Click to open your diary.");
   lblOpenDiary_->setCursor(Qt::PointingHandCursor);
   lblOpenDiary_->installEventFilter(this);
 
-  cmdGoto_ = button("cmdGoto", QStringLiteral("&Goto"));
-  cmdPrevious_ = button("cmdPrevious", QStringLiteral("&Previous"));
-  cmdNext_ = button("cmdNext", QStringLiteral("&Next"));
-  cmdSearch_ = button("cmdSearch", QStringLiteral("&Search"));
-  cmdHide_ = button("cmdHide", QStringLiteral("H&ide"));
-  cmdMainExit_ = button("cmdMainExit", QStringLiteral("E&xit"));
+  cmdGoto_ = button("cmdGoto", "&Goto");
+  cmdPrevious_ = button("cmdPrevious", "&Previous");
+  cmdNext_ = button("cmdNext", "&Next");
+  cmdSearch_ = button("cmdSearch", "&Search");
+  cmdHide_ = button("cmdHide", "H&ide");
+  cmdMainExit_ = button("cmdMainExit", "E&xit");
   connect(cmdGoto_, &QPushButton::clicked, this, &MainWindow::onCmdGotoClicked);
   connect(cmdPrevious_, &QPushButton::clicked, this, &MainWindow::onCmdPreviousClicked);
   connect(cmdNext_, &QPushButton::clicked, this, &MainWindow::onCmdNextClicked);
@@ -220,8 +213,8 @@ void MainWindow::placeControls() {
   place(gauge1Bar_, W - 2655, row + 300, 2535, 225);
   const int top = H - 1245;
   QPushButton* row_buttons[] = {cmdGoto_, cmdPrevious_, cmdNext_, cmdSearch_, cmdHide_};
-  for (int i = 0; i < 5; ++i) place(row_buttons[i], 120 + i * 1095, top, 1035, 375);
-  place(cmdMainExit_, W - 1215, top, 1035, 375);
+  for (int i = 0; i < 5; ++i) place(row_buttons[i], 120 + i * 1095, top, 1035, twips::kButtonHeight);
+  place(cmdMainExit_, W - 1215, top, 1035, twips::kButtonHeight);
 }
 
 }  // namespace qb

@@ -98,11 +98,9 @@ void SetSysDateDialog::buildControls() {
   fields_[kMinute] = makeField("txtMinute", 2, kTwoDigitWidthTwips);
   fields_[kAmPm] = makeField("txtAMPM", 2, kTwoDigitWidthTwips);
 
-  cmdDateOK_ = new QPushButton(ToQString(date_messages::kOk), this);
-  cmdDateOK_->setObjectName(QStringLiteral("cmdDateOK"));
+  cmdDateOK_ = MakeButton(this, "cmdDateOK", date_messages::kOk);
   cmdDateOK_->setDefault(true);
-  cmdDateCancel_ = new QPushButton(ToQString(date_messages::kCancel), this);
-  cmdDateCancel_->setObjectName(QStringLiteral("cmdDateCancel"));
+  cmdDateCancel_ = MakeButton(this, "cmdDateCancel", date_messages::kCancel);
 
   for (Field f : {kHour, kMinute, kAmPm})
     connect(fields_[f], &QLineEdit::textChanged, this, [this] { TimeAlt = 1; });
