@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <map>
 
+#include "quillbook_version.h"
+
 namespace qb {
 namespace {
 
@@ -118,7 +120,7 @@ void AboutDialog::buildControls() {
   big.setBold(true);
   lblAboutTitle_->setFont(big);
   // The number is the project's own, set once in CMakeLists.txt.
-  lblAboutVersion_ = MakeLabel(this, "lblAboutVersion", "Version " QB_VERSION);
+  lblAboutVersion_ = MakeLabel(this, "lblAboutVersion", "Version " QUILLBOOK_VERSION);
   cmdAboutOK_ = MakeButton(this, "cmdAboutOK", "&OK");
   cmdAboutOK_->setDefault(true);
   cmdAboutInfo_ = MakeButton(this, "cmdAboutInfo", "&Info");
