@@ -35,6 +35,7 @@
 #include "admin/remove_diary_dialog.h"
 #include "app/about_dialog.h"
 #include "app/main_window.h"
+#include "data/bookmarks.h"
 #include "find/bookmarks_dialog.h"
 #include "find/goto_dialog.h"
 #include "find/print_entry_dialog.h"
@@ -247,13 +248,26 @@ Opener Closed(Opener open) {
   };
 }
 
-std::unique_ptr<QWidget> OpenMainWindow(Fixture& f) {
-  auto w = std::make_unique<MainWindow>(f.ctx);
-  f.state.RecordNumber = 0;
-  f.state.SuppressChangeOnce = 1;
-  EXPECT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
-  w->show();
-  w->Buttons();
+// The main window at `record` (0: the current day), as the openers leave it.
+Opener MainWindowAt(int record) {
+  return [record](Fixture& f) -> std::unique_ptr<QWidget> {
+    auto w = std::make_unique<MainWindow>(f.ctx);
+    f.state.RecordNumber = record;
+    f.state.SuppressChangeOnce = 1;
+    EXPECT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
+    w->show();
+    w->Buttons();
+    return w;
+  };
+}
+
+// A past entry with the longest bookmark name beside its date.
+std::unique_ptr<QWidget> OpenMarkedEntry(Fixture& f) {
+  std::unique_ptr<QWidget> w = MainWindowAt(3)(f);
+  f.state.BookmarkCount = 0;
+  EXPECT_TRUE(AddBookmark(f.state, std::string(20, 'W'), f.state.RecordNumber));
+  static_cast<MainWindow*>(w.get())->Buttons();
+  EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("lblEntryMarked"))->isVisible());
   return w;
 }
 
@@ -277,7 +291,8 @@ std::unique_ptr<QWidget> OpenPrintEntries(Fixture& f) {
 }
 
 const WindowCase kWindows[] = {
-    {"frmQuillbook", OpenMainWindow},
+    {"frmQuillbook", MainWindowAt(0)},
+    {"frmQuillbook_marked", OpenMarkedEntry},
     {"frmAbout", Dialog<AboutDialog>()},
     {"frmOpenFile", Closed(Dialog<OpenFileDialog>())},
     {"frmPassword", Shown<PasswordDialog>()},
