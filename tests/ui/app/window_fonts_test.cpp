@@ -34,6 +34,7 @@
 #include "admin/options_dialog.h"
 #include "admin/remove_diary_dialog.h"
 #include "app/about_dialog.h"
+#include "app/help_window.h"
 #include "app/main_window.h"
 #include "data/bookmarks.h"
 #include "find/bookmarks_dialog.h"
@@ -271,6 +272,12 @@ std::unique_ptr<QWidget> OpenMarkedEntry(Fixture& f) {
   return w;
 }
 
+std::unique_ptr<QWidget> OpenHelp(Fixture&) {
+  auto w = std::make_unique<HelpWindow>();
+  w->show();
+  return w;
+}
+
 std::unique_ptr<QWidget> OpenSearching(Fixture& f) {
   struct Pair : QWidget {
     explicit Pair(Fixture& f) : search(f.ctx), searching(f.ctx, search) {}
@@ -294,6 +301,7 @@ const WindowCase kWindows[] = {
     {"frmQuillbook", MainWindowAt(0)},
     {"frmQuillbook_marked", OpenMarkedEntry},
     {"frmAbout", Dialog<AboutDialog>()},
+    {"frmHelp", OpenHelp},
     {"frmOpenFile", Closed(Dialog<OpenFileDialog>())},
     {"frmPassword", Shown<PasswordDialog>()},
     {"frmNewFile", Dialog<NewFileDialog>()},
