@@ -21,6 +21,7 @@
 #include "app/qt_help_service.h"
 #include "platform/qt/qt_message_service.h"
 #include "quillbook_version.h"
+#include "ui/colours.h"
 
 namespace qb {
 
@@ -146,6 +147,8 @@ int RunApplication(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   // The style the user or the platform chose, its icons loaded on first use.
   QApplication::setStyle(new DeferredIconStyle(QApplication::style()->name()));
+  // The desktop's colours, with every text readable on its background.
+  QApplication::setPalette(ReadablePalette(QApplication::palette()));
 
   ProgramClock clock;
   QtMessageService messages;

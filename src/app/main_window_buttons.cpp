@@ -141,7 +141,7 @@ void MainWindow::showCaptionAndCounts(bool open) {
 // entry before this one, moving on a permanent entry to go to.
 void MainWindow::enableMovesAndEditing(bool open, const Date& today) {
   s_.EntryEditable = 0;
-  paintEditor(QColor(192, 192, 192));
+  paintEditor(Shade::ClosedPage);
   if (txtEntry_->isEnabled() && txtEntry_->isVisible()) txtEntry_->setFocus();
   setEnabled("mnuBookmark", open && !s_.EntryText.empty());
   if (s_.RecordNumber > 2 && open) {
@@ -158,7 +158,7 @@ void MainWindow::enableMovesAndEditing(bool open, const Date& today) {
   }
   if (open) {
     s_.EntryEditable = 1;
-    paintEditor(Qt::white);
+    paintEditor(Shade::Page);
   }
 }
 }  // namespace qb

@@ -26,6 +26,7 @@
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
+#include "ui/colours.h"
 #include "ui/stored_font.h"
 
 namespace qb {
@@ -41,16 +42,14 @@ constexpr int kListTop = 1440;
 constexpr int kEntryLeft = 2280;
 constexpr int kEntryWidth = 7185;
 
-const QColor kGrey(192, 192, 192);  // 12632256, the boxes of a whole-diary search
-const QColor kWhite(255, 255, 255);
-const QColor kMarked(255, 255, 0);  // the search text in the entry
-
-void SetBackground(QLineEdit* box, const QColor& c) {
-  QPalette p = box->palette();
-  p.setColor(QPalette::Base, c);
-  // "FIRST" and "LAST" stay readable on the grey of a disabled box.
-  p.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
-  box->setPalette(p);
+// The date boxes are grey (12632256) while the whole diary is searched and
+// white while they take a range; "FIRST" and "LAST" stay readable on the
+// grey of a disabled box.
+void SetBackground(QLineEdit* box, Shade shade) {
+  const QPalette desktop = QApplication::palette(box);
+  const QColor text =
+      shade == Shade::ClosedPage ? desktop.color(QPalette::Disabled, QPalette::Text) : QColor();
+  SetColours(*box, PairFor(shade, desktop, text));
 }
 
 }  // namespace
@@ -219,7 +218,7 @@ bool SearchDialog::tryMemory() {
 void SearchDialog::setDateBoxesForAll() {
   for (QLineEdit* box : {txtSearchFrom_, txtSearchTo_}) {
     box->setEnabled(false);
-    SetBackground(box, kGrey);
+    SetBackground(box, Shade::ClosedPage);
   }
   txtSearchFrom_->setText(QString::fromLatin1(searchmsg::kFirst));
   txtSearchTo_->setText(QString::fromLatin1(searchmsg::kLast));
@@ -233,7 +232,7 @@ void SearchDialog::onOptSearchFromToClicked() {
   if (txtSearchFrom_->text() == QString::fromLatin1(searchmsg::kFirst)) txtSearchFrom_->clear();
   if (txtSearchTo_->text() == QString::fromLatin1(searchmsg::kLast)) txtSearchTo_->clear();
   for (QLineEdit* box : {txtSearchFrom_, txtSearchTo_}) {
-    SetBackground(box, kWhite);
+    SetBackground(box, Shade::Page);
     box->setEnabled(true);
   }
   txtSearchFrom_->setFocus();
@@ -407,12 +406,17 @@ void SearchDialog::showEntryText(const std::string& text) {
   // in the editor's own text so that their positions are its positions.
   const std::string shown = FromQString(txtSearchEntry_->toPlainText());
   QList<QTextEdit::ExtraSelection> marks;
+  const ColourPair marked = PairFor(Shade::ActiveField, QApplication::palette(txtSearchEntry_),
+                                    txtSearchEntry_->palette().color(QPalette::Text));
   for (const auto& [at, length] : SearchTextOccurrences(shown, searchText())) {
     QTextEdit::ExtraSelection mark;
     mark.cursor = QTextCursor(txtSearchEntry_->document());
     mark.cursor.setPosition(at);
     mark.cursor.setPosition(at + length, QTextCursor::KeepAnchor);
-    mark.format.setBackground(kMarked);
+    // The search text is marked yellow, with its own text colour, so the
+    // mark reads under any palette.
+    mark.format.setBackground(marked.background);
+    mark.format.setForeground(marked.text);
     marks.append(mark);
   }
   txtSearchEntry_->setExtraSelections(marks);
