@@ -14,6 +14,7 @@
 #include "data/registry.h"
 #include "platform/cp1252.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/storable_validator.h"
 #include "platform/qt/twips.h"
@@ -113,6 +114,10 @@ void ChangePasswordDialog::buildControls() {
   txtPasswordChange_ = addField("txtPasswordChange", kPasswordMaxLength, true);
   txtPassAgain_ = addField("txtPassAgain", kPasswordMaxLength, true);
   txtVerifyPass_ = addField("txtVerifyPass", kPasswordMaxLength, true);
+  LabelFor(lblChangeName_, txtNameChange_);
+  LabelFor(lblChangePass_, txtPasswordChange_);
+  LabelFor(lblChangePassAgain_, txtPassAgain_);
+  NameField(txtVerifyPass_, QString::fromLatin1(adminmsg::kVerifyPassName));
 
   cmdChangePassOK_ = new QPushButton(Text(adminmsg::kChangeButton), this);
   cmdChangePassOK_->setObjectName(QStringLiteral("cmdChangePassOK"));

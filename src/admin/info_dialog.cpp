@@ -11,6 +11,7 @@
 #include "admin/admin_messages.h"
 #include "data/diary_info.h"
 #include "data/failure.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 
@@ -100,6 +101,7 @@ void InfoDialog::buildControls() {
       list->setCurrentRow(-1, QItemSelectionModel::Clear);
     });
     lists_[c] = list;
+    LabelFor(headings_[c], list);
   }
   lblInfoAsterisk_ = addLabel("lblInfoAsterisk", Text(adminmsg::kInfoAsterisk), false);
   lblInfoInstalled_ = addLabel("lblInfoInstalled", Text(adminmsg::kInfoInstalled), false);

@@ -26,6 +26,7 @@
 #include "platform/cp1252.h"
 #include "platform/numbers.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/storable_validator.h"
 #include "platform/qt/twips.h"
@@ -174,6 +175,11 @@ void NewFileDialog::buildFields() {
     field->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     field->setValidator(new StorableTextValidator(false, field));
   }
+  LabelFor(lblEnterName_, txtEnterName_);
+  LabelFor(lblUserFileName_, txtUserFileName_);
+  LabelFor(lblMaxWords_, txtMaxWords_);
+  LabelFor(lblPassword_, txtPassword_);
+  LabelFor(lblPasswordAgain_, txtPasswordAgain_);
 }
 
 void NewFileDialog::buildButtons() {

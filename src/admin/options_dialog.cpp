@@ -89,6 +89,7 @@ void OptionsDialog::buildControls() {
   txtEncryption_->setObjectName(QStringLiteral("txtEncryption"));
   txtEncryption_->setMaxLength(kThresholdFieldLength);
   txtEncryption_->installEventFilter(this);
+  NameField(txtEncryption_, QString::fromLatin1(adminmsg::kEncryptionName));
   cmdOptionOK_ = new QPushButton(Text(adminmsg::kOkButton), this);
   cmdOptionOK_->setObjectName(QStringLiteral("cmdOptionOK"));
 }

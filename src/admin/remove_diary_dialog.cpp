@@ -14,6 +14,7 @@
 #include "data/password.h"
 #include "data/registry.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/storable_validator.h"
 #include "platform/qt/twips.h"
@@ -94,6 +95,7 @@ void RemoveDiaryDialog::buildControls() {
 
   txtRemovePassword_ = new QLineEdit(this);
   txtRemovePassword_->setObjectName(QStringLiteral("txtRemovePassword"));
+  LabelFor(lblRemoveInst2_, txtRemovePassword_);
   txtRemovePassword_->setMaxLength(kPasswordMaxLength);
   txtRemovePassword_->setEchoMode(QLineEdit::Password);
   // Styles differ in their mask character; this dialog has always shown '*'.

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "app/about_dialog.h"
+#include "platform/qt/named_controls.h"
 
 // The pages live in a static library, whose resources register only when asked.
 static void RegisterHelpResource() {
@@ -114,11 +115,13 @@ void HelpWindow::buildControls() {
   txtHelpSearch_ = new QLineEdit(this);
   txtHelpSearch_->setObjectName(QStringLiteral("txtHelpSearch"));
   txtHelpSearch_->setClearButtonEnabled(true);
-  lblHelpSearch_->setBuddy(txtHelpSearch_);
+  LabelFor(lblHelpSearch_, txtHelpSearch_);
   lstHelpTopics_ = new QListWidget(this);
   lstHelpTopics_->setObjectName(QStringLiteral("lstHelpTopics"));
   txtHelp_ = new QTextBrowser(this);
   txtHelp_->setObjectName(QStringLiteral("txtHelp"));
+  NameField(lstHelpTopics_, QStringLiteral("Topics"));
+  NameField(txtHelp_, QStringLiteral("Help page"));
   txtHelp_->setOpenExternalLinks(false);
   cmdHelpBack_ = new QPushButton(QStringLiteral("&Back"), this);
   cmdHelpBack_->setObjectName(QStringLiteral("cmdHelpBack"));

@@ -9,6 +9,7 @@
 
 #include "app/entry_editor.h"
 #include "app/main_window.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/twips.h"
 
 // The main window's controls, menus and their places, in twips; the
@@ -71,6 +72,7 @@ void MainWindow::buildControls() {
   connect(txtEntry_, &QPlainTextEdit::textChanged, this, &MainWindow::onTxtEntryChanged);
 
   lblEntry_ = label("lblEntry", QStringLiteral("Entry:"));
+  LabelFor(lblEntry_, txtEntry_);
   lblCurrentDate_ = label("lblCurrentDate", QString());
   lblEntryMarked_ = label("lblEntryMarked", QString());
   lblEntryMarked_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,5 +1,7 @@
 #include "find/goto_dialog.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFocusEvent>
@@ -81,6 +83,19 @@ class EntryCalendar : public QCalendarWidget {
   QColor ring_;
 };
 
+// The calendar is read by a screen reader through the parts that take the
+// focus: its grid of days and the year box of its title.
+void NameCalendar(QCalendarWidget& calendar) {
+  const QString name = QString::fromLatin1(gotomsg::kCalendarName);
+  NameField(&calendar, name);
+  for (QAbstractItemView* days : calendar.findChildren<QAbstractItemView*>()) NameField(days, name);
+  for (QAbstractSpinBox* year : calendar.findChildren<QAbstractSpinBox*>()) {
+    NameField(year, QString::fromLatin1(gotomsg::kCalendarYearName));
+    for (QLineEdit* box : year->findChildren<QLineEdit*>())
+      NameField(box, QString::fromLatin1(gotomsg::kCalendarYearName));
+  }
+}
+
 }  // namespace
 
 GotoDialog::GotoDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
@@ -119,6 +134,9 @@ void GotoDialog::buildControls() {
   calEntries_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   calEntries_->setGridVisible(true);
   calEntries_->setToolTip(QString::fromLatin1(gotomsg::kCalendarToolTip));
+  LabelFor(lblSpecificDate_, txtSpecificDate_);
+  LabelFor(lnlBookmark_, lstBookmarks_);
+  NameCalendar(*calEntries_);
   // Weekends keep their red, in a shade that reads on the calendar's page
   // and on its row of day names.
   for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {

@@ -9,6 +9,7 @@
 #include "find/print_messages.h"
 #include "platform/date.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 
@@ -46,6 +47,8 @@ void PrintEntryDialog::buildControls() {
   lblTo_->setObjectName(QStringLiteral("lblTo"));
   txtPrintTo_ = new QLineEdit(this);
   txtPrintTo_->setObjectName(QStringLiteral("txtPrintTo"));
+  LabelFor(lblFrom_, txtPrintFrom_);
+  LabelFor(lblTo_, txtPrintTo_);
   cmdPrintOK_ = new QPushButton(QString::fromLatin1(printmsg::kPrint), this);
   cmdPrintOK_->setObjectName(QStringLiteral("cmdPrintOK"));
   cmdPrintCancel_ = new QPushButton(QString::fromLatin1(printmsg::kCancel), this);

@@ -122,6 +122,11 @@ void SearchDialog::buildControls() {
   lblGauge4_ = MakeLabel(this, "lblGauge4", searchmsg::kEncryption);
   lblGauge4_->setVisible(false);
 
+  LabelFor(Label1_, txtSearch_);
+  NameField(txtSearchFrom_, QString::fromLatin1(searchmsg::kFromName));
+  LabelFor(lblSearchTo_, txtSearchTo_);
+  LabelFor(lblMatchDatesList_, lstSearchDates_);
+  LabelFor(lblEntryBox_, txtSearchEntry_);
   for (QWidget* w : std::initializer_list<QWidget*>{txtSearch_, txtSearchFrom_, txtSearchTo_, optSearchAll_,
                                                     optSearchFromTo_})
     w->installEventFilter(this);

@@ -16,6 +16,7 @@
 #include "open/open_messages.h"
 #include "open/password_dialog.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 
@@ -63,6 +64,7 @@ void OpenFileDialog::buildControls() {
 
   lstOpenADiary_ = new QListWidget(this);
   lstOpenADiary_->setObjectName(QStringLiteral("lstOpenADiary"));
+  LabelFor(lblOpenFileName_, lstOpenADiary_);
   QFont font = lstOpenADiary_->font();
   font.setFamily(QString::fromLatin1(openmsg::kListFont));
   font.setPointSize(kListPointSize);

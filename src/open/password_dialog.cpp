@@ -12,6 +12,7 @@
 #include "open/open_messages.h"
 #include "platform/cp1252.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 
@@ -65,6 +66,7 @@ void PasswordDialog::buildControls() {
 
   txtPasswordEntry_ = new QLineEdit(this);
   txtPasswordEntry_->setObjectName(QStringLiteral("txtPasswordEntry"));
+  NameField(txtPasswordEntry_, QString::fromLatin1(openmsg::kPasswordName));
   txtPasswordEntry_->setEchoMode(QLineEdit::Password);
   // Styles differ in their mask character; this prompt has always shown '*'.
   txtPasswordEntry_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "data/entries.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 #include "transfer/transfer_controls.h"
@@ -74,6 +75,7 @@ void ImportDialog::buildControls() {
   lblLostEntriesBox_ = MakeLabel(fraImportLost_, "lblLostEntriesBox", tm::kLostEntriesBox);
   lstLostEntries_ = new QListWidget(fraImportLost_);
   lstLostEntries_->setObjectName(QStringLiteral("lstLostEntries"));
+  LabelFor(lblLostEntriesBox_, lstLostEntries_);
   lstLostEntries_->setFixedHeight(TwipsToPixels(1200));
   lblReconfigureSetting_ = MakeLabel(fraImportLost_, "lblReconfigureSetting", tm::kReconfigureSetting);
   // The number sits over the blank gap of the caption around it.

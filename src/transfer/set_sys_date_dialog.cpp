@@ -97,6 +97,11 @@ void SetSysDateDialog::buildControls() {
   fields_[kHour] = makeField("txtHour", 2, kTwoDigitWidthTwips);
   fields_[kMinute] = makeField("txtMinute", 2, kTwoDigitWidthTwips);
   fields_[kAmPm] = makeField("txtAMPM", 2, kTwoDigitWidthTwips);
+  // The column heads stand over the fields in one label each row; every
+  // field takes its own head's word as its name.
+  for (int f = 0; f < kFieldCount; ++f)
+    NameField(fields_[static_cast<size_t>(f)],
+              QString::fromLatin1(date_messages::kFieldNames[static_cast<size_t>(f)]));
 
   cmdDateOK_ = new QPushButton(ToQString(date_messages::kOk), this);
   cmdDateOK_->setObjectName(QStringLiteral("cmdDateOK"));

@@ -6,6 +6,7 @@
 #include <string>
 
 class QLabel;
+class QString;
 class QPushButton;
 class QWidget;
 
@@ -17,5 +18,12 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const std::string& ca
 // A button that Enter presses only while it is the dialog's default, for
 // windows where Enter in a field does that field's own work.
 QPushButton* MakeNonDefaultButton(QWidget* parent, const char* name, const std::string& caption);
+
+// `label` names `field`: its buddy for the keyboard (a "&" in the label moves
+// the focus there), and its accessible name for a screen reader, the label's
+// text without the "&" and the closing colon.
+void LabelFor(QLabel* label, QWidget* field);
+// A field with no label of its own, named for a screen reader.
+void NameField(QWidget* field, const QString& name);
 
 }  // namespace qb
