@@ -78,7 +78,7 @@ inline constexpr char kKeyFrame[] = "Create Key Disk";
 inline constexpr char kKeyInstr2[] =
     "Please insert a blank, formatted disk into drive A: or B: then click 'Make Disk' or click 'Cancel' "
     "below to exit this procedure.";
-inline constexpr char kKeyDriveLabel[] = "Drive:";
+inline constexpr char kKeyDriveLabel[] = "&Drive:";  // Alt+D chooses the drive
 inline constexpr char kMakeDiskButton[] = "&Make Disk";
 inline constexpr char kKeyCancelLabel[] = "Click 'Cancel' to exit this procedure -->";
 

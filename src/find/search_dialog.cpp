@@ -12,6 +12,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <algorithm>
 #include <new>
 
 #include "data/diary_file.h"
@@ -334,7 +335,12 @@ void SearchDialog::showResults() {
   {
     const QSignalBlocker quiet(lstSearchDates_);
     lstSearchDates_->clear();
-    for (const SearchMatch& m : search_.matches) lstSearchDates_->addItem(ToQString(m.date));
+    for (const SearchMatch& m : search_.matches) {
+      auto* item = new QListWidgetItem(ToQString(m.date), lstSearchDates_);
+      // The tick shows what chkPrint says of the date; it is set there, not here.
+      item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+      item->setCheckState(Qt::Unchecked);
+    }
     if (!search_.matches.empty()) lstSearchDates_->setCurrentRow(0);
   }
   if (!search_.matches.empty()) onMatchSelected(0);
@@ -443,13 +449,21 @@ void SearchDialog::onChkPrintClicked() {
     return;
   }
   search_.marks[static_cast<size_t>(row)] = chkPrint_->isChecked() ? 1 : 0;
+  showMarks();
+}
+
+void SearchDialog::showMarks() {
+  const int shown = std::min(lstSearchDates_->count(), static_cast<int>(search_.marks.size()));
+  for (int row = 0; row < shown; ++row)
+    lstSearchDates_->item(row)->setCheckState(search_.marks[static_cast<size_t>(row)] == 1 ? Qt::Checked
+                                                                                           : Qt::Unchecked);
   lstSearchDates_->repaint();
 }
 
 void SearchDialog::onCmdClearAllClicked() {
   if (!search_.matches.empty()) {
     search_.marks.fill(0);
-    lstSearchDates_->repaint();
+    showMarks();
   } else {
     txtSearch_->setFocus();
   }

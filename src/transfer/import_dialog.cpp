@@ -212,6 +212,8 @@ void ImportDialog::showLostEntries() {
     lblReconTo_->setText(QString::number(outcome_.needed_words));
   }
   pages_->setCurrentWidget(fraImportLost_);
+  // The panel's one button is the dialog's now: Enter presses it as Space does.
+  cmdImportLostOK_->setDefault(true);
   cmdImportLostOK_->setFocus();
 }
 

@@ -121,6 +121,7 @@ struct LostCase {
   int imported_text;  // characters of the same day's imported text
   bool at_limit;
   const char* recon_to;
+  Qt::Key close;  // the key that presses the panel's OK
 };
 
 class ImportLost : public ImportWindow, public ::testing::WithParamInterface<LostCase> {};
@@ -162,7 +163,10 @@ TEST_P(ImportLost, ListsTheDatesAndTheSettingThatWouldHoldThem) {
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(focusName(), "cmdImportLostOK") << "it takes the focus back";
-    type(" ");
+    if (c.close == Qt::Key_Return)
+      PressKey(QApplication::focusWidget(), Qt::Key_Return);
+    else
+      type(" ");
   });
   EXPECT_FALSE(dlg.isVisible());
   EXPECT_EQ(f.state.CurrentDiary, 1);
@@ -171,10 +175,12 @@ TEST_P(ImportLost, ListsTheDatesAndTheSettingThatWouldHoldThem) {
   EXPECT_EQ(contents(c.words)[2], "01-21-1996Fits.");
 }
 
-INSTANTIATE_TEST_SUITE_P(Import, ImportLost,
-                         ::testing::Values(LostCase{"MergedText2020At250", 250, 2000, 6, false, "252"},
-                                           LostCase{"BeyondTheLargestSetting", 1875, 14000, 2000, true, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Import, ImportLost,
+    ::testing::Values(LostCase{"MergedText2020At250", 250, 2000, 6, false, "252", Qt::Key_Space},
+                      LostCase{"BeyondTheLargestSetting", 1875, 14000, 2000, true, "", Qt::Key_Space},
+                      LostCase{"EnterPressesOk", 250, 2000, 6, false, "252", Qt::Key_Return}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImportWindow, ADamagedOrMissingDiskChangesNothingAndKeepsTheDialogOpen) {
   openDiary({{"01-10-1996", "Diary ten."}});
