@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QTextCharFormat>
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "data/bookmarks.h"
@@ -62,8 +61,8 @@ QDate ToQDate(const Date& d) {
 // selected bookmarked day is ringed in the bookmark's colour as well.
 class EntryCalendar : public QCalendarWidget {
  public:
-  EntryCalendar(QWidget* parent, const QSet<QDate>& bookmarked, QColor ring)
-      : QCalendarWidget(parent), bookmarked_(bookmarked), ring_(std::move(ring)) {}
+  EntryCalendar(QWidget* parent, const QSet<QDate>& bookmarked, const QColor& ring)
+      : QCalendarWidget(parent), bookmarked_(bookmarked), ring_(ring) {}
 
  protected:
   void paintCell(QPainter* painter, const QRect& rect, QDate date) const override {

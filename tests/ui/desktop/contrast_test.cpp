@@ -209,6 +209,41 @@ TEST(Contrast, NamedColoursKeepTheirMeaning) {
   }
 }
 
+// The desktop's palette as the program takes it: every text role reads on
+// its background, and a role that read already is left as the desktop gave it.
+TEST(Contrast, TheReadablePaletteLiftsOnlyTheTextsThatFallShort) {
+  struct Role {
+    QPalette::ColorRole text, background;
+  } roles[] = {{QPalette::WindowText, QPalette::Window},
+               {QPalette::Text, QPalette::Base},
+               {QPalette::ButtonText, QPalette::Button},
+               {QPalette::HighlightedText, QPalette::Highlight}};
+  struct Scheme {
+    const char* name;
+    QPalette palette;
+  } schemes[] = {{"light", LightPalette()}, {"dark", DarkPalette()}};
+  for (const Scheme& scheme : schemes) {
+    const QPalette shown = ReadablePalette(scheme.palette);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      const double least = g == QPalette::Disabled ? kDisabledContrast : kReadableContrast;
+      for (const Role& r : roles) {
+        SCOPED_TRACE(std::string(scheme.name) + " group " + std::to_string(g) + " role " +
+                     std::to_string(r.text));
+        EXPECT_GE(ContrastRatio(shown.color(g, r.text), shown.color(g, r.background)), least);
+        EXPECT_EQ(shown.color(g, r.background), scheme.palette.color(g, r.background)) << "backgrounds stay";
+        if (ContrastRatio(scheme.palette.color(g, r.text), scheme.palette.color(g, r.background)) >= least) {
+          EXPECT_EQ(shown.color(g, r.text), scheme.palette.color(g, r.text));
+        }
+      }
+    }
+  }
+  // What the dark scheme needs: its grey disabled text on a field or a button.
+  const QPalette dark = DarkPalette();
+  EXPECT_LT(ContrastRatio(dark.color(QPalette::Disabled, QPalette::Text),
+                          dark.color(QPalette::Disabled, QPalette::Base)),
+            kDisabledContrast);
+}
+
 TEST(Contrast, TextIsMovedInLightnessJustEnoughKeepingItsHue) {
   struct Row {
     const char* name;
