@@ -104,10 +104,21 @@ keys alt+p
 shoot "$search" dark-search
 keys alt+c alt+d
 
+# The middle of a window on the screen, "x y".
+centre() {
+  xdotool getwindowgeometry --shell "$1" |
+    awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } /^WIDTH=/ { w = $2 } /^HEIGHT=/ { h = $2 }
+             END { printf "%d %d", x + w / 2, y + h / 2 }'
+}
+
 main=$(window_like '^Quillbook - ')
 keys alt+g
 goto=$(window_like '^Goto\.\.\.$')
 shoot "$goto" dark-goto
+read -r mx my <<<"$(centre "$main")"
+read -r gx gy <<<"$(centre "$goto")"
+[ $(((gx - mx) * (gx - mx) + (gy - my) * (gy - my))) -le 400 ] ||
+  fail "Go-to opened with its middle at $gx,$gy, the main window's is at $mx,$my"
 keys Escape
 
 main=$(window_like '^Quillbook - ')
