@@ -54,18 +54,20 @@ EOF
 "$program" --dir "$dir" >"$log" 2>&1 &
 program_pid=$!
 
-# The one visible window whose title matches the pattern, given the keyboard.
+# The one visible window whose title matches the pattern, given the keyboard;
+# its id is left in `found`.
+found=
 window_like() {
-  local id=
+  found=
   for _ in $(seq 150); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1)
-    [ -n "$id" ] && break
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended before a window like \"$1\" came"
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1)
+    [ -n "$found" ] && break
     sleep 0.1
   done
-  [ -n "$id" ] || fail "no window like \"$1\""
-  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  [ -n "$found" ] || fail "no window like \"$1\""
+  xdotool windowfocus --sync "$found" 2>/dev/null || xdotool windowfocus "$found"
   sleep 0.4
-  echo "$id"
 }
 
 # Photographs a window, and checks the picture shows the dark scheme: the
@@ -82,24 +84,29 @@ shoot() {
   echo "$name: $shots/$name.png (dark window colour over $(awk -v d="$dark" 'BEGIN { printf "%d", d * 100 }')%)"
 }
 
-main=$(window_like '^Quillbook - ')
+window_like '^Quillbook - '
+main=$found
 type_text "Coffee at the office."
 shoot "$main" dark-main
 
 # The date dialog; opening the Options menu records the typed entry first.
 keys alt+o c
-date_dialog=$(window_like '^Verify System Date/Time$')
+window_like '^Verify System Date/Time$'
+date_dialog=$found
 keys plus
 shoot "$date_dialog" dark-date
 keys Escape
 
-main=$(window_like '^Quillbook - ')
+window_like '^Quillbook - '
+main=$found
 keys alt+s
-search=$(window_like '^Quillbook Memory Search$')
+window_like '^Quillbook Memory Search$'
+search=$found
 type_text "coffee"
 keys Return
 sleep 1
-search=$(window_like '^Quillbook Memory Search$')
+window_like '^Quillbook Memory Search$'
+search=$found
 keys alt+p
 shoot "$search" dark-search
 keys alt+c alt+d
@@ -111,9 +118,11 @@ centre() {
              END { printf "%d %d", x + w / 2, y + h / 2 }'
 }
 
-main=$(window_like '^Quillbook - ')
+window_like '^Quillbook - '
+main=$found
 keys alt+g
-goto=$(window_like '^Goto\.\.\.$')
+window_like '^Goto\.\.\.$'
+goto=$found
 shoot "$goto" dark-goto
 read -r mx my <<<"$(centre "$main")"
 read -r gx gy <<<"$(centre "$goto")"
@@ -121,7 +130,8 @@ read -r gx gy <<<"$(centre "$goto")"
   fail "Go-to opened with its middle at $gx,$gy, the main window's is at $mx,$my"
 keys Escape
 
-main=$(window_like '^Quillbook - ')
+window_like '^Quillbook - '
+main=$found
 keys alt+x
 wait_for_exit
 echo "PASSED: the main window, the date dialog, Search and Go-to were shown on a dark desktop under Xvfb"
