@@ -2,10 +2,13 @@
 # The built program on a dark desktop, set from outside as a desktop sets it:
 # Qt's settings tool (qt6ct) as the platform theme, through a configuration
 # folder of this run's own, with its "darker" colour scheme, the Fusion style
-# and an 11 pt Noto Sans. Under a real X server the main window, the date
-# dialog, Search and Go-to are shown and photographed; the pictures are left
-# in WORK_DIR/shots (or $QB_SCREENSHOT_DIR) to be looked at, and each must
-# hold the scheme's dark window colour, so the theme was really in use.
+# and an 11 pt Noto Sans. Under a real X server the main window (today's
+# entry and a permanent one), the date dialog, Search and Go-to are shown and
+# photographed, Escape leaves the date dialog from a field, and Go-to opens
+# over the main window and takes Alt+B, no mnemonic of it, for nothing. The
+# pictures are left in WORK_DIR/shots (or $QB_SCREENSHOT_DIR) to be looked
+# at, and each must hold the scheme's dark window colour, so the theme was
+# really in use.
 #
 # Usage: dark_desktop.sh QUILLBOOK QUILLBOOK_TOOL WORK_DIR MAKE_DIARY
 # Exits 77 (skipped) when Xvfb, xdotool, ImageMagick's import, the qt6ct
@@ -48,7 +51,8 @@ EOF
 
 # A diary of a month up to yesterday, "coffee" in some entries: today's entry
 # is new, and Go-to and Search have entries to show.
-"$make_diary" "$dir" --entries 30 --words 250 --last "$(date -d yesterday +%m-%d-%Y)" \
+yesterday=$(date -d yesterday +%m-%d-%Y)
+"$make_diary" "$dir" --entries 30 --words 250 --last "$yesterday" \
   --word coffee --share 30 >/dev/null 2>&1 || fail "make_diary did not write the diary"
 
 "$program" --dir "$dir" >"$log" 2>&1 &
@@ -68,6 +72,15 @@ window_like() {
   [ -n "$found" ] || fail "no window like \"$1\""
   xdotool windowfocus --sync "$found" 2>/dev/null || xdotool windowfocus "$found"
   sleep 0.4
+}
+
+# Waits until no visible window has this exact title.
+gone() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "$(title_pattern "$1")" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "\"$1\" is still open"
 }
 
 # Photographs a window, and checks the picture shows the dark scheme: the
@@ -95,7 +108,8 @@ window_like '^Verify System Date/Time$'
 date_dialog=$found
 keys plus
 shoot "$date_dialog" dark-date
-keys Escape
+keys Escape                        # in the month field: Cancel, as in every dialog
+gone "Verify System Date/Time"
 
 window_like '^Quillbook - '
 main=$found
@@ -128,7 +142,14 @@ read -r mx my <<<"$(centre "$main")"
 read -r gx gy <<<"$(centre "$goto")"
 [ $(((gx - mx) * (gx - mx) + (gy - my) * (gy - my))) -le 400 ] ||
   fail "Go-to opened with its middle at $gx,$gy, the main window's is at $mx,$my"
-keys Escape
+# Alt+B is no mnemonic of Go-to: it types nothing, so the date goes in whole.
+keys alt+b
+type_text "$yesterday"
+keys Return
+gone "Goto..."
+xdotool search --onlyvisible --name '^Invalid Date$' >/dev/null 2>&1 && fail "Go-to took Alt+B for a letter"
+window_like '^Quillbook - '
+shoot "$found" dark-main-permanent   # yesterday's entry, permanent
 
 window_like '^Quillbook - '
 main=$found
