@@ -1,13 +1,16 @@
 #pragma once
-// Labels and buttons over catalogue texts, carrying the objectName that tests
-// and the keyboard conventions find them by. What differs between windows
-// (word wrap, auto-default, enabled) each window sets on what it gets back.
+// Labels, buttons, check boxes and option buttons over catalogue texts,
+// carrying the objectName that tests and the keyboard conventions find them
+// by. What differs between windows (word wrap, auto-default, enabled) each
+// window sets on what it gets back.
 
 #include <string>
 
+class QCheckBox;
 class QLabel;
 class QString;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace qb {
@@ -18,6 +21,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const std::string& ca
 // A button that Enter presses only while it is the dialog's default, for
 // windows where Enter in a field does that field's own work.
 QPushButton* MakeNonDefaultButton(QWidget* parent, const char* name, const std::string& caption);
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const std::string& caption);
+// An option button ("radio button").
+QRadioButton* MakeOption(QWidget* parent, const char* name, const std::string& caption);
 
 // `label` names `field`: its buddy for the keyboard (a "&" in the label moves
 // the focus there), and its accessible name for a screen reader, the label's

@@ -173,7 +173,7 @@ TEST(Placement, TheOpenDiaryDialogKeepsItsOwnPlace) {
   f.runner.run(d);
   const QRect screen = f.window->screen()->geometry();
   EXPECT_NEAR(shown.center().x(), screen.center().x(), 2);
-  EXPECT_NEAR(shown.top() + shown.height() / 2, screen.top() + TwipsToPixels(3500), 2);
+  EXPECT_NEAR(shown.top() + shown.height() / 2, screen.top() + TwipsToPixelsY(3500), 2);
 }
 
 // ---- the calendar ------------------------------------------------------------
