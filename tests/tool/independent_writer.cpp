@@ -12,9 +12,9 @@ namespace {
 constexpr std::string_view kCrLf = "\r\n";
 
 std::string DocPath() {
-  // This file lives in tests/tool; the document in docs/.
-  std::string here = __FILE__;
-  return here.substr(0, here.rfind("/tests/tool/")) + "/docs/file-format.md";
+  // A compiler cache may name this file relative to the build folder, which
+  // the tests do not run in: the source folder is handed over by the build.
+  return std::string(QB_SOURCE_DIR) + "/docs/file-format.md";
 }
 
 // Writes `value` left-aligned into positions from..to (1-based) of `s`.
