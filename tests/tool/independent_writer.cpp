@@ -12,9 +12,9 @@ namespace {
 constexpr std::string_view kCrLf = "\r\n";
 
 std::string DocPath() {
-  // A compiler cache may name this file relative to the build folder, which
-  // the tests do not run in: the source folder is handed over by the build.
-  return std::string(QB_SOURCE_DIR) + "/docs/file-format.md";
+  // The build names the folder: __FILE__ is relative when a compiler cache
+  // rewrites the source paths.
+  return QB_DOCS_DIR "/file-format.md";
 }
 
 // Writes `value` left-aligned into positions from..to (1-based) of `s`.
