@@ -1,5 +1,7 @@
 #include "data/leftovers.h"
 
+#include "data/diary_admin.h"
+#include "data/diary_file.h"
 #include "data/header_check.h"
 #include "data/merge.h"
 #include "data/reconfigure.h"
@@ -88,6 +90,18 @@ LeftoverSweep RemoveLeftovers(Env& env, const OpenDiaryState& s,
           sweep.kept.push_back(path);
       }
     }
+  }
+  // A change note matters only while the header and the registry disagree
+  // on the code; one left by a stop before the header was touched names a
+  // change that never happened.
+  for (int r = 1; r <= s.DiaryCount && r <= kMaxDiaries; ++r) {
+    const std::string note = ChangeNotePath(s, r);
+    if (!env.IsRegularFile(note)) continue;
+    const Result<HeaderStart> start = ReadHeaderStart(env, s.DiaryPath(r), s.ScrambleKey);
+    if (start.ok() && HeaderField(start->content, header::kPasswordCode) == s.Row(r).PasswordCode)
+      Remove(env, note, &sweep);
+    else
+      sweep.kept.push_back(note);
   }
   for (const std::string& root : drive_roots) {
     names.clear();

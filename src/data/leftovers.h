@@ -37,6 +37,8 @@ bool EveryDiaryIsWhole(Env& env, const OpenDiaryState& s);
 //   typed text; a back-up's, a change note's and a new diary's always go,
 //   since the diary itself is their original;
 // - Merge.mrg and YouSeeMe.Not only when EveryDiaryIsWhole;
+// - a diary's change note once its header holds the registry's code (the
+//   change never reached the header, or was finished);
 // - on a drive, TempFile.part and the key-disk file's temporary files.
 // Failures to remove are kept, not reported: the next start tries again.
 LeftoverSweep RemoveLeftovers(Env& env, const OpenDiaryState& s, const std::vector<std::string>& drive_roots);

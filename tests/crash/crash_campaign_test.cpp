@@ -148,7 +148,8 @@ class Campaign {
     return FormatDiaryDate(d);
   }
 
-  // Temporary and work files of the program in the installation and drive A.
+  // Temporary and work files of the program, and change notes, in the
+  // installation and drive A.
   std::vector<std::string> Leftovers() const {
     std::vector<std::string> found;
     for (const std::string& dir : {inst_, a_}) {
@@ -156,7 +157,7 @@ class Campaign {
         const std::string name = e.path().filename().string();
         std::string target;
         if (IsReplacementTempName(name, &target) || name == kMergeFileName || name == kReconfigureTempName ||
-            name == kTransferPartName)
+            name == kTransferPartName || name.ends_with(".chg"))
           found.push_back(e.path().string());
       }
     }

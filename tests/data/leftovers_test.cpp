@@ -56,7 +56,7 @@ TEST_F(Leftovers, TheProgramsOwnTemporaryFilesGoWhereTheirTargetStands) {
       {"TESTDIAR.bak.tmp-0123456789abcdef", false},
       {"notes.txt", false},
       {"TESTDIAR.bak", false},
-      {"TESTDIAR.chg", false},
+      {"OTHER.chg", false},  // the note of no registered diary
   });
   EXPECT_TRUE(Exists(fx.dir.file("TESTDIAR.drf")));
 }
@@ -105,6 +105,23 @@ TEST_F(Leftovers, WorkFilesGoOnlyWhenEveryDiaryIsThereAndWhole) {
   WriteFile(fx.dir.file("Merge.mrg"), "work");
   (void)RemoveLeftovers(*Env::Default(), fx.s, {});
   EXPECT_TRUE(Exists(fx.dir.file("Merge.mrg")));
+}
+
+// A change note is kept while the header and the registry disagree: it is
+// what lets the opening finish the change.
+TEST_F(Leftovers, AChangeNoteGoesOnlyWhenTheHeaderHoldsTheRegistrysCode) {
+  struct Case {
+    const char* name;
+    std::string registry_code;
+    bool removed;
+  } cases[] = {{"the codes agree", "", true}, {"the change reached only the header", "NEWCODE", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fx.s.Row(1).PasswordCode = c.registry_code;
+    WriteFile(fx.dir.file("TESTDIAR.chg"), "a note");
+    (void)RemoveLeftovers(*Env::Default(), fx.s, {});
+    EXPECT_EQ(!Exists(fx.dir.file("TESTDIAR.chg")), c.removed);
+  }
 }
 
 TEST_F(Leftovers, OnlyRegularFilesAreRemoved) {
