@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "commands.h"
+#include "data/text_export.h"
 #include "entry_walk.h"
-#include "export_format.h"
 #include "export_messages.h"
 #include "output_text.h"
 #include "registry_scan.h"
