@@ -169,7 +169,7 @@ void ImportDialog::ImportNow() {
                                     gauge_->repaint();
                                   });
   if (!st.ok()) {
-    ctx_.messages().show(tm::ImportFailed());
+    ctx_.messages().show(st.is(kTooManyEntries) ? tm::ImportTooManyEntries() : tm::ImportFailed());
     // The diary stays open. A merge whose directory could not be synced is in
     // place already, so the diary is read again: what is shown and counted
     // is what its file holds.
