@@ -6,6 +6,7 @@
 #include "data/diary_file.h"
 #include "data/diary_header.h"
 #include "output_text.h"
+#include "platform/numbers.h"
 #include "tool_messages.h"
 
 namespace qb::tool {
@@ -21,8 +22,19 @@ std::string EntryCountOf(const InstallDir& dir, const OpenDiaryState& s, int r) 
     // One record's worth of buffer: only the header is wanted.
     RecordReader reader(*diary.file, diary.record_length, static_cast<size_t>(diary.record_length));
     const Result<std::string> header = ReadHeaderContent(diary, reader, s.ScrambleKey);
-    if (header.ok()) return std::to_string(DiaryHeader::Decode(*header).EntryCount());
-    st = header.status();
+    // A header read with another installation's key unscrambles into
+    // noise, which counts as 0: only a count and words field of their own
+    // form are a count.
+    if (header.ok()) {
+      const DiaryHeader decoded = DiaryHeader::Decode(*header);
+      const auto count = WholeNumber(decoded.Text(header::kEntryCount));
+      const auto words = WholeNumber(decoded.Text(header::kWords));
+      if (count && *count >= 0 && *count <= kMaxEntries && words && *words == row.WordsSetting)
+        return std::to_string(*count);
+      st = Status::Error(err::kInputPastEnd, msg::HeaderNotOfThisInstallation());
+    } else {
+      st = header.status();
+    }
   }
   fputs(msg::ListWarning(r, ForOutput(row.DiaryFileName), st.detail()).c_str(), stderr);
   return "?";
