@@ -22,6 +22,7 @@
 #include "platform/installation_dir.h"
 #include "platform/qt/qt_message_service.h"
 #include "quillbook_version.h"
+#include "ui/drive_folders.h"
 
 namespace qb {
 
@@ -159,6 +160,7 @@ int RunApplication(int argc, char** argv) {
   ExecDialogRunner runner;
   Drives drives(o.drive_a, o.drive_b, state.AppPath);
   drives.TakeEnvironmentDefaults();
+  TakeRememberedDriveFolders(drives);
   Services services;
   services.clock = &clock;
   services.messages = &messages;

@@ -1,15 +1,21 @@
 // The shared main of the window tests: offscreen platform, a fixed locale and
-// the Fusion style, so every run sees the same windows.
+// the Fusion style, so every run sees the same windows; and a configuration
+// folder of its own, so no test reads or changes the user's settings.
 #include <QApplication>
 #include <QStyleFactory>
 #include <QWidget>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("LC_ALL", "C.UTF-8", 1);
+  std::string config = (std::filesystem::temp_directory_path() / "qb-config-XXXXXX").string();
+  if (!mkdtemp(config.data())) return 2;
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   ::testing::InitGoogleTest(&argc, argv);
@@ -18,5 +24,7 @@ int main(int argc, char** argv) {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible()) fprintf(stderr, "window left open: %s\n", qPrintable(w->objectName()));
   }
+  std::error_code ec;
+  std::filesystem::remove_all(config, ec);
   return rc;
 }
