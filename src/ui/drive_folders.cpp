@@ -26,10 +26,14 @@ QString SettingsKey(char letter) {
   return QStringLiteral("Drives/") + QLatin1Char(letter);
 }
 
-void Remember(char letter, const std::string& folder) {
+// Keeps the folder for the next start; false with the settings file's name
+// when that cannot be written.
+bool Remember(char letter, const std::string& folder, QString* file) {
   QSettings settings = UserSettings();
   settings.setValue(SettingsKey(letter), QFile::decodeName(QByteArray::fromStdString(folder)));
   settings.sync();
+  *file = settings.fileName();
+  return settings.status() == QSettings::NoError;
 }
 
 // Shown in a message: the path as the user sees it, in the message's bytes.
@@ -84,7 +88,9 @@ bool ChooseDriveFolder(AppContext& ctx, char letter, QWidget* parent) {
     std::string root;
     if (probe.Root(letter, &root).ok()) {
       ctx.drives.SetChosenDrive(letter, folder);
-      Remember(letter, folder);
+      QString file;
+      if (!Remember(letter, folder, &file))
+        ctx.messages().show(drivemsg::FolderNotKept(letter, Shown(folder), FromQString(file)));
       return true;
     }
     const bool is_it = std::filesystem::equivalent(folder, ctx.state.AppPath, ec);

@@ -17,4 +17,13 @@ Message FolderRefused(char drive, const std::string& folder, const std::string& 
       "Drive Folder Refused", Icon::Exclamation, ButtonSet::Ok};
 }
 
+Message FolderNotKept(char drive, const std::string& folder, const std::string& settings_file) {
+  const std::string d = std::string(1, drive) + ":";
+  return Message{"The folder " + folder + " stands for drive " + d +
+                     " until you leave Quillbook, but it could not "
+                     "be kept for the next start in " +
+                     settings_file + ".",
+                 "Drive Folder Not Kept", Icon::Information, ButtonSet::Ok};
+}
+
 }  // namespace qb::drivemsg

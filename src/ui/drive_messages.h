@@ -12,6 +12,9 @@ namespace qb::drivemsg {
 std::string ChooserTitle(char drive);
 // `folder` is, or holds, the installation directory `installation`.
 Message FolderRefused(char drive, const std::string& folder, const std::string& installation, bool is_it);
+// The folder stands for the drive in this run, but `settings_file` could not
+// keep it for the next.
+Message FolderNotKept(char drive, const std::string& folder, const std::string& settings_file);
 
 inline constexpr char kDrivesFrame[] = "Drive folders";
 inline constexpr char kDriveAButton[] = "&Drive A:...";

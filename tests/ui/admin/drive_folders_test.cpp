@@ -118,6 +118,22 @@ TEST_F(DriveFoldersTest, ARefusalThenCancelKeepsNoFolder) {
   EXPECT_EQ(RememberedDriveFolder('A'), "");
 }
 
+// The configuration cannot be written: the folder still stands for the drive
+// in this run, and the user is told it will not be there next time.
+TEST_F(DriveFoldersTest, AFolderThatCannotBeKeptStandsForThisRunAndSaysSo) {
+  const std::string blocker = std::string(std::getenv("XDG_CONFIG_HOME")) + "/Quillbook";
+  std::filesystem::remove_all(blocker);
+  WriteFile(blocker, "a file where the settings' folder would be");
+  openDialog();
+  fx.messages.expect(drivemsg::FolderNotKept('A', floppyA.path(), blocker + "/Quillbook.conf"));
+  chooseWith(Qt::Key_D, floppyA.path());
+  fx.messages.verify();
+  EXPECT_EQ(fx.drives.Folder('A'), floppyA.path());
+  EXPECT_EQ(shown("txtDriveA"), floppyA.path());
+  std::filesystem::remove(blocker);
+  ForgetRememberedDriveFolders();
+}
+
 // --drive-a and QUILLBOOK_DRIVE_B win over anything chosen: shown, with where
 // they come from, and their buttons off.
 TEST_F(DriveFoldersTest, FoldersGivenFromOutsideWin) {
