@@ -26,7 +26,7 @@ namespace {
 
 // The dialog's layout, in twips.
 constexpr int kWidth = 6360;
-constexpr int kMargin = 240;
+constexpr int kMargin = twips::kWideMargin;
 constexpr int kRowHeight = 330;
 constexpr int kAutoDateTop = 240;
 constexpr int kBackUpTop = 720;
@@ -35,7 +35,7 @@ constexpr int kEncryptionWidth = 3480;
 constexpr int kLengthOfWidth = 1620;
 constexpr int kFieldWidth = 660;
 constexpr int kWordsWidth = 660;
-constexpr int kButtonWidth = 1095;
+constexpr int kButtonWidth = twips::kButtonWidth;
 constexpr int kButtonHeight = 405;
 constexpr int kDrivesTop = 1920;
 constexpr int kDrivesHeight = 1500;
@@ -80,11 +80,7 @@ OptionsDialog::~OptionsDialog() {
 }
 
 void OptionsDialog::buildControls() {
-  auto check = [this](const char* name, const char* text) {
-    auto* c = new QCheckBox(Text(text), this);
-    c->setObjectName(QString::fromLatin1(name));
-    return c;
-  };
+  auto check = [this](const char* name, const char* text) { return MakeCheckBox(this, name, text); };
   chkAutoDate_ = check("chkAutoDate", adminmsg::kAutoDate);
   chkBackUpOnExit_ = check("chkBackUpOnExit", adminmsg::kBackUpOnExit);
   chkEncryption_ = check("chkEncryption", adminmsg::kEncryption);
@@ -95,15 +91,15 @@ void OptionsDialog::buildControls() {
   txtEncryption_->setMaxLength(kThresholdFieldLength);
   txtEncryption_->installEventFilter(this);
   drives_ = new DriveFolderBox(ctx_, this);
-  cmdOptionOK_ = new QPushButton(Text(adminmsg::kOkButton), this);
-  cmdOptionOK_->setObjectName(QStringLiteral("cmdOptionOK"));
+  cmdOptionOK_ = MakeButton(this, "cmdOptionOK", adminmsg::kOkButton);
 }
 
 void OptionsDialog::placeControls() {
   const int inner = kWidth - 2 * kMargin;
   PlaceTwips(chkAutoDate_, kMargin, kAutoDateTop, inner, kRowHeight);
   PlaceTwips(chkBackUpOnExit_, kMargin, kBackUpTop, inner, kRowHeight);
-  PlaceTwips(chkEncryption_, kMargin, kEncryptionTop, kEncryptionWidth, kRowHeight);
+  PlaceTwips(chkEncryption_, kMargin, kEncryptionTop, WidthForTextTwips(chkEncryption_, kEncryptionWidth),
+             kRowHeight);
   const int second_row = kEncryptionTop + kRowHeight + 60;
   const int indent = kMargin + 300;
   PlaceTwips(lblContOfEncryption_, indent, second_row, kLengthOfWidth, kRowHeight);
@@ -112,11 +108,11 @@ void OptionsDialog::placeControls() {
              kRowHeight);
   // The drive frame is as tall as its rows need in this font; OK and the
   // window's foot follow it.
-  const int drives_height = std::max(kDrivesHeight, PixelsToTwips(drives_->sizeHint().height()));
+  const int drives_height = std::max(kDrivesHeight, PixelsToTwipsY(drives_->sizeHint().height()));
   PlaceTwips(drives_, kMargin, kDrivesTop, inner, drives_height);
   const int button_top = kDrivesTop + drives_height + 120;
   PlaceTwips(cmdOptionOK_, kWidth - kMargin - kButtonWidth, button_top, kButtonWidth, kButtonHeight);
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(button_top + kButtonHeight + kFoot));
+  setFixedSize(TwipsSize(kWidth, button_top + kButtonHeight + kFoot));
 }
 
 void OptionsDialog::showSettings() {

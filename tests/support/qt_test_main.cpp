@@ -1,7 +1,10 @@
-// The shared main of the window tests: offscreen platform, a fixed locale and
-// the Fusion style, so every run sees the same windows; and a configuration
-// folder of its own, so no test reads or changes the user's settings.
+// The shared main of the window tests: offscreen platform, a fixed locale,
+// the Fusion style and the design font, so every run sees the same windows
+// whichever fonts the machine has (fontconfig's pick for "Sans" changes as
+// fonts are installed); and a configuration folder of its own, so no test
+// reads or changes the user's settings.
 #include <QApplication>
+#include <QFont>
 #include <QStyleFactory>
 #include <QWidget>
 #include <cstdlib>
@@ -9,6 +12,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "support/qt_fonts.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -18,6 +23,7 @@ int main(int argc, char** argv) {
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setFont(qb::test::DesignFont());
   ::testing::InitGoogleTest(&argc, argv);
   int rc = RUN_ALL_TESTS();
   if (!QApplication::topLevelWidgets().isEmpty()) {
