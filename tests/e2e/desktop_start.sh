@@ -2,8 +2,8 @@
 # The program started as a desktop starts it, under a real X server: no
 # --dir, no drive folder, some unrelated current directory. The installation
 # is made in ~/Quillbook; the first run's key disk asks for drive A:'s folder
-# with the folder chooser, typed into from the keyboard; the folder is kept in
-# the user's configuration. In today's entry, words a diary cannot keep are
+# with the folder chooser, typed into from the keyboard, and so does drive B:'s
+# button in Settings; the folders are kept in the user's configuration. In today's entry, words a diary cannot keep are
 # left out and the rest is stored. quillbook-tool, also without --dir, reads
 # the entry back.
 #
@@ -14,7 +14,7 @@ set -uo pipefail
 . "$(dirname "$0")/x_session.sh" "$@"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
 unset QUILLBOOK_DIR QUILLBOOK_DRIVE_A QUILLBOOK_DRIVE_B
-mkdir -p "$HOME" "$work/stick" "$work/elsewhere"
+mkdir -p "$HOME" "$work/stick" "$work/stick-b" "$work/elsewhere"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 today=$(date +%m-%d-%Y)
 
@@ -52,6 +52,19 @@ focus "Name Changed"
 keys Return
 focus "Create a New Diary"
 keys Return Return Return Return Return   # file name, words, no password, Create New
+# --- Settings: drive B:'s folder picked from the keyboard --------------------
+focus "Quillbook - Ann Lee's Diary"
+keys alt+o s
+focus "Optional Settings"
+keys alt+r
+focus "Choose the folder for drive B:"
+type_text "$work/stick-b"
+keys Return
+focus "Optional Settings"
+keys alt+o
+grep -q "B=$work/stick-b" "$XDG_CONFIG_HOME/Quillbook/Quillbook.conf" ||
+  fail "drive B:'s folder was not kept: $(cat "$XDG_CONFIG_HOME/Quillbook/Quillbook.conf" 2>&1)"
+
 focus "Quillbook - Ann Lee's Diary"
 type_text "Café Привет ok"
 keys alt+x
