@@ -17,8 +17,9 @@ inline std::string Usage() {
   return "Usage: quillbook-tool [--dir DIR] COMMAND [ARGUMENTS]\n"
          "\n"
          "Reads a Quillbook installation (GenInfo.qbg and its diary files) without\n"
-         "changing any file. DIR is the installation directory; it defaults to the\n"
-         "current directory.\n"
+         "changing any file. DIR is the installation directory; it defaults to\n"
+         "QUILLBOOK_DIR, else ~/Quillbook, as for the program (--dir . is the\n"
+         "current directory).\n"
          "\n"
          "Commands:\n"
          "  list       one line per diary, separated by tabs: row, owner name, diary\n"
@@ -49,7 +50,7 @@ inline std::string Usage() {
          "             matches. The password is asked as for dump\n"
          "\n"
          "Options:\n"
-         "  --dir DIR  the installation directory\n"
+         "  --dir DIR  the installation directory (default QUILLBOOK_DIR or ~/Quillbook)\n"
          "  --help     this text\n"
          "  --version  the version of quillbook-tool\n"
          "\n"
@@ -74,6 +75,9 @@ inline std::string UnknownOption(const std::string& o) {
 }
 inline std::string MissingDir() {
   return UsageError("--dir needs a directory.");
+}
+inline std::string NoHomeDirectory() {
+  return UsageError("no home directory for ~/Quillbook: name the installation with --dir.");
 }
 inline std::string MissingRow() {
   return UsageError("dump needs the row number of a diary.");

@@ -9,6 +9,7 @@
 #include "data/key_disk.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/twips.h"
+#include "ui/drive_folders.h"
 
 namespace qb {
 
@@ -92,6 +93,11 @@ void KeyDiskDialog::placeControls() {
 
 void KeyDiskDialog::onCmdMakeDiskClicked() {
   const char drive = cboKeyDiskDrive_->currentText() == QStringLiteral("B") ? 'B' : 'A';
+  if (!DriveFolderReady(ctx_, drive, this)) {
+    ctx_.messages().show(adminmsg::DiskNotReady());
+    cmdMakeDisk_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
   if (ctx_.messages().show(adminmsg::ContentsErased(drive)) != Answer::Ok) {
     reject();
     return;

@@ -70,6 +70,8 @@ void Drives::TakeEnvironmentDefaults() {
     if (const char* v = std::getenv("QUILLBOOK_DRIVE_A")) a_ = v;
   if (b_.empty())
     if (const char* v = std::getenv("QUILLBOOK_DRIVE_B")) b_ = v;
+  a_given_ = !a_.empty();
+  b_given_ = !b_.empty();
 }
 
 void Drives::SetDrive(char letter, std::string dir) {
@@ -134,6 +136,20 @@ Status Drives::EmptyRoot(Env& env, char letter, int* deleted, const std::string&
   }
   if (deleted) *deleted = n;
   return Status::Ok();
+}
+
+void Drives::SetChosenDrive(char letter, std::string dir) {
+  if (!IsGiven(letter)) SetDrive(letter, std::move(dir));
+}
+
+std::string Drives::Folder(char letter) const {
+  const char l = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  return l == 'A' ? a_ : l == 'B' ? b_ : std::string();
+}
+
+bool Drives::IsGiven(char letter) const {
+  const char l = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  return l == 'A' ? a_given_ : l == 'B' && b_given_;
 }
 
 }  // namespace qb

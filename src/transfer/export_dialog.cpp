@@ -17,6 +17,7 @@
 #include "platform/qt/twips.h"
 #include "transfer/transfer_controls.h"
 #include "transfer/transfer_messages.h"
+#include "ui/drive_folders.h"
 
 namespace qb {
 
@@ -159,6 +160,11 @@ void ExportDialog::onCmdExportOKClicked() {
     return;
   }
   const char drive = DriveLetterOf(cboExportDrive_);
+  if (!DriveFolderReady(ctx_, drive, this)) {
+    ctx_.messages().show(tm::DiskError(drive));
+    cmdExportOK_->setFocus();
+    return;
+  }
   const Answer a = ctx_.messages().show(
       tm::InsertBlankDisk(FromQString(txtExportFrom_->text()), FromQString(txtExportTo_->text()), drive));
   if (a != Answer::Ok) {

@@ -14,6 +14,7 @@
 #include "platform/qt/twips.h"
 #include "transfer/transfer_controls.h"
 #include "transfer/transfer_messages.h"
+#include "ui/drive_folders.h"
 
 namespace qb {
 
@@ -137,6 +138,11 @@ bool ImportDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void ImportDialog::onCmdImportOKClicked() {
   const char drive = DriveLetterOf(cboImportDrive_);
+  if (!DriveFolderReady(ctx_, drive, this)) {
+    ctx_.messages().show(tm::ImportFailed());
+    cmdImportOK_->setFocus();
+    return;
+  }
   Status st = ctx_.drives.PathOf(drive, std::string(kTransferFileName), &transfer_path_);
   if (st.ok()) st = ReadTransferHeader(ctx_.env(), transfer_path_, &header_);
   uint64_t diary_size = 0;

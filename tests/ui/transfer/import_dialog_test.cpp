@@ -11,6 +11,7 @@
 #include "data/transfer_file.h"
 #include "platform/fault_env.h"
 #include "support/daily_dates.h"
+#include "support/qt_folder_chooser.h"
 #include "support/qt_keys.h"
 #include "transfer/transfer_messages.h"
 #include "ui/transfer/transfer_fixture.h"
@@ -315,6 +316,28 @@ TEST(ImportAcrossInstallations, EntriesOfAnotherKeyArriveReadable) {
   ASSERT_TRUE(ReadCurrentEntry(to.state, to.services).ok());
   EXPECT_EQ(to.state.EntryDate, "03-03-1996");
   EXPECT_NE(to.state.EntryText.find("harbour"), std::string::npos);
+}
+
+// No folder for the drive: the chooser asks for one first. Cancelled, the
+// disk cannot be read, as before; a folder picked is read.
+TEST_F(ImportWindow, WithoutADriveFolderTheChooserComesFirst) {
+  openDiary({{"01-10-1996", "Diary ten."}});
+  transfer({{"01-11-1996", "New."}});
+  f.drives.SetDrive('A', "");
+  const std::string before = diaryBytes();
+  AnswerChooser(f.runner, "", QStringLiteral("Choose the folder for drive A:"));
+  f.messages.expect(tm::ImportFailed());
+  importWith([&](QDialog& d) {
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(focusName(), "cmdImportOK");
+    AnswerChooser(f.runner, floppy.path());
+    f.messages.expect(tm::ImportSpace(needed()), Answer::Ok);
+    f.messages.expect(tm::ImportSuccessful());
+    PressKey(QApplication::focusWidget(), Qt::Key_Space);
+  });
+  EXPECT_EQ(f.state.EntryCount, 2);
+  EXPECT_NE(diaryBytes(), before);
+  EXPECT_EQ(f.drives.Folder('A'), floppy.path());
 }
 
 TEST_F(ImportWindow, EnterInTheDriveChoiceStartsTheImport) {
