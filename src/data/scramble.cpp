@@ -1,5 +1,7 @@
 #include "data/scramble.h"
 
+#include <algorithm>
+
 namespace qb {
 
 namespace {
@@ -54,18 +56,25 @@ Status Scramble(OpenDiaryState& s, Services& svc) {
 
   const bool move_main = main_visible && s.SuppressMainGauge == 0;
   std::string result(text.size(), '\0');
-  for (size_t i = 0; i < text.size(); ++i) {
-    const long position = static_cast<long>(i) + 1;
-    if (move_main) main->setValue(position + base);
-    if (search_visible) search->setValue(position);
-    // Painting is the slow part, so the gauges are repainted once per turn of
-    // the key rather than for every character.
-    if (i > 0 && i % kKeyLength == 0) {
-      if (move_main) main->repaint();
-      if (search_visible) search->repaint();
-    }
-    if (!Shift(s.ScrambleKey, scramble, i, static_cast<unsigned char>(text[i]), &result[i]))
-      return IllegalShift(i);
+  // The text goes through in blocks: each block is shifted in one tight
+  // loop, then each gauge gets the block's values as one run. Every value is
+  // set as before (character i sets i + Base, a repaint after every turn of
+  // the key, i.e. at positions 21, 41, ...), but a gauge that shows only its
+  // last value pays one call and one repaint check per block, not a call per
+  // character and a clock read per turn.
+  constexpr size_t kBlock = 64 * kKeyLength;
+  const long every = kKeyLength;
+  for (size_t start = 0; start < text.size(); start += kBlock) {
+    const size_t end = std::min(text.size(), start + kBlock);
+    size_t i = start;
+    while (i < end && Shift(s.ScrambleKey, scramble, i, static_cast<unsigned char>(text[i]), &result[i])) ++i;
+    // A character that cannot be shifted has had its value set, as the
+    // per-character pass set it before shifting.
+    const size_t reached = i < end ? i + 1 : end;
+    const long first = static_cast<long>(start) + 1, last = static_cast<long>(reached);
+    if (move_main) main->setValueRun(first + base, last + base, 1 + base, every);
+    if (search_visible) search->setValueRun(first, last, 1, every);
+    if (i < end) return IllegalShift(i);
   }
   text.swap(result);
   return Status::Ok();
