@@ -65,6 +65,23 @@ Status FindEntryByDate(int entry_count, const std::optional<Date>& last_entry_da
   return Status::Ok();
 }
 
+Status FindFirstEntryOnOrAfter(int entry_count, const Date& from, const EntryDateSource& date_of,
+                               int* record) {
+  int low = 2, high = std::max(entry_count, 0) + 2;  // the answer lies in [low, high]
+  while (low < high) {
+    const int probe = low + (high - low) / 2;
+    Date d{};
+    Status st = date_of(probe, &d);
+    if (!st.ok()) return st;
+    if (d < from)
+      low = probe + 1;
+    else
+      high = probe;
+  }
+  *record = low;
+  return Status::Ok();
+}
+
 Status EntryDateReader::Open(const OpenDiaryState& s, Env& env, std::unique_ptr<EntryDateReader>* out) {
   if (s.CurrentDiary < 1 || s.CurrentDiary > kMaxDiaries)
     return Status::Error(err::kBadFileName, "no diary is open");
@@ -127,6 +144,26 @@ Status ReadEntryDates(const OpenDiaryState& s, Env& env, std::vector<Date>* date
     dates->push_back(d);
   }
   return Status::Ok();
+}
+
+Status ReadEntryDatesBetween(const OpenDiaryState& s, Env& env, const Date& from, const Date& to,
+                             std::vector<DatedRecord>* out) {
+  out->clear();
+  if (s.EntryCount < 1 || to < from) return Status::Ok();
+  std::unique_ptr<EntryDateReader> reader;
+  Status st = EntryDateReader::Open(s, env, &reader);
+  if (!st.ok()) return st;
+  const EntryDateSource date_of = [&reader](int n, Date* d) { return reader->DateOf(n, d); };
+  int record = 2;
+  st = FindFirstEntryOnOrAfter(s.EntryCount, from, date_of, &record);
+  for (; st.ok() && record <= s.EntryCount + 1; ++record) {
+    Date d{};
+    st = reader->DateOf(record, &d);
+    if (!st.ok() || to < d) break;
+    out->push_back(DatedRecord{record, d});
+  }
+  if (!st.ok()) out->clear();
+  return st;
 }
 
 }  // namespace qb

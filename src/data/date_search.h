@@ -16,9 +16,6 @@
 
 namespace qb {
 
-// The old "type mismatch": a record whose first ten characters are no date.
-inline constexpr int kNotADate = 13;
-
 // The date of entry record n (2..EntryCount + 1).
 using EntryDateSource = std::function<Status(int record, Date* date)>;
 
@@ -36,6 +33,18 @@ using EntryDateSource = std::function<Status(int record, Date* date)>;
 Status FindEntryByDate(int entry_count, const std::optional<Date>& last_entry_date, const Date& wanted,
                        const EntryDateSource& date_of, int* record);
 
+// The first entry record (2..N+1) dated on or after `from`, or N + 2 when
+// every entry is earlier (and for a diary without entries). Bisects over the
+// records, which are in date order: at most ceil(log2(N + 1)) + 1 dates read.
+Status FindFirstEntryOnOrAfter(int entry_count, const Date& from, const EntryDateSource& date_of,
+                               int* record);
+
+struct DatedRecord {
+  int record = 0;
+  Date date{};
+  bool operator==(const DatedRecord&) const = default;
+};
+
 // Reads entry dates from the open diary's file through one open file, each
 // from the record's first ten characters.
 class EntryDateReader {
@@ -47,10 +56,14 @@ class EntryDateReader {
   Status DateOf(int record, Date* date);
   int reads() const { return reads_; }  // records read so far
 
+  // Reads over a file already open (which must outlive the reader).
+  EntryDateReader(DiaryFile& file, const ScrambleKeyValues& key) : file_(&file), key_(key) {}
+
  private:
   EntryDateReader(std::unique_ptr<DiaryFile> file, const ScrambleKeyValues& key)
-      : file_(std::move(file)), key_(key) {}
-  std::unique_ptr<DiaryFile> file_;
+      : owned_(std::move(file)), file_(owned_.get()), key_(key) {}
+  std::unique_ptr<DiaryFile> owned_;
+  DiaryFile* file_;
   ScrambleKeyValues key_;
   int reads_ = 0;
 };
@@ -62,5 +75,13 @@ Status SearchDiaryForDate(const OpenDiaryState& s, Env& env, const Date& wanted,
 // The dates of records 2..EntryCount + 1 of the open diary, in record order,
 // from one front-to-back pass that reads ten characters of each record.
 Status ReadEntryDates(const OpenDiaryState& s, Env& env, std::vector<Date>* dates);
+
+// The entries of the open diary dated from..to (both included), in record
+// order: the first one found by FindFirstEntryOnOrAfter, then the records
+// after it until one is dated after `to`. Only those records, the probes of
+// the bisection and the one that ends the run are read, so what this costs
+// follows the span asked for, not the diary's size.
+Status ReadEntryDatesBetween(const OpenDiaryState& s, Env& env, const Date& from, const Date& to,
+                             std::vector<DatedRecord>* out);
 
 }  // namespace qb

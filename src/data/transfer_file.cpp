@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "data/date_search.h"
 #include "data/diary_file.h"
 #include "data/replacement.h"
 #include "data/state.h"
@@ -60,15 +61,24 @@ Status ExportEntries(Env& env, const DiarySource& diary, Date from, Date to, con
   const int R = diary.record_length;
   if (R < kMinRecordLength || R > kMaxRecordLength)
     return Status::Error(err::kBadRecordLength, "record length " + std::to_string(R) + " out of range");
-  std::unique_ptr<RandomFile> in;
-  Status s = env.OpenRandom(diary.path, OpenMode::kReadOnly, &in);
+  std::unique_ptr<DiaryFile> diary_file;
+  Status s = DiaryFile::Open(env, diary.path, R, OpenMode::kReadOnly, &diary_file);
   if (!s.ok()) return s;
   uint64_t size = 0;
-  s = in->Size(&size);
+  s = diary_file->Size(&size);
   if (!s.ok()) return s;
   if (diary.entry_count < 0 ||
       (diary.entry_count > 0 && size < static_cast<uint64_t>(diary.entry_count) * R + 2))
     return CountBeyondFile(diary.path, diary.entry_count);
+
+  // The entries are in date order, so the first one on or after From is
+  // found by bisecting their dates; the records before it are never read,
+  // and an export of the last days costs the same in any size of diary.
+  int first = 2;
+  EntryDateReader dates(*diary_file, diary.key);
+  s = FindFirstEntryOnOrAfter(
+      diary.entry_count, from, [&dates](int n, Date* d) { return dates.DateOf(n, d); }, &first);
+  if (!s.ok()) return s;
 
   FileReplacement target(env, transfer_path,
                          JoinPath(DirName(transfer_path), std::string(kTransferPartName)));
@@ -80,13 +90,15 @@ Status ExportEntries(Env& env, const DiarySource& diary, Date from, Date to, con
   s = target.Append(record);
   if (!s.ok()) return s;
 
-  RecordReader reader(*in, R, 1 << 20);
-  s = reader.SkipTo(2);
+  RecordReader reader(diary_file->file(), R, 1 << 20);
+  s = reader.SkipTo(first);
   if (!s.ok()) return s;
+  // The gauge stands where a pass over the skipped records would have left it.
+  if (first > 2 && progress) progress(first - 1, 0);
   long byte_total = 0;
   int k = 1;
   std::string stored, content;
-  for (int r = 2; r <= diary.entry_count + 1; ++r) {
+  for (int r = first; r <= diary.entry_count + 1; ++r) {
     bool end = false;
     s = reader.Next(&stored, &end);
     if (s.ok() && end) s = Status::Error(err::kInputPastEnd, "record " + std::to_string(r) + " is missing");

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
+#include "data/date_search.h"
 #include "data/merge.h"
 #include "data/messages.h"
 #include "data/reconfigure.h"
@@ -14,6 +16,8 @@
 #include "data/transfer_file.h"
 #include "data_fixture.h"
 #include "platform/message_service.h"
+#include "support/daily_dates.h"
+#include "support/table_rows.h"
 
 namespace qb::test {
 namespace {
@@ -146,6 +150,58 @@ TEST_F(ExportTest, AFailureLeavesNoTransferFileThatCouldPassForWhole) {
   fx.env.FailNthRename(1);
   EXPECT_FALSE(Export(Date{1996, 1, 1}, Date{1996, 12, 31}).ok());
   EXPECT_TRUE(Names(drive).empty());
+}
+
+// A year of daily entries from 01-01-1996, words 100.
+Entries DailyYear() {
+  Entries e;
+  for (Date d{1996, 1, 1}; d.year == 1996; d = NextDay(d)) e.push_back({FormatDiaryDate(d), "day"});
+  return e;
+}
+
+TEST_F(ExportTest, JumpsToTheFirstEntryOnOrAfterFromWithoutReadingTheEarlierOnes) {
+  const Entries e = DailyYear();
+  Write(e, 100);
+  struct Range {
+    Date from, to;
+    int exported;
+  };
+  for (const Range& r : {Range{{1996, 12, 22}, {1996, 12, 31}, 10}, Range{{1995, 1, 1}, {1996, 1, 3}, 3},
+                         Range{{1996, 6, 1}, {1996, 6, 1}, 1}, Range{{1997, 1, 1}, {1997, 2, 1}, 0}}) {
+    CountingEnv env;
+    ASSERT_TRUE(ExportEntries(env, source, r.from, r.to, transfer, &outcome).ok());
+    EXPECT_EQ(outcome.exported, r.exported) << FormatDiaryDate(r.from);
+    // The transfer file holds exactly the range.
+    std::vector<std::string> dates;
+    const std::string bytes = ReadFile(transfer);
+    for (size_t off = 816; off < bytes.size(); off += 816) dates.push_back(bytes.substr(off + 2, 10));
+    std::vector<std::string> expected;
+    for (const auto& [date, text] : e)
+      if (*ParseDiaryDate(date) >= r.from && *ParseDiaryDate(date) <= r.to) expected.push_back(date);
+    EXPECT_EQ(dates, expected);
+    // The bisection's probes of 12 bytes, then one buffered read of the range.
+    EXPECT_LE(env.reads, 12 + 2) << FormatDiaryDate(r.from);
+  }
+}
+
+TEST_F(ExportTest, ADamagedRecordBeforeFromIsNotReadButOneInsideTheRangeIsReported) {
+  Entries e = DailyYear();
+  Write(e, 100);
+  std::string bytes = ReadFile(fx.path());
+  auto damage = [&](int record) {
+    std::string b = bytes;
+    std::string stored;
+    ASSERT_TRUE(EncodeRecord(kTestKey, "no date at all here", 816, &stored).ok());
+    b.replace(static_cast<size_t>((record - 1) * 816), 816, RawRecord(816, stored));
+    WriteFile(fx.path(), b);
+  };
+  damage(3);  // 01-02-1996, long before the range and no probe of the bisection
+  EXPECT_TRUE(Export(Date{1996, 12, 22}, Date{1996, 12, 31}).ok());
+  EXPECT_EQ(outcome.exported, 10);
+  damage(360);  // 12-24-1996: inside it
+  std::remove(transfer.c_str());
+  EXPECT_EQ(Export(Date{1996, 12, 22}, Date{1996, 12, 31}).code(), kNotADate);
+  EXPECT_FALSE(Exists(transfer));
 }
 
 // ---- The transfer header, outside input ----
