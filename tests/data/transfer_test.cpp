@@ -4,6 +4,8 @@
 // it was or the complete new file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -403,6 +405,161 @@ TEST_F(MergeTest, ADamagedTransferEntryIsRefusedAndTheDiaryStands) {
     EXPECT_EQ(fx.bytes(), before);
     EXPECT_FALSE(Exists(merge));
   }
+}
+
+// ---- Entries all newer than the diary's last: appended in place ----
+
+struct Inode {
+  ino_t ino = 0;
+  bool operator==(const Inode&) const = default;
+};
+Inode InodeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0);
+  return Inode{st.st_ino};
+}
+
+struct AppendCase {
+  const char* name;
+  Entries diary;
+  Entries transfer;
+  int transfer_record_length;
+  bool in_place;                      // false: some entry is not newer, the whole merge runs
+  std::vector<std::string> expected;  // entry contents after the import
+  std::vector<std::string> lost;
+};
+
+class ImportAppend : public MergeTest, public ::testing::WithParamInterface<AppendCase> {};
+
+TEST_P(ImportAppend, GivesWhatTheMergeGivesInPlaceOnlyWhenEveryEntryIsNewer) {
+  const AppendCase& c = GetParam();
+  Diary(c.diary);
+  Transfer(c.transfer, c.transfer_record_length);
+  const Inode before = InodeOf(fx.path());
+  std::vector<long> gauge;
+  TransferHeader h;
+  ASSERT_TRUE(ReadTransferHeader(fx.env, transfer, &h).ok());
+  ASSERT_TRUE(
+      MergeTransfer(fx.env, source, transfer, h, merge, &outcome, [&](long v) { gauge.push_back(v); }).ok());
+  EXPECT_EQ(InodeOf(fx.path()) == before, c.in_place);
+  const std::vector<std::string> contents = Now();
+  ASSERT_FALSE(contents.empty());
+  EXPECT_EQ(HeaderEntryCount(contents[0]), static_cast<int>(c.expected.size()));
+  EXPECT_EQ(std::vector<std::string>(contents.begin() + 1, contents.end()), c.expected);
+  EXPECT_EQ(outcome.entries, static_cast<int>(c.expected.size()));
+  EXPECT_EQ(outcome.lost_dates, c.lost);
+  EXPECT_EQ(outcome.duplicates, 0);
+  EXPECT_EQ(contents[0].substr(5), TrimRightSpaces(NewHeaderContent(0, "", 250)).substr(5))
+      << "other header fields kept";
+  // The gauge ends where the merge's ends: every diary record, every transfer
+  // entry and the header; it never runs past its maximum.
+  ASSERT_FALSE(gauge.empty());
+  EXPECT_EQ(gauge.back(), static_cast<long>(c.diary.size() + c.transfer.size()) + 1);
+  EXPECT_TRUE(std::is_sorted(gauge.begin(), gauge.end()));
+  EXPECT_LT(gauge.back(),
+            MergeGaugeMax(static_cast<int>(c.diary.size()), static_cast<int>(c.transfer.size())));
+  const std::string bytes = fx.bytes();
+  EXPECT_EQ(bytes.size(), (c.expected.size() + 1) * 2016);
+  EXPECT_EQ(LengthFields(bytes, 2016), std::vector<int>(c.expected.size() + 1, 2014));
+  EXPECT_FALSE(Exists(merge));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImportAppend,
+    ::testing::Values(
+        AppendCase{"NewerEntries",
+                   {{Jan(10), "ten"}, {Jan(11), "eleven"}},
+                   {{Jan(12), "twelve"}, {Jan(20), "twenty"}},
+                   2016,
+                   true,
+                   {Jan(10) + "ten", Jan(11) + "eleven", Jan(12) + "twelve", Jan(20) + "twenty"},
+                   {}},
+        AppendCase{"IntoADiaryWithoutEntries",
+                   {},
+                   {{Jan(1), "one"}, {Jan(2), "two"}},
+                   2016,
+                   true,
+                   {Jan(1) + "one", Jan(2) + "two"},
+                   {}},
+        AppendCase{"ANewerEntryTooLongIsLost",
+                   {{Jan(10), "ten"}},
+                   {{Jan(11), std::string(2100, 'x')}, {Jan(12), "twelve"}},
+                   RecordLength(300),
+                   true,
+                   {Jan(10) + "ten", Jan(12) + "twelve"},
+                   {Jan(11)}},
+        AppendCase{"EveryNewerEntryLost",
+                   {{Jan(10), "ten"}},
+                   {{Jan(11), std::string(2100, 'x')}},
+                   RecordLength(300),
+                   true,
+                   {Jan(10) + "ten"},
+                   {Jan(11)}},
+        AppendCase{"AnEntryBeforeTheLastIsMerged",
+                   {{Jan(10), "ten"}, {Jan(20), "twenty"}},
+                   {{Jan(15), "fifteen"}, {Jan(25), "twenty-five"}},
+                   2016,
+                   false,
+                   {Jan(10) + "ten", Jan(15) + "fifteen", Jan(20) + "twenty", Jan(25) + "twenty-five"},
+                   {}},
+        AppendCase{"NewerButOutOfOrderIsMerged",
+                   {{Jan(10), "ten"}},
+                   {{Jan(20), "twenty"}, {Jan(15), "fifteen"}},
+                   2016,
+                   false,
+                   {Jan(10) + "ten", Jan(20) + "twenty", Jan(15) + "fifteen"},
+                   {}}),
+    ::qb::test::RowName());
+
+TEST_F(MergeTest, AppendedRecordsAreSyncedBeforeTheHeaderCountsThem) {
+  Diary({{Jan(10), "ten"}});
+  Transfer({{Jan(11), "eleven"}, {Jan(12), "twelve"}});
+  std::vector<std::string> ops;
+  fx.env.SetOperationHook([&](const FaultEnv::Operation& op, size_t*) {
+    if (op.kind == FaultEnv::Operation::kWrite) ops.push_back("write@" + std::to_string(op.offset));
+    if (op.kind == FaultEnv::Operation::kSync) ops.push_back("sync");
+    if (op.kind == FaultEnv::Operation::kRename) ops.push_back("rename");
+    return Status::Ok();
+  });
+  ASSERT_TRUE(Merge().ok());
+  EXPECT_EQ(ops, (std::vector<std::string>{"write@4032", "sync", "write@0", "sync"}));
+}
+
+TEST_F(MergeTest, RecordsPastTheCountAreWrittenOverAndAFailedAppendLeavesTheDiaryReadingAsBefore) {
+  // An erased last entry stays past the count; the append writes over it.
+  Diary({{Jan(10), "ten"}, {Jan(11), "erased"}});
+  source.entry_count = 1;
+  std::string bytes = fx.bytes();
+  {
+    std::string stored;
+    std::string header = NewHeaderContent(1, "", kDefaultWords);
+    ASSERT_TRUE(EncodeRecord(kTestKey, header, 2016, &stored).ok());
+    bytes.replace(0, 2016, RawRecord(2016, stored));
+    WriteFile(fx.path(), bytes);
+  }
+  const std::string before = fx.bytes();
+  Transfer({{Jan(12), "twelve"}});
+  for (int fail = 1; fail <= 4; ++fail) {
+    SCOPED_TRACE(fail);
+    WriteFile(fx.path(), before);
+    fx.env.Reset();
+    // The records' write, their sync, the header's write, its sync.
+    if (fail == 1) fx.env.FailNthWrite(1, err::kDiskFull);
+    if (fail == 2) fx.env.FailNthSync(1);
+    if (fail == 3) fx.env.FailNthWrite(2);
+    if (fail == 4) fx.env.FailNthSync(2);
+    EXPECT_FALSE(Merge().ok());
+    const std::vector<std::string> c = Now();
+    EXPECT_EQ(HeaderEntryCount(c[0]), fail == 4 ? 2 : 1) << "the count changes only with the header's write";
+    EXPECT_EQ(c[1], Jan(10) + "ten");
+    EXPECT_FALSE(Exists(merge));
+  }
+  fx.env.Reset();
+  WriteFile(fx.path(), before);
+  ASSERT_TRUE(Merge().ok());
+  const std::vector<std::string> c = Now();
+  EXPECT_EQ(HeaderEntryCount(c[0]), 2);
+  EXPECT_EQ(c, (std::vector<std::string>{c[0], Jan(10) + "ten", Jan(12) + "twelve"}));
 }
 
 TEST(MergeAcrossInstallations, EntriesExportedUnderOneKeyReadUnderAnother) {
