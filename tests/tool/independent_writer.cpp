@@ -12,9 +12,9 @@ namespace {
 constexpr std::string_view kCrLf = "\r\n";
 
 std::string DocPath() {
-  // This file lives in tests/tool; the document in docs/.
-  std::string here = __FILE__;
-  return here.substr(0, here.rfind("/tests/tool/")) + "/docs/file-format.md";
+  // The build names the folder: __FILE__ is relative when a compiler cache
+  // rewrites the source paths.
+  return QB_DOCS_DIR "/file-format.md";
 }
 
 // Writes `value` left-aligned into positions from..to (1-based) of `s`.
