@@ -255,10 +255,16 @@ class Appender {
     if (header_.count < 1) return Status::Ok();
     const int R = diary_.record_length;
     std::unique_ptr<DiaryFile> diary_file;
-    // A diary that cannot be opened for writing is left to the merge, which
-    // reads it, replaces it whole and reports what it reports today.
-    if (!DiaryFile::Open(env_, diary_.path, R, OpenMode::kReadWrite, &diary_file).ok()) return Status::Ok();
-    Status s = CheckCount(*diary_file);
+    // A diary file that may be read but not written is left to the merge,
+    // which replaces it whole, as every import did before.
+    Status s = DiaryFile::Open(env_, diary_.path, R, OpenMode::kReadWrite, &diary_file);
+    if (s.is(err::kPermissionDenied)) return Status::Ok();
+    if (s.ok()) s = CheckCount(*diary_file);
+    if (!s.ok()) return s;
+    // The header is read before anything is written: one that has lost its
+    // fixed fields stops the import with the diary as it was.
+    std::string header;
+    s = ReadHeader(*diary_file, &header);
     if (!s.ok()) return s;
     std::optional<Date> last;
     if (diary_.entry_count > 0) {
@@ -317,7 +323,7 @@ class Appender {
     if (!s.ok()) return s;
     Advance();
     const int count = diary_.entry_count + appended;
-    s = WriteCount(*diary_file, count);
+    s = WriteCount(*diary_file, header, count);
     if (s.ok()) s = diary_file->Sync();
     if (!s.ok()) return s;
     Advance();
@@ -364,17 +370,21 @@ class Appender {
     return Status::Ok();
   }
 
-  // The header with the new count in positions 1-5, every other field kept.
-  Status WriteCount(DiaryFile& f, int count) {
-    std::string stored, content;
+  Status ReadHeader(DiaryFile& f, std::string* content) {
+    std::string stored;
     Status s = f.ReadString(1, &stored);
-    if (s.ok()) s = DecodeRecord(diary_.key, stored, &content);
-    if (!s.ok()) return s;
-    if (content.size() < kHeaderWordsFieldStart)
-      return Status::Error(err::kInputPastEnd, "the diary's header record is missing");
+    if (s.ok()) s = DecodeRecord(diary_.key, stored, content);
+    if (s.ok() && content->size() < kHeaderWordsFieldStart)
+      s = Status::Error(err::kInputPastEnd, "the diary's header record is missing");
+    return s;
+  }
+
+  // The header with the new count in positions 1-5, every other field kept.
+  Status WriteCount(DiaryFile& f, std::string content, int count) {
     PutField(content, 1, 5, "     ");
     PutField(content, 1, 5, SignedNumber(count));
-    s = EncodeRecord(diary_.key, content, diary_.record_length, &stored);
+    std::string stored;
+    Status s = EncodeRecord(diary_.key, content, diary_.record_length, &stored);
     return s.ok() ? f.WriteString(1, stored) : s;
   }
 

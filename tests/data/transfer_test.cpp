@@ -552,6 +552,11 @@ TEST_F(MergeTest, RecordsPastTheCountAreWrittenOverAndAFailedAppendLeavesTheDiar
     const std::vector<std::string> c = Now();
     EXPECT_EQ(HeaderEntryCount(c[0]), fail == 4 ? 2 : 1) << "the count changes only with the header's write";
     EXPECT_EQ(c[1], Jan(10) + "ten");
+    // Past the synced records, a failed header write leaves the new record
+    // beyond the count: no reader counts it, and the next one writes over it.
+    if (fail == 3) {
+      EXPECT_EQ(c[2], Jan(12) + "twelve");
+    }
     EXPECT_FALSE(Exists(merge));
   }
   fx.env.Reset();
