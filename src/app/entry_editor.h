@@ -24,7 +24,15 @@ class EntryEditor : public QPlainTextEdit {
   // Asked for every key press that would type something; false discards it.
   std::function<bool(QKeyEvent*)> acceptKey;
 
+  // How many times a text was laid out anew: set, or made to flow again by a
+  // change of font or of the width it wraps at. An empty editor costs
+  // nothing to lay out and is not counted. Start-up is meant to lay the
+  // shown entry out once.
+  int layouts() const { return layouts_; }
+  void countLayout();
+
  protected:
+  void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void insertFromMimeData(const QMimeData* source) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
@@ -34,6 +42,7 @@ class EntryEditor : public QPlainTextEdit {
   int roomFor() const;
   void insertFiltered(const QString& text);
   int max_length_ = 0;
+  int layouts_ = 0;
 };
 
 }  // namespace qb
