@@ -77,7 +77,7 @@ Status ExportEntries(Env& env, const DiarySource& diary, Date from, Date to, con
   int first = 2;
   EntryDateReader dates(*diary_file, diary.key);
   s = FindFirstEntryOnOrAfter(
-      diary.entry_count, from, [&dates](int n, Date* d) { return dates.DateOf(n, d); }, &first);
+      diary.entry_count, std::nullopt, from, [&dates](int n, Date* d) { return dates.DateOf(n, d); }, &first);
   if (!s.ok()) return s;
 
   FileReplacement target(env, transfer_path,

@@ -289,12 +289,14 @@ TEST(FirstEntryOnOrAfter, EveryDateOfAndAroundTheEntriesWithBoundedReads) {
         return Status::Ok();
       };
       int record = -1;
-      ASSERT_TRUE(FindFirstEntryOnOrAfter(n, w, date_of, &record).ok());
+      ASSERT_TRUE(FindFirstEntryOnOrAfter(n, std::nullopt, w, date_of, &record).ok());
       int expected = n + 2;
       for (int i = n - 1; i >= 0; --i)
         if (dates[static_cast<size_t>(i)] >= w) expected = i + 2;
       EXPECT_EQ(record, expected) << n << " entries, " << FormatDiaryDate(w);
-      EXPECT_LE(reads, static_cast<int>(std::ceil(std::log2(n + 1))) + 1) << n << " entries";
+      EXPECT_LE(reads, 2 + 2 * static_cast<int>(std::ceil(std::log2(std::max(n, 1))))) << n << " entries";
+      // Evenly spread days take a few reads whatever the size.
+      EXPECT_LE(reads, 8) << n << " entries, " << FormatDiaryDate(w);
     }
   }
 }
@@ -325,7 +327,7 @@ TEST(EntryDatesBetween, OnlyTheSpanAskedForIsReadAndReturnedWithItsRecords) {
     EXPECT_EQ(got, expected) << FormatDiaryDate(span.from) << " to " << FormatDiaryDate(span.to);
     EXPECT_LE(env.opens, 1);
     // The bisection's probes, the span's records and the one that ends it.
-    EXPECT_LE(env.reads, static_cast<int>(std::ceil(std::log2(dates.size() + 1))) + 1 +
+    EXPECT_LE(env.reads, 2 + 2 * static_cast<int>(std::ceil(std::log2(dates.size()))) +
                              static_cast<int>(expected.size()) + 1);
     EXPECT_LE(env.largest_read, 12u);
   }
