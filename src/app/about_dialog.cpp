@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <map>
 
+#include "quillbook_version.h"
+
 namespace qb {
 namespace {
 
@@ -119,7 +121,7 @@ void AboutDialog::buildControls() {
   big.setBold(true);
   lblAboutTitle_->setFont(big);
   // The number is the project's own, set once in CMakeLists.txt.
-  lblAboutVersion_ = new QLabel(QStringLiteral("Version " QB_VERSION), this);
+  lblAboutVersion_ = new QLabel(QStringLiteral("Version " QUILLBOOK_VERSION), this);
   lblAboutVersion_->setObjectName(QStringLiteral("lblAboutVersion"));
   cmdAboutOK_ = new QPushButton(QStringLiteral("&OK"), this);
   cmdAboutOK_->setObjectName(QStringLiteral("cmdAboutOK"));

@@ -1,7 +1,8 @@
 #include "app/command_table.h"
 
+#include <QKeyCombination>
+#include <array>
 #include <cstdlib>
-#include <functional>
 
 #include "admin/change_password_dialog.h"
 #include "admin/info_dialog.h"
@@ -21,43 +22,229 @@ namespace qb {
 
 namespace {
 
+// The administration windows sit over the main window; the others are top
+// level.
+enum class Parent { TopLevel, MainWindow };
+
+// The command that opens one window modally and returns when it closes.
+template <typename Dialog, Parent P = Parent::TopLevel>
+void RunsDialog(AppContext& ctx, MainWindow& window) {
+  Dialog d(ctx, P == Parent::MainWindow ? &window : nullptr);
+  ctx.runner.run(d);
+}
+
 // "Disk Error" ends the program at once, as it says; every file is closed by
 // then and the registry on disk is whole.
 void EndProgramAtOnce() {
   std::_Exit(EXIT_FAILURE);
 }
 
-// The command that opens one window modally and returns when it closes. The
-// administration windows sit over the main window; the others are top level.
-template <typename Dialog>
-std::function<void()> RunsDialog(AppContext& ctx, QWidget* parent = nullptr) {
-  return [&ctx, parent] {
-    Dialog d(ctx, parent);
-    ctx.runner.run(d);
-  };
+void RunsKeyDisk(AppContext& ctx, MainWindow& window) {
+  KeyDiskDialog d(ctx, &window);
+  d.onEndProgram = EndProgramAtOnce;
+  ctx.runner.run(d);
+}
+
+constexpr int Ctrl(Qt::Key key) {
+  return (Qt::CTRL | key).toCombined();
+}
+
+// ---- the rules that enable commands -----------------------------------------
+
+bool DiaryOpen(const OpenDiaryState& s, const Date&) {
+  return s.CurrentDiary > 0;
+}
+
+bool DiaryHasEntries(const OpenDiaryState& s, const Date&) {
+  return s.CurrentDiary > 0 && s.EntryCount > 0;
+}
+
+bool AnyDiary(const OpenDiaryState& s, const Date&) {
+  return s.DiaryCount != 0;
+}
+
+// The only diary, open already, leaves nothing to open.
+bool ADiaryToOpen(const OpenDiaryState& s, const Date&) {
+  return s.DiaryCount != 0 && !(s.DiaryCount == 1 && s.CurrentDiary == 1);
+}
+
+// The shown entry is stored, so there is a day to mark.
+bool EntryStored(const OpenDiaryState& s, const Date&) {
+  return s.CurrentDiary > 0 && !s.EntryText.empty();
+}
+
+// The date cannot change under an edit that is not recorded yet.
+bool NoPendingEdit(const OpenDiaryState& s, const Date&) {
+  return s.EntryModified != 1;
+}
+
+// An entry before this one, or a permanent entry to move on from.
+bool OtherEntriesToReach(const OpenDiaryState& s, const Date& today) {
+  return (s.CurrentDiary > 0 && s.RecordNumber > 2) || ShowsPermanentEntry(s, today);
+}
+
+template <size_t N>
+constexpr bool EachCommandOnce(const CommandRecord (&table)[N]) {
+  if (N != static_cast<size_t>(Command::Count)) return false;
+  for (size_t i = 0; i < N; ++i)
+    for (size_t j = i + 1; j < N; ++j)
+      if (table[i].id == table[j].id) return false;
+  return true;
 }
 
 }  // namespace
 
-void RegisterCommands(MainWindow& window, AppContext& ctx) {
-  // One line per command: window.commands[QStringLiteral("mnuX")] = RunsDialog<XDialog>(ctx);
-  // a lambda only for a window that needs more than its context.
-  window.commands[QStringLiteral("mnuChangePassword")] = RunsDialog<ChangePasswordDialog>(ctx, &window);
-  window.commands[QStringLiteral("mnuRemoveDiary")] = RunsDialog<RemoveDiaryDialog>(ctx, &window);
-  window.commands[QStringLiteral("mnuCreateKey")] = [&ctx, &window] {
-    KeyDiskDialog d(ctx, &window);
-    d.onEndProgram = EndProgramAtOnce;
-    ctx.runner.run(d);
+std::span<const CommandRecord> CommandTable() {
+  using W = MainWindow;
+  static constexpr CommandRecord kCommands[] = {
+      {.id = Command::New,
+       .name = "mnuNew",
+       .caption = "&New Diary",
+       .menu = Menu::File,
+       .key = Ctrl(Qt::Key_N),
+       .operation = &W::onMnuNewClicked},
+      {.id = Command::Open,
+       .name = "mnuOpen",
+       .caption = "&Open Diary",
+       .menu = Menu::File,
+       .key = Ctrl(Qt::Key_O),
+       .enabled = ADiaryToOpen,
+       .operation = &W::onMnuOpenClicked},
+      {.id = Command::Configure,
+       .name = "mnuConfigure",
+       .caption = "Re&configure",
+       .menu = Menu::File,
+       .enabled = DiaryOpen,
+       .window = RunsDialog<ReconfigureDialog>},
+      {.id = Command::RemoveDiary,
+       .name = "mnuRemoveDiary",
+       .caption = "&Remove Diary",
+       .menu = Menu::File,
+       .enabled = DiaryOpen,
+       .window = RunsDialog<RemoveDiaryDialog, Parent::MainWindow>},
+      {.id = Command::Import,
+       .name = "mnuImport",
+       .caption = "&Import Entries",
+       .menu = Menu::File,
+       .separatorBefore = "mnuFileSpace3",
+       .enabled = DiaryOpen,
+       .window = RunsDialog<ImportDialog>},
+      {.id = Command::Export,
+       .name = "mnuExport",
+       .caption = "&Export Entries",
+       .menu = Menu::File,
+       .enabled = DiaryHasEntries,
+       .window = RunsDialog<ExportDialog>},
+      {.id = Command::PrintEntry,
+       .name = "mnuPrintEntry",
+       .caption = "&Print Entry",
+       .menu = Menu::File,
+       .key = Ctrl(Qt::Key_P),
+       .separatorBefore = "mnuFileSpace4",
+       .enabled = DiaryHasEntries,
+       .window = RunsDialog<PrintEntryDialog>},
+      {.id = Command::CreateKey,
+       .name = "mnuCreateKey",
+       .caption = "Create a &KeyDisk",
+       .menu = Menu::File,
+       .enabled = AnyDiary,
+       .window = RunsKeyDisk},
+      {.id = Command::Exit,
+       .name = "mnuExit",
+       .caption = "E&xit",
+       .menu = Menu::File,
+       .separatorBefore = "mnuFileSpace",
+       .operation = &W::onMnuExitClicked},
+      {.id = Command::Bookmark,
+       .name = "mnuBookmark",
+       .caption = "&Bookmark",
+       .menu = Menu::Options,
+       .key = Ctrl(Qt::Key_B),
+       .enabled = EntryStored,
+       .window = RunsDialog<BookmarksDialog>},
+      {.id = Command::ChangePassword,
+       .name = "mnuChangePassword",
+       .caption = "Change &Password",
+       .menu = Menu::Options,
+       .enabled = DiaryOpen,
+       .window = RunsDialog<ChangePasswordDialog, Parent::MainWindow>},
+      {.id = Command::Font,
+       .name = "mnuFont",
+       .caption = "Change &Font",
+       .menu = Menu::Options,
+       .enabled = DiaryOpen,
+       .operation = &W::onMnuFontClicked},
+      {.id = Command::SysDate,
+       .name = "mnuSysDate",
+       .caption = "&Change Date/Time",
+       .menu = Menu::Options,
+       .separatorBefore = "mnuOptionsSpace",
+       .enabled = NoPendingEdit,
+       .operation = &W::onMnuSysDateClicked},
+      {.id = Command::Settings,
+       .name = "mnuSettings",
+       .caption = "&Settings...",
+       .menu = Menu::Options,
+       .window = RunsDialog<OptionsDialog, Parent::MainWindow>},
+      // The caption names F1; the main window gives the key to this command.
+      {.id = Command::ProgHelp,
+       .name = "mnuProgHelp",
+       .caption = "&Help   -   F1",
+       .menu = Menu::Help,
+       .operation = &W::onMnuProgHelpClicked},
+      {.id = Command::About,
+       .name = "mnuAbout",
+       .caption = "&About Quillbook",
+       .menu = Menu::Help,
+       .operation = &W::onMnuAboutClicked},
+      // Buttons of the main window; their clicks record the pending edit
+      // first (main_window_moves.cpp).
+      {.id = Command::Goto,
+       .name = "cmdGoto",
+       .caption = "&Goto",
+       .enabled = OtherEntriesToReach,
+       .window = RunsDialog<GotoDialog>},
+      {.id = Command::Search,
+       .name = "cmdSearch",
+       .caption = "&Search",
+       .enabled = OtherEntriesToReach,
+       .window = RunsDialog<SearchDialog>},
+      // The about box's Info; the box itself enables it.
+      {.id = Command::AboutInfo,
+       .name = "cmdAboutInfo",
+       .caption = "&Info",
+       .window = RunsDialog<InfoDialog, Parent::MainWindow>},
   };
-  window.commands[QStringLiteral("mnuSettings")] = RunsDialog<OptionsDialog>(ctx, &window);
-  window.commands[QStringLiteral("cmdAboutInfo")] = RunsDialog<InfoDialog>(ctx, &window);
-  window.commands[QStringLiteral("cmdGoto")] = RunsDialog<GotoDialog>(ctx);
-  window.commands[QStringLiteral("mnuBookmark")] = RunsDialog<BookmarksDialog>(ctx);
-  window.commands[QStringLiteral("mnuExport")] = RunsDialog<ExportDialog>(ctx);
-  window.commands[QStringLiteral("mnuImport")] = RunsDialog<ImportDialog>(ctx);
-  window.commands[QStringLiteral("mnuConfigure")] = RunsDialog<ReconfigureDialog>(ctx);
-  window.commands[QStringLiteral("cmdSearch")] = RunsDialog<SearchDialog>(ctx);
-  window.commands[QStringLiteral("mnuPrintEntry")] = RunsDialog<PrintEntryDialog>(ctx);
+  static_assert(EachCommandOnce(kCommands), "every Command has exactly one record");
+  return kCommands;
+}
+
+const CommandRecord& CommandOf(Command c) {
+  static const auto kByCommand = [] {
+    std::array<const CommandRecord*, static_cast<size_t>(Command::Count)> by{};
+    for (const CommandRecord& r : CommandTable()) by[static_cast<size_t>(r.id)] = &r;
+    return by;
+  }();
+  return *kByCommand[static_cast<size_t>(c)];
+}
+
+std::span<const MenuRecord> MenuTable() {
+  static constexpr MenuRecord kMenus[] = {
+      {Menu::File, "mnuFile", "&File"},
+      {Menu::Options, "mnuOptions", "&Options"},
+      {Menu::Help, "mnuHelp", "&Help"},
+  };
+  return kMenus;
+}
+
+bool ShowsPermanentEntry(const OpenDiaryState& s, const Date& today) {
+  auto shown = ParseDiaryDate(s.EntryDate);
+  return shown && *shown < today && !s.EntryText.empty();
+}
+
+void RegisterCommands(MainWindow& window, AppContext& ctx) {
+  for (const CommandRecord& r : CommandTable())
+    if (r.window != nullptr) window.commands[r.id] = [run = r.window, &ctx, &window] { run(ctx, window); };
 }
 
 }  // namespace qb

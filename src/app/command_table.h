@@ -1,13 +1,84 @@
 #pragma once
-// The commands whose windows live in the dialog folders, registered on the
-// main window by menu or button name. The main window itself knows none of
-// those windows; this table is the one place that does.
+// The command table: every command of the main window is one record here,
+// its name, caption, key, place, the rule that enables it and what it runs.
+// The menus, the handlers, the enabling in Buttons and the windows the
+// commands open are all built from it; code names a command by its
+// `Command` value, so a misspelt command does not compile.
+
+#include <span>
+
+#include "platform/date.h"
 
 namespace qb {
 
 class MainWindow;
 struct AppContext;
+struct OpenDiaryState;
 
+enum class Command {
+  New,
+  Open,
+  Configure,
+  RemoveDiary,
+  Import,
+  Export,
+  PrintEntry,
+  CreateKey,
+  Exit,
+  Bookmark,
+  ChangePassword,
+  Font,
+  SysDate,
+  Settings,
+  ProgHelp,
+  About,
+  Goto,
+  Search,
+  AboutInfo,
+  Count  // not a command: how many there are, so the table is checked whole
+};
+
+// Where a command stands: a menu, or outside the menus (a button of the main
+// window, the about box's Info).
+enum class Menu { None, File, Options, Help };
+
+struct MenuRecord {
+  Menu id;
+  const char* name;
+  const char* caption;
+};
+
+// Whether a command is offered for this state of the open diary and this day.
+using EnableRule = bool (*)(const OpenDiaryState& s, const Date& today);
+// A window a command shows; it returns when the window closes.
+using WindowRun = void (*)(AppContext& ctx, MainWindow& window);
+
+struct CommandRecord {
+  Command id;
+  const char* name;     // the objectName
+  const char* caption;  // with its mnemonic
+  Menu menu = Menu::None;
+  int key = 0;  // the shortcut, a Qt key combination; 0 for none
+  // The separator line above the command, by its objectName.
+  const char* separatorBefore = nullptr;
+  // Re-evaluated by every Buttons and wherever the state it reads changes
+  // under a shown menu; none means always enabled.
+  EnableRule enabled = nullptr;
+  // What the command runs: the main window's own operation, or a window.
+  void (MainWindow::*operation)() = nullptr;
+  WindowRun window = nullptr;
+};
+
+// The records in menu order, then those outside the menus.
+std::span<const CommandRecord> CommandTable();
+const CommandRecord& CommandOf(Command c);
+// The menus of the menu bar, left to right.
+std::span<const MenuRecord> MenuTable();
+
+// The shown entry is one of an earlier day, stored: it cannot be changed.
+bool ShowsPermanentEntry(const OpenDiaryState& s, const Date& today);
+
+// Gives the main window the windows of the commands that show one.
 void RegisterCommands(MainWindow& window, AppContext& ctx);
 
 }  // namespace qb

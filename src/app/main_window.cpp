@@ -65,13 +65,19 @@ MainWindow::~MainWindow() {
   if (ctx_.services.gauge1 == gauge1_.get()) ctx_.services.gauge1 = nullptr;
 }
 
-QAction* MainWindow::action(const char* objectName) const {
-  auto it = actions_.find(QString::fromLatin1(objectName));
+QAction* MainWindow::action(Command c) const {
+  auto it = actions_.find(c);
   return it == actions_.end() ? nullptr : it->second;
 }
 
-void MainWindow::setEnabled(const char* name, bool on) {
-  if (QAction* a = action(name)) a->setEnabled(on);
+void MainWindow::enableCommand(const CommandRecord& c, const Date& today) {
+  const bool on = c.enabled == nullptr || c.enabled(s_, today);
+  if (QAction* a = action(c.id)) a->setEnabled(on);
+  if (auto b = commandButtons_.find(c.id); b != commandButtons_.end()) b->second->setEnabled(on);
+}
+
+void MainWindow::enableCommand(Command c) {
+  enableCommand(CommandOf(c), ctx_.clock().Today());
 }
 
 // ---- MainView / MainWindowApi -------------------------------------------
@@ -165,7 +171,7 @@ void MainWindow::onMnuProgHelpClicked() {
 
 void MainWindow::onMnuAboutClicked() {
   AboutDialog dlg(ctx_, this);
-  dlg.onInfo = [this] { runRegistered(QStringLiteral("cmdAboutInfo"), "Info"); };
+  dlg.onInfo = [this] { runWindow(Command::AboutInfo); };
   ctx_.runner.run(dlg);
   Buttons();
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/command_table.h"
 #include "platform/date.h"
 #include "platform/qt/progress_gauge.h"
 #include "ui/context.h"
@@ -68,12 +69,12 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   // Returns nothing when the user cancels.
   std::function<std::optional<EditorFont>(const EditorFont& current)> chooseFont;
 
-  // Commands whose windows come with other parts of the program register
-  // here by menu or button name ("mnuExport", "cmdGoto", ...).
-  std::map<QString, std::function<void()>> commands;
+  // The windows of the commands that show one (RegisterCommands); a command
+  // whose window is missing says it is not available.
+  std::map<Command, std::function<void()>> commands;
 
   EntryEditor* editor() const { return txtEntry_; }
-  QAction* action(const char* objectName) const;
+  QAction* action(Command c) const;
 
  signals:
   void exited();
@@ -91,10 +92,11 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void buildMenus();
   void placeControls();
   void setInitialSize();
-  QAction* addCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
-                      void (MainWindow::*slot)());
-  void addSeparator(QMenu* menu, const char* name);
-  void setEnabled(const char* action, bool on);
+  void addCommand(QMenu* menu, const CommandRecord& c);
+  QPushButton* addCommandButton(QWidget* parent, Command c);
+  // The enabled state of a command by its rule, for the state as it is now.
+  void enableCommand(const CommandRecord& c, const Date& today);
+  void enableCommand(Command c);
 
   // The parts of Buttons (main_window_buttons.cpp)
   bool closeOnAClockBehindTheDiary(const Date& today);
@@ -102,7 +104,8 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void showBookmarkOfTheEntry();
   void showNoDiary(const std::string& todayText);
   void showOpenDiary();
-  void enableDiaryListCommands();
+  void showOpenDiaryOffer();
+  void enableCommands(const Date& today);
   void showCaptionAndCounts(bool open);
   void enableMovesAndEditing(bool open, const Date& today);
 
@@ -126,26 +129,19 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void onOpenDiaryClicked();
 
   // Running a command (main_window_commands.cpp): the pending edit first,
-  // Buttons after; a registered command or "not available".
-  void runMenuCommand(QAction* a, void (MainWindow::*slot)());
-  void runRegistered(const QString& name, const std::string& caption);
+  // Buttons after; its operation, its registered window or "not available".
+  void runMenuCommand(QAction* a, const CommandRecord& c);
+  void runWindow(Command c);
   void onMenuAboutToShow();
 
-  // Menu commands (main_window.cpp)
+  // The commands the main window carries out itself (main_window.cpp); the
+  // command table names them.
+  friend std::span<const CommandRecord> CommandTable();
   void onMnuNewClicked();
   void onMnuOpenClicked();
-  void onMnuConfigureClicked() { runRegistered("mnuConfigure", "Reconfigure"); }
-  void onMnuRemoveDiaryClicked() { runRegistered("mnuRemoveDiary", "Remove Diary"); }
-  void onMnuImportClicked() { runRegistered("mnuImport", "Import Entries"); }
-  void onMnuExportClicked() { runRegistered("mnuExport", "Export Entries"); }
-  void onMnuPrintEntryClicked() { runRegistered("mnuPrintEntry", "Print Entry"); }
-  void onMnuCreateKeyClicked() { runRegistered("mnuCreateKey", "Create a KeyDisk"); }
   void onMnuExitClicked();
-  void onMnuBookmarkClicked() { runRegistered("mnuBookmark", "Bookmark"); }
-  void onMnuChangePasswordClicked() { runRegistered("mnuChangePassword", "Change Password"); }
   void onMnuFontClicked();
   void onMnuSysDateClicked();
-  void onMnuSettingsClicked() { runRegistered("mnuSettings", "Settings"); }
   void onMnuProgHelpClicked();
   void onMnuAboutClicked();
 
@@ -170,7 +166,8 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   QPushButton* cmdMainExit_ = nullptr;
   std::unique_ptr<ProgressGauge> gauge1_;
   DraftKeeper* drafts_ = nullptr;
-  std::map<QString, QAction*> actions_;
+  std::map<Command, QAction*> actions_;
+  std::map<Command, QPushButton*> commandButtons_;
   bool exited_ = false;
   // Since the window last painted at once (or was shown): repaintMain paints
   // at most once a frame.

@@ -28,10 +28,6 @@ QString LongDate(const std::string& diary_date) {
   return QLocale().toString(QDate(d->year, d->month, d->day), QLocale::LongFormat);
 }
 
-// The commands that act on the open diary.
-constexpr const char* kDiaryCommands[] = {"mnuImport", "mnuChangePassword", "mnuConfigure", "mnuRemoveDiary",
-                                          "mnuFont"};
-
 }  // namespace
 
 void MainWindow::Buttons() {
@@ -46,10 +42,9 @@ void MainWindow::Buttons() {
   } else {
     showNoDiary(FormatDiaryDate(today));
   }
-  enableDiaryListCommands();
-  // The date cannot change under an edit that is not recorded yet.
-  setEnabled("mnuSysDate", s_.EntryModified != 1);
+  showOpenDiaryOffer();
   if (!ParseDiaryDate(s_.EntryDate)) s_.EntryDate = FormatDiaryDate(today);
+  enableCommands(today);
   showCaptionAndCounts(open);
   enableMovesAndEditing(open, today);
 }
@@ -78,8 +73,6 @@ void MainWindow::resetMovesAndMarks() {
   gauge1Bar_->hide();
   showGaugeLabel(false);
   for (QPushButton* b : {cmdSearch_, cmdPrevious_, cmdNext_, cmdGoto_, cmdHide_}) b->setEnabled(false);
-  setEnabled("mnuPrintEntry", false);
-  setEnabled("mnuExport", false);
   lblEntryMarked_->hide();
 }
 
@@ -98,7 +91,6 @@ void MainWindow::showNoDiary(const std::string& todayText) {
   fillEditor({});
   txtEntry_->setMaxLength(0);
   txtEntry_->setReadOnly(true);
-  for (const char* c : kDiaryCommands) setEnabled(c, false);
 }
 
 void MainWindow::showOpenDiary() {
@@ -109,20 +101,11 @@ void MainWindow::showOpenDiary() {
   else
     fillEditor(s_.EntryText);
   txtEntry_->setReadOnly(false);
-  for (const char* c : kDiaryCommands) setEnabled(c, true);
   txtEntry_->setMaxLength(EditorMaxLength(s_.Row(s_.CurrentDiary).WordsSetting));
   cmdHide_->setEnabled(true);
-  if (s_.EntryCount > 0) {
-    setEnabled("mnuPrintEntry", true);
-    setEnabled("mnuExport", true);
-  }
 }
 
-void MainWindow::enableDiaryListCommands() {
-  setEnabled("mnuOpen", s_.DiaryCount != 0);
-  setEnabled("mnuCreateKey", s_.DiaryCount != 0);
-  // The only diary, open already, leaves nothing to open.
-  if (s_.DiaryCount == 1 && s_.CurrentDiary == 1) setEnabled("mnuOpen", false);
+void MainWindow::showOpenDiaryOffer() {
   const bool offerOpen = s_.CurrentDiary <= 0 && s_.DiaryCount > 0;
   lblOpenDiary_->setVisible(offerOpen);
   picOpenDiary_->setVisible(offerOpen);
@@ -136,6 +119,11 @@ void MainWindow::showCaptionAndCounts(bool open) {
   lblCurrentDate_->setText(LongDate(s_.EntryDate));
 }
 
+// Every command of the table by its rule, for the state Buttons has settled.
+void MainWindow::enableCommands(const Date& today) {
+  for (const CommandRecord& c : CommandTable()) enableCommand(c, today);
+}
+
 // An entry is editable (white) only when it is the current day's; a stored
 // entry of an earlier day is permanent and stays grey. Moving back needs an
 // entry before this one, moving on a permanent entry to go to.
@@ -143,17 +131,9 @@ void MainWindow::enableMovesAndEditing(bool open, const Date& today) {
   s_.EntryEditable = 0;
   paintEditor(QColor(192, 192, 192));
   if (txtEntry_->isEnabled() && txtEntry_->isVisible()) txtEntry_->setFocus();
-  setEnabled("mnuBookmark", open && !s_.EntryText.empty());
-  if (s_.RecordNumber > 2 && open) {
-    cmdPrevious_->setEnabled(true);
-    cmdGoto_->setEnabled(true);
-    cmdSearch_->setEnabled(true);
-  }
-  auto shown = ParseDiaryDate(s_.EntryDate);
-  if (shown && *shown < today && !s_.EntryText.empty()) {
+  if (s_.RecordNumber > 2 && open) cmdPrevious_->setEnabled(true);
+  if (ShowsPermanentEntry(s_, today)) {
     cmdNext_->setEnabled(true);
-    cmdGoto_->setEnabled(true);
-    cmdSearch_->setEnabled(true);
     return;
   }
   if (open) {

@@ -3,6 +3,8 @@
 // part of the program registers in `commands` runs with Buttons after it.
 #include <QAction>
 #include <QKeyEvent>
+#include <string>
+#include <string_view>
 
 #include "app/app_messages.h"
 #include "app/main_window.h"
@@ -10,7 +12,20 @@
 
 namespace qb {
 
-void MainWindow::runMenuCommand(QAction* a, void (MainWindow::*slot)()) {
+namespace {
+
+// A caption as a sentence names it: "&Settings..." is "Settings".
+std::string PlainCaption(std::string_view caption) {
+  std::string plain;
+  for (char ch : caption)
+    if (ch != '&') plain += ch;
+  if (plain.ends_with("...")) plain.resize(plain.size() - 3);
+  return plain;
+}
+
+}  // namespace
+
+void MainWindow::runMenuCommand(QAction* a, const CommandRecord& c) {
   // A shortcut reaches the command without its menu being opened; the
   // pending entry is stored all the same, so no command can lose it.
   if (s_.EntryModified == 1) {
@@ -18,7 +33,10 @@ void MainWindow::runMenuCommand(QAction* a, void (MainWindow::*slot)()) {
     Buttons();
     if (!a->isEnabled()) return;
   }
-  (this->*slot)();
+  if (c.operation != nullptr)
+    (this->*c.operation)();
+  else
+    runWindow(c.id);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
@@ -45,12 +63,12 @@ void MainWindow::onMenuAboutToShow() {
   Buttons();
 }
 
-void MainWindow::runRegistered(const QString& name, const std::string& caption) {
-  auto it = commands.find(name);
+void MainWindow::runWindow(Command c) {
+  auto it = commands.find(c);
   if (it != commands.end() && it->second) {
     it->second();
   } else {
-    ctx_.messages().show(msg::NotAvailable(caption));
+    ctx_.messages().show(msg::NotAvailable(PlainCaption(CommandOf(c).caption)));
   }
   Buttons();
 }

@@ -59,12 +59,11 @@ void MainWindow::onTxtEntryChanged() {
   const std::string editorText = EditorToStored(txtEntry_->toPlainText());
   const bool differ = TrimSpaces(editorText) != TrimSpaces(s_.EntryText);
   if (differ) {
-    setEnabled("mnuSysDate", false);
     if (s_.SuppressChangeOnce != 1) s_.EntryModified = 1;
   } else {
-    setEnabled("mnuSysDate", true);
     s_.EntryModified = 0;
   }
+  enableCommand(Command::SysDate);
   if (s_.SuppressChangeOnce != 1 && s_.EntryEditable == 0 && differ) {
     setEditorText(s_.EntryText);  // nested notification: texts equal again
     ctx_.messages().show(msg::PermanentEntry());
@@ -110,8 +109,8 @@ void MainWindow::Record() {
       return;
     }
     forgetBookmarksOf(recordBefore);
-    setEnabled("mnuSysDate", true);
     s_.EntryModified = 0;
+    enableCommand(Command::SysDate);
     return;
   }
   if (!blank) {
@@ -135,9 +134,9 @@ void MainWindow::Record() {
       keepUnstoredEdit(countBefore, recordBefore, textBefore);
       return;
     }
-    setEnabled("mnuSysDate", true);
   }
   s_.EntryModified = 0;
+  enableCommand(Command::SysDate);
 }
 
 // An erased entry's record is the next new entry's, so a bookmark left on it

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <map>
 
 #include "app/entry_editor.h"
 #include "app/main_window.h"
@@ -97,10 +98,10 @@ void MainWindow::buildControls() {
   lblOpenDiary_->setCursor(Qt::PointingHandCursor);
   lblOpenDiary_->installEventFilter(this);
 
-  cmdGoto_ = button("cmdGoto", QStringLiteral("&Goto"));
+  cmdGoto_ = addCommandButton(central, Command::Goto);
   cmdPrevious_ = button("cmdPrevious", QStringLiteral("&Previous"));
   cmdNext_ = button("cmdNext", QStringLiteral("&Next"));
-  cmdSearch_ = button("cmdSearch", QStringLiteral("&Search"));
+  cmdSearch_ = addCommandButton(central, Command::Search);
   cmdHide_ = button("cmdHide", QStringLiteral("H&ide"));
   cmdMainExit_ = button("cmdMainExit", QStringLiteral("E&xit"));
   connect(cmdGoto_, &QPushButton::clicked, this, &MainWindow::onCmdGotoClicked);
@@ -117,69 +118,41 @@ void MainWindow::buildControls() {
   setTabOrder(cmdHide_, cmdMainExit_);
 }
 
-QAction* MainWindow::addCommand(QMenu* menu, const char* name, const QString& caption,
-                                const QKeySequence& key, void (MainWindow::*slot)()) {
-  QAction* a = menu->addAction(caption);
-  a->setObjectName(QString::fromLatin1(name));
-  if (!key.isEmpty()) a->setShortcut(key);
-  connect(a, &QAction::triggered, this, [this, a, slot] { runMenuCommand(a, slot); });
-  actions_[a->objectName()] = a;
-  return a;
+void MainWindow::addCommand(QMenu* menu, const CommandRecord& c) {
+  if (c.separatorBefore != nullptr)
+    menu->addSeparator()->setObjectName(QString::fromLatin1(c.separatorBefore));
+  QAction* a = menu->addAction(QString::fromLatin1(c.caption));
+  a->setObjectName(QString::fromLatin1(c.name));
+  if (c.key != 0) a->setShortcut(QKeySequence(c.key));
+  connect(a, &QAction::triggered, this, [this, a, &c] { runMenuCommand(a, c); });
+  actions_[c.id] = a;
 }
 
-void MainWindow::addSeparator(QMenu* menu, const char* name) {
-  QAction* a = menu->addSeparator();
-  a->setObjectName(QString::fromLatin1(name));
+QPushButton* MainWindow::addCommandButton(QWidget* parent, Command id) {
+  const CommandRecord& c = CommandOf(id);
+  auto* b = new QPushButton(QString::fromLatin1(c.caption), parent);
+  b->setObjectName(QString::fromLatin1(c.name));
+  commandButtons_[id] = b;
+  return b;
 }
 
 void MainWindow::buildMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  file->setObjectName(QStringLiteral("mnuFile"));
-  addCommand(file, "mnuNew", QStringLiteral("&New Diary"), QKeySequence(Qt::CTRL | Qt::Key_N),
-             &MainWindow::onMnuNewClicked);
-  addCommand(file, "mnuOpen", QStringLiteral("&Open Diary"), QKeySequence(Qt::CTRL | Qt::Key_O),
-             &MainWindow::onMnuOpenClicked);
-  addCommand(file, "mnuConfigure", QStringLiteral("Re&configure"), {}, &MainWindow::onMnuConfigureClicked);
-  addCommand(file, "mnuRemoveDiary", QStringLiteral("&Remove Diary"), {},
-             &MainWindow::onMnuRemoveDiaryClicked);
-  addSeparator(file, "mnuFileSpace3");
-  addCommand(file, "mnuImport", QStringLiteral("&Import Entries"), {}, &MainWindow::onMnuImportClicked);
-  addCommand(file, "mnuExport", QStringLiteral("&Export Entries"), {}, &MainWindow::onMnuExportClicked);
-  addSeparator(file, "mnuFileSpace4");
-  addCommand(file, "mnuPrintEntry", QStringLiteral("&Print Entry"), QKeySequence(Qt::CTRL | Qt::Key_P),
-             &MainWindow::onMnuPrintEntryClicked);
-  addCommand(file, "mnuCreateKey", QStringLiteral("Create a &KeyDisk"), {},
-             &MainWindow::onMnuCreateKeyClicked);
-  addSeparator(file, "mnuFileSpace");
-  addCommand(file, "mnuExit", QStringLiteral("E&xit"), {}, &MainWindow::onMnuExitClicked);
-
-  QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-  options->setObjectName(QStringLiteral("mnuOptions"));
-  addCommand(options, "mnuBookmark", QStringLiteral("&Bookmark"), QKeySequence(Qt::CTRL | Qt::Key_B),
-             &MainWindow::onMnuBookmarkClicked);
-  addCommand(options, "mnuChangePassword", QStringLiteral("Change &Password"), {},
-             &MainWindow::onMnuChangePasswordClicked);
-  addCommand(options, "mnuFont", QStringLiteral("Change &Font"), {}, &MainWindow::onMnuFontClicked);
-  addSeparator(options, "mnuOptionsSpace");
-  addCommand(options, "mnuSysDate", QStringLiteral("&Change Date/Time"), {},
-             &MainWindow::onMnuSysDateClicked);
-  addCommand(options, "mnuSettings", QStringLiteral("&Settings..."), {}, &MainWindow::onMnuSettingsClicked);
-
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  // The caption names F1; the key opens the same help directly.
-  QAction* progHelp = addCommand(help, "mnuProgHelp", QStringLiteral("&Help   -   F1"), {},
-                                 &MainWindow::onMnuProgHelpClicked);
+  std::map<Menu, QMenu*> menus;
+  for (const MenuRecord& m : MenuTable()) {
+    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(m.caption));
+    menu->setObjectName(QString::fromLatin1(m.name));
+    connect(menu, &QMenu::aboutToShow, this, &MainWindow::onMenuAboutToShow);
+    menus[m.id] = menu;
+  }
+  for (const CommandRecord& c : CommandTable())
+    if (c.menu != Menu::None) addCommand(menus.at(c.menu), c);
+  // The help command's caption names F1; the key opens the same help directly.
   auto* f1 = new QAction(this);
   f1->setObjectName(QStringLiteral("actHelpKey"));
   f1->setShortcut(QKeySequence(Qt::Key_F1));
   f1->setShortcutContext(Qt::ApplicationShortcut);
-  connect(f1, &QAction::triggered, progHelp, &QAction::trigger);
+  connect(f1, &QAction::triggered, action(Command::ProgHelp), &QAction::trigger);
   addAction(f1);
-  addCommand(help, "mnuAbout", QStringLiteral("&About Quillbook"), {}, &MainWindow::onMnuAboutClicked);
-
-  for (QMenu* m : {file, options, help})
-    connect(m, &QMenu::aboutToShow, this, &MainWindow::onMenuAboutToShow);
 }
 
 // ---- layout -------------------------------------------------------------

@@ -25,13 +25,13 @@ void MainWindow::onCmdNextClicked() {
 
 void MainWindow::onCmdGotoClicked() {
   RecordPendingEdit();
-  runRegistered(QStringLiteral("cmdGoto"), "Goto");
+  runWindow(Command::Goto);
 }
 
 void MainWindow::onCmdSearchClicked() {
   RecordPendingEdit();
   Buttons();
-  runRegistered(QStringLiteral("cmdSearch"), "Search");
+  runWindow(Command::Search);
 }
 
 void MainWindow::onOpenDiaryClicked() {

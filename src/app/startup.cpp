@@ -59,7 +59,7 @@ void StartUp::VerifyTheDate() {
 
 void StartUp::AskTheFirstRunQuestions() {
   if (s_.FirstRun != 1) return;
-  auto keyDisk = window_.commands.find(QStringLiteral("mnuCreateKey"));
+  auto keyDisk = window_.commands.find(Command::CreateKey);
   if (keyDisk != window_.commands.end() && ctx_.messages().show(msg::CreateKeyDiskQuestion()) == Answer::Yes)
     keyDisk->second();
   if (ctx_.messages().show(msg::CreateNewDiaryQuestion()) == Answer::Yes) window_.ShowNewDiaryWizard();

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "../../tools/export_messages.h"
-#include "quillbook_version.h"
 #include "support/table_rows.h"
 #include "tool/tool_fixture.h"
 
@@ -181,7 +180,7 @@ TEST_F(Export, ControlCharactersFromADamagedFileNeverReachTheTerminal) {
 TEST(ToolVersion, IsTheProjectsVersion) {
   const ToolRun run = RunTool({"--version"});
   EXPECT_EQ(run.exit_code, 0) << Describe(run);
-  EXPECT_EQ(run.out, std::string("quillbook-tool ") + QUILLBOOK_VERSION + "\n");
+  EXPECT_EQ(run.out, std::string("quillbook-tool " QB_EXPECTED_VERSION "\n"));
   EXPECT_EQ(run.err, "");
 }
 

@@ -37,7 +37,7 @@ TEST(AboutDialog, ShowsTheProgramsNameVersionAndIcon) {
   EXPECT_EQ(dlg.objectName(), QStringLiteral("frmAbout"));
   EXPECT_EQ(dlg.windowTitle(), QStringLiteral("About Quillbook"));
   EXPECT_EQ(child<QLabel>(dlg, "lblAboutTitle")->text(), QStringLiteral("Quillbook"));
-  EXPECT_EQ(child<QLabel>(dlg, "lblAboutVersion")->text(), QStringLiteral("Version " QB_VERSION));
+  EXPECT_EQ(child<QLabel>(dlg, "lblAboutVersion")->text(), QStringLiteral("Version " QB_EXPECTED_VERSION));
   EXPECT_EQ(child<QPushButton>(dlg, "cmdAboutOK")->text(), QStringLiteral("&OK"));
   EXPECT_EQ(child<QPushButton>(dlg, "cmdAboutInfo")->text(), QStringLiteral("&Info"));
   EXPECT_FALSE(child<QLabel>(dlg, "picAbout")->pixmap().isNull());

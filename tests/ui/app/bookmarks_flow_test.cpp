@@ -37,8 +37,8 @@ struct FlowFixture : MainWindowFixture {
       QTest::keyClicks(box, name);
       QTest::mouseClick(child<QPushButton>(d, "cmdBookCreate"), Qt::LeftButton);
     });
-    ASSERT_TRUE(window->action("mnuBookmark")->isEnabled());
-    window->action("mnuBookmark")->trigger();
+    ASSERT_TRUE(window->action(Command::Bookmark)->isEnabled());
+    window->action(Command::Bookmark)->trigger();
   }
   void gotoListLine(int line) {
     runner.on(QStringLiteral("frmGoto"), [line](QDialog& d) {

@@ -53,10 +53,10 @@ struct CommandFixture : WindowFixture {
     window->show();
     window->Buttons();
   }
-  void trigger(const char* action) {
-    QAction* a = window->action(action);
-    ASSERT_NE(a, nullptr) << action;
-    ASSERT_TRUE(a->isEnabled()) << action;
+  void trigger(Command c) {
+    QAction* a = window->action(c);
+    ASSERT_NE(a, nullptr) << CommandOf(c).name;
+    ASSERT_TRUE(a->isEnabled()) << CommandOf(c).name;
     a->trigger();
     QApplication::processEvents();
   }
@@ -65,14 +65,14 @@ struct CommandFixture : WindowFixture {
 
 TEST(AdministrationCommands, EachMenuCommandOpensItsWindow) {
   struct Case {
-    const char* action;
+    Command action;
     const char* window;
     const char* cancel;
   };
-  for (const Case& c : {Case{"mnuChangePassword", "frmChangePassword", "cmdChangePassCancel"},
-                        Case{"mnuRemoveDiary", "frmRemoveDiary", "cmdRemoveCancel"},
-                        Case{"mnuCreateKey", "frmKeyDisk", "cmdKeyCancel"}}) {
-    SCOPED_TRACE(c.action);
+  for (const Case& c : {Case{Command::ChangePassword, "frmChangePassword", "cmdChangePassCancel"},
+                        Case{Command::RemoveDiary, "frmRemoveDiary", "cmdRemoveCancel"},
+                        Case{Command::CreateKey, "frmKeyDisk", "cmdKeyCancel"}}) {
+    SCOPED_TRACE(CommandOf(c.action).name);
     CommandFixture f;
     f.open(f.addDiary("Ann Lee", "ANNLEE.QBJ"));
     f.runner.on(QString::fromLatin1(c.window), [&](QDialog& d) { Click(d, c.cancel); });
@@ -89,7 +89,7 @@ TEST(AdministrationCommands, RemovingTheOpenDiaryLeavesTheWindowWithNone) {
   f.saveRegistry();
   f.messages.expect(adminmsg::AreYouSure("Bob Ray"), Answer::Yes).expect(adminmsg::DiaryRemoved("Bob Ray"));
   f.runner.on(QStringLiteral("frmRemoveDiary"), [](QDialog& d) { Click(d, "cmdRemoveOK"); });
-  f.trigger("mnuRemoveDiary");
+  f.trigger(Command::RemoveDiary);
   EXPECT_EQ(f.state.DiaryCount, 1);
   EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Quillbook - No diary in use"));
   EXPECT_EQ(f.window->editor()->toPlainText(), QString());
@@ -106,7 +106,7 @@ TEST(AdministrationCommands, SettingsAreStoredFromTheMenu) {
     d.findChild<QCheckBox*>(QStringLiteral("chkAutoDate"))->setChecked(true);
     Click(d, "cmdOptionOK");
   });
-  f.trigger("mnuSettings");
+  f.trigger(Command::Settings);
   EXPECT_EQ(f.state.VerifyDateAtStartup, 1);
   OpenDiaryState disk;
   ASSERT_TRUE(DecodeRegistry(ReadFile(f.state.RegistryPath()), &disk).ok());
@@ -118,7 +118,7 @@ TEST(AdministrationCommands, TheAboutBoxLeadsToTheInformationView) {
   f.open(f.addDiary("Ann Lee", "ANNLEE.QBJ"));
   f.runner.on(QStringLiteral("frmAbout"), [](QDialog& d) { Click(d, "cmdAboutInfo"); });
   f.runner.on(QStringLiteral("frmInfo"), [](QDialog& d) { Click(d, "cmdOK"); });
-  f.trigger("mnuAbout");
+  f.trigger(Command::About);
   EXPECT_EQ(f.runner.opened(), (QStringList{QStringLiteral("frmAbout"), QStringLiteral("frmInfo")}));
 }
 
@@ -168,7 +168,7 @@ TEST(AdministrationCommands, WithoutADriveFolderTheKeyDiskIsNotReady) {
     EXPECT_TRUE(d.isVisible()) << "the dialog stays open for another try";
     Click(d, "cmdKeyCancel");
   });
-  f.trigger("mnuCreateKey");
+  f.trigger(Command::CreateKey);
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST(DateCommand, MovingTheDateOnShowsANewEntryForTheNewDay) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus);
     d.findChild<QPushButton*>(QStringLiteral("cmdDateOK"))->click();
   });
-  window.action("mnuSysDate")->trigger();
+  window.action(Command::SysDate)->trigger();
   EXPECT_EQ(f.state.SystemDateUnchanged, 0);
   EXPECT_EQ(f.clock.TodayText(), "03-16-1996");
   EXPECT_EQ(f.state.RecordNumber, 3);

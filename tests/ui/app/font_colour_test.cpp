@@ -64,7 +64,7 @@ TEST_P(FontCommand, OffersTheColourAfterTheFont) {
       c.colour_ok ? d.accept() : d.reject();
     });
   }
-  window.action("mnuFont")->trigger();
+  window.action(Command::Font)->trigger();
   f.runner.verify();
 
   if (!c.stored) {

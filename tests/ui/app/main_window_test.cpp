@@ -75,10 +75,10 @@ TEST(MainWindow, NoDiaryInUse) {
   EXPECT_EQ(f.label("lblOpenDiary")->text(), QStringLiteral("<-- Click to open your diary."));
   f.type(QStringLiteral("hello"));
   EXPECT_EQ(f.editor()->toPlainText(), QString());
-  for (const char* a : {"mnuImport", "mnuChangePassword", "mnuConfigure", "mnuRemoveDiary", "mnuFont",
-                        "mnuPrintEntry", "mnuExport", "mnuBookmark"})
-    EXPECT_FALSE(f.window->action(a)->isEnabled()) << a;
-  EXPECT_TRUE(f.window->action("mnuOpen")->isEnabled());
+  for (Command a : {Command::Import, Command::ChangePassword, Command::Configure, Command::RemoveDiary,
+                    Command::Font, Command::PrintEntry, Command::Export, Command::Bookmark})
+    EXPECT_FALSE(f.window->action(a)->isEnabled()) << CommandOf(a).name;
+  EXPECT_TRUE(f.window->action(Command::Open)->isEnabled());
   for (const char* b : {"cmdGoto", "cmdPrevious", "cmdNext", "cmdSearch", "cmdHide"})
     EXPECT_FALSE(f.button(b)->isEnabled()) << b;
   SaveScreenshot(*f.window, QStringLiteral("frmQuillbook"));
@@ -98,7 +98,7 @@ TEST(MainWindow, TypingAndRecordingTodaysEntry) {
   QTest::keyClick(f.editor(), Qt::Key_Tab);
   EXPECT_FALSE(f.editor()->hasFocus());
   EXPECT_EQ(f.state.EntryModified, 1);
-  EXPECT_FALSE(f.window->action("mnuSysDate")->isEnabled());
+  EXPECT_FALSE(f.window->action(Command::SysDate)->isEnabled());
   f.window->Record();
   EXPECT_EQ(f.state.EntryModified, 0);
   EXPECT_EQ(f.state.EntryCount, 2);
@@ -106,7 +106,7 @@ TEST(MainWindow, TypingAndRecordingTodaysEntry) {
             (std::vector<std::string>{"03-14-1996Yesterday", "03-15-1996Dear diary,\r\na tab here."}));
   f.window->Buttons();
   EXPECT_TRUE(f.white());
-  EXPECT_TRUE(f.window->action("mnuBookmark")->isEnabled());
+  EXPECT_TRUE(f.window->action(Command::Bookmark)->isEnabled());
   EXPECT_TRUE(f.button("cmdPrevious")->isEnabled());
   EXPECT_FALSE(f.button("cmdNext")->isEnabled());
   SaveScreenshot(*f.window, QStringLiteral("frmQuillbook-today"));
@@ -296,14 +296,14 @@ TEST(MainWindow, OpeningAMenuRecordsThePendingEdit) {
   emit file->aboutToShow();
   EXPECT_EQ(f.state.EntryModified, 0);
   EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-15-1996pending"}));
-  EXPECT_TRUE(f.window->action("mnuSysDate")->isEnabled());
+  EXPECT_TRUE(f.window->action(Command::SysDate)->isEnabled());
 }
 
 TEST(MainWindow, TenDiariesAreTheMost) {
   MainFixture f;
   for (int i = 0; i < 10; ++i) f.addDiary("Owner " + std::to_string(i), "OWNER" + std::to_string(i) + ".QBJ");
   f.messages.expect(msg::QuillbookFull());
-  f.window->action("mnuNew")->trigger();
+  f.window->action(Command::New)->trigger();
 }
 
 TEST(MainWindow, FontCommandRewritesOnlyTheFontFields) {
@@ -312,7 +312,7 @@ TEST(MainWindow, FontCommandRewritesOnlyTheFontFields) {
   f.open(ann);
   const std::string before = ReadFile(f.state.DiaryPath(ann));
   f.window->chooseFont = [](const EditorFont&) { return std::nullopt; };
-  f.window->action("mnuFont")->trigger();
+  f.window->action(Command::Font)->trigger();
   EXPECT_EQ(ReadFile(f.state.DiaryPath(ann)), before);
 
   EditorFont chosen;
@@ -322,7 +322,7 @@ TEST(MainWindow, FontCommandRewritesOnlyTheFontFields) {
   chosen.Strikethrough = true;
   chosen.Colour = 255;
   f.window->chooseFont = [&](const EditorFont&) { return chosen; };
-  f.window->action("mnuFont")->trigger();
+  f.window->action(Command::Font)->trigger();
   std::unique_ptr<DiaryFile> file;
   ASSERT_TRUE(
       DiaryFile::Open(*Env::Default(), f.state.DiaryPath(ann), 2016, OpenMode::kReadOnly, &file).ok());
@@ -436,7 +436,7 @@ TEST(MainWindowShortcuts, ACommandReachedByItsKeyStoresThePendingEntryFirst) {
   f.open(ann);
   f.type(QStringLiteral("typed, then Ctrl+N"));
   f.runner.on(QStringLiteral("frmNewFile"), [](QDialog& d) { d.reject(); });
-  f.window->action("mnuNew")->trigger();
+  f.window->action(Command::New)->trigger();
   EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-15-1996typed, then Ctrl+N"}));
   EXPECT_EQ(f.state.EntryModified, 0);
 }
@@ -486,8 +486,8 @@ TEST(MainWindowMenus, OpenDiaryAndKeyDiskFollowTheDiaries) {
       f.window->show();
       f.window->Buttons();
     }
-    EXPECT_EQ(f.window->action("mnuOpen")->isEnabled(), r.openDiary) << r.name;
-    EXPECT_EQ(f.window->action("mnuCreateKey")->isEnabled(), r.keyDisk) << r.name;
+    EXPECT_EQ(f.window->action(Command::Open)->isEnabled(), r.openDiary) << r.name;
+    EXPECT_EQ(f.window->action(Command::CreateKey)->isEnabled(), r.keyDisk) << r.name;
   }
 }
 
@@ -501,7 +501,7 @@ TEST(MainWindowFont, EachDiaryKeepsItsOwnFont) {
   chosen.Size = "14";
   chosen.Italic = true;
   f.window->chooseFont = [&](const EditorFont&) { return chosen; };
-  f.window->action("mnuFont")->trigger();
+  f.window->action(Command::Font)->trigger();
   EXPECT_TRUE(f.editor()->font().italic());
   f.open(bob);
   EXPECT_EQ(f.state.Font, EditorFont{});
@@ -539,7 +539,7 @@ TEST(MainWindowRecordFailure, ARefusedEntryStaysAnEditAndIsStoredInItsOwnRecordO
   EXPECT_EQ(f.state.EntryModified, 1);
   f.window->Buttons();
   EXPECT_EQ(f.editor()->toPlainText(), TooLongForItsRecord(f.state));
-  EXPECT_FALSE(f.window->action("mnuSysDate")->isEnabled());
+  EXPECT_FALSE(f.window->action(Command::SysDate)->isEnabled());
   f.editor()->moveCursor(QTextCursor::End);
   PressKey(f.editor(), Qt::Key_Backspace);
   f.window->Record();

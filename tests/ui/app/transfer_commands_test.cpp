@@ -34,10 +34,10 @@ struct CommandFixture : MainWindowFixture {
     window->show();
     window->Buttons();
   }
-  void trigger(const char* name) {
-    auto* a = window->findChild<QAction*>(QString::fromLatin1(name));
-    ASSERT_NE(a, nullptr) << name;
-    ASSERT_TRUE(a->isEnabled()) << name;
+  void trigger(Command c) {
+    QAction* a = window->action(c);
+    ASSERT_NE(a, nullptr) << CommandOf(c).name;
+    ASSERT_TRUE(a->isEnabled()) << CommandOf(c).name;
     a->trigger();
   }
   TempDir floppy;
@@ -52,13 +52,13 @@ TEST(TransferCommands, ExportThenImportThenReconfigureFromTheMenu) {
     d.findChild<QLineEdit*>(QStringLiteral("txtExportTo"))->setText("03-02-1996");
     d.findChild<QPushButton*>(QStringLiteral("cmdExportOK"))->click();
   });
-  fx.trigger("mnuExport");
+  fx.trigger(Command::Export);
   EXPECT_TRUE(Exists(fx.floppy.file("TempFile.mrg")));
 
   fx.messages.setLenient(true);  // the space estimate and "Nothing Imported"
   fx.runner.on(QStringLiteral("frmImport"),
                [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdImportOK"))->click(); });
-  fx.trigger("mnuImport");
+  fx.trigger(Command::Import);
   EXPECT_EQ(fx.messages.shown().back().title, "Nothing Imported");
   EXPECT_EQ(fx.state.CurrentDiary, 1);
 
@@ -66,7 +66,7 @@ TEST(TransferCommands, ExportThenImportThenReconfigureFromTheMenu) {
     d.findChild<QLineEdit*>(QStringLiteral("txtMaxWords"))->setText("100");
     d.findChild<QPushButton*>(QStringLiteral("cmdReconfigure"))->click();
   });
-  fx.trigger("mnuConfigure");
+  fx.trigger(Command::Configure);
   EXPECT_EQ(fx.messages.shown().back(), tm::Reconfigured(100));
   EXPECT_EQ(fx.runner.opened(),
             (QStringList{"frmExport", "frmImport", "frmReconfigure", "frmReconfiguring"}));

@@ -1,0 +1,231 @@
+// The menu bar as the user sees it (names, captions, keys, separators, in
+// order) and which commands each state of the open diary offers, written out
+// by hand so that a change of the command table shows here.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/app_messages.h"
+#include "ui/app/main_window_fixture.h"
+
+namespace qb::test {
+namespace {
+
+// One line per menu and per item: "mnuFile &File", "mnuNew &New Diary Ctrl+N",
+// "mnuFileSpace3 -" for a separator.
+std::vector<std::string> MenuBarLines(MainWindow& window) {
+  std::vector<std::string> lines;
+  for (QAction* top : window.menuBar()->actions()) {
+    QMenu* menu = top->menu();
+    if (menu == nullptr) continue;
+    lines.push_back((menu->objectName() + QLatin1Char(' ') + menu->title()).toStdString());
+    for (QAction* a : menu->actions()) {
+      QString line = QStringLiteral("  ") + a->objectName();
+      if (a->isSeparator()) {
+        line += QStringLiteral(" -");
+      } else {
+        line += QLatin1Char(' ') + a->text();
+        if (!a->shortcut().isEmpty()) line += QLatin1Char(' ') + a->shortcut().toString();
+      }
+      lines.push_back(line.toStdString());
+    }
+  }
+  return lines;
+}
+
+TEST(MenuBar, ShowsEveryCommandWithItsCaptionAndKeyInItsPlace) {
+  MainWindowFixture f;
+  const std::vector<std::string> expected = {
+      "mnuFile &File",
+      "  mnuNew &New Diary Ctrl+N",
+      "  mnuOpen &Open Diary Ctrl+O",
+      "  mnuConfigure Re&configure",
+      "  mnuRemoveDiary &Remove Diary",
+      "  mnuFileSpace3 -",
+      "  mnuImport &Import Entries",
+      "  mnuExport &Export Entries",
+      "  mnuFileSpace4 -",
+      "  mnuPrintEntry &Print Entry Ctrl+P",
+      "  mnuCreateKey Create a &KeyDisk",
+      "  mnuFileSpace -",
+      "  mnuExit E&xit",
+      "mnuOptions &Options",
+      "  mnuBookmark &Bookmark Ctrl+B",
+      "  mnuChangePassword Change &Password",
+      "  mnuFont Change &Font",
+      "  mnuOptionsSpace -",
+      "  mnuSysDate &Change Date/Time",
+      "  mnuSettings &Settings...",
+      "mnuHelp &Help",
+      "  mnuProgHelp &Help   -   F1",
+      "  mnuAbout &About Quillbook",
+  };
+  EXPECT_EQ(MenuBarLines(*f.window), expected);
+  auto* f1 = f.window->findChild<QAction*>(QStringLiteral("actHelpKey"));
+  ASSERT_NE(f1, nullptr);
+  EXPECT_EQ(f1->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST(MenuBar, TheMoveButtonsKeepTheirCaptions) {
+  MainWindowFixture f;
+  const std::pair<const char*, const char*> buttons[] = {{"cmdGoto", "&Goto"}, {"cmdPrevious", "&Previous"},
+                                                         {"cmdNext", "&Next"}, {"cmdSearch", "&Search"},
+                                                         {"cmdHide", "H&ide"}, {"cmdMainExit", "E&xit"}};
+  for (const auto& [name, caption] : buttons) {
+    ASSERT_NE(f.button(name), nullptr) << name;
+    EXPECT_EQ(f.button(name)->text(), QString::fromLatin1(caption)) << name;
+  }
+}
+
+// The commands (menu items and the two buttons that open a window) that are
+// enabled, in menu order.
+std::vector<std::string> EnabledCommands(MainWindowFixture& f) {
+  std::vector<std::string> on;
+  for (QAction* top : f.window->menuBar()->actions()) {
+    if (top->menu() == nullptr) continue;
+    for (QAction* a : top->menu()->actions())
+      if (!a->isSeparator() && a->isEnabled()) on.push_back(a->objectName().toStdString());
+  }
+  for (const char* b : {"cmdGoto", "cmdSearch"})
+    if (f.button(b)->isEnabled()) on.push_back(b);
+  return on;
+}
+
+TEST(MenuBar, EachStateOfTheDiaryEnablesItsCommands) {
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  const std::vector<std::string> always = {"mnuNew", "mnuExit", "mnuSettings", "mnuProgHelp", "mnuAbout"};
+  struct Row {
+    const char* name;
+    int diaries;
+    Entries entries;  // of the first diary
+    bool open;
+    const char* typed;            // typed into the editor after opening
+    int previousClicks;           // to an earlier entry
+    std::vector<std::string> on;  // besides `always`
+  } rows[] = {
+      {"no diary at all", 0, {}, false, "", 0, {"mnuSysDate"}},
+      {"two diaries, none open", 2, {}, false, "", 0, {"mnuOpen", "mnuCreateKey", "mnuSysDate"}},
+      {"the only diary open, no entry yet",
+       1,
+       {},
+       true,
+       "",
+       0,
+       {"mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuCreateKey", "mnuChangePassword", "mnuFont",
+        "mnuSysDate"}},
+      {"an entry of yesterday, today's new one shown",
+       2,
+       {{"03-14-1996", "Yesterday"}},
+       true,
+       "",
+       0,
+       {"mnuOpen", "mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuPrintEntry",
+        "mnuCreateKey", "mnuChangePassword", "mnuFont", "mnuSysDate", "cmdGoto", "cmdSearch"}},
+      {"today's entry being typed",
+       2,
+       {{"03-14-1996", "Yesterday"}},
+       true,
+       "words",
+       0,
+       {"mnuOpen", "mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuPrintEntry",
+        "mnuCreateKey", "mnuChangePassword", "mnuFont", "cmdGoto", "cmdSearch"}},
+      {"a permanent entry shown",
+       2,
+       {{"03-14-1996", "Yesterday"}},
+       true,
+       "",
+       1,
+       {"mnuOpen", "mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuPrintEntry",
+        "mnuCreateKey", "mnuBookmark", "mnuChangePassword", "mnuFont", "mnuSysDate", "cmdGoto", "cmdSearch"}},
+      {"a single entry dated today",
+       1,
+       {{"03-15-1996", "Today"}},
+       true,
+       "",
+       0,
+       {"mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuPrintEntry", "mnuCreateKey",
+        "mnuBookmark", "mnuChangePassword", "mnuFont", "mnuSysDate"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    MainWindowFixture f;
+    for (int i = 0; i < r.diaries; ++i)
+      f.addDiary("Owner " + std::to_string(i), "OWNER" + std::to_string(i) + ".QBJ", "", 250,
+                 i == 0 ? r.entries : Entries{});
+    if (r.open) {
+      f.open(1);
+    } else {
+      f.window->show();
+      f.window->Buttons();
+    }
+    for (int i = 0; i < r.previousClicks; ++i) f.button("cmdPrevious")->click();
+    if (*r.typed != '\0') f.type(QString::fromLatin1(r.typed));
+    std::vector<std::string> expected;
+    for (QAction* top : f.window->menuBar()->actions()) {
+      if (top->menu() == nullptr) continue;
+      for (QAction* a : top->menu()->actions()) {
+        const std::string name = a->objectName().toStdString();
+        const auto in = [&](const std::vector<std::string>& v) {
+          return std::find(v.begin(), v.end(), name) != v.end();
+        };
+        if (!a->isSeparator() && (in(always) || in(r.on))) expected.push_back(name);
+      }
+    }
+    for (const char* b : {"cmdGoto", "cmdSearch"})
+      if (std::find(r.on.begin(), r.on.end(), b) != r.on.end()) expected.push_back(b);
+    EXPECT_EQ(EnabledCommands(f), expected);
+  }
+}
+
+// Each command's control carries its name, and the window finds it by its
+// value.
+TEST(MenuBar, EveryCommandIsTheControlOfItsName) {
+  MainWindowFixture f;
+  for (const CommandRecord& c : CommandTable()) {
+    SCOPED_TRACE(c.name);
+    const QString name = QString::fromLatin1(c.name);
+    if (c.menu != Menu::None) {
+      ASSERT_NE(f.window->action(c.id), nullptr);
+      EXPECT_EQ(f.window->action(c.id)->objectName(), name);
+      EXPECT_EQ(f.window->findChildren<QAction*>(name).size(), 1);
+    } else if (QPushButton* b = f.button(c.name)) {
+      EXPECT_EQ(b->text(), QString::fromLatin1(c.caption));
+    }
+  }
+}
+
+// A window that was never given to the main window is "not available" under
+// the command's caption as a sentence names it.
+TEST(MenuBar, ACommandWithoutItsWindowIsNotAvailable) {
+  struct Row {
+    Command command;
+    const char* said;
+  } rows[] = {{Command::Configure, "Reconfigure"},  {Command::RemoveDiary, "Remove Diary"},
+              {Command::Import, "Import Entries"},  {Command::Export, "Export Entries"},
+              {Command::PrintEntry, "Print Entry"}, {Command::CreateKey, "Create a KeyDisk"},
+              {Command::Bookmark, "Bookmark"},      {Command::ChangePassword, "Change Password"},
+              {Command::Settings, "Settings"},      {Command::Goto, "Goto"},
+              {Command::Search, "Search"}};
+  MainWindowFixture f;
+  f.open(f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Yesterday"}, {"03-15-1996", "Today"}}));
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.said);
+    f.messages.expect(msg::NotAvailable(r.said));
+    if (QAction* a = f.window->action(r.command)) {
+      ASSERT_TRUE(a->isEnabled());
+      a->trigger();
+    } else {
+      ASSERT_TRUE(f.button(CommandOf(r.command).name)->isEnabled());
+      f.button(CommandOf(r.command).name)->click();
+    }
+    EXPECT_TRUE(f.messages.done());
+  }
+}
+
+}  // namespace
+}  // namespace qb::test
