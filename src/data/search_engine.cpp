@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
@@ -338,7 +339,7 @@ int SearchThreads(const SearchRequest& request) {
   // So the cores count as many as are idle by the last minute's load.
   const unsigned cores = std::thread::hardware_concurrency();
   double load = 0;
-  const int idle = getloadavg(&load, 1) == 1 ? static_cast<int>(cores) - static_cast<int>(load + 0.5)
+  const int idle = getloadavg(&load, 1) == 1 ? static_cast<int>(cores) - static_cast<int>(std::lround(load))
                                              : static_cast<int>(cores);
   return std::clamp(idle, 1, static_cast<int>(kSearchThreadsThatPay));
 }

@@ -361,7 +361,8 @@ TEST(SearchRecords, TheReadingThreadFindsWhatOneThreadFinds) {
         r.buffer_bytes = block;
         r.threads = threads;
         ASSERT_TRUE(SearchRecords(file, kL, kTestKey, r, {}, &many).ok());
-        EXPECT_EQ(many.matches, one.matches) << text << " in blocks of " << block << ", " << threads << " threads";
+        EXPECT_EQ(many.matches, one.matches)
+            << text << " in blocks of " << block << ", " << threads << " threads";
       }
     }
     // The plain way, record by record.
