@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define QB_SCRAMBLE_SSE2 1
+#endif
+
 namespace qb {
 
 namespace {
@@ -24,13 +29,45 @@ Status IllegalShift(size_t i) {
                        "character " + std::to_string(i + 1) + " cannot be shifted by the key");
 }
 
+// Shifts characters from..to-1 of `in` into `out` (both whole strings) and
+// returns the index of the first one that cannot be shifted, or `to`.
+// Sixteen at a time where the machine has the vectors: the key laid out
+// along 20 + 16 bytes gives the values of any 16 positions in a row as one
+// load, and a shift whose wrapping and saturating results differ is one
+// that leaves 0..255. Opening a long entry spent a third of its time here
+// when it went a character at a time.
+size_t ShiftRange(const ScrambleKeyValues& key, bool scramble, const std::string& in, size_t from, size_t to,
+                  std::string& out) {
+  size_t i = from;
+#if QB_SCRAMBLE_SSE2
+  bool bytes = true;
+  for (int k : key) bytes = bytes && k >= 0 && k <= 255;
+  if (bytes && to - from >= 16) {
+    unsigned char pattern[kKeyLength + 16];
+    for (size_t j = 0; j < sizeof pattern; ++j) pattern[j] = static_cast<unsigned char>(key[j % kKeyLength]);
+    const auto* src = reinterpret_cast<const unsigned char*>(in.data());
+    auto* dst = reinterpret_cast<unsigned char*>(out.data());
+    for (; i + 16 <= to; i += 16) {
+      const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pattern + i % kKeyLength));
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+      const __m128i wrapped = scramble ? _mm_sub_epi8(d, k) : _mm_add_epi8(d, k);
+      const __m128i saturated = scramble ? _mm_subs_epu8(d, k) : _mm_adds_epu8(d, k);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(wrapped, saturated)) != 0xFFFF) break;  // the plain loop finds it
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), wrapped);
+    }
+  }
+#endif
+  for (; i < to; ++i)
+    if (!Shift(key, scramble, i, static_cast<unsigned char>(in[i]), &out[i])) return i;
+  return to;
+}
+
 }  // namespace
 
 Status ScrambleText(const ScrambleKeyValues& key, bool scramble, std::string& text) {
   std::string result(text.size(), '\0');
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (!Shift(key, scramble, i, static_cast<unsigned char>(text[i]), &result[i])) return IllegalShift(i);
-  }
+  const size_t failed = ShiftRange(key, scramble, text, 0, text.size(), result);
+  if (failed < text.size()) return IllegalShift(failed);
   text.swap(result);
   return Status::Ok();
 }
@@ -66,8 +103,7 @@ Status Scramble(OpenDiaryState& s, Services& svc) {
   const long every = kKeyLength;
   for (size_t start = 0; start < text.size(); start += kBlock) {
     const size_t end = std::min(text.size(), start + kBlock);
-    size_t i = start;
-    while (i < end && Shift(s.ScrambleKey, scramble, i, static_cast<unsigned char>(text[i]), &result[i])) ++i;
+    const size_t i = ShiftRange(s.ScrambleKey, scramble, text, start, end, result);
     // A character that cannot be shifted has had its value set, as the
     // per-character pass set it before shifting.
     const size_t reached = i < end ? i + 1 : end;

@@ -73,6 +73,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ShiftFailure{"UnscramblingAbove255", false, "a\xFA"}),  // 250 + key value 7
     ::qb::test::RowName());
 
+// Long texts go sixteen characters at a time: a character that cannot be
+// shifted is found at its own position wherever it falls in a run of
+// sixteen, and the rest of the text is shifted exactly as one at a time.
+TEST(ScrambleText, AnUnshiftableCharacterIsNamedWhereverItFallsInALongText) {
+  for (bool scramble : {true, false}) {
+    for (size_t at : {0u, 1u, 15u, 16u, 17u, 19u, 20u, 31u, 32u, 99u, 100u, 255u, 256u, 299u}) {
+      std::string text(300, 'm');
+      text[at] = scramble ? '\0' : '\xFF';
+      std::string copy = text;
+      const Status st = ScrambleText(kTestKey, scramble, copy);
+      EXPECT_EQ(st.code(), err::kIllegalShift) << at;
+      EXPECT_NE(st.detail().find("character " + std::to_string(at + 1) + " "), std::string::npos)
+          << st.detail();
+      EXPECT_EQ(copy, text);
+    }
+  }
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text.push_back(static_cast<char>(10 + (i * 37) % 240));
+  std::string vector = text;
+  ASSERT_TRUE(ScrambleText(kTestKey, true, vector).ok());
+  for (size_t i = 0; i < text.size(); ++i)
+    ASSERT_EQ(static_cast<unsigned char>(vector[i]), static_cast<unsigned char>(text[i]) - kTestKey[i % 20])
+        << i;
+}
+
 // ---- Scramble and its gauges ----
 
 class ScrambleGauges : public ::testing::Test {
