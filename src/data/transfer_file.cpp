@@ -13,6 +13,9 @@ namespace qb {
 
 namespace {
 
+// What an export keeps in memory before it writes as it goes.
+constexpr size_t kKeptBytes = 2 << 20;
+
 Status CountBeyondFile(const std::string& what, int count) {
   return Status::Error(err::kInputPastEnd, what + ": count " + std::to_string(count) + " exceeds the file");
 }
@@ -80,16 +83,29 @@ Status ExportEntries(Env& env, const DiarySource& diary, Date from, Date to, con
       diary.entry_count, std::nullopt, from, [&dates](int n, Date* d) { return dates.DateOf(n, d); }, &first);
   if (!s.ok()) return s;
 
+  // The records are kept until the count is known, then the file is written
+  // front to back in one pass: a header written over a first block whose
+  // write-back has begun would wait for it and go to the disk twice. The
+  // byte limit keeps an export to about 1.4 MB; one of records holding short
+  // strings could pass that, and from kKeptBytes on it is written as it goes,
+  // the header last.
   FileReplacement target(env, transfer_path,
                          JoinPath(DirName(transfer_path), std::string(kTransferPartName)));
-  s = target.Open();
-  if (!s.ok()) return s;
-  // Record 1 is reserved; its count is known at the end.
-  std::string record;
-  AppendFullRecord(record, "", R);
-  s = target.Append(record);
-  if (!s.ok()) return s;
-
+  std::string records, record;
+  bool streaming = false;
+  auto write_out = [&]() -> Status {
+    Status st = Status::Ok();
+    if (!streaming) {
+      st = target.Open();
+      record.clear();
+      AppendFullRecord(record, "", R);  // the header's place, until the count is known
+      if (st.ok()) st = target.Append(record);
+      streaming = true;
+    }
+    if (st.ok()) st = target.Append(records);
+    records.clear();
+    return st;
+  };
   RecordReader reader(diary_file->file(), R, 1 << 20);
   s = reader.SkipTo(first);
   if (!s.ok()) return s;
@@ -116,10 +132,11 @@ Status ExportEntries(Env& env, const DiarySource& diary, Date from, Date to, con
     s = ScrambleText(diary.key, false, content);
     if (!s.ok()) return s;
     ++k;
-    record.clear();
-    AppendFullRecord(record, content, R);
-    s = target.Append(record);
-    if (!s.ok()) return s;
+    AppendFullRecord(records, content, R);
+    if (records.size() >= kKeptBytes) {
+      s = write_out();
+      if (!s.ok()) return s;
+    }
     out->exported = k - 1;
     out->last_date = content.substr(0, 10);
     byte_total += static_cast<long>(stored.size());
@@ -131,7 +148,14 @@ Status ExportEntries(Env& env, const DiarySource& diary, Date from, Date to, con
   }
   record.clear();
   AppendFullRecord(record, TransferHeaderText(k - 1, R), R);
-  s = target.WriteAt(0, record);
+  if (streaming) {
+    s = write_out();
+    if (s.ok()) s = target.WriteAt(0, record);
+  } else {
+    s = target.Open();
+    if (s.ok()) s = target.Append(record);
+    if (s.ok()) s = target.Append(records);
+  }
   if (s.ok()) s = target.Commit();
   return s;
 }

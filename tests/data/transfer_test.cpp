@@ -139,8 +139,16 @@ TEST_F(ExportTest, StopsAfterThe696thEntryAtWords250WithTheHeaderCounting696) {
 
 TEST_F(ExportTest, AFailureLeavesNoTransferFileThatCouldPassForWhole) {
   Write({{Jan(10), "ten"}, {Jan(15), "fifteen"}});
-  // The entries go out in one buffered write, the header in a second.
-  for (int n = 1; n <= 2; ++n) {
+  // Every write the export makes, counted in a clean run.
+  int writes = 0;
+  fx.env.SetOperationHook([&](const FaultEnv::Operation& op, size_t*) {
+    writes += op.kind == FaultEnv::Operation::kWrite ? 1 : 0;
+    return Status::Ok();
+  });
+  ASSERT_TRUE(Export(Date{1996, 1, 1}, Date{1996, 12, 31}).ok());
+  ASSERT_GE(writes, 1);
+  std::remove(transfer.c_str());
+  for (int n = 1; n <= writes; ++n) {
     SCOPED_TRACE(n);
     fx.env.Reset();
     fx.env.FailNthWrite(n, err::kDiskFull);
@@ -152,6 +160,31 @@ TEST_F(ExportTest, AFailureLeavesNoTransferFileThatCouldPassForWhole) {
   fx.env.FailNthRename(1);
   EXPECT_FALSE(Export(Date{1996, 1, 1}, Date{1996, 12, 31}).ok());
   EXPECT_TRUE(Names(drive).empty());
+}
+
+TEST_F(ExportTest, AnExportPastWhatIsKeptInMemoryIsWrittenAsItGoesWithTheSameBytes) {
+  // Records holding short strings pass the byte limit slowly: 200 records of
+  // 15016 bytes (3 MB) are exported for some 4 KB of stored text.
+  const int L = RecordLength(1875);
+  std::string bytes, stored;
+  ASSERT_TRUE(EncodeRecord(kTestKey, NewHeaderContent(200, "", 1875), L, &stored).ok());
+  bytes += RawRecord(L, stored);
+  Entries e;
+  for (Date d{1996, 1, 1}; e.size() < 200; d = NextDay(d)) e.push_back({FormatDiaryDate(d), "short"});
+  for (const auto& [date, text] : e) {
+    std::string content = date + text;
+    ASSERT_TRUE(ScrambleText(kTestKey, true, content).ok());
+    bytes += RawRecord(L, content);
+  }
+  WriteFile(fx.path(), bytes);
+  fx.s.Row(1).WordsSetting = 1875;
+  source = DiarySource{fx.path(), L, 200, kTestKey};
+  ASSERT_TRUE(Export(Date{1990, 1, 1}, Date{1999, 1, 1}).ok());
+  EXPECT_EQ(outcome.exported, 200);
+  std::string expected = RawRecord(L, Padded("200  15016", L));
+  for (const auto& [date, text] : e) expected += RawRecord(L, Padded(date + text, L));
+  EXPECT_EQ(ReadFile(transfer), expected);
+  EXPECT_EQ(Names(drive), std::vector<std::string>{"TempFile.mrg"});
 }
 
 // A year of daily entries from 01-01-1996, words 100.
