@@ -23,14 +23,6 @@ namespace tm = transfer_messages;
 
 namespace {
 
-QLineEdit* MakeDateBox(QWidget* parent, const char* name) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setMaxLength(10);
-  box->setFixedWidth(TwipsToPixels(1400));
-  return box;
-}
-
 std::optional<Date> DateIn(const QLineEdit* box) {
   return ParseUserDate(FromQString(box->text()));
 }
@@ -95,7 +87,7 @@ void ExportDialog::buildControls() {
   top->addWidget(fraExportWait_);
   top->addLayout(buttons);
   top->setSizeConstraint(QLayout::SetFixedSize);
-  lblExport_->setMinimumWidth(TwipsToPixels(4800));
+  lblExport_->setMinimumWidth(TwipsToPixelsX(4800));
 
   setTabOrder(txtExportFrom_, txtExportTo_);
   setTabOrder(txtExportTo_, cboExportDrive_);

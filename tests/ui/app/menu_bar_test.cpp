@@ -49,6 +49,7 @@ TEST(MenuBar, ShowsEveryCommandWithItsCaptionAndKeyInItsPlace) {
       "  mnuFileSpace3 -",
       "  mnuImport &Import Entries",
       "  mnuExport &Export Entries",
+      "  mnuSaveText Save Entries as &Text...",
       "  mnuFileSpace4 -",
       "  mnuPrintEntry &Print Entry Ctrl+P",
       "  mnuCreateKey Create a &KeyDisk",
@@ -124,7 +125,7 @@ TEST(MenuBar, EachStateOfTheDiaryEnablesItsCommands) {
        true,
        "",
        0,
-       {"mnuOpen", "mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuPrintEntry",
+       {"mnuOpen", "mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuSaveText", "mnuPrintEntry",
         "mnuCreateKey", "mnuChangePassword", "mnuFont", "mnuSysDate", "cmdGoto", "cmdSearch"}},
       {"today's entry being typed",
        2,
@@ -132,7 +133,7 @@ TEST(MenuBar, EachStateOfTheDiaryEnablesItsCommands) {
        true,
        "words",
        0,
-       {"mnuOpen", "mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuPrintEntry",
+       {"mnuOpen", "mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuSaveText", "mnuPrintEntry",
         "mnuCreateKey", "mnuChangePassword", "mnuFont", "cmdGoto", "cmdSearch"}},
       {"a permanent entry shown",
        2,
@@ -140,7 +141,7 @@ TEST(MenuBar, EachStateOfTheDiaryEnablesItsCommands) {
        true,
        "",
        1,
-       {"mnuOpen", "mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuPrintEntry",
+       {"mnuOpen", "mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuSaveText", "mnuPrintEntry",
         "mnuCreateKey", "mnuBookmark", "mnuChangePassword", "mnuFont", "mnuSysDate", "cmdGoto", "cmdSearch"}},
       {"a single entry dated today",
        1,
@@ -148,8 +149,8 @@ TEST(MenuBar, EachStateOfTheDiaryEnablesItsCommands) {
        true,
        "",
        0,
-       {"mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuPrintEntry", "mnuCreateKey",
-        "mnuBookmark", "mnuChangePassword", "mnuFont", "mnuSysDate"}},
+       {"mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuSaveText", "mnuPrintEntry",
+        "mnuCreateKey", "mnuBookmark", "mnuChangePassword", "mnuFont", "mnuSysDate"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -205,11 +206,17 @@ TEST(MenuBar, ACommandWithoutItsWindowIsNotAvailable) {
   struct Row {
     Command command;
     const char* said;
-  } rows[] = {{Command::Configure, "Reconfigure"},  {Command::RemoveDiary, "Remove Diary"},
-              {Command::Import, "Import Entries"},  {Command::Export, "Export Entries"},
-              {Command::PrintEntry, "Print Entry"}, {Command::CreateKey, "Create a KeyDisk"},
-              {Command::Bookmark, "Bookmark"},      {Command::ChangePassword, "Change Password"},
-              {Command::Settings, "Settings"},      {Command::Goto, "Goto"},
+  } rows[] = {{Command::Configure, "Reconfigure"},
+              {Command::RemoveDiary, "Remove Diary"},
+              {Command::Import, "Import Entries"},
+              {Command::Export, "Export Entries"},
+              {Command::SaveText, "Save Entries as Text"},
+              {Command::PrintEntry, "Print Entry"},
+              {Command::CreateKey, "Create a KeyDisk"},
+              {Command::Bookmark, "Bookmark"},
+              {Command::ChangePassword, "Change Password"},
+              {Command::Settings, "Settings"},
+              {Command::Goto, "Goto"},
               {Command::Search, "Search"}};
   MainWindowFixture f;
   f.open(f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Yesterday"}, {"03-15-1996", "Today"}}));
