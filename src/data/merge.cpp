@@ -283,13 +283,14 @@ class Appender {
     std::unique_ptr<RandomFile> transfer_file;
     s = env_.OpenRandom(transfer_path, OpenMode::kReadOnly, &transfer_file);
     if (!s.ok()) return s;
-    RecordReader transfer(*transfer_file, header_.record_length, kReadBuffer);
+    RecordReader transfer(*transfer_file, header_.record_length, TransferBuffer());
     s = transfer.SkipTo(2);
     if (!s.ok()) return s;
     gauge_ = diary_.entry_count;  // where the merge's copy of the diary's records leaves the gauge
     if (gauge_ > 0 && progress_) progress_(gauge_);
     uint64_t offset = static_cast<uint64_t>(diary_.entry_count + 1) * static_cast<uint64_t>(R);
     std::string chunk, stored;
+    chunk.reserve(TransferBuffer() + static_cast<size_t>(R));
     int appended = 0;
     for (int j = 2; j <= header_.count + 1; ++j) {
       TransferEntry t;
@@ -338,12 +339,19 @@ class Appender {
     return s.ok() ? CheckDiaryCount(diary_, size) : s;
   }
 
+  // A transfer file is small beside the diaries: its passes read it through
+  // a buffer no larger than the file, not through a megabyte of fresh pages.
+  size_t TransferBuffer() const {
+    return static_cast<size_t>(
+        std::clamp<uint64_t>(header_.file_size, static_cast<uint64_t>(header_.record_length), kReadBuffer));
+  }
+
   Status EveryEntryNewer(const std::string& transfer_path, std::optional<Date> last, bool* newer) {
     *newer = false;
     std::unique_ptr<RandomFile> file;
     Status s = env_.OpenRandom(transfer_path, OpenMode::kReadOnly, &file);
     if (!s.ok()) return s;
-    RecordReader reader(*file, header_.record_length, kReadBuffer);
+    RecordReader reader(*file, header_.record_length, TransferBuffer());
     s = reader.SkipTo(2);
     for (int j = 2; s.ok() && j <= header_.count + 1; ++j) {
       TransferEntry t;
