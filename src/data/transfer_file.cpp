@@ -1,6 +1,7 @@
 #include "data/transfer_file.h"
 #include "platform/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -92,7 +93,12 @@ Status ExportEntries(Env& env, const DiarySource& diary, Date from, Date to, con
     records.clear();
     return st;
   };
-  RecordReader reader(diary_file->file(), R, 1 << 20);
+  // The buffers are sized for the records from `first` on, so that the last
+  // days of a diary are not read through a megabyte of fresh pages.
+  const size_t span =
+      static_cast<size_t>(std::max(diary.entry_count + 2 - first, 1)) * static_cast<size_t>(R);
+  records.reserve(std::min(span, kKeptBytes + static_cast<size_t>(R)));
+  RecordReader reader(diary_file->file(), R, std::min<size_t>(span, 1 << 20));
   s = reader.SkipTo(first);
   if (!s.ok()) return s;
   // The gauge stands where a pass over the skipped records would have left it.
