@@ -164,6 +164,10 @@ inline std::string NoSuchRow(long long row, int count) {
   return std::string(kProgram) + ": there is no diary in row " + std::to_string(row) +
          "; the registry lists rows 1 to " + std::to_string(count) + ".\n";
 }
+inline std::string HeaderNotOfThisInstallation() {
+  return "its header holds no entry count and words setting of this installation's diaries (is it "
+         "scrambled with another key?)";
+}
 inline std::string ListWarning(int row, const std::string& file, const std::string& reason) {
   return std::string(kProgram) + ": warning: row " + std::to_string(row) + ": the diary file " + file +
          " cannot be read: " + reason + ".\n";
@@ -285,9 +289,13 @@ inline std::string RegistryWordsDamaged() {
 inline std::string EmptyFile() {
   return "the file is empty; it has no header record";
 }
+// A file size that is no whole number of records: what a write cut short
+// at the end of the file leaves.
 inline std::string SizeNotMultiple(unsigned long long size, int length) {
-  return "the file size " + std::to_string(size) + " is not a multiple of the record length " +
-         std::to_string(length);
+  const auto l = static_cast<unsigned long long>(length);
+  return "the file ends in a partial record of " + std::to_string(size % l) + " bytes after " +
+         std::to_string(size / l) + " whole records (the file size " + std::to_string(size) +
+         " is not a multiple of the record length " + std::to_string(length) + ")";
 }
 inline std::string LengthFieldTooLong(unsigned long long field, int length) {
   return "the length field " + std::to_string(field) + " is longer than the record (at most " +

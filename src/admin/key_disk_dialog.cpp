@@ -64,7 +64,7 @@ void KeyDiskDialog::buildControls() {
   cboKeyDiskDrive_->setObjectName(QStringLiteral("cboKeyDiskDrive"));
   cboKeyDiskDrive_->addItems({QStringLiteral("A"), QStringLiteral("B")});
   cboKeyDiskDrive_->setCurrentIndex(0);
-  lblKeyDrive_->setBuddy(cboKeyDiskDrive_);
+  LabelFor(lblKeyDrive_, cboKeyDiskDrive_);
 
   cmdMakeDisk_ = MakeButton(fraCreateKeyDisk_, "cmdMakeDisk", adminmsg::kMakeDiskButton);
   // Enter in the drive choice goes on to Make Disk, never to a Cancel that

@@ -85,6 +85,7 @@ void OptionsDialog::buildControls() {
   txtEncryption_->setObjectName(QStringLiteral("txtEncryption"));
   txtEncryption_->setMaxLength(kThresholdFieldLength);
   txtEncryption_->installEventFilter(this);
+  NameField(txtEncryption_, QString::fromLatin1(adminmsg::kEncryptionName));
   cmdOptionOK_ = MakeButton(this, "cmdOptionOK", adminmsg::kOkButton);
 }
 

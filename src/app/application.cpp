@@ -12,15 +12,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/app_messages.h"
 #include "app/deferred_icon_style.h"
 #include "app/main_window.h"
 #include "app/qt_help_service.h"
+#include "platform/installation_lock.h"
 #include "platform/qt/qt_message_service.h"
 #include "quillbook_version.h"
+#include "ui/colours.h"
 
 namespace qb {
 
@@ -91,6 +93,21 @@ bool HasDisplay(const Options& o) {
          (std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY"));
 }
 
+// Makes each missing folder of `dir` with mode 0700; a folder that is there
+// already keeps its mode.
+void MakePrivateDirectories(const std::string& dir) {
+  std::string path;
+  size_t from = 0;
+  while (from <= dir.size()) {
+    const size_t slash = dir.find('/', from);
+    const size_t end = slash == std::string::npos ? dir.size() : slash;
+    path = dir.substr(0, end);
+    if (!path.empty() && ::mkdir(path.c_str(), 0700) == 0) ::chmod(path.c_str(), 0700);
+    if (slash == std::string::npos) break;
+    from = slash + 1;
+  }
+}
+
 // The installation directory as an absolute path ending in '/'.
 bool InstallationDirectory(const std::string& given, std::string* out) {
   std::string dir = given;
@@ -100,9 +117,9 @@ bool InstallationDirectory(const std::string& given, std::string* out) {
     dir = buf;
   }
   // A new installation may name a folder that is not there yet; it is made
-  // private, as the diaries in it are.
-  std::error_code ec;
-  if (std::filesystem::create_directories(dir, ec)) ::chmod(dir.c_str(), 0700);
+  // private, as the diaries in it are, and so is every folder above it that
+  // had to be made on the way, whatever the umask.
+  MakePrivateDirectories(dir);
   char real[PATH_MAX];
   if (!::realpath(dir.c_str(), real)) return false;
   *out = real;
@@ -146,9 +163,20 @@ int RunApplication(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   // The style the user or the platform chose, its icons loaded on first use.
   QApplication::setStyle(new DeferredIconStyle(QApplication::style()->name()));
+  // The desktop's colours, with every text readable on its background.
+  QApplication::setPalette(ReadablePalette(QApplication::palette()));
 
   ProgramClock clock;
   QtMessageService messages;
+  // A second program on these files would write over the first one's
+  // entries and registry: it says so, and changes nothing.
+  InstallationLock lock;
+  if (lock.Acquire(state.AppPath) == InstallationLock::Outcome::kInUse) {
+    const Message in_use = msg::InstallationInUse(lock.holder());
+    std::fprintf(stderr, "quillbook: %s\n", in_use.text.c_str());
+    messages.show(in_use);
+    return 1;
+  }
   ExecDialogRunner runner;
   Drives drives(o.drive_a, o.drive_b, state.AppPath);
   drives.TakeEnvironmentDefaults();

@@ -14,6 +14,7 @@
 #include "app/command_table.h"
 #include "platform/date.h"
 #include "platform/qt/progress_gauge.h"
+#include "ui/colours.h"
 #include "ui/context.h"
 
 class QAction;
@@ -115,7 +116,7 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   bool onTxtEntryKey(QKeyEvent* e);
   int wordsLeft() const;
   void fillEditor(const std::string& cp1252);
-  void paintEditor(const QColor& background);
+  void paintEditor(Shade shade);
   void keepUnstoredEdit(int count, int record, const std::string& text);
   void forgetBookmarksOf(int record);
 

@@ -17,6 +17,7 @@
 #include "data/messages.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
+#include "ui/stored_font.h"
 
 namespace qb {
 
@@ -36,13 +37,11 @@ void MainWindow::setEditorText(const std::string& cp1252) {
 }
 
 void MainWindow::setEditorGrey() {
-  paintEditor(QColor(192, 192, 192));
+  paintEditor(Shade::ClosedPage);
 }
 
-void MainWindow::paintEditor(const QColor& background) {
-  QPalette p = txtEntry_->palette();
-  p.setColor(QPalette::Base, background);
-  txtEntry_->setPalette(p);
+void MainWindow::paintEditor(Shade shade) {
+  PaintEntryBox(*txtEntry_, shade);
 }
 
 void MainWindow::setEditorMaxLength(int n) {

@@ -64,6 +64,7 @@ void MainWindow::buildControls() {
   connect(txtEntry_, &QPlainTextEdit::textChanged, this, &MainWindow::onTxtEntryChanged);
 
   lblEntry_ = label("lblEntry", "Entry:");
+  LabelFor(lblEntry_, txtEntry_);
   lblCurrentDate_ = label("lblCurrentDate", "");
   lblEntryMarked_ = label("lblEntryMarked", "");
   lblEntryMarked_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -52,6 +52,7 @@ class DiaryFile {
   Status Sync() { return file_->Sync(); }
   // The open file itself, for a RecordReader pass over the same handle.
   RandomFile& file() { return *file_; }
+  Status Truncate(uint64_t size) { return file_->Truncate(size); }
 
  private:
   DiaryFile(std::unique_ptr<RandomFile> f, int length) : file_(std::move(f)), length_(length) {}

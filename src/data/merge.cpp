@@ -72,7 +72,7 @@ class Merger {
       if (!s.ok()) return s;
     }
     if (k_ - 1 > kMaxEntries)
-      return Status::Error(err::kInputPastEnd, "the merged diary would hold more than 9999 entries");
+      return Status::Error(kTooManyEntries, "the merged diary would hold more than 9999 entries");
     s = WriteHeader(header_stored);
     if (s.ok()) s = target_.Commit();
     if (!s.ok()) return s;
@@ -128,6 +128,13 @@ class Merger {
     t.text = std::string(TrimmedView(stored));
     const std::optional<Date> d = ParseDiaryDate(std::string_view(t.text).substr(0, 10));
     if (!d) return Status::Error(kNotADate, "transfer entry " + std::to_string(j_) + " has no date");
+    // The walk relies on the transfer file's date order, as on the diary's:
+    // an entry out of order would be merged where it lands, and the diary's
+    // dates would go backwards.
+    if (last_transfer_date_ && !(*d > *last_transfer_date_))
+      return Status::Error(kNotADate,
+                           "transfer entry " + std::to_string(j_) + " is not dated after the one before it");
+    last_transfer_date_ = *d;
     t.date = *d;
     pending_ = std::move(t);
     return Status::Ok();
@@ -230,6 +237,7 @@ class Merger {
   std::unique_ptr<RandomFile> diary_file_, transfer_file_;
   std::unique_ptr<RecordReader> diary_reader_, transfer_reader_;
   std::optional<TransferEntry> pending_;
+  std::optional<Date> last_transfer_date_;
   std::string record_;
   int k_ = 1, j_ = 2;
   long gauge_ = 0;
@@ -259,7 +267,9 @@ class Appender {
     // which replaces it whole, as every import did before.
     Status s = DiaryFile::Open(env_, diary_.path, R, OpenMode::kReadWrite, &diary_file);
     if (s.is(err::kPermissionDenied)) return Status::Ok();
-    if (s.ok()) s = CheckCount(*diary_file);
+    uint64_t size_before = 0;
+    if (s.ok()) s = diary_file->Size(&size_before);
+    if (s.ok()) s = CheckDiaryCount(diary_, size_before);
     if (!s.ok()) return s;
     // The header is read before anything is written: one that has lost its
     // fixed fields stops the import with the diary as it was.
@@ -306,22 +316,24 @@ class Appender {
         ++appended;
       }
       if (diary_.entry_count + appended > kMaxEntries)
-        return Status::Error(err::kInputPastEnd, "the merged diary would hold more than 9999 entries");
+        return Status::Error(kTooManyEntries, "the merged diary would hold more than 9999 entries");
       // The last record's progress comes once it is on the disk.
       if (j == header_.count + 1) break;
       Advance();
       if (chunk.size() >= kReadBuffer) {
         s = diary_file->file().WriteAt(offset, chunk);
-        if (!s.ok()) return s;
+        if (!s.ok()) return CutBack(*diary_file, size_before, s);
         offset += chunk.size();
         chunk.clear();
       }
     }
     *applies = true;
     if (!chunk.empty()) s = diary_file->file().WriteAt(offset, chunk);
-    // The records are on the disk before the header counts them.
+    // The records are on the disk before the header counts them. Records
+    // that cannot be made durable go again, as a new day's record does, so
+    // the file keeps whole records only.
     if (s.ok()) s = diary_file->Sync();
-    if (!s.ok()) return s;
+    if (!s.ok()) return CutBack(*diary_file, size_before, s);
     Advance();
     const int count = diary_.entry_count + appended;
     s = WriteCount(*diary_file, header, count);
@@ -333,10 +345,11 @@ class Appender {
   }
 
  private:
-  Status CheckCount(DiaryFile& f) {
-    uint64_t size = 0;
-    Status s = f.Size(&size);
-    return s.ok() ? CheckDiaryCount(diary_, size) : s;
+  // The file back to the size it had, after a failed write of the records.
+  static Status CutBack(DiaryFile& f, uint64_t size_before, const Status& failure) {
+    uint64_t size_now = 0;
+    if (f.Size(&size_now).ok() && size_now > size_before) (void)f.Truncate(size_before);
+    return failure;
   }
 
   // A transfer file is small beside the diaries: its passes read it through

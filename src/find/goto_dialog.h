@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include "platform/qt/dialog_runner.h"
+#include "ui/colours.h"
 #include "ui/context.h"
 
 class QCalendarWidget;
@@ -68,6 +69,7 @@ class GotoDialog : public QDialog, public Activatable {
   bool finished_ = false;
   QSet<QDate> entryDays_, bookmarkDays_;
   QSet<int> markedPages_;  // year * 12 + month of each page marked
+  ColourPair bookmarkColours_;
   QLabel* lblSpecificDate_ = nullptr;
   QLineEdit* txtSpecificDate_ = nullptr;
   QPushButton* cmdGotoDate_ = nullptr;

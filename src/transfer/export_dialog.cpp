@@ -12,6 +12,7 @@
 #include "data/transfer_file.h"
 #include "platform/date.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 #include "transfer/transfer_controls.h"
@@ -89,6 +90,8 @@ void ExportDialog::buildControls() {
   top->setSizeConstraint(QLayout::SetFixedSize);
   lblExport_->setMinimumWidth(TwipsToPixelsX(4800));
 
+  LabelFor(lblExportFrom_, txtExportFrom_);
+  LabelFor(lblExportTo_, txtExportTo_);
   setTabOrder(txtExportFrom_, txtExportTo_);
   setTabOrder(txtExportTo_, cboExportDrive_);
   setTabOrder(cboExportDrive_, cmdExportOK_);

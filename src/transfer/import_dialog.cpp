@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "data/entries.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 #include "transfer/transfer_controls.h"
@@ -78,6 +79,7 @@ void ImportDialog::buildControls() {
   lblLostEntriesBox_ = MakeLabel(fraImportLost_, "lblLostEntriesBox", tm::kLostEntriesBox);
   lstLostEntries_ = new QListWidget(fraImportLost_);
   lstLostEntries_->setObjectName(QStringLiteral("lstLostEntries"));
+  LabelFor(lblLostEntriesBox_, lstLostEntries_);
   lstLostEntries_->setFixedHeight(TwipsToPixelsY(1200));
   lblReconfigureSetting_ = MakeLabel(fraImportLost_, "lblReconfigureSetting", tm::kReconfigureSetting);
   // The number sits over the blank gap of the caption around it, on the
@@ -167,7 +169,7 @@ void ImportDialog::ImportNow() {
                                     gauge_->repaint();
                                   });
   if (!st.ok()) {
-    ctx_.messages().show(tm::ImportFailed());
+    ctx_.messages().show(st.is(kTooManyEntries) ? tm::ImportTooManyEntries() : tm::ImportFailed());
     // The diary stays open. A merge whose directory could not be synced is in
     // place already, so the diary is read again: what is shown and counted
     // is what its file holds.
@@ -215,6 +217,8 @@ void ImportDialog::showLostEntries() {
     lblReconTo_->setText(QString::number(outcome_.needed_words));
   }
   showFace(fraImportLost_);
+  // The panel's one button is the dialog's now: Enter presses it as Space does.
+  cmdImportLostOK_->setDefault(true);
   cmdImportLostOK_->setFocus();
 }
 

@@ -484,10 +484,10 @@ TEST_P(ImportAppend, GivesWhatTheMergeGivesInPlaceOnlyWhenEveryEntryIsNewer) {
   EXPECT_EQ(outcome.duplicates, 0);
   EXPECT_EQ(contents[0].substr(5), TrimRightSpaces(NewHeaderContent(0, "", 250)).substr(5))
       << "other header fields kept";
-  // The gauge ends where the merge's ends: every diary record, every transfer
-  // entry and the header; it never runs past its maximum.
+  // The gauge ends where the merge's ends: every record written or left out,
+  // and the header; it never runs past its maximum.
   ASSERT_FALSE(gauge.empty());
-  EXPECT_EQ(gauge.back(), static_cast<long>(c.diary.size() + c.transfer.size()) + 1);
+  EXPECT_EQ(gauge.back(), static_cast<long>(c.expected.size() + c.lost.size()) + 1);
   EXPECT_TRUE(std::is_sorted(gauge.begin(), gauge.end()));
   EXPECT_LT(gauge.back(),
             MergeGaugeMax(static_cast<int>(c.diary.size()), static_cast<int>(c.transfer.size())));
@@ -497,52 +497,89 @@ TEST_P(ImportAppend, GivesWhatTheMergeGivesInPlaceOnlyWhenEveryEntryIsNewer) {
   EXPECT_FALSE(Exists(merge));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ImportAppend,
-    ::testing::Values(
-        AppendCase{"NewerEntries",
-                   {{Jan(10), "ten"}, {Jan(11), "eleven"}},
-                   {{Jan(12), "twelve"}, {Jan(20), "twenty"}},
-                   2016,
-                   true,
-                   {Jan(10) + "ten", Jan(11) + "eleven", Jan(12) + "twelve", Jan(20) + "twenty"},
-                   {}},
-        AppendCase{"IntoADiaryWithoutEntries",
-                   {},
-                   {{Jan(1), "one"}, {Jan(2), "two"}},
-                   2016,
-                   true,
-                   {Jan(1) + "one", Jan(2) + "two"},
-                   {}},
-        AppendCase{"ANewerEntryTooLongIsLost",
-                   {{Jan(10), "ten"}},
-                   {{Jan(11), std::string(2100, 'x')}, {Jan(12), "twelve"}},
-                   RecordLength(300),
-                   true,
-                   {Jan(10) + "ten", Jan(12) + "twelve"},
-                   {Jan(11)}},
-        AppendCase{"EveryNewerEntryLost",
-                   {{Jan(10), "ten"}},
-                   {{Jan(11), std::string(2100, 'x')}},
-                   RecordLength(300),
-                   true,
-                   {Jan(10) + "ten"},
-                   {Jan(11)}},
-        AppendCase{"AnEntryBeforeTheLastIsMerged",
-                   {{Jan(10), "ten"}, {Jan(20), "twenty"}},
-                   {{Jan(15), "fifteen"}, {Jan(25), "twenty-five"}},
-                   2016,
-                   false,
-                   {Jan(10) + "ten", Jan(15) + "fifteen", Jan(20) + "twenty", Jan(25) + "twenty-five"},
-                   {}},
-        AppendCase{"NewerButOutOfOrderIsMerged",
-                   {{Jan(10), "ten"}},
-                   {{Jan(20), "twenty"}, {Jan(15), "fifteen"}},
-                   2016,
-                   false,
-                   {Jan(10) + "ten", Jan(20) + "twenty", Jan(15) + "fifteen"},
-                   {}}),
-    ::qb::test::RowName());
+INSTANTIATE_TEST_SUITE_P(Cases, ImportAppend,
+                         ::testing::Values(AppendCase{"NewerEntries",
+                                                      {{Jan(10), "ten"}, {Jan(11), "eleven"}},
+                                                      {{Jan(12), "twelve"}, {Jan(20), "twenty"}},
+                                                      2016,
+                                                      true,
+                                                      {Jan(10) + "ten", Jan(11) + "eleven",
+                                                       Jan(12) + "twelve", Jan(20) + "twenty"},
+                                                      {}},
+                                           AppendCase{"IntoADiaryWithoutEntries",
+                                                      {},
+                                                      {{Jan(1), "one"}, {Jan(2), "two"}},
+                                                      2016,
+                                                      true,
+                                                      {Jan(1) + "one", Jan(2) + "two"},
+                                                      {}},
+                                           AppendCase{
+                                               "ANewerEntryTooLongIsLost",
+                                               {{Jan(10), "ten"}},
+                                               {{Jan(11), std::string(2100, 'x')}, {Jan(12), "twelve"}},
+                                               RecordLength(300),
+                                               true,
+                                               {Jan(10) + "ten", Jan(12) + "twelve"},
+                                               {Jan(11)}},
+                                           AppendCase{"EveryNewerEntryLost",
+                                                      {{Jan(10), "ten"}},
+                                                      {{Jan(11), std::string(2100, 'x')}},
+                                                      RecordLength(300),
+                                                      true,
+                                                      {Jan(10) + "ten"},
+                                                      {Jan(11)}},
+                                           AppendCase{"AnEntryBeforeTheLastIsMerged",
+                                                      {{Jan(10), "ten"}, {Jan(20), "twenty"}},
+                                                      {{Jan(15), "fifteen"}, {Jan(25), "twenty-five"}},
+                                                      2016,
+                                                      false,
+                                                      {Jan(10) + "ten", Jan(15) + "fifteen",
+                                                       Jan(20) + "twenty", Jan(25) + "twenty-five"},
+                                                      {}},
+                                           AppendCase{"NewerAfterASameDayIsMerged",
+                                                      {{Jan(10), "ten"}},
+                                                      {{Jan(10), "again"}, {Jan(15), "fifteen"}},
+                                                      2016,
+                                                      false,
+                                                      {Jan(10) + "ten\r\n\r\nagain", Jan(15) + "fifteen"},
+                                                      {}}),
+                         ::qb::test::RowName());
+
+TEST_F(MergeTest, NewerEntriesOutOfOrderAreRefusedAsTheMergeRefusesThemWithTheDiaryAsItWas) {
+  Diary({{Jan(10), "ten"}});
+  Transfer({{Jan(20), "twenty"}, {Jan(15), "fifteen"}});
+  const std::string before = fx.bytes();
+  EXPECT_EQ(Merge().code(), kNotADate);
+  EXPECT_EQ(fx.bytes(), before);
+  EXPECT_FALSE(Exists(merge));
+}
+
+TEST_F(MergeTest, NewerEntriesPast9999AreRefusedAsTooMany) {
+  Entries diary, transfer;
+  Date d{1970, 1, 1};
+  for (int i = 0; i < 9998; ++i, d = NextDay(d)) diary.push_back({FormatDiaryDate(d), "x"});
+  for (int i = 0; i < 2; ++i, d = NextDay(d)) transfer.push_back({FormatDiaryDate(d), "y"});
+  Diary(diary, 100);
+  Transfer(transfer, 816);
+  const std::string before = fx.bytes();
+  EXPECT_EQ(Merge().code(), kTooManyEntries);
+  EXPECT_EQ(fx.bytes(), before);
+}
+
+TEST_F(MergeTest, NewRecordsThatCannotBeMadeDurableAreCutOffAgain) {
+  Diary({{Jan(10), "ten"}});
+  Transfer({{Jan(11), "eleven"}, {Jan(12), "twelve"}});
+  const std::string before = fx.bytes();
+  for (int fail : {1, 2}) {
+    SCOPED_TRACE(fail == 1 ? "the records' write" : "their sync");
+    WriteFile(fx.path(), before);
+    fx.env.Reset();
+    if (fail == 1) fx.env.FailNthWrite(1, err::kDiskFull);
+    if (fail == 2) fx.env.FailNthSync(1);
+    EXPECT_EQ(Merge().code(), fail == 1 ? err::kDiskFull : err::kDeviceIO);
+    EXPECT_EQ(fx.bytes(), before) << "the file is as it was, whole records only";
+  }
+}
 
 TEST_F(MergeTest, AppendedRecordsAreSyncedBeforeTheHeaderCountsThem) {
   Diary({{Jan(10), "ten"}});

@@ -11,12 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "support/qt_fonts.h"
+#include "ui/colours.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("LC_ALL", "C.UTF-8", 1);
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setPalette(qb::ReadablePalette(QApplication::palette()));
   QApplication::setFont(qb::test::DesignFont());
   ::testing::InitGoogleTest(&argc, argv);
   int rc = RUN_ALL_TESTS();

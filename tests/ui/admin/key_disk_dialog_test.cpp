@@ -68,7 +68,7 @@ TEST_F(KeyDiskDialogTest, OpensOnDriveAWithMakeDiskFocused) {
   EXPECT_EQ(find<QLabel>("lblKeyInstr2")->text(),
             "Please insert a blank, formatted disk into drive A: or B: then click 'Make Disk' or click "
             "'Cancel' below to exit this procedure.");
-  EXPECT_EQ(find<QLabel>("lblKeyDrive")->text(), "Drive:");
+  EXPECT_EQ(find<QLabel>("lblKeyDrive")->text(), "&Drive:");
   EXPECT_EQ(find<QLabel>("lblKeyCancel")->text(), "Click 'Cancel' to exit this procedure -->");
   auto* combo = find<QComboBox>("cboKeyDiskDrive");
   ASSERT_EQ(combo->count(), 2);
@@ -233,6 +233,10 @@ TEST_F(KeyDiskDialogTest, KeysPressTheButtons) {
   EXPECT_FALSE(isOpen()) << "Alt+M is &Make Disk";
 
   openDialog();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(focusName(), "cboKeyDiskDrive") << "Alt+D is the label's &Drive";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(find<QComboBox>("cboKeyDiskDrive")->currentText().toStdString(), "B");
   mnemonic(Qt::Key_C);
   EXPECT_FALSE(isOpen()) << "Alt+C is &Cancel";
   EXPECT_TRUE(names(floppyA).empty());
