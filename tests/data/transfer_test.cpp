@@ -15,6 +15,7 @@
 #include "data/reconfigure.h"
 #include "data/registry.h"
 #include "data/replacement.h"
+#include "data/text_export.h"
 #include "data/transfer_file.h"
 #include "data_fixture.h"
 #include "platform/message_service.h"
@@ -237,6 +238,48 @@ TEST_F(ExportTest, ADamagedRecordBeforeFromIsNotReadButOneInsideTheRangeIsReport
   std::remove(transfer.c_str());
   EXPECT_EQ(Export(Date{1996, 12, 22}, Date{1996, 12, 31}).code(), kNotADate);
   EXPECT_FALSE(Exists(transfer));
+}
+
+// Saving as text walks the same range: the jump to From, one buffered read
+// of the range, a damaged record before it unread and one inside reported,
+// and no document left for a pass that failed.
+TEST_F(ExportTest, SavingAsTextJumpsToFromAndReportsOnlyADamagedRecordOfTheRange) {
+  Write(DailyYear(), 100);
+  const std::string document = fx.dir.file("year.txt");
+  struct Range {
+    Date from, to;
+    int saved;
+  };
+  for (const Range& r : {Range{{1996, 12, 22}, {1996, 12, 31}, 10}, Range{{1995, 1, 1}, {1996, 1, 3}, 3},
+                         Range{{1997, 1, 1}, {1997, 2, 1}, 0}}) {
+    CountingEnv env;
+    int saved = -1;
+    ASSERT_TRUE(SaveEntriesAsText(env, source, r.from, r.to, ExportFormat::kText, document, &saved).ok());
+    EXPECT_EQ(saved, r.saved) << FormatDiaryDate(r.from);
+    EXPECT_LE(env.reads, 12 + 2) << FormatDiaryDate(r.from);
+  }
+  std::string bytes = ReadFile(fx.path());
+  auto damage = [&](int record) {
+    std::string stored;
+    ASSERT_TRUE(EncodeRecord(kTestKey, "no date at all here", 816, &stored).ok());
+    bytes.replace(static_cast<size_t>((record - 1) * 816), 816, RawRecord(816, stored));
+    WriteFile(fx.path(), bytes);
+  };
+  damage(3);  // 01-02-1996, long before the range
+  std::remove(document.c_str());
+  int saved = 0;
+  EXPECT_TRUE(
+      SaveEntriesAsText(fx.env, source, {1996, 12, 22}, {1996, 12, 31}, ExportFormat::kText, document, &saved)
+          .ok());
+  EXPECT_EQ(saved, 10);
+  damage(360);  // 12-24-1996, inside it
+  std::remove(document.c_str());
+  EXPECT_EQ(
+      SaveEntriesAsText(fx.env, source, {1996, 12, 22}, {1996, 12, 31}, ExportFormat::kText, document, &saved)
+          .code(),
+      kNotADate);
+  EXPECT_FALSE(Exists(document));
+  EXPECT_FALSE(Exists(TextSavePartPath(document)));
 }
 
 // ---- The transfer header, outside input ----
