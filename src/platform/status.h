@@ -11,7 +11,6 @@ namespace qb {
 
 namespace err {
 inline constexpr int kIllegalShift = 5;  // a character the key cannot shift
-inline constexpr int kNotADate = 13;     // "type mismatch": a record's first ten characters are no date
 inline constexpr int kBadFileName = 52;
 inline constexpr int kFileNotFound = 53;
 inline constexpr int kFileAlreadyOpen = 55;
