@@ -22,6 +22,7 @@ namespace {
 using ::qb::test::PrintTo;
 
 using test::Exists;
+using test::kStepControls;
 using test::NewFileFixture;
 namespace m = newfilemsg;
 
@@ -158,8 +159,7 @@ TEST_F(WizardOpening, TabsThroughTheFieldsThenTheButtons) {
 
 TEST_F(WizardOpening, FileNameIsUpperCasedAsItIsTyped) {
   openWizard();
-  type("Ann Lee");
-  enter();
+  walkToStep(2);
   type("ab1c.qbj");
   EXPECT_EQ(text("txtUserFileName"), "AB1C.QBJ");
 }
@@ -227,15 +227,10 @@ TEST_F(WizardKeys, EnterInTheSecondPasswordBeforeANameGoesToCancel) {
 TEST_F(WizardKeys, EnterMovesThroughEveryStepAndIsSwallowed) {
   openWizard();
   type("Ann Lee");
-  const std::pair<const char*, int> steps[] = {{"txtUserFileName", 2},
-                                               {"txtMaxWords", 3},
-                                               {"txtPassword", 4},
-                                               {"txtPasswordAgain", 5},
-                                               {"cmdNewFileOK", 6}};
-  for (const auto& [name, indicator] : steps) {
+  for (int step = 2; step <= 6; ++step) {
     enter();
-    EXPECT_EQ(focusName(), name);
-    EXPECT_EQ(shownIndicators(), std::vector<int>{indicator}) << name;
+    EXPECT_EQ(focusName(), kStepControls[step - 1]);
+    EXPECT_EQ(shownIndicators(), std::vector<int>{step}) << step;
     EXPECT_TRUE(dialog->isVisible());
   }
   EXPECT_FALSE(Exists(fx.dir.file("ANNLEE.QBJ")));
@@ -263,10 +258,11 @@ TEST_P(LeavingStep1, EnablesCreateNewAndReinstateOnceANameIsThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, LeavingStep1,
-                         ::testing::Values(LeaveNameRow{"empty", "", false},
-                                           LeaveNameRow{"spaces", "   ", false},
-                                           LeaveNameRow{"one_letter", "x", true},
-                                           LeaveNameRow{"a_name", "Ann Lee", true}),
+                         ::testing::Values(LeaveNameRow{.label = "empty", .name = "", .enabled = false},
+                                           LeaveNameRow{.label = "spaces", .name = "   ", .enabled = false},
+                                           LeaveNameRow{.label = "one_letter", .name = "x", .enabled = true},
+                                           LeaveNameRow{
+                                               .label = "a_name", .name = "Ann Lee", .enabled = true}),
                          ::qb::test::RowName());
 
 // ---------------------------------------------------------------------------
@@ -293,19 +289,30 @@ TEST_P(RefusedName, SendsTheFocusBackToTheName) {
   EXPECT_EQ(text("txtUserFileName"), ".QBJ");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, RefusedName,
-    ::testing::Values(
-        RefusedNameRow{"two_letters", "bo", false, {{m::EnterName(), Answer::Ok}}},
-        RefusedNameRow{"two_letters_in_spaces", "  bo  ", false, {{m::EnterName(), Answer::Ok}}},
-        RefusedNameRow{
-            "registered_in_other_case", "JOHN smith", true, {{m::NameAlreadyExists(), Answer::Ok}}},
-        RefusedNameRow{"tidied_into_a_registered_one",
-                       "john  smith",
-                       true,
-                       {{m::NameChanged("John Smith"), Answer::Yes}, {m::NameAlreadyExists(), Answer::Ok}}},
-        RefusedNameRow{"digits_only", "123", false, {{m::PeculiarName(), Answer::Ok}}}),
-    ::qb::test::RowName());
+INSTANTIATE_TEST_SUITE_P(Names, RefusedName,
+                         ::testing::Values(RefusedNameRow{.label = "two_letters",
+                                                          .typed = "bo",
+                                                          .registered = false,
+                                                          .boxes = {{m::EnterName(), Answer::Ok}}},
+                                           RefusedNameRow{.label = "two_letters_in_spaces",
+                                                          .typed = "  bo  ",
+                                                          .registered = false,
+                                                          .boxes = {{m::EnterName(), Answer::Ok}}},
+                                           RefusedNameRow{.label = "registered_in_other_case",
+                                                          .typed = "JOHN smith",
+                                                          .registered = true,
+                                                          .boxes = {{m::NameAlreadyExists(), Answer::Ok}}},
+                                           RefusedNameRow{
+                                               .label = "tidied_into_a_registered_one",
+                                               .typed = "john  smith",
+                                               .registered = true,
+                                               .boxes = {{m::NameChanged("John Smith"), Answer::Yes},
+                                                         {m::NameAlreadyExists(), Answer::Ok}}},
+                                           RefusedNameRow{.label = "digits_only",
+                                                          .typed = "123",
+                                                          .registered = false,
+                                                          .boxes = {{m::PeculiarName(), Answer::Ok}}}),
+                         ::qb::test::RowName());
 
 TEST_F(WizardName, ThreeLettersAreEnoughAndAreTidied) {
   openWizard();
@@ -374,9 +381,7 @@ class WizardWords : public NewFileFixture, public ::testing::WithParamInterface<
 
 TEST_P(WizardWords, AreCheckedOnTheWayIntoThePassword) {
   openWizard();
-  type("Ann Lee");
-  enter();
-  enter();
+  walkToStep(3);
   type(GetParam().typed);
   if (!GetParam().accepted) fx.messages.expect(m::MaximumNumberOfWords());
   enter();
@@ -385,9 +390,12 @@ TEST_P(WizardWords, AreCheckedOnTheWayIntoThePassword) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, WizardWords,
-                         ::testing::Values(WordsRow{"99", false}, WordsRow{"1876", false},
-                                           WordsRow{"abc", false}, WordsRow{"", false}, WordsRow{"100", true},
-                                           WordsRow{"1875", true}),
+                         ::testing::Values(WordsRow{.typed = "99", .accepted = false},
+                                           WordsRow{.typed = "1876", .accepted = false},
+                                           WordsRow{.typed = "abc", .accepted = false},
+                                           WordsRow{.typed = "", .accepted = false},
+                                           WordsRow{.typed = "100", .accepted = true},
+                                           WordsRow{.typed = "1875", .accepted = true}),
                          [](const auto& info) {
                            return std::string(info.param.typed[0] ? info.param.typed : "empty");
                          });
@@ -417,10 +425,7 @@ TEST_F(WizardPasswords, AreUpperCasedAsTheyAreLeft) {
 
 TEST_F(WizardPasswords, DifferentOnesAreEmptiedAndAskedAgain) {
   openWizard();
-  type("Ann Lee");
-  enter();
-  enter();
-  enter();
+  walkToStep(4);
   type("secret");
   enter();
   type("secrets");
@@ -434,10 +439,7 @@ TEST_F(WizardPasswords, DifferentOnesAreEmptiedAndAskedAgain) {
 
 TEST_F(WizardPasswords, ClickingCreateNewOverDifferentOnesCreatesNothing) {
   openWizard();
-  type("Ann Lee");
-  enter();
-  enter();
-  enter();
+  walkToStep(4);
   type("secret");
   enter();
   type("other");
@@ -549,11 +551,18 @@ TEST_P(CreatedPassword, IsStoredInUpperCaseInTheRowAndTheHeader) {
 // The header keeps a code without surrounding spaces; the row keeps the same.
 INSTANTIATE_TEST_SUITE_P(
     Passwords, CreatedPassword,
-    ::testing::Values(PasswordRow{"different_case", "open sesame", "OPEN Sesame", "OPEN SESAME"},
-                      PasswordRow{"none", "", "", ""},
-                      PasswordRow{"surrounding_spaces", "  open sesame ", "open sesame", "OPEN SESAME"},
-                      PasswordRow{"trailing_space", "secret ", "SECRET ", "SECRET"},
-                      PasswordRow{"spaces_only", "   ", " ", ""}),
+    ::testing::Values(
+        PasswordRow{.label = "different_case",
+                    .first = "open sesame",
+                    .second = "OPEN Sesame",
+                    .code = "OPEN SESAME"},
+        PasswordRow{.label = "none", .first = "", .second = "", .code = ""},
+        PasswordRow{.label = "surrounding_spaces",
+                    .first = "  open sesame ",
+                    .second = "open sesame",
+                    .code = "OPEN SESAME"},
+        PasswordRow{.label = "trailing_space", .first = "secret ", .second = "SECRET ", .code = "SECRET"},
+        PasswordRow{.label = "spaces_only", .first = "   ", .second = " ", .code = ""}),
     ::qb::test::RowName());
 
 TEST_F(WizardCreate, AWordsSettingOtherThanTheDefaultSetsTheRecordLength) {
@@ -590,18 +599,19 @@ TEST_P(CreateNewRefusal, LeavesTheWizardOpenAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CreateNewRefusal,
-    ::testing::Values(RefusalRow{"invalid_file_name", "1ANN.QBJ", m::InvalidFileName()},
-                      RefusalRow{"no_extension", "ann", m::InvalidFileName()},
-                      RefusalRow{"file_already_there", "THERE.QBJ", m::FileAlreadyExists()},
-                      // Two registry rows on one file would corrupt it.
-                      RefusalRow{"registered_file_missing", "GONE.QBJ", m::FileNameInUse("Gone Away")}),
+    ::testing::Values(
+        RefusalRow{.label = "invalid_file_name", .file = "1ANN.QBJ", .message = m::InvalidFileName()},
+        RefusalRow{.label = "no_extension", .file = "ann", .message = m::InvalidFileName()},
+        RefusalRow{.label = "file_already_there", .file = "THERE.QBJ", .message = m::FileAlreadyExists()},
+        // Two registry rows on one file would corrupt it.
+        RefusalRow{.label = "registered_file_missing",
+                   .file = "GONE.QBJ",
+                   .message = m::FileNameInUse("Gone Away")}),
     ::qb::test::RowName());
 
 TEST_F(WizardCreate, AWordsSettingSkippedWithTheMouseIsStillChecked) {
   openWizard();
-  type("Ann Lee");
-  enter();
-  enter();
+  walkToStep(3);
   type("5");
   fx.messages.expect(m::MaximumNumberOfWords());
   click("cmdNewFileOK");
@@ -656,11 +666,8 @@ TEST_F(WizardCreate, CancelChangesNothing) {
 
 TEST_F(WizardCreate, RunsThroughTheDialogRunner) {
   fx.runner.on("frmNewFile", [this](QDialog& dlg) {
-    auto* name = dlg.findChild<QLineEdit*>("txtEnterName");
-    name->setFocus();
-    QTest::keyClicks(name, "Ann Lee");
-    for (int i = 0; i < 5; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(focusName(), "cmdNewFileOK");
+    dlg.findChild<QLineEdit*>("txtEnterName")->setFocus();
+    walkToStep(6);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   });
   NewFileDialog wizard(fx.ctx);
@@ -741,11 +748,7 @@ TEST_F(WizardUnderRealBoxes, AStepRunsOnceThoughTheBoxTookTheFocus) {
 TEST(Screenshot, NewFile) {
   test::WindowFixture fx;
   NewFileDialog wizard(fx.ctx);
-  wizard.show();
-  wizard.activateWindow();
-  QApplication::setActiveWindow(&wizard);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
-  QApplication::processEvents();
+  ASSERT_NO_FATAL_FAILURE(test::ShowActive(wizard));
   EXPECT_TRUE(wizard.findChild<QFrame*>("shpBox1")->isVisible());
   test::SaveScreenshot(wizard, "frmNewFile");
 }
@@ -753,11 +756,7 @@ TEST(Screenshot, NewFile) {
 TEST(Screenshot, NewFileStep3) {
   test::WindowFixture fx;
   NewFileDialog wizard(fx.ctx);
-  wizard.show();
-  wizard.activateWindow();
-  QApplication::setActiveWindow(&wizard);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
-  QApplication::processEvents();
+  ASSERT_NO_FATAL_FAILURE(test::ShowActive(wizard));
   QTest::keyClicks(wizard.findChild<QLineEdit*>("txtEnterName"), "Ann Lee");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
