@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <array>
 
-#include "admin/new_file_dialog.h"
 #include "admin/diary_names.h"
+#include "admin/new_file_dialog.h"
 #include "admin/new_file_messages.h"
 #include "data/registry.h"
 #include "platform/qt/named_controls.h"
