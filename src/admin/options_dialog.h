@@ -2,7 +2,8 @@
 // frmOptions: the three program-wide settings kept in the registry file:
 // the date check at every start, the back-up at exit and the threshold of
 // the scrambling gauge. OK stores them and rewrites the registry at once;
-// there is no Cancel.
+// there is no Cancel. Below them the folders of drives A: and B:, which are
+// the user's and are remembered as each is chosen.
 
 #include <QDialog>
 
@@ -15,6 +16,7 @@ class QPushButton;
 
 namespace qb {
 
+class DriveFolderBox;
 class FocusLeaveWatcher;
 
 class OptionsDialog : public QDialog {
@@ -46,6 +48,7 @@ class OptionsDialog : public QDialog {
   QLabel* lblContOfEncryption_ = nullptr;
   QLineEdit* txtEncryption_ = nullptr;
   QLabel* lblContOfEncryption2_ = nullptr;
+  DriveFolderBox* drives_ = nullptr;
   QPushButton* cmdOptionOK_ = nullptr;
 };
 

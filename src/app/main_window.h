@@ -9,11 +9,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "app/command_table.h"
+#include "app/not_stored.h"
 #include "platform/date.h"
 #include "platform/qt/progress_gauge.h"
+#include "ui/colours.h"
 #include "ui/context.h"
 
 class QAction;
@@ -73,6 +76,14 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   // whose window is missing says it is not available.
   std::map<Command, std::function<void()>> commands;
 
+  // The line under the editor (lblNotStored): what an insertion into the
+  // entry could not bring in. Reports that follow one another with no change
+  // of the text between add up; the next change of the text, or another
+  // entry shown, clears it. The editor's own insertions come here; so may
+  // any other writer into the entry (a replaced word).
+  void ShowNotStored(const QString& left_out, int not_fitted = 0, bool pasted = false);
+  void ClearNotStored();
+
   EntryEditor* editor() const { return txtEntry_; }
   QAction* action(Command c) const;
 
@@ -115,8 +126,9 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   bool onTxtEntryKey(QKeyEvent* e);
   int wordsLeft() const;
   void fillEditor(const std::string& cp1252);
-  void paintEditor(const QColor& background);
+  void paintEditor(Shade shade);
   void keepUnstoredEdit(int count, int record, const std::string& text);
+  void showNotStoredLine();
   void forgetBookmarksOf(int record);
 
   // Buttons (main_window_moves.cpp)
@@ -152,6 +164,7 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   QLabel* lblEntry_ = nullptr;
   QLabel* lblCurrentDate_ = nullptr;
   QLabel* lblEntryMarked_ = nullptr;
+  QLabel* lblNotStored_ = nullptr;
   QLabel* lblWordsLeft_ = nullptr;
   QLabel* lblWordsLeftCounter_ = nullptr;
   QProgressBar* gauge1Bar_ = nullptr;
@@ -175,6 +188,9 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   // The entry (diary row, record number) whose edit could not be stored:
   // Buttons leaves that edit in the editor rather than the stored text.
   std::pair<int, int> unstoredEdit_{0, 0};
+  // What lblNotStored tells, and of which entry (diary row, date).
+  NotStored notStored_;
+  std::pair<int, std::string> notStoredEntry_;
 };
 
 }  // namespace qb
