@@ -189,14 +189,14 @@ TEST_F(WizardIndicators, CarryTheirColours) {
     int n;
     QColor back, fore;
   };
-  const Row rows[] = {{1, QColor("lightyellow"), Qt::black},
-                      {2, QColor("lightgreen"), Qt::black},
-                      {3, QColor("lightcyan"), Qt::black},
-                      {4, QColor("magenta"), Qt::black},
-                      {5, QColor("blue"), Qt::white},
+  const Row rows[] = {{.n = 1, .back = QColor("lightyellow"), .fore = Qt::black},
+                      {.n = 2, .back = QColor("lightgreen"), .fore = Qt::black},
+                      {.n = 3, .back = QColor("lightcyan"), .fore = Qt::black},
+                      {.n = 4, .back = QColor("magenta"), .fore = Qt::black},
+                      {.n = 5, .back = QColor("blue"), .fore = Qt::white},
                       // Black on green falls short of 4.5:1; its text is lightened just enough.
-                      {6, QColor("green"), ReadableOn(QColor("green"), Qt::black)},
-                      {7, QColor("white"), Qt::black}};
+                      {.n = 6, .back = QColor("green"), .fore = ReadableOn(QColor("green"), Qt::black)},
+                      {.n = 7, .back = QColor("white"), .fore = Qt::black}};
   for (const Row& row : rows) {
     auto* box = dialog->findChild<QFrame*>(QStringLiteral("shpBox%1").arg(row.n));
     const QString instr_name =
