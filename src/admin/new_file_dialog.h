@@ -59,6 +59,7 @@ class NewFileDialog : public QDialog {
     QLabel* instruction = nullptr;
   };
 
+  // The controls and their places (new_file_layout.cpp).
   void buildFields();
   void buildButtons();
   void buildIndicators();
@@ -86,6 +87,7 @@ class NewFileDialog : public QDialog {
   void onCmdNewFileOKClicked();
   void onCmdReinstateClicked();
   void onCmdCreateNewCancelClicked();
+  // Reinstates the file of the fields (reinstate.h) and moves the focus on.
   void Reinstate();
   bool takeRefusedClick(QPushButton* button);
 
@@ -95,7 +97,6 @@ class NewFileDialog : public QDialog {
   void ReportPasswordError();
   bool CheckCreatableFile();
   bool CheckNameAndFile();
-  void ForgetNewRow(OpenDiaryState& s);
 
   // Field texts as the program stores them.
   std::string nameText() const;

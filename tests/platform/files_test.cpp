@@ -11,6 +11,7 @@
 
 #include "platform/env.h"
 #include "platform/fault_env.h"
+#include "support/fault_files.h"
 #include "support/temp_dir.h"
 
 namespace qb {
@@ -171,6 +172,48 @@ TEST(FaultEnvCounts, FailsExactlyTheNthWrite) {
   EXPECT_TRUE(f->WriteAt(2, "c").ok());
   f.reset();
   EXPECT_EQ(ReadFile(dir.file("f")), std::string("a\0c", 3));
+}
+
+// A whole-file write goes through a temporary copy; failing "B" by name
+// fails that copy's write, once, and leaves the other files alone.
+TEST(FaultEnvByFile, FailsTheFirstOperationOfTheNamedFileOnly) {
+  using Op = FaultEnv::Operation;
+  struct Row {
+    const char* name;
+    Op::Kind kind;
+    int code;
+  } rows[] = {{.name = "write", .kind = Op::kWrite, .code = 61},
+              {.name = "sync", .kind = Op::kSync, .code = 57},
+              {.name = "rename", .kind = Op::kRename, .code = 70}};
+  for (const Row& r : rows) {
+    TempDir dir;
+    WriteFile(dir.file("B"), "old B");
+    FaultEnv env;
+    test::FailOn(env, r.kind, "B", r.code);
+    EXPECT_TRUE(WriteFileAtomically(env, dir.file("A"), "new A").ok()) << r.name;
+    EXPECT_EQ(WriteFileAtomically(env, dir.file("B"), "new B").code(), r.code) << r.name;
+    EXPECT_EQ(ReadFile(dir.file("B")), "old B") << r.name;
+    EXPECT_TRUE(WriteFileAtomically(env, dir.file("B"), "newer B").ok()) << r.name;
+    EXPECT_EQ(ReadFile(dir.file("A")), "new A") << r.name;
+    EXPECT_EQ(ReadFile(dir.file("B")), "newer B") << r.name;
+  }
+}
+
+TEST(FaultEnvByFile, ATemporaryCopyIsNamedForTheFileItReplaces) {
+  FaultEnv::Operation op{};
+  const std::pair<const char*, const char*> rows[] = {{"/d/GenInfo.qbg", "GenInfo.qbg"},
+                                                      {"/d/.GenInfo.qbg.tmp-00ff00ff00ff00ff", "GenInfo.qbg"},
+                                                      {"ANN.QBJ", "ANN.QBJ"},
+                                                      {"/d/.hidden", ".hidden"}};
+  for (const auto& [path, name] : rows) {
+    op.kind = FaultEnv::Operation::kWrite;
+    op.path = path;
+    EXPECT_EQ(test::FileOf(op), name) << path;
+  }
+  op.kind = FaultEnv::Operation::kRename;
+  op.path = "/d/.ANN.QBJ.tmp-1";
+  op.to = "/d/ANN.QBJ";
+  EXPECT_EQ(test::FileOf(op), "ANN.QBJ");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "open/open_messages.h"
 #include "open/password_dialog.h"
 #include "platform/fault_env.h"
+#include "support/fault_files.h"
 #include "support/qt_screenshot.h"
 #include "support/table_rows.h"
 #include "ui/admin/admin_fixture.h"
@@ -313,7 +314,7 @@ TEST_F(ChangePasswordTest, AFailedHeaderWriteIsReportedAndChangesNothing) {
   openDialogOn(2);
   typeInto("txtNameChange", "Robert Ray");
   typeInto("txtVerifyPass", "open sesame");
-  env.FailNthWrite(2);  // the first is the change note's
+  test::FailOn(env, FaultEnv::Operation::kWrite, "BOBRAY.QBJ");  // the header, after the change note
   fx.messages.expect(msg::DataFileFailure(err::kDeviceIO));
   click("cmdChangePassOK");
 
@@ -332,7 +333,7 @@ TEST_F(ChangePasswordTest, AFailedRegistryWritePutsTheOldHeaderBack) {
   typeInto("txtPasswordChange", "lilac");
   typeInto("txtPassAgain", "lilac");
   typeInto("txtVerifyPass", "open sesame");
-  env.FailNthRename(2, err::kPermissionDenied);  // the first is the change note's
+  test::FailOn(env, FaultEnv::Operation::kRename, "GenInfo.qbg", err::kPermissionDenied);
   fx.messages.expect(msg::RegistryNotWritable(err::kPermissionDenied));
   click("cmdChangePassOK");
 

@@ -24,6 +24,7 @@ namespace {
 using ::qb::test::PrintTo;
 
 using test::Exists;
+using test::kStepControls;
 using test::NewFileFixture;
 namespace m = newfilemsg;
 
@@ -160,8 +161,7 @@ TEST_F(WizardOpening, TabsThroughTheFieldsThenTheButtons) {
 
 TEST_F(WizardOpening, FileNameIsUpperCasedAsItIsTyped) {
   openWizard();
-  type("Ann Lee");
-  enter();
+  walkToStep(2);
   type("ab1c.qbj");
   EXPECT_EQ(text("txtUserFileName"), "AB1C.QBJ");
 }
@@ -190,14 +190,14 @@ TEST_F(WizardIndicators, CarryTheirColours) {
     int n;
     QColor back, fore;
   };
-  const Row rows[] = {{1, QColor("lightyellow"), Qt::black},
-                      {2, QColor("lightgreen"), Qt::black},
-                      {3, QColor("lightcyan"), Qt::black},
-                      {4, QColor("magenta"), Qt::black},
-                      {5, QColor("blue"), Qt::white},
+  const Row rows[] = {{.n = 1, .back = QColor("lightyellow"), .fore = Qt::black},
+                      {.n = 2, .back = QColor("lightgreen"), .fore = Qt::black},
+                      {.n = 3, .back = QColor("lightcyan"), .fore = Qt::black},
+                      {.n = 4, .back = QColor("magenta"), .fore = Qt::black},
+                      {.n = 5, .back = QColor("blue"), .fore = Qt::white},
                       // Black on green falls short of 4.5:1; its text is lightened just enough.
-                      {6, QColor("green"), ReadableOn(QColor("green"), Qt::black)},
-                      {7, QColor("white"), Qt::black}};
+                      {.n = 6, .back = QColor("green"), .fore = ReadableOn(QColor("green"), Qt::black)},
+                      {.n = 7, .back = QColor("white"), .fore = Qt::black}};
   for (const Row& row : rows) {
     auto* box = dialog->findChild<QFrame*>(QStringLiteral("shpBox%1").arg(row.n));
     const QString instr_name =
@@ -234,15 +234,10 @@ TEST_F(WizardKeys, EnterInTheSecondPasswordBeforeANameGoesToCancel) {
 TEST_F(WizardKeys, EnterMovesThroughEveryStepAndIsSwallowed) {
   openWizard();
   type("Ann Lee");
-  const std::pair<const char*, int> steps[] = {{"txtUserFileName", 2},
-                                               {"txtMaxWords", 3},
-                                               {"txtPassword", 4},
-                                               {"txtPasswordAgain", 5},
-                                               {"cmdNewFileOK", 6}};
-  for (const auto& [name, indicator] : steps) {
+  for (int step = 2; step <= 6; ++step) {
     enter();
-    EXPECT_EQ(focusName(), name);
-    EXPECT_EQ(shownIndicators(), std::vector<int>{indicator}) << name;
+    EXPECT_EQ(focusName(), kStepControls[step - 1]);
+    EXPECT_EQ(shownIndicators(), std::vector<int>{step}) << step;
     EXPECT_TRUE(dialog->isVisible());
   }
   EXPECT_FALSE(Exists(fx.dir.file("ANNLEE.QBJ")));
@@ -270,10 +265,11 @@ TEST_P(LeavingStep1, EnablesCreateNewAndReinstateOnceANameIsThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, LeavingStep1,
-                         ::testing::Values(LeaveNameRow{"empty", "", false},
-                                           LeaveNameRow{"spaces", "   ", false},
-                                           LeaveNameRow{"one_letter", "x", true},
-                                           LeaveNameRow{"a_name", "Ann Lee", true}),
+                         ::testing::Values(LeaveNameRow{.label = "empty", .name = "", .enabled = false},
+                                           LeaveNameRow{.label = "spaces", .name = "   ", .enabled = false},
+                                           LeaveNameRow{.label = "one_letter", .name = "x", .enabled = true},
+                                           LeaveNameRow{
+                                               .label = "a_name", .name = "Ann Lee", .enabled = true}),
                          ::qb::test::RowName());
 
 // ---------------------------------------------------------------------------
@@ -300,19 +296,30 @@ TEST_P(RefusedName, SendsTheFocusBackToTheName) {
   EXPECT_EQ(text("txtUserFileName"), ".QBJ");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, RefusedName,
-    ::testing::Values(
-        RefusedNameRow{"two_letters", "bo", false, {{m::EnterName(), Answer::Ok}}},
-        RefusedNameRow{"two_letters_in_spaces", "  bo  ", false, {{m::EnterName(), Answer::Ok}}},
-        RefusedNameRow{
-            "registered_in_other_case", "JOHN smith", true, {{m::NameAlreadyExists(), Answer::Ok}}},
-        RefusedNameRow{"tidied_into_a_registered_one",
-                       "john  smith",
-                       true,
-                       {{m::NameChanged("John Smith"), Answer::Yes}, {m::NameAlreadyExists(), Answer::Ok}}},
-        RefusedNameRow{"digits_only", "123", false, {{m::PeculiarName(), Answer::Ok}}}),
-    ::qb::test::RowName());
+INSTANTIATE_TEST_SUITE_P(Names, RefusedName,
+                         ::testing::Values(RefusedNameRow{.label = "two_letters",
+                                                          .typed = "bo",
+                                                          .registered = false,
+                                                          .boxes = {{m::EnterName(), Answer::Ok}}},
+                                           RefusedNameRow{.label = "two_letters_in_spaces",
+                                                          .typed = "  bo  ",
+                                                          .registered = false,
+                                                          .boxes = {{m::EnterName(), Answer::Ok}}},
+                                           RefusedNameRow{.label = "registered_in_other_case",
+                                                          .typed = "JOHN smith",
+                                                          .registered = true,
+                                                          .boxes = {{m::NameAlreadyExists(), Answer::Ok}}},
+                                           RefusedNameRow{
+                                               .label = "tidied_into_a_registered_one",
+                                               .typed = "john  smith",
+                                               .registered = true,
+                                               .boxes = {{m::NameChanged("John Smith"), Answer::Yes},
+                                                         {m::NameAlreadyExists(), Answer::Ok}}},
+                                           RefusedNameRow{.label = "digits_only",
+                                                          .typed = "123",
+                                                          .registered = false,
+                                                          .boxes = {{m::PeculiarName(), Answer::Ok}}}),
+                         ::qb::test::RowName());
 
 TEST_F(WizardName, ThreeLettersAreEnoughAndAreTidied) {
   openWizard();
@@ -381,9 +388,7 @@ class WizardWords : public NewFileFixture, public ::testing::WithParamInterface<
 
 TEST_P(WizardWords, AreCheckedOnTheWayIntoThePassword) {
   openWizard();
-  type("Ann Lee");
-  enter();
-  enter();
+  walkToStep(3);
   type(GetParam().typed);
   if (!GetParam().accepted) fx.messages.expect(m::MaximumNumberOfWords());
   enter();
@@ -392,9 +397,12 @@ TEST_P(WizardWords, AreCheckedOnTheWayIntoThePassword) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, WizardWords,
-                         ::testing::Values(WordsRow{"99", false}, WordsRow{"1876", false},
-                                           WordsRow{"abc", false}, WordsRow{"", false}, WordsRow{"100", true},
-                                           WordsRow{"1875", true}),
+                         ::testing::Values(WordsRow{.typed = "99", .accepted = false},
+                                           WordsRow{.typed = "1876", .accepted = false},
+                                           WordsRow{.typed = "abc", .accepted = false},
+                                           WordsRow{.typed = "", .accepted = false},
+                                           WordsRow{.typed = "100", .accepted = true},
+                                           WordsRow{.typed = "1875", .accepted = true}),
                          [](const auto& info) {
                            return std::string(info.param.typed[0] ? info.param.typed : "empty");
                          });
@@ -424,10 +432,7 @@ TEST_F(WizardPasswords, AreUpperCasedAsTheyAreLeft) {
 
 TEST_F(WizardPasswords, DifferentOnesAreEmptiedAndAskedAgain) {
   openWizard();
-  type("Ann Lee");
-  enter();
-  enter();
-  enter();
+  walkToStep(4);
   type("secret");
   enter();
   type("secrets");
@@ -441,10 +446,7 @@ TEST_F(WizardPasswords, DifferentOnesAreEmptiedAndAskedAgain) {
 
 TEST_F(WizardPasswords, ClickingCreateNewOverDifferentOnesCreatesNothing) {
   openWizard();
-  type("Ann Lee");
-  enter();
-  enter();
-  enter();
+  walkToStep(4);
   type("secret");
   enter();
   type("other");
@@ -556,11 +558,18 @@ TEST_P(CreatedPassword, IsStoredInUpperCaseInTheRowAndTheHeader) {
 // The header keeps a code without surrounding spaces; the row keeps the same.
 INSTANTIATE_TEST_SUITE_P(
     Passwords, CreatedPassword,
-    ::testing::Values(PasswordRow{"different_case", "open sesame", "OPEN Sesame", "OPEN SESAME"},
-                      PasswordRow{"none", "", "", ""},
-                      PasswordRow{"surrounding_spaces", "  open sesame ", "open sesame", "OPEN SESAME"},
-                      PasswordRow{"trailing_space", "secret ", "SECRET ", "SECRET"},
-                      PasswordRow{"spaces_only", "   ", " ", ""}),
+    ::testing::Values(
+        PasswordRow{.label = "different_case",
+                    .first = "open sesame",
+                    .second = "OPEN Sesame",
+                    .code = "OPEN SESAME"},
+        PasswordRow{.label = "none", .first = "", .second = "", .code = ""},
+        PasswordRow{.label = "surrounding_spaces",
+                    .first = "  open sesame ",
+                    .second = "open sesame",
+                    .code = "OPEN SESAME"},
+        PasswordRow{.label = "trailing_space", .first = "secret ", .second = "SECRET ", .code = "SECRET"},
+        PasswordRow{.label = "spaces_only", .first = "   ", .second = " ", .code = ""}),
     ::qb::test::RowName());
 
 TEST_F(WizardCreate, AWordsSettingOtherThanTheDefaultSetsTheRecordLength) {
@@ -597,18 +606,19 @@ TEST_P(CreateNewRefusal, LeavesTheWizardOpenAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CreateNewRefusal,
-    ::testing::Values(RefusalRow{"invalid_file_name", "1ANN.QBJ", m::InvalidFileName()},
-                      RefusalRow{"no_extension", "ann", m::InvalidFileName()},
-                      RefusalRow{"file_already_there", "THERE.QBJ", m::FileAlreadyExists()},
-                      // Two registry rows on one file would corrupt it.
-                      RefusalRow{"registered_file_missing", "GONE.QBJ", m::FileNameInUse("Gone Away")}),
+    ::testing::Values(
+        RefusalRow{.label = "invalid_file_name", .file = "1ANN.QBJ", .message = m::InvalidFileName()},
+        RefusalRow{.label = "no_extension", .file = "ann", .message = m::InvalidFileName()},
+        RefusalRow{.label = "file_already_there", .file = "THERE.QBJ", .message = m::FileAlreadyExists()},
+        // Two registry rows on one file would corrupt it.
+        RefusalRow{.label = "registered_file_missing",
+                   .file = "GONE.QBJ",
+                   .message = m::FileNameInUse("Gone Away")}),
     ::qb::test::RowName());
 
 TEST_F(WizardCreate, AWordsSettingSkippedWithTheMouseIsStillChecked) {
   openWizard();
-  type("Ann Lee");
-  enter();
-  enter();
+  walkToStep(3);
   type("5");
   fx.messages.expect(m::MaximumNumberOfWords());
   click("cmdNewFileOK");
@@ -663,11 +673,8 @@ TEST_F(WizardCreate, CancelChangesNothing) {
 
 TEST_F(WizardCreate, RunsThroughTheDialogRunner) {
   fx.runner.on("frmNewFile", [this](QDialog& dlg) {
-    auto* name = dlg.findChild<QLineEdit*>("txtEnterName");
-    name->setFocus();
-    QTest::keyClicks(name, "Ann Lee");
-    for (int i = 0; i < 5; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(focusName(), "cmdNewFileOK");
+    dlg.findChild<QLineEdit*>("txtEnterName")->setFocus();
+    walkToStep(6);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   });
   NewFileDialog wizard(fx.ctx);
@@ -748,11 +755,7 @@ TEST_F(WizardUnderRealBoxes, AStepRunsOnceThoughTheBoxTookTheFocus) {
 TEST(Screenshot, NewFile) {
   test::WindowFixture fx;
   NewFileDialog wizard(fx.ctx);
-  wizard.show();
-  wizard.activateWindow();
-  QApplication::setActiveWindow(&wizard);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
-  QApplication::processEvents();
+  ASSERT_NO_FATAL_FAILURE(test::ShowActive(wizard));
   EXPECT_TRUE(wizard.findChild<QFrame*>("shpBox1")->isVisible());
   test::SaveScreenshot(wizard, "frmNewFile");
 }
@@ -760,11 +763,7 @@ TEST(Screenshot, NewFile) {
 TEST(Screenshot, NewFileStep3) {
   test::WindowFixture fx;
   NewFileDialog wizard(fx.ctx);
-  wizard.show();
-  wizard.activateWindow();
-  QApplication::setActiveWindow(&wizard);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
-  QApplication::processEvents();
+  ASSERT_NO_FATAL_FAILURE(test::ShowActive(wizard));
   QTest::keyClicks(wizard.findChild<QLineEdit*>("txtEnterName"), "Ann Lee");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

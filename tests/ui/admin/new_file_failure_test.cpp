@@ -6,6 +6,7 @@
 
 #include "data/messages.h"
 #include "platform/fault_env.h"
+#include "support/fault_files.h"
 #include "support/table_rows.h"
 #include "ui/admin/new_file_fixture.h"
 
@@ -54,17 +55,18 @@ TEST_P(WizardCreateFailure, KeepsTheWizardOpenWithNothingRegisteredAndNoFileLeft
   EXPECT_TRUE(test::Exists(fx.dir.file("ANNLEE.QBJ")));
 }
 
-// The diary's file is written and renamed into place first, the registry
-// after it: the second rename is the registry's.
+using Op = FaultEnv::Operation;
+
 const CreateFailureRow kCreateFailures[] = {
     {"FullDiskOnTheHeader", [](FaultEnv& e) { e.DiskFullAfter(0); }, msg::EntryDiskFull()},
-    {"IOErrorOnTheHeader", [](FaultEnv& e) { e.FailNthWrite(1, err::kDeviceIO); },
+    {"IOErrorOnTheHeader", [](FaultEnv& e) { test::FailOn(e, Op::kWrite, "ANNLEE.QBJ", err::kDeviceIO); },
      msg::DataFileFailure(err::kDeviceIO)},
-    {"FailedSyncOfTheHeader", [](FaultEnv& e) { e.FailNthSync(1, err::kDeviceIO); },
+    {"FailedSyncOfTheHeader", [](FaultEnv& e) { test::FailOn(e, Op::kSync, "ANNLEE.QBJ", err::kDeviceIO); },
      msg::DataFileFailure(err::kDeviceIO)},
-    {"FullDiskOnTheRegistry", [](FaultEnv& e) { e.FailNthWrite(2, err::kDiskFull); },
+    {"FullDiskOnTheRegistry", [](FaultEnv& e) { test::FailOn(e, Op::kWrite, "GenInfo.qbg", err::kDiskFull); },
      msg::RegistryNotWritable(err::kDiskFull)},
-    {"FailedRenameOfTheRegistry", [](FaultEnv& e) { e.FailNthRename(2, err::kDeviceIO); },
+    {"FailedRenameOfTheRegistry",
+     [](FaultEnv& e) { test::FailOn(e, Op::kRename, "GenInfo.qbg", err::kDeviceIO); },
      msg::RegistryNotWritable(err::kDeviceIO)},
 };
 

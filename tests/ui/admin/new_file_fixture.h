@@ -27,17 +27,26 @@
 
 namespace qb::test {
 
+// Shows `wizard` as the active window, as it opens for a user.
+inline void ShowActive(QWidget& wizard) {
+  wizard.show();
+  wizard.activateWindow();
+  QApplication::setActiveWindow(&wizard);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+  QApplication::processEvents();
+}
+
+// The control that has the focus at each of the six steps.
+inline constexpr const char* kStepControls[] = {"txtEnterName", "txtUserFileName",  "txtMaxWords",
+                                                "txtPassword",  "txtPasswordAgain", "cmdNewFileOK"};
+
 class NewFileFixture : public ::testing::Test, public ShownWindowDriver {
  protected:
   void TearDown() override { dialog.reset(); }
 
   void openWizard() {
     dialog = std::make_unique<NewFileDialog>(fx.ctx);
-    dialog->show();
-    dialog->activateWindow();
-    QApplication::setActiveWindow(dialog.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-    QApplication::processEvents();
+    ShowActive(*dialog);
   }
 
   // Moves the focus the way a mouse click into the control does.
@@ -77,6 +86,14 @@ class NewFileFixture : public ::testing::Test, public ShownWindowDriver {
     for (int n = 1; n <= 7; ++n)
       if (indicatorShown(n)) out.push_back(n);
     return out;
+  }
+
+  // `name` typed at step 1, then Enter through the steps, each taken as it
+  // stands, until step `n` (2 to 6) has the focus.
+  void walkToStep(int n, const std::string& name = "Ann Lee") {
+    type(name);
+    for (int step = 1; step < n; ++step) enter();
+    ASSERT_EQ(focusName(), kStepControls[n - 1]);
   }
 
   // Name typed, then Enter through every field to the buttons. A file name,

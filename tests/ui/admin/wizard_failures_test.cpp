@@ -5,6 +5,7 @@
 #include "data/entries.h"
 #include "data/messages.h"
 #include "platform/fault_env.h"
+#include "support/fault_files.h"
 #include "support/table_rows.h"
 #include "ui/admin/new_file_fixture.h"
 
@@ -103,16 +104,18 @@ TEST_P(CreateNewWriteFault, RegistersNothingAndKeepsTheFields) {
   EXPECT_TRUE(Env::Default()->FileExists(fx.dir.file("ANNLEE.QBJ")));
 }
 
+using Op = FaultEnv::Operation;
+
 const WriteFault kCreateFaults[] = {
-    {"TheDiaryFileCannotBeWritten", [](FaultEnv& e) { e.FailNthWrite(1); },
+    {"TheDiaryFileCannotBeWritten", [](FaultEnv& e) { test::FailOn(e, Op::kWrite, "ANNLEE.QBJ"); },
      [] { return msg::DataFileFailure(err::kDeviceIO); }},
-    {"TheDiaryFileCannotBeSynced", [](FaultEnv& e) { e.FailNthSync(1); },
+    {"TheDiaryFileCannotBeSynced", [](FaultEnv& e) { test::FailOn(e, Op::kSync, "ANNLEE.QBJ"); },
      [] { return msg::DataFileFailure(err::kDeviceIO); }},
-    // The new file takes its name (the first rename) before the registry
-    // names it (the second).
-    {"TheDiaryFileCannotTakeItsName", [](FaultEnv& e) { e.FailNthRename(1); },
+    // The new file is written under a temporary name and takes its own
+    // before the registry names it.
+    {"TheDiaryFileCannotTakeItsName", [](FaultEnv& e) { test::FailOn(e, Op::kRename, "ANNLEE.QBJ"); },
      [] { return msg::DataFileFailure(err::kDeviceIO); }},
-    {"TheRegistryCannotBeReplaced", [](FaultEnv& e) { e.FailNthRename(2); },
+    {"TheRegistryCannotBeReplaced", [](FaultEnv& e) { test::FailOn(e, Op::kRename, "GenInfo.qbg"); },
      [] { return msg::RegistryNotWritable(err::kDeviceIO); }},
 };
 
@@ -142,10 +145,11 @@ TEST_P(ReinstateFault, ShowsTheFailureAndNoSuccess) {
 }
 
 const WriteFault kReinstateFaults[] = {
-    // The header check opens the file first, reading the entry second.
-    {"TheEntryCannotBeRead", [](FaultEnv& e) { e.FailNthOpen(2); },
+    // Record 2, past the header record of 2016 bytes (250 words), holds the entry.
+    {"TheEntryCannotBeRead",
+     [](FaultEnv& e) { test::FailOn(e, Op::kRead, "ANNLEE.QBJ", err::kDeviceIO, RecordLength(250)); },
      [] { return msg::DataFileFailure(err::kDeviceIO); }},
-    {"TheRegistryCannotBeReplaced", [](FaultEnv& e) { e.FailNthRename(1); },
+    {"TheRegistryCannotBeReplaced", [](FaultEnv& e) { test::FailOn(e, Op::kRename, "GenInfo.qbg"); },
      [] { return msg::RegistryNotWritable(err::kDeviceIO); }},
 };
 

@@ -6,19 +6,21 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "support/qt_fake_main.h"
 #include "support/qt_fixture.h"
 #include "support/qt_screenshot.h"
+#include "support/table_rows.h"
 
 namespace qb {
 namespace {
 
 using test::child;
-
-using FakeMain = test::FakeMainWindow;
+using test::PrintTo;
 
 void AddDiaries(test::WindowFixture& f, int n) {
   for (int i = 0; i < n; ++i)
@@ -31,20 +33,46 @@ void Click(QDialog& d, const char* button) {
   QTest::mouseClick(b, Qt::LeftButton);
 }
 
-TEST(AboutDialog, ShowsTheProgramsNameVersionAndIcon) {
+// An installation with a main window behind the box, the box made on it,
+// and what its "&Info" handler saw.
+class AboutBox : public ::testing::Test {
+ protected:
+  void withMainWindow() { f.ctx.main = &main; }
+  AboutDialog& box() {
+    if (!dlg) {
+      dlg = std::make_unique<AboutDialog>(f.ctx);
+      dlg->onInfo = [this] {
+        ++infoCalls;
+        openAtInfo = dlg->isVisible();
+      };
+    }
+    return *dlg;
+  }
+  // Opens the box through the dialog runner; `drive` is what the user does in it.
+  int run(std::function<void(QDialog&)> drive) {
+    f.runner.on(QStringLiteral("frmAbout"), std::move(drive));
+    return f.ctx.runner.run(box());
+  }
+
   test::WindowFixture f;
-  AboutDialog dlg(f.ctx);
-  EXPECT_EQ(dlg.objectName(), QStringLiteral("frmAbout"));
-  EXPECT_EQ(dlg.windowTitle(), QStringLiteral("About Quillbook"));
-  EXPECT_EQ(child<QLabel>(dlg, "lblAboutTitle")->text(), QStringLiteral("Quillbook"));
-  EXPECT_EQ(child<QLabel>(dlg, "lblAboutVersion")->text(), QStringLiteral("Version " QB_EXPECTED_VERSION));
-  EXPECT_EQ(child<QPushButton>(dlg, "cmdAboutOK")->text(), QStringLiteral("&OK"));
-  EXPECT_EQ(child<QPushButton>(dlg, "cmdAboutInfo")->text(), QStringLiteral("&Info"));
-  EXPECT_FALSE(child<QLabel>(dlg, "picAbout")->pixmap().isNull());
-  EXPECT_FALSE(dlg.windowIcon().isNull());
+  test::FakeMainWindow main;
+  std::unique_ptr<AboutDialog> dlg;
+  int infoCalls = 0;
+  bool openAtInfo = false;
+};
+
+TEST_F(AboutBox, ShowsTheProgramsNameVersionAndIcon) {
+  EXPECT_EQ(box().objectName(), QStringLiteral("frmAbout"));
+  EXPECT_EQ(box().windowTitle(), QStringLiteral("About Quillbook"));
+  EXPECT_EQ(child<QLabel>(box(), "lblAboutTitle")->text(), QStringLiteral("Quillbook"));
+  EXPECT_EQ(child<QLabel>(box(), "lblAboutVersion")->text(), QStringLiteral("Version " QB_EXPECTED_VERSION));
+  EXPECT_EQ(child<QPushButton>(box(), "cmdAboutOK")->text(), QStringLiteral("&OK"));
+  EXPECT_EQ(child<QPushButton>(box(), "cmdAboutInfo")->text(), QStringLiteral("&Info"));
+  EXPECT_FALSE(child<QLabel>(box(), "picAbout")->pixmap().isNull());
+  EXPECT_FALSE(box().windowIcon().isNull());
 }
 
-TEST(AboutDialog, TheIconIsDrawnAtTheSizeAskedFor) {
+TEST(AboutIcon, TheIconIsDrawnAtTheSizeAskedFor) {
   for (int size : {16, 32, 64, 128}) {
     const QImage img = QuillbookPixmap(size).toImage();
     EXPECT_EQ(img.size(), QSize(size, size));
@@ -53,7 +81,7 @@ TEST(AboutDialog, TheIconIsDrawnAtTheSizeAskedFor) {
   }
 }
 
-TEST(AboutDialog, TheWindowIconIsTheSameDrawingAtEverySizeAFrameAsksFor) {
+TEST(AboutIcon, TheWindowIconIsTheSameDrawingAtEverySizeAFrameAsksFor) {
   const QIcon icon = QuillbookIcon();
   EXPECT_EQ(icon.availableSizes(),
             (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
@@ -65,115 +93,108 @@ TEST(AboutDialog, TheWindowIconIsTheSameDrawingAtEverySizeAFrameAsksFor) {
 }
 
 struct InfoRow {
+  const char* name;
   int diaries;
   bool enabled;
 };
 
-class AboutInfoButton : public ::testing::TestWithParam<InfoRow> {};
+class AboutInfoButton : public AboutBox, public ::testing::WithParamInterface<InfoRow> {};
 
 TEST_P(AboutInfoButton, IsEnabledOnlyWhenThereIsADiary) {
-  test::WindowFixture f;
   AddDiaries(f, GetParam().diaries);
-  AboutDialog dlg(f.ctx);
-  EXPECT_EQ(child<QPushButton>(dlg, "cmdAboutInfo")->isEnabled(), GetParam().enabled);
+  EXPECT_EQ(child<QPushButton>(box(), "cmdAboutInfo")->isEnabled(), GetParam().enabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(AboutDialog, AboutInfoButton,
-                         ::testing::Values(InfoRow{0, false}, InfoRow{1, true}, InfoRow{10, true}),
-                         [](const ::testing::TestParamInfo<InfoRow>& p) {
-                           return std::to_string(p.param.diaries) + "Diaries";
-                         });
+                         ::testing::Values(InfoRow{.name = "0Diaries", .diaries = 0, .enabled = false},
+                                           InfoRow{.name = "1Diaries", .diaries = 1, .enabled = true},
+                                           InfoRow{.name = "10Diaries", .diaries = 10, .enabled = true}),
+                         test::RowName());
 
-TEST(AboutDialog, InfoClosesTheBoxAndThenCallsOnInfo) {
-  test::WindowFixture f;
-  FakeMain main;
-  f.ctx.main = &main;
-  AddDiaries(f, 1);
-  int calls = 0;
-  bool boxWasOpen = true;
-  AboutDialog dlg(f.ctx);
-  dlg.onInfo = [&] {
-    ++calls;
-    boxWasOpen = dlg.isVisible();
-  };
-  f.runner.on(QStringLiteral("frmAbout"), [](QDialog& d) { Click(d, "cmdAboutInfo"); });
+// The ways out of the box: the box is closed before "&Info" runs, and only
+// "&OK" repaints the main window.
+struct LeavingRow {
+  const char* name;
+  int diaries;
+  bool mainWindow;
+  void (*drive)(QDialog&);
+  int result;
+  int infoCalls;
+  int repaints;
+};
 
-  EXPECT_EQ(f.ctx.runner.run(dlg), AboutDialog::kInfoChosen);
-  EXPECT_EQ(calls, 1);
-  EXPECT_FALSE(boxWasOpen);
-  EXPECT_EQ(main.repaints, 0);
+class AboutBoxLeaving : public AboutBox, public ::testing::WithParamInterface<LeavingRow> {};
+
+TEST_P(AboutBoxLeaving, ClosesTheBoxAndDoesWhatItsButtonSays) {
+  const LeavingRow& r = GetParam();
+  if (r.mainWindow) withMainWindow();
+  AddDiaries(f, r.diaries);
+  EXPECT_EQ(run(r.drive), r.result);
+  EXPECT_FALSE(box().isVisible());
+  EXPECT_EQ(infoCalls, r.infoCalls);
+  EXPECT_FALSE(openAtInfo);
+  EXPECT_EQ(main.repaints, r.repaints);
   EXPECT_EQ(f.runner.opened(), QStringList{QStringLiteral("frmAbout")});
 }
 
-TEST(AboutDialog, OkClosesTheBoxAndRepaintsTheMainWindow) {
-  test::WindowFixture f;
-  FakeMain main;
-  f.ctx.main = &main;
-  AddDiaries(f, 1);
-  int calls = 0;
-  AboutDialog dlg(f.ctx);
-  dlg.onInfo = [&] { ++calls; };
-  f.runner.on(QStringLiteral("frmAbout"), [](QDialog& d) { Click(d, "cmdAboutOK"); });
-
-  EXPECT_EQ(f.ctx.runner.run(dlg), QDialog::Accepted);
-  EXPECT_FALSE(dlg.isVisible());
-  EXPECT_EQ(main.repaints, 1);
-  EXPECT_EQ(calls, 0);
-}
-
-TEST(AboutDialog, OkWithoutAMainWindowOnlyCloses) {
-  test::WindowFixture f;
-  AboutDialog dlg(f.ctx);
-  f.runner.on(QStringLiteral("frmAbout"), [](QDialog& d) { Click(d, "cmdAboutOK"); });
-  EXPECT_EQ(f.ctx.runner.run(dlg), QDialog::Accepted);
-  EXPECT_FALSE(dlg.isVisible());
-}
-
-TEST(AboutDialog, ADisabledInfoDoesNothing) {
-  test::WindowFixture f;
-  int calls = 0;
-  AboutDialog dlg(f.ctx);
-  dlg.onInfo = [&] { ++calls; };
-  f.runner.on(QStringLiteral("frmAbout"), [](QDialog& d) {
-    Click(d, "cmdAboutInfo");
-    EXPECT_TRUE(d.isVisible());
-    Click(d, "cmdAboutOK");
-  });
-  EXPECT_EQ(f.ctx.runner.run(dlg), QDialog::Accepted);
-  EXPECT_EQ(calls, 0);
-}
-
-TEST(AboutDialog, EnterPressesOk) {
-  test::WindowFixture f;
-  FakeMain main;
-  f.ctx.main = &main;
-  AddDiaries(f, 1);
-  AboutDialog dlg(f.ctx);
-  f.runner.on(QStringLiteral("frmAbout"), [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); });
-  EXPECT_EQ(f.ctx.runner.run(dlg), QDialog::Accepted);
-  EXPECT_EQ(main.repaints, 1);
-}
-
-// Tab to "&Info" and Enter presses it, not the default "&OK".
-TEST(AboutDialog, EnterOnAFocusedInfoPressesInfo) {
-  test::WindowFixture f;
-  FakeMain main;
-  f.ctx.main = &main;
-  AddDiaries(f, 1);
-  int calls = 0;
-  AboutDialog dlg(f.ctx);
-  dlg.onInfo = [&] { ++calls; };
-  f.runner.on(QStringLiteral("frmAbout"), [](QDialog& d) {
-    ASSERT_EQ(QApplication::focusWidget(), child<QPushButton>(d, "cmdAboutOK"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), child<QPushButton>(d, "cmdAboutInfo"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  });
-
-  EXPECT_EQ(f.ctx.runner.run(dlg), AboutDialog::kInfoChosen);
-  EXPECT_EQ(calls, 1);
-  EXPECT_EQ(main.repaints, 0);
-}
+INSTANTIATE_TEST_SUITE_P(
+    AboutDialog, AboutBoxLeaving,
+    ::testing::Values(LeavingRow{.name = "InfoClosesTheBoxAndThenCallsOnInfo",
+                                 .diaries = 1,
+                                 .mainWindow = true,
+                                 .drive = [](QDialog& d) { Click(d, "cmdAboutInfo"); },
+                                 .result = AboutDialog::kInfoChosen,
+                                 .infoCalls = 1,
+                                 .repaints = 0},
+                      LeavingRow{.name = "OkClosesTheBoxAndRepaintsTheMainWindow",
+                                 .diaries = 1,
+                                 .mainWindow = true,
+                                 .drive = [](QDialog& d) { Click(d, "cmdAboutOK"); },
+                                 .result = QDialog::Accepted,
+                                 .infoCalls = 0,
+                                 .repaints = 1},
+                      LeavingRow{.name = "OkWithoutAMainWindowOnlyCloses",
+                                 .diaries = 0,
+                                 .mainWindow = false,
+                                 .drive = [](QDialog& d) { Click(d, "cmdAboutOK"); },
+                                 .result = QDialog::Accepted,
+                                 .infoCalls = 0,
+                                 .repaints = 0},
+                      LeavingRow{.name = "ADisabledInfoDoesNothing",
+                                 .diaries = 0,
+                                 .mainWindow = false,
+                                 .drive =
+                                     [](QDialog& d) {
+                                       Click(d, "cmdAboutInfo");
+                                       EXPECT_TRUE(d.isVisible());
+                                       Click(d, "cmdAboutOK");
+                                     },
+                                 .result = QDialog::Accepted,
+                                 .infoCalls = 0,
+                                 .repaints = 0},
+                      LeavingRow{.name = "EnterPressesOk",
+                                 .diaries = 1,
+                                 .mainWindow = true,
+                                 .drive = [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); },
+                                 .result = QDialog::Accepted,
+                                 .infoCalls = 0,
+                                 .repaints = 1},
+                      // Tab to "&Info" and Enter presses it, not the default "&OK".
+                      LeavingRow{
+                          .name = "EnterOnAFocusedInfoPressesInfo",
+                          .diaries = 1,
+                          .mainWindow = true,
+                          .drive =
+                              [](QDialog& d) {
+                                ASSERT_EQ(QApplication::focusWidget(), child<QPushButton>(d, "cmdAboutOK"));
+                                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                                ASSERT_EQ(QApplication::focusWidget(), child<QPushButton>(d, "cmdAboutInfo"));
+                                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                              },
+                          .result = AboutDialog::kInfoChosen,
+                          .infoCalls = 1,
+                          .repaints = 0}),
+    test::RowName());
 
 TEST(Screenshot, frmAboutOpensWithOKFocused) {
   test::WindowFixture f;

@@ -26,25 +26,166 @@
 #include "support/qt_fixture.h"
 #include "support/qt_keys.h"
 #include "support/qt_screenshot.h"
+#include "support/table_rows.h"
 #include "ui/app/main_window_fixture.h"
 
 namespace qb::test {
 namespace {
+
+using ::qb::test::PrintTo;
 
 struct MainFixture : MainWindowFixture {
   QString counter() { return label("lblWordsLeftCounter")->text(); }
   bool white() { return editor()->palette().color(QPalette::Base) == QColor(Qt::white); }
 };
 
-TEST(MainWindow, WordsRemainingForWordsSetting250) {
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// The window on a fresh installation; most tests open Ann's diary in it.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  // Adds Ann's diary (250 words) with `entries` and opens it at today.
+  int openAnn(const Entries& entries = {}, const std::string& password = "") {
+    const int ann = f.addDiary("Ann", "ANN.QBJ", password, 250, entries);
+    f.open(ann);
+    return ann;
+  }
+  // `n` diaries of owners "Owner 0", "Owner 1", ...
+  void addOwners(int n) {
+    for (int i = 0; i < n; ++i)
+      f.addDiary("Owner " + std::to_string(i), "OWNER" + std::to_string(i) + ".QBJ");
+  }
+  // The window shown and rebuilt with no diary open.
+  void showClosed() {
+    f.window->show();
+    f.window->Buttons();
+  }
+
   MainFixture f;
-  f.open(f.addDiary("Ann", "ANN.QBJ"));
+};
+
+// ---------------------------------------------------------------------------
+// What the window shows with and without a diary.
+
+using MainWindowLook = MainWindowTest;
+
+TEST_F(MainWindowLook, NoDiaryInUse) {
+  f.addDiary("Ann", "ANN.QBJ");
+  showClosed();
+  EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Quillbook - No diary in use"));
+  EXPECT_FALSE(f.white());
+  EXPECT_EQ(f.counter(), QStringLiteral("0"));
+  EXPECT_TRUE(f.label("lblOpenDiary")->isVisible());
+  EXPECT_TRUE(f.label("picOpenDiary")->isVisible());
+  EXPECT_EQ(f.label("lblOpenDiary")->text(), QStringLiteral("<-- Click to open your diary."));
+  f.type(QStringLiteral("hello"));
+  EXPECT_EQ(f.editor()->toPlainText(), QString());
+  for (Command a : {Command::Import, Command::ChangePassword, Command::Configure, Command::RemoveDiary,
+                    Command::Font, Command::PrintEntry, Command::Export, Command::Bookmark})
+    EXPECT_FALSE(f.window->action(a)->isEnabled()) << CommandOf(a).name;
+  EXPECT_TRUE(f.window->action(Command::Open)->isEnabled());
+  for (const char* b : {"cmdGoto", "cmdPrevious", "cmdNext", "cmdSearch", "cmdHide"})
+    EXPECT_FALSE(f.button(b)->isEnabled()) << b;
+  SaveScreenshot(*f.window, QStringLiteral("frmQuillbook"));
+}
+
+TEST_F(MainWindowLook, BeforeTheLoadNothingSeemsUsable) {
+  f.window->show();
+  for (const char* b : {"cmdGoto", "cmdPrevious", "cmdNext", "cmdSearch", "cmdHide"})
+    EXPECT_FALSE(f.button(b)->isEnabled()) << b;
+  EXPECT_FALSE(f.label("lblOpenDiary")->isVisible());
+  EXPECT_FALSE(f.white());
+}
+
+TEST_F(MainWindowLook, ASingleEntryDatedTodayEnablesNoMoving) {
+  openAnn({{"03-15-1996", "Today"}});
+  EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Today"));
+  EXPECT_TRUE(f.white());
+  for (const char* b : {"cmdGoto", "cmdPrevious", "cmdNext", "cmdSearch"})
+    EXPECT_FALSE(f.button(b)->isEnabled()) << b;
+  EXPECT_TRUE(f.button("cmdHide")->isEnabled());
+}
+
+TEST_F(MainWindowLook, TheWidestBookmarkNameIsShownWhole) {
+  openAnn({{"03-14-1996", "Old"}, {"03-15-1996", "Today"}});
+  const std::string name(20, 'W');
+  ASSERT_TRUE(AddBookmark(f.state, name, 3).ok());
+  f.window->Buttons();
+  QLabel* marked = f.label("lblEntryMarked");
+  ASSERT_TRUE(marked->isVisible());
+  EXPECT_EQ(marked->text(), QString::fromStdString(name));
+  EXPECT_GE(marked->width(), marked->fontMetrics().horizontalAdvance(marked->text()));
+  EXPECT_GE(marked->x(), f.label("lblCurrentDate")->geometry().right()) << "never over the date";
+}
+
+TEST_F(MainWindowLook, TheWindowCannotBeMadeTooSmall) {
+  f.window->show();
+  f.window->resize(10, 10);
+  QApplication::processEvents();
+  EXPECT_GE(f.window->width(), f.window->minimumWidth());
+  EXPECT_GT(f.window->minimumWidth(), 0);
+}
+
+// A long pass asks for the window to be repainted at every step: it is
+// painted at once at most once a frame, and the event loop paints the latest.
+TEST_F(MainWindowLook, RepaintsWithinAFrameAreLeftToTheEventLoop) {
+  f.window->show();
+  QApplication::processEvents();
+  QTest::qWait(40);
+  struct PaintCount : QObject {
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+    int paints = 0;
+  } count;
+  f.window->centralWidget()->installEventFilter(&count);
+  f.window->repaintMain();
+  EXPECT_EQ(count.paints, 1);  // a frame since the last paint: at once
+  f.window->repaintMain();
+  f.window->repaintMain();
+  EXPECT_EQ(count.paints, 1);  // within the frame: left to the event loop
+  QApplication::processEvents();
+  EXPECT_EQ(count.paints, 2);
+  QTest::qWait(40);
+  const int before = count.paints;
+  f.window->repaintMain();
+  EXPECT_EQ(count.paints, before + 1);
+}
+
+TEST_F(MainWindowLook, ALongEntryShowsTheEncryptionGaugeUntilTheWindowIsRebuilt) {
+  const std::string text(900, 'g');
+  const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", text}});
+  f.window->show();
+  f.state.GaugeThresholdWords = 100;  // 800 characters
+  f.state.CurrentDiary = ann;
+  f.state.RecordNumber = 2;
+  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
+  auto* bar = f.window->findChild<QWidget*>(QStringLiteral("Gauge1"));
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_TRUE(f.label("lblGauge1")->isVisible());
+  EXPECT_EQ(f.label("lblGauge1")->text(), QStringLiteral("Encryption Process...please wait"));
+  EXPECT_EQ(f.services.gauge1->value(), static_cast<long>(text.size() + 10));
+  f.window->Buttons();
+  EXPECT_FALSE(bar->isVisible());
+  EXPECT_FALSE(f.label("lblGauge1")->isVisible());
+  EXPECT_TRUE(f.label("lblWordsLeft")->isVisible());
+}
+
+// ---------------------------------------------------------------------------
+// Typing and recording the entry.
+
+using MainWindowEntry = MainWindowTest;
+
+TEST_F(MainWindowEntry, WordsRemainingForWordsSetting250) {
+  openAnn();
   EXPECT_EQ(f.editor()->maxLength(), 2004);
   struct Row {
     int length;
     const char* words;
-  } rows[] = {{0, "250"},  {4, "250"},  {5, "249"},  {12, "249"},
-              {13, "248"}, {1996, "1"}, {1997, "0"}, {2004, "0"}};
+  } rows[] = {{.length = 0, .words = "250"},  {.length = 4, .words = "250"},  {.length = 5, .words = "249"},
+              {.length = 12, .words = "249"}, {.length = 13, .words = "248"}, {.length = 1996, .words = "1"},
+              {.length = 1997, .words = "0"}, {.length = 2004, .words = "0"}};
   for (const Row& r : rows) {
     f.editor()->setPlainText(QString(r.length, QChar(u'x')));
     EXPECT_EQ(f.counter(), QString::fromLatin1(r.words)) << r.length;
@@ -63,32 +204,8 @@ TEST(MainWindow, WordsRemainingForWordsSetting250) {
   EXPECT_EQ(f.editor()->storedLength(), 2004);
 }
 
-TEST(MainWindow, NoDiaryInUse) {
-  MainFixture f;
-  f.addDiary("Ann", "ANN.QBJ");
-  f.window->show();
-  f.window->Buttons();
-  EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Quillbook - No diary in use"));
-  EXPECT_FALSE(f.white());
-  EXPECT_EQ(f.counter(), QStringLiteral("0"));
-  EXPECT_TRUE(f.label("lblOpenDiary")->isVisible());
-  EXPECT_TRUE(f.label("picOpenDiary")->isVisible());
-  EXPECT_EQ(f.label("lblOpenDiary")->text(), QStringLiteral("<-- Click to open your diary."));
-  f.type(QStringLiteral("hello"));
-  EXPECT_EQ(f.editor()->toPlainText(), QString());
-  for (Command a : {Command::Import, Command::ChangePassword, Command::Configure, Command::RemoveDiary,
-                    Command::Font, Command::PrintEntry, Command::Export, Command::Bookmark})
-    EXPECT_FALSE(f.window->action(a)->isEnabled()) << CommandOf(a).name;
-  EXPECT_TRUE(f.window->action(Command::Open)->isEnabled());
-  for (const char* b : {"cmdGoto", "cmdPrevious", "cmdNext", "cmdSearch", "cmdHide"})
-    EXPECT_FALSE(f.button(b)->isEnabled()) << b;
-  SaveScreenshot(*f.window, QStringLiteral("frmQuillbook"));
-}
-
-TEST(MainWindow, TypingAndRecordingTodaysEntry) {
-  MainFixture f;
-  const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Yesterday"}});
-  f.open(ann);
+TEST_F(MainWindowEntry, TypingAndRecordingTodaysEntry) {
+  const int ann = openAnn({{"03-14-1996", "Yesterday"}});
   EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Quillbook - Ann's Diary"));
   EXPECT_TRUE(f.white());
   EXPECT_EQ(f.state.RecordNumber, 3);  // the new entry after the last one
@@ -113,11 +230,9 @@ TEST(MainWindow, TypingAndRecordingTodaysEntry) {
   SaveScreenshot(*f.window, QStringLiteral("frmQuillbook-today"));
 }
 
-TEST(MainWindow, AStoredEntryIsPermanentFromTheNextDayOn) {
-  MainFixture f;
-  const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Yesterday's words"}});
-  f.open(ann);
-  f.window->findChild<QPushButton*>(QStringLiteral("cmdPrevious"))->click();
+TEST_F(MainWindowEntry, AStoredEntryIsPermanentFromTheNextDayOn) {
+  openAnn({{"03-14-1996", "Yesterday's words"}});
+  f.button("cmdPrevious")->click();
   EXPECT_EQ(f.state.RecordNumber, 2);
   EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Yesterday's words"));
   EXPECT_FALSE(f.white());
@@ -139,44 +254,48 @@ TEST(MainWindow, AStoredEntryIsPermanentFromTheNextDayOn) {
   EXPECT_EQ(f.editor()->toPlainText(), QString());
 }
 
-TEST(MainWindow, ASingleEntryDatedTodayEnablesNoMoving) {
-  MainFixture f;
-  f.open(f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-15-1996", "Today"}}));
-  EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Today"));
-  EXPECT_TRUE(f.white());
-  for (const char* b : {"cmdGoto", "cmdPrevious", "cmdNext", "cmdSearch"})
-    EXPECT_FALSE(f.button(b)->isEnabled()) << b;
-  EXPECT_TRUE(f.button("cmdHide")->isEnabled());
+struct EraseRow {
+  const char* name;
+  Answer answer;
+  const char* shown;  // the editor's text afterwards
+  std::vector<std::string> stored;
+  int entryCount;
+};
+
+class MainWindowErasing : public MainWindowTest, public ::testing::WithParamInterface<EraseRow> {};
+
+TEST_P(MainWindowErasing, ErasingAStoredEntryAsksFirst) {
+  const EraseRow& r = GetParam();
+  const int ann = openAnn({{"03-14-1996", "Old"}, {"03-15-1996", "Today"}});
+  f.editor()->selectAll();
+  PressKey(f.editor(), Qt::Key_Delete);
+  f.type(QStringLiteral("  "));
+  f.messages.expect(msg::EntryErased(), r.answer);
+  f.window->Record();
+  EXPECT_EQ(f.editor()->toPlainText(), QString::fromLatin1(r.shown));
+  EXPECT_EQ(f.storedEntries(ann), r.stored);
+  EXPECT_EQ(f.state.EntryCount, r.entryCount);
+  EXPECT_EQ(f.state.RecordNumber, 3);
+  EXPECT_EQ(f.state.EntryModified, 0);
 }
 
-TEST(MainWindow, ErasingAStoredEntryAsksFirst) {
-  for (Answer answer : {Answer::No, Answer::Yes}) {
-    MainFixture f;
-    const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Old"}, {"03-15-1996", "Today"}});
-    f.open(ann);
-    f.editor()->selectAll();
-    PressKey(f.editor(), Qt::Key_Delete);
-    f.type(QStringLiteral("  "));
-    f.messages.expect(msg::EntryErased(), answer);
-    f.window->Record();
-    if (answer == Answer::No) {
-      EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Today"));
-      EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-14-1996Old", "03-15-1996Today"}));
-    } else {
-      EXPECT_EQ(f.state.EntryCount, 1);
-      EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-14-1996Old"}));
-      EXPECT_EQ(f.state.RecordNumber, 3);
-    }
-    EXPECT_EQ(f.state.EntryModified, 0);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(MainWindowEntry, MainWindowErasing,
+                         ::testing::Values(EraseRow{.name = "no_keeps_the_entry",
+                                                    .answer = Answer::No,
+                                                    .shown = "Today",
+                                                    .stored = {"03-14-1996Old", "03-15-1996Today"},
+                                                    .entryCount = 2},
+                                           EraseRow{.name = "yes_erases_it",
+                                                    .answer = Answer::Yes,
+                                                    .shown = "",
+                                                    .stored = {"03-14-1996Old"},
+                                                    .entryCount = 1}),
+                         RowName());
 
 // The erased entry's record becomes the next new entry's: a bookmark left
 // on it would mark the next day written.
-TEST(MainWindow, ErasingAnEntryTakesItsBookmarkWithIt) {
-  MainFixture f;
-  const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Old"}, {"03-15-1996", "Today"}});
-  f.open(ann);
+TEST_F(MainWindowEntry, ErasingAnEntryTakesItsBookmarkWithIt) {
+  openAnn({{"03-14-1996", "Old"}, {"03-15-1996", "Today"}});
   ASSERT_TRUE(AddBookmark(f.state, "Yesterday", 2).ok());
   ASSERT_TRUE(AddBookmark(f.state, "Keep", 3).ok());
   ASSERT_TRUE(WriteBookmarks(f.state, f.services).ok());
@@ -193,24 +312,8 @@ TEST(MainWindow, ErasingAnEntryTakesItsBookmarkWithIt) {
   EXPECT_EQ(BookmarkOfRecord(f.state, 3), 0) << "the next entry's record is marked by nothing";
 }
 
-TEST(MainWindow, TheWidestBookmarkNameIsShownWhole) {
-  MainFixture f;
-  const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Old"}, {"03-15-1996", "Today"}});
-  f.open(ann);
-  const std::string name(20, 'W');
-  ASSERT_TRUE(AddBookmark(f.state, name, 3).ok());
-  f.window->Buttons();
-  QLabel* marked = f.label("lblEntryMarked");
-  ASSERT_TRUE(marked->isVisible());
-  EXPECT_EQ(marked->text(), QString::fromStdString(name));
-  EXPECT_GE(marked->width(), marked->fontMetrics().horizontalAdvance(marked->text()));
-  EXPECT_GE(marked->x(), f.label("lblCurrentDate")->geometry().right()) << "never over the date";
-}
-
-TEST(MainWindow, BlankTextIsNeverStoredAndEnterInAnEmptyEditorIsIgnored) {
-  MainFixture f;
-  const int ann = f.addDiary("Ann", "ANN.QBJ");
-  f.open(ann);
+TEST_F(MainWindowEntry, BlankTextIsNeverStoredAndEnterInAnEmptyEditorIsIgnored) {
+  const int ann = openAnn();
   QTest::keyClick(f.editor(), Qt::Key_Return);
   EXPECT_EQ(f.editor()->toPlainText(), QString());
   EXPECT_EQ(f.state.EntryModified, 0);
@@ -220,25 +323,8 @@ TEST(MainWindow, BlankTextIsNeverStoredAndEnterInAnEmptyEditorIsIgnored) {
   EXPECT_EQ(f.storedEntries(ann).size(), 0u);
 }
 
-TEST(MainWindow, TextTypedBeforeMidnightIsStoredUnderItsOwnDate) {
-  MainFixture f;
-  const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Before"}});
-  f.clock.Set({{1996, 3, 15}, 23, 59, 0});
-  f.open(ann);
-  f.type(QStringLiteral("Late night"));
-  f.clock.Set({{1996, 3, 16}, 0, 1, 0});
-  f.window->Record();
-  f.window->Buttons();
-  EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-14-1996Before", "03-15-1996Late night"}));
-  EXPECT_EQ(f.state.EntryDate, "03-16-1996");
-  EXPECT_EQ(f.editor()->toPlainText(), QString());
-  EXPECT_TRUE(f.white());
-}
-
-TEST(MainWindow, TheEditorKeepsOutWhatADiaryCannotStore) {
-  MainFixture f;
-  const int ann = f.addDiary("Ann", "ANN.QBJ");
-  f.open(ann);
+TEST_F(MainWindowEntry, TheEditorKeepsOutWhatADiaryCannotStore) {
+  const int ann = openAnn();
   QApplication::clipboard()->setText(
       QStringLiteral("a\tb\x01"
                      "c\u4e00d\u20ac\r\ne"));
@@ -249,49 +335,86 @@ TEST(MainWindow, TheEditorKeepsOutWhatADiaryCannotStore) {
   EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-15-1996a bcd\x80\r\ne"}));
 }
 
-TEST(MainWindow, HideClosesTheDiaryBehindItsPassword) {
-  {
-    MainFixture f;
-    f.open(f.addDiary("Ann", "ANN.QBJ"));
-    f.button("cmdHide")->click();
-    EXPECT_EQ(f.state.CurrentDiary, 0);
-    EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Quillbook - No diary in use"));
-    EXPECT_TRUE(f.label("lblOpenDiary")->isVisible());
-  }
-  for (const char* typed : {"secret", "wrong"}) {
-    MainFixture f;
-    const int bob = f.addDiary("Bob", "BOB.QBJ", "SECRET", 250, {{"03-15-1996", "Hidden"}});
-    f.open(bob);
-    f.runner.on(QStringLiteral("frmPassword"), [&](QDialog& d) {
-      EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Quillbook - No diary in use"));
-      QTest::keyClicks(d.findChild<QWidget*>(QStringLiteral("txtPasswordEntry")), QString::fromLatin1(typed));
-      if (std::string(typed) == "wrong") f.messages.expect(openmsg::IncorrectPassword());
-      d.findChild<QPushButton*>(QStringLiteral("cmdPasswordOK"))->click();
-    });
-    f.button("cmdHide")->click();
-    if (std::string(typed) == "secret") {
-      EXPECT_EQ(f.state.CurrentDiary, bob);
-      EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Hidden"));
-    } else {
-      EXPECT_EQ(f.state.CurrentDiary, 0);
-      EXPECT_EQ(f.editor()->toPlainText(), QString());
-    }
-  }
+// ---------------------------------------------------------------------------
+// The clock against the diary.
+
+using MainWindowClock = MainWindowTest;
+
+TEST_F(MainWindowClock, TextTypedBeforeMidnightIsStoredUnderItsOwnDate) {
+  f.clock.Set({{1996, 3, 15}, 23, 59, 0});
+  const int ann = openAnn({{"03-14-1996", "Before"}});
+  f.type(QStringLiteral("Late night"));
+  f.clock.Set({{1996, 3, 16}, 0, 1, 0});
+  f.window->Record();
+  f.window->Buttons();
+  EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-14-1996Before", "03-15-1996Late night"}));
+  EXPECT_EQ(f.state.EntryDate, "03-16-1996");
+  EXPECT_EQ(f.editor()->toPlainText(), QString());
+  EXPECT_TRUE(f.white());
 }
 
-TEST(MainWindow, ALastEntryAfterTodayClosesTheDiary) {
-  MainFixture f;
-  const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-20-1996", "Future"}});
+TEST_F(MainWindowClock, ALastEntryAfterTodayClosesTheDiary) {
   f.messages.expect(msg::SystemClockFailure("03-20-1996"), Answer::No);
-  f.open(ann);
+  openAnn({{"03-20-1996", "Future"}});
   EXPECT_EQ(f.state.CurrentDiary, 0);
   EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Quillbook - No diary in use"));
 }
 
-TEST(MainWindow, OpeningAMenuRecordsThePendingEdit) {
-  MainFixture f;
-  const int ann = f.addDiary("Ann", "ANN.QBJ");
-  f.open(ann);
+// ---------------------------------------------------------------------------
+// Hide: the diary closed, and opened again behind its password.
+
+struct HideRow {
+  const char* name;
+  const char* password;
+  const char* typed;  // at the password prompt; nullptr: no prompt comes
+  bool reopened;
+};
+
+class MainWindowHide : public MainWindowTest, public ::testing::WithParamInterface<HideRow> {};
+
+TEST_P(MainWindowHide, HideClosesTheDiaryBehindItsPassword) {
+  const HideRow& r = GetParam();
+  const int bob = f.addDiary("Bob", "BOB.QBJ", r.password, 250, {{"03-15-1996", "Hidden"}});
+  f.open(bob);
+  bool prompted = false;
+  if (r.typed != nullptr)
+    f.runner.on(QStringLiteral("frmPassword"), [&](QDialog& d) {
+      prompted = true;
+      EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Quillbook - No diary in use"));
+      QTest::keyClicks(d.findChild<QWidget*>(QStringLiteral("txtPasswordEntry")),
+                       QString::fromLatin1(r.typed));
+      if (!r.reopened) f.messages.expect(openmsg::IncorrectPassword());
+      d.findChild<QPushButton*>(QStringLiteral("cmdPasswordOK"))->click();
+    });
+  f.button("cmdHide")->click();
+  EXPECT_EQ(prompted, r.typed != nullptr);
+  EXPECT_EQ(f.state.CurrentDiary, r.reopened ? bob : 0);
+  EXPECT_EQ(f.editor()->toPlainText(), r.reopened ? QStringLiteral("Hidden") : QString());
+  if (!r.reopened) {
+    EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Quillbook - No diary in use"));
+    EXPECT_TRUE(f.label("lblOpenDiary")->isVisible());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, MainWindowHide,
+    ::testing::Values(
+        HideRow{.name = "no_password_closes_it", .password = "", .typed = nullptr, .reopened = false},
+        HideRow{
+            .name = "its_password_opens_it_again", .password = "SECRET", .typed = "secret", .reopened = true},
+        HideRow{.name = "a_wrong_password_leaves_it_closed",
+                .password = "SECRET",
+                .typed = "wrong",
+                .reopened = false}),
+    RowName());
+
+// ---------------------------------------------------------------------------
+// Menus and their keys.
+
+using MainWindowMenus = MainWindowTest;
+
+TEST_F(MainWindowMenus, OpeningAMenuRecordsThePendingEdit) {
+  const int ann = openAnn();
   f.type(QStringLiteral("pending"));
   QMenu* file = f.window->findChild<QMenu*>(QStringLiteral("mnuFile"));
   emit file->aboutToShow();
@@ -300,17 +423,98 @@ TEST(MainWindow, OpeningAMenuRecordsThePendingEdit) {
   EXPECT_TRUE(f.window->action(Command::SysDate)->isEnabled());
 }
 
-TEST(MainWindow, TenDiariesAreTheMost) {
-  MainFixture f;
-  for (int i = 0; i < 10; ++i) f.addDiary("Owner " + std::to_string(i), "OWNER" + std::to_string(i) + ".QBJ");
+TEST_F(MainWindowMenus, TenDiariesAreTheMost) {
+  addOwners(10);
   f.messages.expect(msg::QuillbookFull());
   f.window->action(Command::New)->trigger();
 }
 
-TEST(MainWindow, FontCommandRewritesOnlyTheFontFields) {
-  MainFixture f;
-  const int ann = f.addDiary("Ann", "ANN.QBJ", "PW", 250, {{"03-14-1996", "Old"}});
-  f.open(ann);
+struct MenuRow {
+  const char* name;
+  int diaries, open;
+  bool openDiary, keyDisk;
+};
+
+class MainWindowMenuRows : public MainWindowTest, public ::testing::WithParamInterface<MenuRow> {};
+
+TEST_P(MainWindowMenuRows, OpenDiaryAndKeyDiskFollowTheDiaries) {
+  const MenuRow& r = GetParam();
+  addOwners(r.diaries);
+  if (r.open > 0)
+    f.open(r.open);
+  else
+    showClosed();
+  EXPECT_EQ(f.window->action(Command::Open)->isEnabled(), r.openDiary);
+  EXPECT_EQ(f.window->action(Command::CreateKey)->isEnabled(), r.keyDisk);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindowMenus, MainWindowMenuRows,
+    ::testing::Values(
+        MenuRow{.name = "no_diary_at_all", .diaries = 0, .open = 0, .openDiary = false, .keyDisk = false},
+        MenuRow{.name = "the_only_diary_open", .diaries = 1, .open = 1, .openDiary = false, .keyDisk = true},
+        MenuRow{.name = "one_diary_closed", .diaries = 1, .open = 0, .openDiary = true, .keyDisk = true},
+        MenuRow{.name = "two_diaries_one_open", .diaries = 2, .open = 1, .openDiary = true, .keyDisk = true}),
+    RowName());
+
+using MainWindowKeys = MainWindowTest;
+
+TEST_F(MainWindowKeys, AltWithALetterNeverTypesIntoTheEntry) {
+  openAnn();
+  f.type(QStringLiteral("ab"));
+  QTest::keyClick(f.editor(), Qt::Key_X, Qt::AltModifier);
+  EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("ab"));
+}
+
+TEST_F(MainWindowKeys, ACommandReachedByItsKeyStoresThePendingEntryFirst) {
+  const int ann = openAnn();
+  f.type(QStringLiteral("typed, then Ctrl+N"));
+  f.runner.on(QStringLiteral("frmNewFile"), [](QDialog& d) { d.reject(); });
+  f.window->action(Command::New)->trigger();
+  EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-15-1996typed, then Ctrl+N"}));
+  EXPECT_EQ(f.state.EntryModified, 0);
+}
+
+struct WaitingKeyRow {
+  const char* name;
+  Entries entries;
+  Qt::Key key;
+  const char* command;
+};
+
+class MainWindowWaitingKeys : public MainWindowTest, public ::testing::WithParamInterface<WaitingKeyRow> {};
+
+TEST_P(MainWindowWaitingKeys, AKeyOfACommandThatWaitsForTheEntryRecordsItAndRunsTheCommand) {
+  const WaitingKeyRow& r = GetParam();
+  const int ann = openAnn(r.entries);
+  QApplication::setActiveWindow(f.window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+  f.type(QStringLiteral("Today's words"));
+  f.messages.expect(msg::NotAvailable(r.command));
+  QTest::keyClick(f.editor(), r.key, Qt::ControlModifier);
+  EXPECT_TRUE(f.messages.done());
+  EXPECT_EQ(f.storedEntries(ann).back(), "03-15-1996Today's words");
+  EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Today's words"));
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindowKeys, MainWindowWaitingKeys,
+                         ::testing::Values(WaitingKeyRow{.name = "ctrl_b_on_a_new_days_entry",
+                                                         .entries = {{"03-14-1996", "Yesterday"}},
+                                                         .key = Qt::Key_B,
+                                                         .command = "Bookmark"},
+                                           WaitingKeyRow{.name = "ctrl_p_on_the_diarys_first_entry",
+                                                         .entries = {},
+                                                         .key = Qt::Key_P,
+                                                         .command = "Print Entry"}),
+                         RowName());
+
+// ---------------------------------------------------------------------------
+// The font of each diary.
+
+using MainWindowFont = MainWindowTest;
+
+TEST_F(MainWindowFont, FontCommandRewritesOnlyTheFontFields) {
+  const int ann = openAnn({{"03-14-1996", "Old"}}, "PW");
   const std::string before = ReadFile(f.state.DiaryPath(ann));
   f.window->chooseFont = [](const EditorFont&) { return std::nullopt; };
   f.window->action(Command::Font)->trigger();
@@ -339,164 +543,9 @@ TEST(MainWindow, FontCommandRewritesOnlyTheFontFields) {
   EXPECT_EQ(ReadFile(f.state.DiaryPath(ann)).substr(2016), before.substr(2016));
 }
 
-TEST(MainWindow, ExitStoresTheOpenDiaryAndBacksUpEveryDiary) {
-  MainFixture f;
-  const int ann = f.addDiary("Ann", "ANN.QBJ");
-  f.addDiary("Bob", "BOB.QBJ", "", 100, {{"01-01-1996", "Bob's"}});
-  f.addDiary("Cy", "CY.QBJ");
-  f.open(ann);
-  f.type(QStringLiteral("Last words"));
-  f.window->close();
-  EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-15-1996Last words"}));
-  for (const char* stem : {"ANN", "BOB", "CY"})
-    EXPECT_EQ(ReadFile(f.dir.file(std::string(stem) + ".bak")),
-              ReadFile(f.dir.file(std::string(stem) + ".QBJ")))
-        << stem;
-  OpenDiaryState reread;
-  ASSERT_TRUE(DecodeRegistry(ReadFile(f.state.RegistryPath()), &reread).ok());
-  EXPECT_EQ(reread.CurrentDiary, ann);
-}
-
-TEST(MainWindow, ExitWithoutBackUpMakesNoCopies) {
-  MainFixture f;
-  f.addDiary("Ann", "ANN.QBJ");
-  f.state.BackupOnExit = 0;
-  f.window->close();
-  EXPECT_FALSE(Exists(f.dir.file("ANN.bak")));
-  EXPECT_TRUE(Exists(f.state.RegistryPath()));
-}
-
-TEST(MainWindow, AFullDiskDuringTheBackUpKeepsEveryEarlierBackUp) {
-  MainFixture f;
-  f.addDiary("Ann", "ANN.QBJ");
-  f.addDiary("Bob", "BOB.QBJ");
-  WriteFile(f.dir.file("ANN.bak"), "earlier Ann");
-  WriteFile(f.dir.file("BOB.bak"), "earlier Bob");
-  FaultEnv faulty;
-  f.services.env = &faulty;
-  f.saveRegistry();
-  faulty.DiskFullAfter(ReadFile(f.state.RegistryPath()).size() + 10);
-  f.messages.expect(msg::BackupDiskFull());
-  f.window->close();
-  EXPECT_EQ(ReadFile(f.dir.file("ANN.bak")), "earlier Ann");
-  EXPECT_EQ(ReadFile(f.dir.file("BOB.bak")), "earlier Bob");
-}
-
-TEST(MainWindow, AMissingDiaryFileDoesNotStopTheOtherBackUps) {
-  MainFixture f;
-  f.addDiary("Ann", "ANN.QBJ");
-  f.addDiary("Bob", "BOB.QBJ");
-  std::remove(f.dir.file("ANN.QBJ").c_str());
-  f.messages.expect(msg::NoBackUp());
-  f.window->close();
-  EXPECT_FALSE(Exists(f.dir.file("ANN.bak")));
-  EXPECT_EQ(ReadFile(f.dir.file("BOB.bak")), ReadFile(f.dir.file("BOB.QBJ")));
-}
-
-TEST(MainWindow, TheWindowCannotBeMadeTooSmall) {
-  MainFixture f;
-  f.window->show();
-  f.window->resize(10, 10);
-  QApplication::processEvents();
-  EXPECT_GE(f.window->width(), f.window->minimumWidth());
-  EXPECT_GT(f.window->minimumWidth(), 0);
-}
-
-}  // namespace
-}  // namespace qb::test
-
-namespace qb::test {
-namespace {
-
-TEST(MainWindowKeys, AltWithALetterNeverTypesIntoTheEntry) {
-  MainFixture f;
-  f.open(f.addDiary("Ann", "ANN.QBJ"));
-  f.type(QStringLiteral("ab"));
-  QTest::keyClick(f.editor(), Qt::Key_X, Qt::AltModifier);
-  EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("ab"));
-}
-
-TEST(MainWindowLook, BeforeTheLoadNothingSeemsUsable) {
-  MainFixture f;
-  f.window->show();
-  for (const char* b : {"cmdGoto", "cmdPrevious", "cmdNext", "cmdSearch", "cmdHide"})
-    EXPECT_FALSE(f.button(b)->isEnabled()) << b;
-  EXPECT_FALSE(f.label("lblOpenDiary")->isVisible());
-  EXPECT_FALSE(f.white());
-}
-
-}  // namespace
-}  // namespace qb::test
-
-namespace qb::test {
-namespace {
-
-TEST(MainWindowShortcuts, ACommandReachedByItsKeyStoresThePendingEntryFirst) {
-  MainFixture f;
-  const int ann = f.addDiary("Ann", "ANN.QBJ");
-  f.open(ann);
-  f.type(QStringLiteral("typed, then Ctrl+N"));
-  f.runner.on(QStringLiteral("frmNewFile"), [](QDialog& d) { d.reject(); });
-  f.window->action(Command::New)->trigger();
-  EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-15-1996typed, then Ctrl+N"}));
-  EXPECT_EQ(f.state.EntryModified, 0);
-}
-
-TEST(MainWindowGauge, ALongEntryShowsTheEncryptionGaugeUntilTheWindowIsRebuilt) {
-  MainFixture f;
-  const std::string text(900, 'g');
-  const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", text}});
-  f.window->show();
-  f.state.GaugeThresholdWords = 100;  // 800 characters
-  f.state.CurrentDiary = ann;
-  f.state.RecordNumber = 2;
-  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
-  auto* bar = f.window->findChild<QWidget*>(QStringLiteral("Gauge1"));
-  EXPECT_TRUE(bar->isVisible());
-  EXPECT_TRUE(f.label("lblGauge1")->isVisible());
-  EXPECT_EQ(f.label("lblGauge1")->text(), QStringLiteral("Encryption Process...please wait"));
-  EXPECT_EQ(f.services.gauge1->value(), static_cast<long>(text.size() + 10));
-  f.window->Buttons();
-  EXPECT_FALSE(bar->isVisible());
-  EXPECT_FALSE(f.label("lblGauge1")->isVisible());
-  EXPECT_TRUE(f.label("lblWordsLeft")->isVisible());
-}
-
-}  // namespace
-}  // namespace qb::test
-
-namespace qb::test {
-namespace {
-
-TEST(MainWindowMenus, OpenDiaryAndKeyDiskFollowTheDiaries) {
-  struct Row {
-    const char* name;
-    int diaries, open;
-    bool openDiary, keyDisk;
-  } rows[] = {{"no diary at all", 0, 0, false, false},
-              {"the only diary open", 1, 1, false, true},
-              {"one diary, closed", 1, 0, true, true},
-              {"two diaries, one open", 2, 1, true, true}};
-  for (const Row& r : rows) {
-    MainFixture f;
-    for (int i = 0; i < r.diaries; ++i)
-      f.addDiary("Owner " + std::to_string(i), "OWNER" + std::to_string(i) + ".QBJ");
-    if (r.open > 0) {
-      f.open(r.open);
-    } else {
-      f.window->show();
-      f.window->Buttons();
-    }
-    EXPECT_EQ(f.window->action(Command::Open)->isEnabled(), r.openDiary) << r.name;
-    EXPECT_EQ(f.window->action(Command::CreateKey)->isEnabled(), r.keyDisk) << r.name;
-  }
-}
-
-TEST(MainWindowFont, EachDiaryKeepsItsOwnFont) {
-  MainFixture f;
-  const int ann = f.addDiary("Ann", "ANN.QBJ");
+TEST_F(MainWindowFont, EachDiaryKeepsItsOwnFont) {
+  const int ann = openAnn();
   const int bob = f.addDiary("Bob", "BOB.QBJ");
-  f.open(ann);
   EditorFont chosen;
   chosen.Name = "DejaVu Serif";
   chosen.Size = "14";
@@ -513,11 +562,65 @@ TEST(MainWindowFont, EachDiaryKeepsItsOwnFont) {
   EXPECT_EQ(f.editor()->font().pointSizeF(), 14.0);
 }
 
-}  // namespace
-}  // namespace qb::test
+// ---------------------------------------------------------------------------
+// The exit and its back-up copies.
 
-namespace qb::test {
-namespace {
+using MainWindowExit = MainWindowTest;
+
+TEST_F(MainWindowExit, ExitStoresTheOpenDiaryAndBacksUpEveryDiary) {
+  const int ann = f.addDiary("Ann", "ANN.QBJ");
+  f.addDiary("Bob", "BOB.QBJ", "", 100, {{"01-01-1996", "Bob's"}});
+  f.addDiary("Cy", "CY.QBJ");
+  f.open(ann);
+  f.type(QStringLiteral("Last words"));
+  f.window->close();
+  EXPECT_EQ(f.storedEntries(ann), (std::vector<std::string>{"03-15-1996Last words"}));
+  for (const char* stem : {"ANN", "BOB", "CY"})
+    EXPECT_EQ(ReadFile(f.dir.file(std::string(stem) + ".bak")),
+              ReadFile(f.dir.file(std::string(stem) + ".QBJ")))
+        << stem;
+  OpenDiaryState reread;
+  ASSERT_TRUE(DecodeRegistry(ReadFile(f.state.RegistryPath()), &reread).ok());
+  EXPECT_EQ(reread.CurrentDiary, ann);
+}
+
+TEST_F(MainWindowExit, ExitWithoutBackUpMakesNoCopies) {
+  f.addDiary("Ann", "ANN.QBJ");
+  f.state.BackupOnExit = 0;
+  f.window->close();
+  EXPECT_FALSE(Exists(f.dir.file("ANN.bak")));
+  EXPECT_TRUE(Exists(f.state.RegistryPath()));
+}
+
+TEST_F(MainWindowExit, AFullDiskDuringTheBackUpKeepsEveryEarlierBackUp) {
+  f.addDiary("Ann", "ANN.QBJ");
+  f.addDiary("Bob", "BOB.QBJ");
+  WriteFile(f.dir.file("ANN.bak"), "earlier Ann");
+  WriteFile(f.dir.file("BOB.bak"), "earlier Bob");
+  FaultEnv faulty;
+  f.services.env = &faulty;
+  f.saveRegistry();
+  faulty.DiskFullAfter(ReadFile(f.state.RegistryPath()).size() + 10);
+  f.messages.expect(msg::BackupDiskFull());
+  f.window->close();
+  EXPECT_EQ(ReadFile(f.dir.file("ANN.bak")), "earlier Ann");
+  EXPECT_EQ(ReadFile(f.dir.file("BOB.bak")), "earlier Bob");
+}
+
+TEST_F(MainWindowExit, AMissingDiaryFileDoesNotStopTheOtherBackUps) {
+  f.addDiary("Ann", "ANN.QBJ");
+  f.addDiary("Bob", "BOB.QBJ");
+  std::remove(f.dir.file("ANN.QBJ").c_str());
+  f.messages.expect(msg::NoBackUp());
+  f.window->close();
+  EXPECT_FALSE(Exists(f.dir.file("ANN.bak")));
+  EXPECT_EQ(ReadFile(f.dir.file("BOB.bak")), ReadFile(f.dir.file("BOB.QBJ")));
+}
+
+// ---------------------------------------------------------------------------
+// An entry that could not be stored stays an edit.
+
+using MainWindowRecordFailure = MainWindowTest;
 
 // A full-length entry whose last character scrambles to a space needs one
 // more byte than its record has, so the store is refused.
@@ -528,10 +631,8 @@ QString TooLongForItsRecord(const OpenDiaryState& s) {
   return QString(max - 1, QChar(u'x')) + QChar(c);
 }
 
-TEST(MainWindowRecordFailure, ARefusedEntryStaysAnEditAndIsStoredInItsOwnRecordOnceShortened) {
-  MainFixture f;
-  const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Yesterday"}});
-  f.open(ann);
+TEST_F(MainWindowRecordFailure, ARefusedEntryStaysAnEditAndIsStoredInItsOwnRecordOnceShortened) {
+  const int ann = openAnn({{"03-14-1996", "Yesterday"}});
   f.editor()->setPlainText(TooLongForItsRecord(f.state));
   f.messages.expect(msg::EntryTooLong());
   f.window->Record();
@@ -549,10 +650,8 @@ TEST(MainWindowRecordFailure, ARefusedEntryStaysAnEditAndIsStoredInItsOwnRecordO
   EXPECT_EQ(f.state.EntryModified, 0);
 }
 
-TEST(MainWindowRecordFailure, EmptyingARefusedNewEntryErasesNothingStored) {
-  MainFixture f;
-  const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Yesterday"}});
-  f.open(ann);
+TEST_F(MainWindowRecordFailure, EmptyingARefusedNewEntryErasesNothingStored) {
+  const int ann = openAnn({{"03-14-1996", "Yesterday"}});
   f.editor()->setPlainText(TooLongForItsRecord(f.state));
   f.messages.expect(msg::EntryTooLong());
   f.window->Record();
@@ -565,8 +664,7 @@ TEST(MainWindowRecordFailure, EmptyingARefusedNewEntryErasesNothingStored) {
   EXPECT_EQ(f.editor()->toPlainText(), QString());
 }
 
-TEST(MainWindowRecordFailure, AnEntryNotStoredOnAFullDiskIsStoredAtTheExitOnceThereIsRoom) {
-  MainFixture f;
+TEST_F(MainWindowRecordFailure, AnEntryNotStoredOnAFullDiskIsStoredAtTheExitOnceThereIsRoom) {
   const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Yesterday"}});
   FaultEnv faulty;
   f.services.env = &faulty;
@@ -582,69 +680,6 @@ TEST(MainWindowRecordFailure, AnEntryNotStoredOnAFullDiskIsStoredAtTheExitOnceTh
   f.window->close();
   EXPECT_EQ(f.storedEntries(ann),
             (std::vector<std::string>{"03-14-1996Yesterday", "03-15-1996Written on a full disk"}));
-}
-
-}  // namespace
-}  // namespace qb::test
-
-namespace qb::test {
-namespace {
-
-TEST(MainWindowShortcuts, AKeyOfACommandThatWaitsForTheEntryRecordsItAndRunsTheCommand) {
-  struct Row {
-    const char* name;
-    std::vector<std::pair<std::string, std::string>> entries;
-    Qt::Key key;
-    const char* command;
-  } rows[] = {{"Ctrl+B on a new day's entry", {{"03-14-1996", "Yesterday"}}, Qt::Key_B, "Bookmark"},
-              {"Ctrl+P on the diary's first entry", {}, Qt::Key_P, "Print Entry"}};
-  for (const Row& r : rows) {
-    MainFixture f;
-    const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, r.entries);
-    f.open(ann);
-    QApplication::setActiveWindow(f.window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
-    f.type(QStringLiteral("Today's words"));
-    f.messages.expect(msg::NotAvailable(r.command));
-    QTest::keyClick(f.editor(), r.key, Qt::ControlModifier);
-    EXPECT_TRUE(f.messages.done()) << r.name;
-    EXPECT_EQ(f.storedEntries(ann).back(), "03-15-1996Today's words") << r.name;
-    EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Today's words")) << r.name;
-  }
-}
-
-}  // namespace
-}  // namespace qb::test
-
-namespace qb::test {
-namespace {
-
-// A long pass asks for the window to be repainted at every step: it is
-// painted at once at most once a frame, and the event loop paints the latest.
-TEST(MainWindowRepaint, RepaintsWithinAFrameAreLeftToTheEventLoop) {
-  MainFixture f;
-  f.window->show();
-  QApplication::processEvents();
-  QTest::qWait(40);
-  struct PaintCount : QObject {
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::Paint) ++paints;
-      return false;
-    }
-    int paints = 0;
-  } count;
-  f.window->centralWidget()->installEventFilter(&count);
-  f.window->repaintMain();
-  EXPECT_EQ(count.paints, 1);  // a frame since the last paint: at once
-  f.window->repaintMain();
-  f.window->repaintMain();
-  EXPECT_EQ(count.paints, 1);  // within the frame: left to the event loop
-  QApplication::processEvents();
-  EXPECT_EQ(count.paints, 2);
-  QTest::qWait(40);
-  const int before = count.paints;
-  f.window->repaintMain();
-  EXPECT_EQ(count.paints, before + 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,12 @@
 #include "data/registry.h"
 #include "open/open_messages.h"
 #include "support/qt_fixture.h"
+#include "support/table_rows.h"
 
 namespace qb::test {
 namespace {
+
+using ::qb::test::PrintTo;
 
 void ClickDateOK(QDialog& d) {
   d.findChild<QPushButton*>(QStringLiteral("cmdDateOK"))->click();
@@ -58,13 +62,40 @@ struct PaintCount : QObject {
   int paints = 0;
 };
 
-TEST(StartUp, FirstRunInAnEmptyDirectory) {
+// An installation left by an earlier run, and the program started on it
+// again and again, each start a new process.
+class ProgramStart : public ::testing::Test {
+ protected:
+  // The registry as the last run left it, `current` the diary to reopen.
+  void leaveRegistry(int current = 0) {
+    f.state.CurrentDiary = current;
+    f.saveRegistry();
+  }
+  void answerPassword(const char* typed) {
+    f.runner.on(QStringLiteral("frmPassword"), [typed](QDialog& d) { TypePassword(d, typed); });
+  }
+  // The window of a new process, before its load. The one before goes first.
+  Start& launch() {
+    started.reset();
+    started = std::make_unique<Start>(f);
+    return *started;
+  }
+  // A new process with its load run.
+  Start& start() {
+    Start& s = launch();
+    EXPECT_TRUE(s.load()) << "the load";
+    return s;
+  }
+
   WindowFixture f;
+  std::unique_ptr<Start> started;
+};
+
+TEST_F(ProgramStart, FirstRunInAnEmptyDirectory) {
   f.messages.expect(msg::VerifyDateFirstRun());
   f.runner.on(QStringLiteral("frmSetSysDate"), ClickDateOK);
   f.messages.expect(msg::CreateNewDiaryQuestion(), Answer::No);
-  Start s(f);
-  ASSERT_TRUE(s.load());
+  Start& s = start();
   EXPECT_EQ(f.runner.opened(), QStringList{QStringLiteral("frmSetSysDate")});
   EXPECT_EQ(s.title(), QStringLiteral("Quillbook - No diary in use"));
   const std::string registry = ReadFile(f.state.RegistryPath());
@@ -72,110 +103,107 @@ TEST(StartUp, FirstRunInAnEmptyDirectory) {
   EXPECT_EQ(f.state.FirstRun, 1);
 }
 
-TEST(StartUp, WithDiariesButNoneOpenTheOpenDialogComes) {
-  WindowFixture f;
+TEST_F(ProgramStart, WithDiariesButNoneOpenTheOpenDialogComes) {
   f.addDiary("Ann", "ANN.QBJ");
   f.addDiary("Bob", "BOB.QBJ");
-  f.saveRegistry();
+  leaveRegistry();
   f.runner.on(QStringLiteral("frmOpenFile"),
               [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
-  Start s(f);
-  ASSERT_TRUE(s.load());
-  EXPECT_EQ(s.title(), QStringLiteral("Quillbook - No diary in use"));
+  EXPECT_EQ(start().title(), QStringLiteral("Quillbook - No diary in use"));
+  EXPECT_EQ(f.runner.opened(), QStringList{QStringLiteral("frmOpenFile")});
 }
 
-TEST(StartUp, WithOneDiaryTheOpenDialogOpensItAtOnce) {
-  WindowFixture f;
+TEST_F(ProgramStart, WithOneDiaryTheOpenDialogOpensItAtOnce) {
   f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-15-1996", "Hello"}});
-  f.saveRegistry();
-  Start s(f);
-  ASSERT_TRUE(s.load());
+  leaveRegistry();
+  Start& s = start();
   EXPECT_EQ(f.runner.opened(), QStringList{QStringLiteral("frmOpenFile")});
   EXPECT_EQ(s.title(), QStringLiteral("Quillbook - Ann's Diary"));
   EXPECT_EQ(s.text(), QStringLiteral("Hello"));
 }
 
-TEST(StartUp, TheLastDiaryReopensBehindItsPassword) {
-  for (const char* typed : {"Sesame", ""}) {
-    WindowFixture f;
-    f.addDiary("Ann", "ANN.QBJ");
-    const int bob = f.addDiary("Bob", "BOB.QBJ", "SESAME", 250, {{"03-14-1996", "Secret"}});
-    f.state.CurrentDiary = bob;
-    f.saveRegistry();
-    const bool cancel = std::string(typed).empty();
-    f.runner.on(QStringLiteral("frmPassword"), [&](QDialog& d) {
-      if (cancel)
-        d.findChild<QPushButton*>(QStringLiteral("cmdPasswordCancel"))->click();
-      else
-        TypePassword(d, typed);
-    });
-    Start s(f);
-    ASSERT_TRUE(s.load());
-    if (cancel) {
-      EXPECT_EQ(f.state.CurrentDiary, 0);
-      EXPECT_EQ(s.title(), QStringLiteral("Quillbook - No diary in use"));
-    } else {
-      EXPECT_EQ(s.title(), QStringLiteral("Quillbook - Bob's Diary"));
-      EXPECT_EQ(f.state.RecordNumber, 3);  // a new entry for today
-    }
+struct ReopenRow {
+  const char* name;
+  const char* typed;  // nullptr: the prompt is cancelled
+  bool open;
+  const char* title;
+};
+
+class ProgramStartReopening : public ProgramStart, public ::testing::WithParamInterface<ReopenRow> {};
+
+TEST_P(ProgramStartReopening, TheLastDiaryReopensBehindItsPassword) {
+  const ReopenRow& r = GetParam();
+  f.addDiary("Ann", "ANN.QBJ");
+  const int bob = f.addDiary("Bob", "BOB.QBJ", "SESAME", 250, {{"03-14-1996", "Secret"}});
+  leaveRegistry(bob);
+  if (r.typed != nullptr)
+    answerPassword(r.typed);
+  else
+    f.runner.on(QStringLiteral("frmPassword"),
+                [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdPasswordCancel"))->click(); });
+  Start& s = start();
+  EXPECT_EQ(f.runner.opened(), QStringList{QStringLiteral("frmPassword")});
+  EXPECT_EQ(s.title(), QString::fromLatin1(r.title));
+  EXPECT_EQ(f.state.CurrentDiary, r.open ? bob : 0);
+  if (r.open) {
+    EXPECT_EQ(f.state.RecordNumber, 3);  // a new entry for today
   }
 }
 
-TEST(StartUp, TheDateCheckAtEveryStartComesBeforeThePassword) {
-  WindowFixture f;
+INSTANTIATE_TEST_SUITE_P(ProgramStart, ProgramStartReopening,
+                         ::testing::Values(ReopenRow{.name = "the_password_in_other_case_opens_it",
+                                                     .typed = "Sesame",
+                                                     .open = true,
+                                                     .title = "Quillbook - Bob's Diary"},
+                                           ReopenRow{.name = "cancel_opens_nothing",
+                                                     .typed = nullptr,
+                                                     .open = false,
+                                                     .title = "Quillbook - No diary in use"}),
+                         RowName());
+
+TEST_F(ProgramStart, TheDateCheckAtEveryStartComesBeforeThePassword) {
   const int bob = f.addDiary("Bob", "BOB.QBJ", "PW");
-  f.state.CurrentDiary = bob;
   f.state.VerifyDateAtStartup = 1;
-  f.saveRegistry();
+  leaveRegistry(bob);
   f.runner.on(QStringLiteral("frmSetSysDate"), ClickDateOK);
-  f.runner.on(QStringLiteral("frmPassword"), [](QDialog& d) { TypePassword(d, "pw"); });
-  Start s(f);
-  ASSERT_TRUE(s.load());
+  answerPassword("pw");
+  start();
   EXPECT_EQ(f.runner.opened(), (QStringList{QStringLiteral("frmSetSysDate"), QStringLiteral("frmPassword")}));
   EXPECT_EQ(f.state.CurrentDiary, bob);
 }
 
-TEST(StartUp, WrittenTodayShownAgainTomorrowAsPermanent) {
-  WindowFixture f;
+TEST_F(ProgramStart, WrittenTodayShownAgainTomorrowAsPermanent) {
   f.addDiary("Ann", "ANN.QBJ", "KEY");
-  f.state.CurrentDiary = 1;
-  f.saveRegistry();
-  {
-    f.runner.on(QStringLiteral("frmPassword"), [](QDialog& d) { TypePassword(d, "key"); });
-    Start s(f);
-    ASSERT_TRUE(s.load());
-    s.window->editor()->setFocus();
-    QTest::keyClicks(s.window->editor(), QStringLiteral("First day"));
-    s.window->close();
-  }
-  {
-    f.runner.on(QStringLiteral("frmPassword"), [](QDialog& d) { TypePassword(d, "KEY"); });
-    Start s(f);
-    ASSERT_TRUE(s.load());
-    EXPECT_EQ(s.text(), QStringLiteral("First day"));
-    EXPECT_EQ(f.state.EntryEditable, 1);
-    s.window->close();
-  }
+  leaveRegistry(1);
+
+  answerPassword("key");
+  Start* s = &start();
+  s->window->editor()->setFocus();
+  QTest::keyClicks(s->window->editor(), QStringLiteral("First day"));
+  s->window->close();
+
+  answerPassword("KEY");
+  s = &start();
+  EXPECT_EQ(s->text(), QStringLiteral("First day"));
+  EXPECT_EQ(f.state.EntryEditable, 1);
+  s->window->close();
+
   f.clock.SetToday({1996, 3, 16});
-  {
-    f.runner.on(QStringLiteral("frmPassword"), [](QDialog& d) { TypePassword(d, "Key"); });
-    Start s(f);
-    ASSERT_TRUE(s.load());
-    EXPECT_EQ(s.text(), QString());
-    s.window->findChild<QPushButton*>(QStringLiteral("cmdPrevious"))->click();
-    EXPECT_EQ(s.text(), QStringLiteral("First day"));
-    EXPECT_EQ(f.state.EntryEditable, 0);
-    EXPECT_EQ(f.state.EntryDate, "03-15-1996");
-  }
+  answerPassword("Key");
+  s = &start();
+  EXPECT_EQ(s->text(), QString());
+  s->window->findChild<QPushButton*>(QStringLiteral("cmdPrevious"))->click();
+  EXPECT_EQ(s->text(), QStringLiteral("First day"));
+  EXPECT_EQ(f.state.EntryEditable, 0);
+  EXPECT_EQ(f.state.EntryDate, "03-15-1996");
+  started.reset();
   EXPECT_EQ(ReadFile(f.dir.file("ANN.bak")), ReadFile(f.dir.file("ANN.QBJ")));
 }
 
-TEST(StartUp, AnUnreadableRegistryStillBringsUpTheWindow) {
-  WindowFixture f;
+TEST_F(ProgramStart, AnUnreadableRegistryStillBringsUpTheWindow) {
   WriteFile(f.state.RegistryPath(), " 3\r\n 6\r\n");
   f.messages.expect(msg::RegistryUnreadable(62));
-  Start s(f);
-  ASSERT_TRUE(s.load());
+  Start& s = start();
   EXPECT_EQ(s.title(), QStringLiteral("Quillbook - No diary in use"));
   EXPECT_EQ(f.state.BackupOnExit, 0);
   // Leaving does not replace the damaged registry with the little that was read.
@@ -183,93 +211,101 @@ TEST(StartUp, AnUnreadableRegistryStillBringsUpTheWindow) {
   EXPECT_EQ(ReadFile(f.state.RegistryPath()), " 3\r\n 6\r\n");
 }
 
-}  // namespace
-}  // namespace qb::test
-
-namespace qb::test {
-namespace {
-
 // A prompt at start-up sits over a window already painted; with nothing to
 // ask, the window is painted once, by the event loop, with the diary open.
-TEST(StartUpPaint, TheWindowIsPaintedBeforeAPromptAndOnceWithoutOne) {
-  struct Case {
-    const char* name;
-    const char* password;
-    int current;
-    const char* prompt;  // the window that opens over the main window, if any
-  };
-  const Case cases[] = {
-      {"the last diary without a password", "", 1, nullptr},
-      {"the last diary behind its password", "SESAME", 1, "frmPassword"},
-      {"no diary open: the open-diary dialog", "", 0, "frmOpenFile"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    WindowFixture f;
-    f.addDiary("Ann", "ANN.QBJ", c.password, 250, {{"03-14-1996", "Hello"}});
-    f.addDiary("Bob", "BOB.QBJ");
-    f.state.CurrentDiary = c.current;
-    f.saveRegistry();
-    Start s(f);
-    PaintCount count(s.window->centralWidget());
-    int paintedBeforePrompt = -1;
-    if (c.prompt)
-      f.runner.on(QString::fromLatin1(c.prompt), [&](QDialog& d) {
-        paintedBeforePrompt = count.paints;
-        d.reject();
-      });
-    ASSERT_TRUE(s.load());
-    if (c.prompt) {
-      EXPECT_GT(paintedBeforePrompt, 0);
-    } else {
-      EXPECT_EQ(count.paints, 0);
-      EXPECT_EQ(s.title(), QStringLiteral("Quillbook - Ann's Diary"));
-      QApplication::processEvents();
-      EXPECT_EQ(count.paints, 1);
-    }
+struct PaintRow {
+  const char* name;
+  const char* password;
+  int current;
+  const char* prompt;  // the window that opens over the main window, if any
+};
+
+class ProgramStartPainting : public ProgramStart, public ::testing::WithParamInterface<PaintRow> {};
+
+TEST_P(ProgramStartPainting, TheWindowIsPaintedBeforeAPromptAndOnceWithoutOne) {
+  const PaintRow& c = GetParam();
+  f.addDiary("Ann", "ANN.QBJ", c.password, 250, {{"03-14-1996", "Hello"}});
+  f.addDiary("Bob", "BOB.QBJ");
+  leaveRegistry(c.current);
+  Start& s = launch();
+  PaintCount count(s.window->centralWidget());
+  int paintedBeforePrompt = -1;
+  if (c.prompt)
+    f.runner.on(QString::fromLatin1(c.prompt), [&](QDialog& d) {
+      paintedBeforePrompt = count.paints;
+      d.reject();
+    });
+  ASSERT_TRUE(s.load());
+  if (c.prompt) {
+    EXPECT_GT(paintedBeforePrompt, 0);
+  } else {
+    EXPECT_EQ(count.paints, 0);
+    EXPECT_EQ(s.title(), QStringLiteral("Quillbook - Ann's Diary"));
+    QApplication::processEvents();
+    EXPECT_EQ(count.paints, 1);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(ProgramStartPaint, ProgramStartPainting,
+                         ::testing::Values(PaintRow{.name = "the_last_diary_without_a_password",
+                                                    .password = "",
+                                                    .current = 1,
+                                                    .prompt = nullptr},
+                                           PaintRow{.name = "the_last_diary_behind_its_password",
+                                                    .password = "SESAME",
+                                                    .current = 1,
+                                                    .prompt = "frmPassword"},
+                                           PaintRow{.name = "no_diary_open_the_open_diary_dialog",
+                                                    .password = "",
+                                                    .current = 0,
+                                                    .prompt = "frmOpenFile"}),
+                         RowName());
 
 // Laying a long entry out is the costly part of showing it: start-up lays
 // today's entry out once, in its stored font and at the editor's final
 // width, and the window's first turn of the event loop lays out nothing more.
-TEST(StartUp, TodaysEntryIsLaidOutOnceInItsStoredFont) {
-  struct Case {
-    const char* name;
-    std::string font_name;
-  };
-  for (const Case& c : {Case{"new diary's font", ""}, Case{"a font of its own", "Courier New"}}) {
-    SCOPED_TRACE(c.name);
-    WindowFixture f;
-    std::string text;
-    for (int i = 0; i < 60; ++i) text += "A line of today's entry that is long enough to wrap somewhere. ";
-    f.addDiary("Ann", "ANN.QBJ", "", 1875, {{"03-15-1996", text}});
-    f.state.CurrentDiary = 1;
-    if (!c.font_name.empty()) {
-      EditorFont font;
-      font.Name = c.font_name;
-      font.Size = "12";
-      ASSERT_TRUE(WriteHeaderFont(f.state, font, f.services).ok());
-    }
-    f.saveRegistry();
-    Start s(f);
-    ASSERT_TRUE(s.load());
-    QApplication::processEvents();
-    EXPECT_EQ(s.text(), QString::fromLatin1(text.c_str()).trimmed());
-    if (!c.font_name.empty()) {
-      EXPECT_EQ(s.window->editor()->font().family(), QString::fromStdString(c.font_name));
-    }
-    EXPECT_EQ(s.window->editor()->layouts(), 1);
-    // What would lay it out again, and is counted: a new width, a new font.
-    s.window->resize(s.window->width() + 120, s.window->height());
-    QApplication::processEvents();
-    EXPECT_EQ(s.window->editor()->layouts(), 2);
-    QFont bigger = s.window->editor()->font();
-    bigger.setPointSize(bigger.pointSize() + 4);
-    s.window->editor()->setFont(bigger);
-    EXPECT_EQ(s.window->editor()->layouts(), 3);
+struct LayoutRow {
+  const char* name;
+  std::string font_name;  // empty: the new diary's font
+};
+
+class ProgramStartLayout : public ProgramStart, public ::testing::WithParamInterface<LayoutRow> {};
+
+TEST_P(ProgramStartLayout, TodaysEntryIsLaidOutOnceInItsStoredFont) {
+  const LayoutRow& c = GetParam();
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "A line of today's entry that is long enough to wrap somewhere. ";
+  f.addDiary("Ann", "ANN.QBJ", "", 1875, {{"03-15-1996", text}});
+  f.state.CurrentDiary = 1;
+  if (!c.font_name.empty()) {
+    EditorFont font;
+    font.Name = c.font_name;
+    font.Size = "12";
+    ASSERT_TRUE(WriteHeaderFont(f.state, font, f.services).ok());
   }
+  leaveRegistry(1);
+  Start& s = start();
+  QApplication::processEvents();
+  EXPECT_EQ(s.text(), QString::fromLatin1(text.c_str()).trimmed());
+  if (!c.font_name.empty()) {
+    EXPECT_EQ(s.window->editor()->font().family(), QString::fromStdString(c.font_name));
+  }
+  EXPECT_EQ(s.window->editor()->layouts(), 1);
+  // What would lay it out again, and is counted: a new width, a new font.
+  s.window->resize(s.window->width() + 120, s.window->height());
+  QApplication::processEvents();
+  EXPECT_EQ(s.window->editor()->layouts(), 2);
+  QFont bigger = s.window->editor()->font();
+  bigger.setPointSize(bigger.pointSize() + 4);
+  s.window->editor()->setFont(bigger);
+  EXPECT_EQ(s.window->editor()->layouts(), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(ProgramStart, ProgramStartLayout,
+                         ::testing::Values(LayoutRow{.name = "new_diarys_font", .font_name = ""},
+                                           LayoutRow{.name = "a_font_of_its_own",
+                                                     .font_name = "Courier New"}),
+                         RowName());
 
 }  // namespace
 }  // namespace qb::test

@@ -1,0 +1,253 @@
+// The wizard's controls and their places: the fields with their labels, the
+// buttons with their instructions, the coloured indicator of each step, and
+// the tab order. What the controls do is in new_file_dialog.cpp.
+#include <QApplication>
+#include <QColor>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
+#include "admin/diary_names.h"
+#include "admin/new_file_dialog.h"
+#include "admin/new_file_messages.h"
+#include "data/registry.h"
+#include "platform/qt/named_controls.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/storable_validator.h"
+#include "platform/qt/twips.h"
+#include "ui/colours.h"
+
+namespace qb {
+
+namespace {
+
+// The wizard's layout, in twips: the step indicators share the band at the
+// top, the fields follow with their labels, the buttons with their
+// instructions close the window.
+constexpr int kWidth = 9600;
+constexpr int kHeight = 7740;
+constexpr int kMargin = 180;
+constexpr int kHeadingWidth = 1200;
+constexpr int kHeadingHeight = 390;
+constexpr int kInstructionLeft = 1500;
+constexpr int kInstructionHeight = 1800;
+constexpr int kLabelWidth = 4020;
+constexpr int kRowHeight = 390;
+constexpr int kFieldLeft = 4320;
+constexpr int kFieldRight = 9420;
+constexpr int kNameTop = 2220;
+constexpr int kFileTop = 2850;
+constexpr int kDirectoryWidth = 2940;
+constexpr int kFileNameLeft = 7320;
+constexpr int kWordsLabelTop = 3480;
+constexpr int kWordsLabelHeight = 660;
+constexpr int kWordsTop = 3615;
+constexpr int kWordsWidth = 1050;
+constexpr int kPasswordTop = 4380;
+constexpr int kPasswordAgainTop = 4980;
+constexpr int kPasswordWidth = 3000;
+constexpr int kButtonWidth = 1800;
+constexpr int kButtonHeight = 450;
+constexpr int kCreateTop = 5760;
+constexpr int kReinstateTop = 6420;
+constexpr int kCancelTop = 7080;
+constexpr int kButtonInstrLeft = 2220;
+constexpr int kButtonInstrWidth = 7200;
+constexpr int kInstr2Top = 6330;
+constexpr int kInstr2Height = 630;
+constexpr int kBoxMargin = 60;
+
+struct IndicatorColours {
+  const char* back;
+  const char* text;
+};
+
+// Steps 1 to 6 and the Reinstate button.
+constexpr std::array<IndicatorColours, 7> kIndicatorColours = {{
+    {"lightyellow", "black"},
+    {"lightgreen", "black"},
+    {"lightcyan", "black"},
+    {"magenta", "black"},
+    {"blue", "white"},
+    {"green", "black"},
+    {"white", "black"},
+}};
+
+// A heading or instruction on its step's colour, its text a few pixels in.
+void ShowIndicatorLabel(QLabel& label, const ColourPair& pair) {
+  SetColours(label, pair, true);
+  label.setMargin(4);
+}
+
+QString Text(const char* latin1) {
+  return QString::fromLatin1(latin1);
+}
+
+}  // namespace
+
+QLabel* NewFileDialog::addLabel(const char* name, const QString& text, bool wrap) {
+  QLabel* label = MakeLabel(this, name, "");
+  label->setText(text);
+  label->setWordWrap(wrap);
+  return label;
+}
+
+QLineEdit* NewFileDialog::addField(const char* name, int max_length) {
+  auto* field = new QLineEdit(this);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setMaxLength(max_length);
+  field->installEventFilter(this);
+  return field;
+}
+
+void NewFileDialog::buildFields() {
+  lblEnterName_ = addLabel("lblEnterName", Text(newfilemsg::kEnterNameLabel), false);
+  txtEnterName_ = addField("txtEnterName", kOwnerNameMaxLength);
+  txtEnterName_->setValidator(new StorableTextValidator(false, txtEnterName_));
+  connect(txtEnterName_, &QLineEdit::textChanged, this, [this] {
+    if (!keep_question_on_write_) name_question_asked_ = false;
+  });
+
+  lblUserFileName_ = addLabel("lblUserFileName", Text(newfilemsg::kUserFileNameLabel), false);
+  const QString directory = QDir::toNativeSeparators(QString::fromStdString(ctx_.state.AppPath));
+  lblDirectory_ = addLabel("lblDirectory", directory, false);
+  // A long directory keeps its end, next to the file name, in view.
+  lblDirectory_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblDirectory_->setToolTip(directory);
+  txtUserFileName_ = addField("txtUserFileName", kDiaryFileNameMaxLength);
+  txtUserFileName_->setValidator(new StorableTextValidator(true, txtUserFileName_));
+  txtUserFileName_->setText(Text(newfilemsg::kInitialFileName));
+
+  lblMaxWords_ = addLabel("lblMaxWords", Text(newfilemsg::kMaxWordsLabel), true);
+  txtMaxWords_ = addField("txtMaxWords", kWordsFieldMaxLength);
+  txtMaxWords_->setValidator(new StorableTextValidator(false, txtMaxWords_));
+  txtMaxWords_->setText(Text(newfilemsg::kInitialMaxWords));
+
+  lblPassword_ = addLabel("lblPassword", Text(newfilemsg::kPasswordLabel), false);
+  lblPasswordAgain_ = addLabel("lblPasswordAgain", Text(newfilemsg::kPasswordAgainLabel), false);
+  txtPassword_ = addField("txtPassword", kPasswordMaxLength);
+  txtPasswordAgain_ = addField("txtPasswordAgain", kPasswordMaxLength);
+  for (QLineEdit* field : {txtPassword_, txtPasswordAgain_}) {
+    field->setEchoMode(QLineEdit::Password);
+    // Styles differ in their mask character; the wizard has always shown '*'.
+    field->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    field->setValidator(new StorableTextValidator(false, field));
+  }
+  LabelFor(lblEnterName_, txtEnterName_);
+  LabelFor(lblUserFileName_, txtUserFileName_);
+  LabelFor(lblMaxWords_, txtMaxWords_);
+  LabelFor(lblPassword_, txtPassword_);
+  LabelFor(lblPasswordAgain_, txtPasswordAgain_);
+}
+
+void NewFileDialog::buildButtons() {
+  cmdNewFileOK_ = MakeButton(this, "cmdNewFileOK", newfilemsg::kCreateNewButton);
+  cmdReinstate_ = MakeButton(this, "cmdReinstate", newfilemsg::kReinstateButton);
+  cmdCreateNewCancel_ = MakeButton(this, "cmdCreateNewCancel", newfilemsg::kCancelButton);
+  // Both stay disabled until a name has been typed and left.
+  cmdNewFileOK_->setEnabled(false);
+  cmdReinstate_->setEnabled(false);
+
+  lblInstr1_ = addLabel("lblInstr1", Text(newfilemsg::kInstr1), true);
+  lblInstr2_ = addLabel("lblInstr2", Text(newfilemsg::kInstr2), true);
+  lblInstr3_ = addLabel("lblInstr3", Text(newfilemsg::kInstr3), true);
+
+  connect(cmdNewFileOK_, &QPushButton::clicked, this, [this] { onCmdNewFileOKClicked(); });
+  connect(cmdReinstate_, &QPushButton::clicked, this, [this] { onCmdReinstateClicked(); });
+  connect(cmdCreateNewCancel_, &QPushButton::clicked, this, [this] { onCmdCreateNewCancelClicked(); });
+}
+
+void NewFileDialog::buildIndicators() {
+  const QPalette desktop = QApplication::palette(this);
+  for (int i = 1; i <= kIndicatorCount; ++i) {
+    Indicator& ind = indicators_[static_cast<size_t>(i - 1)];
+    const IndicatorColours& colours = kIndicatorColours[static_cast<size_t>(i - 1)];
+    const ColourPair pair = TintPair(QColor(QString::fromLatin1(colours.back)),
+                                     QColor(QString::fromLatin1(colours.text)), desktop);
+
+    ind.box = new QFrame(this);
+    ind.box->setObjectName(QStringLiteral("shpBox%1").arg(i));
+    ind.box->setStyleSheet(QStringLiteral("QFrame { border: 3px solid %1; background: transparent; }")
+                               .arg(pair.background.name()));
+    ind.box->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    const bool is_step = i != kReinstateIndicator;
+    if (is_step) {
+      ind.heading = addLabel(qPrintable(QStringLiteral("lblStep%1").arg(i)),
+                             ToQString(newfilemsg::StepHeading(i)), false);
+      ind.heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      QFont bold = ind.heading->font();
+      bold.setBold(true);
+      ind.heading->setFont(bold);
+      ShowIndicatorLabel(*ind.heading, pair);
+    }
+    const QString instr_name =
+        is_step ? QStringLiteral("lblStep%1Instr").arg(i) : QStringLiteral("lblReinstateInstr");
+    const QString instr_text =
+        is_step ? ToQString(newfilemsg::StepInstruction(i)) : Text(newfilemsg::kReinstateInstr);
+    ind.instruction = addLabel(qPrintable(instr_name), instr_text, true);
+    ind.instruction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ShowIndicatorLabel(*ind.instruction, pair);
+    setIndicatorVisible(i, false);
+  }
+}
+
+void NewFileDialog::placeControls() {
+  setFixedSize(TwipsSize(kWidth, kHeight));
+  const int instruction_width = kWidth - kMargin - kInstructionLeft;
+  for (int i = 1; i <= kIndicatorCount; ++i) {
+    Indicator& ind = indicators_[static_cast<size_t>(i - 1)];
+    if (ind.heading != nullptr) {
+      PlaceTwips(ind.heading, kMargin, kMargin, kHeadingWidth, kHeadingHeight);
+      PlaceTwips(ind.instruction, kInstructionLeft, kMargin, instruction_width, kInstructionHeight);
+    } else {
+      PlaceTwips(ind.instruction, kMargin, kMargin, kWidth - 2 * kMargin, kInstructionHeight);
+    }
+  }
+
+  PlaceTwips(lblEnterName_, kMargin, kNameTop, kLabelWidth, kRowHeight);
+  PlaceTwips(txtEnterName_, kFieldLeft, kNameTop, kFieldRight - kFieldLeft, kRowHeight);
+  PlaceTwips(lblUserFileName_, kMargin, kFileTop, kLabelWidth, kRowHeight);
+  PlaceTwips(lblDirectory_, kFieldLeft, kFileTop, kDirectoryWidth, kRowHeight);
+  // Cut off silently, a long directory would read as another one; it gives up
+  // its start to an ellipsis instead.
+  lblDirectory_->setText(lblDirectory_->fontMetrics().elidedText(lblDirectory_->toolTip(), Qt::ElideLeft,
+                                                                 lblDirectory_->contentsRect().width()));
+  PlaceTwips(txtUserFileName_, kFileNameLeft, kFileTop, kFieldRight - kFileNameLeft, kRowHeight);
+  PlaceTwips(lblMaxWords_, kMargin, kWordsLabelTop, kLabelWidth, kWordsLabelHeight);
+  PlaceTwips(txtMaxWords_, kFieldLeft, kWordsTop, kWordsWidth, kRowHeight);
+  PlaceTwips(lblPassword_, kMargin, kPasswordTop, kLabelWidth, kRowHeight);
+  PlaceTwips(txtPassword_, kFieldLeft, kPasswordTop, kPasswordWidth, kRowHeight);
+  PlaceTwips(lblPasswordAgain_, kMargin, kPasswordAgainTop, kLabelWidth, kRowHeight);
+  PlaceTwips(txtPasswordAgain_, kFieldLeft, kPasswordAgainTop, kPasswordWidth, kRowHeight);
+
+  PlaceTwips(cmdNewFileOK_, kMargin, kCreateTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(lblInstr1_, kButtonInstrLeft, kCreateTop, kButtonInstrWidth, kButtonHeight);
+  PlaceTwips(cmdReinstate_, kMargin, kReinstateTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(lblInstr2_, kButtonInstrLeft, kInstr2Top, kButtonInstrWidth, kInstr2Height);
+  PlaceTwips(cmdCreateNewCancel_, kMargin, kCancelTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(lblInstr3_, kButtonInstrLeft, kCancelTop, kButtonInstrWidth, kButtonHeight);
+
+  // Each box rings its control, behind it.
+  const std::array<QWidget*, kIndicatorCount> owners = {txtEnterName_, txtUserFileName_,  txtMaxWords_,
+                                                        txtPassword_,  txtPasswordAgain_, cmdNewFileOK_,
+                                                        cmdReinstate_};
+  const int margin_x = TwipsToPixelsX(kBoxMargin);
+  const int margin_y = TwipsToPixelsY(kBoxMargin);
+  for (size_t i = 0; i < owners.size(); ++i) {
+    indicators_[i].box->setGeometry(owners[i]->geometry().adjusted(-margin_x, -margin_y, margin_x, margin_y));
+    indicators_[i].box->lower();
+  }
+}
+
+void NewFileDialog::chainTabOrder() {
+  const std::array<QWidget*, 8> order = {txtEnterName_, txtUserFileName_,   txtMaxWords_,
+                                         txtPassword_,  txtPasswordAgain_,  cmdNewFileOK_,
+                                         cmdReinstate_, cmdCreateNewCancel_};
+  for (size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+}  // namespace qb
