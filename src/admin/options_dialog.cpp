@@ -1,6 +1,7 @@
 #include "admin/options_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 #include "ui/registry_guard.h"
+#include "ui/spelling.h"
 
 namespace qb {
 
@@ -37,6 +39,8 @@ constexpr int kWordsWidth = 660;
 constexpr int kButtonWidth = 1095;
 constexpr int kButtonHeight = 405;
 constexpr int kButtonTop = 1920;
+constexpr int kLanguageLabelWidth = 1740;
+constexpr int kLanguageWidth = 1800;
 // Nothing longer is a threshold, and a sign and four digits must fit.
 constexpr int kThresholdFieldLength = 6;
 
@@ -63,7 +67,8 @@ OptionsDialog::OptionsDialog(AppContext& ctx, QWidget* parent) : QDialog(parent)
   setTabOrder(chkAutoDate_, chkBackUpOnExit_);
   setTabOrder(chkBackUpOnExit_, chkEncryption_);
   setTabOrder(chkEncryption_, txtEncryption_);
-  setTabOrder(txtEncryption_, cmdOptionOK_);
+  setTabOrder(txtEncryption_, cboSpellingLanguage_);
+  setTabOrder(cboSpellingLanguage_, cmdOptionOK_);
   chkAutoDate_->setFocus();
   watcher_ = new FocusLeaveWatcher(
       this, [this](QWidget* left, QWidget*) { return left != txtEncryption_ || leaveThreshold(); });
@@ -89,6 +94,20 @@ void OptionsDialog::buildControls() {
   txtEncryption_->setObjectName(QStringLiteral("txtEncryption"));
   txtEncryption_->setMaxLength(kThresholdFieldLength);
   txtEncryption_->installEventFilter(this);
+  lblSpellingLanguage_ = MakeLabel(this, "lblSpellingLanguage", adminmsg::kSpellingLanguage);
+  cboSpellingLanguage_ = new QComboBox(this);
+  cboSpellingLanguage_->setObjectName(QStringLiteral("cboSpellingLanguage"));
+  lblSpellingLanguage_->setBuddy(cboSpellingLanguage_);
+  if (Spelling* sp = ctx_.spelling; sp != nullptr && sp->available()) {
+    cboSpellingLanguage_->addItems(sp->languages());
+    cboSpellingLanguage_->setCurrentIndex(static_cast<int>(sp->languages().indexOf(sp->language())));
+    connect(cboSpellingLanguage_, &QComboBox::activated, this,
+            [this, sp](int i) { sp->setLanguage(cboSpellingLanguage_->itemText(i)); });
+  } else {
+    // Nothing to choose among: no dictionary is installed.
+    lblSpellingLanguage_->hide();
+    cboSpellingLanguage_->hide();
+  }
   cmdOptionOK_ = new QPushButton(Text(adminmsg::kOkButton), this);
   cmdOptionOK_->setObjectName(QStringLiteral("cmdOptionOK"));
 }
@@ -105,6 +124,8 @@ void OptionsDialog::placeControls() {
   PlaceTwips(txtEncryption_, indent + kLengthOfWidth, second_row, kFieldWidth, kRowHeight);
   PlaceTwips(lblContOfEncryption2_, indent + kLengthOfWidth + kFieldWidth + 90, second_row, kWordsWidth,
              kRowHeight);
+  PlaceTwips(lblSpellingLanguage_, kMargin, kButtonTop + 60, kLanguageLabelWidth, kRowHeight);
+  PlaceTwips(cboSpellingLanguage_, kMargin + kLanguageLabelWidth, kButtonTop + 30, kLanguageWidth, kRowHeight + 30);
   PlaceTwips(cmdOptionOK_, kWidth - kMargin - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight);
 }
 

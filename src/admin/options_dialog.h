@@ -9,6 +9,7 @@
 #include "ui/context.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,6 +47,10 @@ class OptionsDialog : public QDialog {
   QLabel* lblContOfEncryption_ = nullptr;
   QLineEdit* txtEncryption_ = nullptr;
   QLabel* lblContOfEncryption2_ = nullptr;
+  // The spelling language, among the installed dictionaries; the person's
+  // choice, remembered when it is made (not in the registry).
+  QLabel* lblSpellingLanguage_ = nullptr;
+  QComboBox* cboSpellingLanguage_ = nullptr;
   QPushButton* cmdOptionOK_ = nullptr;
 };
 

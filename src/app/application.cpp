@@ -21,6 +21,7 @@
 #include "app/qt_help_service.h"
 #include "platform/qt/qt_message_service.h"
 #include "quillbook_version.h"
+#include "ui/spelling.h"
 
 namespace qb {
 
@@ -158,6 +159,8 @@ int RunApplication(int argc, char** argv) {
   QtHelpService help;
   AppContext ctx{state, services, runner, drives, &help, nullptr};
 
+  // Made before the window that checks with it, so it outlives the window.
+  std::unique_ptr<Spelling> spelling;
   MainWindow window(ctx);
   RegisterCommands(window, ctx);
   QObject::connect(
@@ -167,6 +170,13 @@ int RunApplication(int argc, char** argv) {
   // set the program leaves on the first turn of its event loop, writing nothing.
   if (std::getenv("QUILLBOOK_QUIT_WHEN_SHOWN"))
     QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+  // The dictionaries load once the window is shown: the entry is underlined
+  // a moment after it appears rather than appearing later.
+  QTimer::singleShot(0, &window, [&] {
+    spelling = std::make_unique<Spelling>(MakeEnchantEngine());
+    ctx.spelling = spelling.get();
+    window.UseSpelling();
+  });
   return app.exec();
 }
 

@@ -124,6 +124,7 @@ void MainWindow::addCommand(QMenu* menu, const CommandRecord& c) {
   QAction* a = menu->addAction(QString::fromLatin1(c.caption));
   a->setObjectName(QString::fromLatin1(c.name));
   if (c.key != 0) a->setShortcut(QKeySequence(c.key));
+  a->setCheckable(c.toggle != nullptr);
   connect(a, &QAction::triggered, this, [this, a, &c] { runMenuCommand(a, c); });
   actions_[c.id] = a;
 }
@@ -141,6 +142,8 @@ void MainWindow::buildMenus() {
   for (const MenuRecord& m : MenuTable()) {
     QMenu* menu = menuBar()->addMenu(QString::fromLatin1(m.caption));
     menu->setObjectName(QString::fromLatin1(m.name));
+    // A command that cannot be used says why in its tooltip.
+    menu->setToolTipsVisible(true);
     connect(menu, &QMenu::aboutToShow, this, &MainWindow::onMenuAboutToShow);
     menus[m.id] = menu;
   }
@@ -191,6 +194,7 @@ void MainWindow::placeControls() {
   const int gaugeLabelLeft = std::min(W - 2625, W - 120 - PixelsToTwips(lblGauge1_->sizeHint().width()));
   place(lblGauge1_, gaugeLabelLeft, row, W - 120 - gaugeLabelLeft, 285);
   place(gauge1Bar_, W - 2655, row + 300, 2535, 225);
+  if (lblNotStored_ != nullptr) place(lblNotStored_, 120, row, std::max(600, headingLeft - 240), 570);
   const int top = H - 1245;
   QPushButton* row_buttons[] = {cmdGoto_, cmdPrevious_, cmdNext_, cmdSearch_, cmdHide_};
   for (int i = 0; i < 5; ++i) place(row_buttons[i], 120 + i * 1095, top, 1035, 375);

@@ -345,6 +345,90 @@ Status SearchRecords(RandomFile& file, int record_length, const ScrambleKeyValue
 
 namespace {
 
+// Unscrambles and upper-cases one record's content for ScanRecords, checking
+// every byte; the copy is one record long, so it stays in the first-level
+// cache.
+class ContentReader {
+ public:
+  explicit ContentReader(const ScrambleKeyValues& key) : pattern_(std::make_unique<search::KeyPattern>(key)) {}
+
+  Status Read(int n, std::string_view content, std::string_view* text) {
+    *text = {};
+    if (content.empty()) return Status::Ok();
+    if (!search::UnscrambleUpper(content, *pattern_, folded_.data())) {
+      const size_t at = search::FirstUnshiftable(content, *pattern_);
+      return Status::Error(err::kIllegalShift, "record " + std::to_string(n) + ": character " +
+                                                   std::to_string(at + 1) + " cannot be shifted by the key");
+    }
+    // The writer's end guard unscrambles to a trailing space, which no entry
+    // keeps.
+    size_t size = content.size();
+    while (size > 0 && folded_[size - 1] == ' ') --size;
+    *text = std::string_view(reinterpret_cast<const char*>(folded_.data()), size);
+    return Status::Ok();
+  }
+
+ private:
+  std::unique_ptr<search::KeyPattern> pattern_;
+  std::array<unsigned char, kMaxRecordLength + 32> folded_{};
+};
+
+template <typename NextBlock, typename ReleaseBlock>
+Status RunScan(ContentReader& reader, int first, int last, const RecordVisitor& visit, NextBlock next,
+               ReleaseBlock release) {
+  int record = first;
+  bool file_ended = false;
+  for (int index = 0; record <= last; ++index) {
+    Block* b = file_ended ? nullptr : next(index);
+    const int count = b != nullptr ? b->records : last - record + 1;
+    for (int i = 0; i < count; ++i, ++record) {
+      if (b != nullptr && b->failed_record == record) return b->status;
+      std::string_view content;
+      if (b != nullptr) {
+        const Span& span = b->spans[static_cast<size_t>(i)];
+        content = std::string_view(b->data).substr(span.offset, span.size);
+      }
+      std::string_view text;
+      Status s = reader.Read(record, content, &text);
+      if (!s.ok()) return s;
+      if (!visit(record, text)) return Status::Ok();
+    }
+    file_ended = b == nullptr || b->eof;
+    if (b != nullptr) release(index);
+  }
+  return Status::Ok();
+}
+
+}  // namespace
+
+Status ScanRecords(RandomFile& file, int record_length, const ScrambleKeyValues& key, int first_record,
+                   int last_record, const RecordVisitor& visit, size_t buffer_bytes) {
+  if (record_length < kMinRecordLength || record_length > kMaxRecordLength)
+    return Status::Error(err::kBadRecordLength,
+                         "record length " + std::to_string(record_length) + " out of range");
+  if (first_record < 1)
+    return Status::Error(kBadRecordNumber, "record number " + std::to_string(first_record) + " is below 1");
+  if (first_record > last_record) return Status::Ok();
+  ContentReader content(key);
+  BlockReader reader(file, record_length, first_record, last_record, buffer_bytes);
+  if (reader.blocks() > 1) {
+    ReadAhead ahead(reader);
+    return RunScan(
+        content, first_record, last_record, visit, [&](int index) { return ahead.Acquire(index); },
+        [&](int index) { ahead.Release(index); });
+  }
+  Block block;
+  return RunScan(
+      content, first_record, last_record, visit,
+      [&](int index) {
+        reader.Read(index, &block);
+        return &block;
+      },
+      [](int) {});
+}
+
+namespace {
+
 // The stored string's first ten characters after its leading spaces, as a
 // reader that trims the whole string would see them. Only the record's start
 // is read, unless spaces there make the whole string matter.

@@ -58,6 +58,17 @@ using SearchProgress = std::function<void(int record, int matches)>;
 Status SearchRecords(RandomFile& file, int record_length, const ScrambleKeyValues& key,
                      const SearchRequest& request, const SearchProgress& progress, SearchResult* out);
 
+// One pass over records first..last through the search's block reader, for
+// readers that need every entry's text (the writing statistics): each
+// record's content, its surrounding spaces and the writer's end guard
+// removed, unscrambled and upper-cased, goes to `visit` with its number; an
+// empty record gives an empty text; `visit` returns false to end the pass
+// there. Every byte is checked as the search checks it, with the same failures
+// and numbers.
+using RecordVisitor = std::function<bool(int record, std::string_view upper_text)>;
+Status ScanRecords(RandomFile& file, int record_length, const ScrambleKeyValues& key, int first_record,
+                   int last_record, const RecordVisitor& visit, size_t buffer_bytes = 256 << 10);
+
 // The search range of a From/To date pair over entries 2..entry_count+1:
 // `*first` the earliest entry dated on or after `from`, `*last` the latest
 // dated on or before `to`; 0 for none found. Scans from the last entry back

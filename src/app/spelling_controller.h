@@ -1,0 +1,65 @@
+#pragma once
+// Spelling in the entry editor: misspelt words of the shown entry underlined
+// with the red wavy line (today's and permanent entries alike), and the
+// editor's context menu on such a word: up to five suggestions (only where the
+// entry can change; choosing one replaces the word as typing would, or is
+// refused on the line under the editor when it does not fit), "Add to
+// Dictionary" and "Ignore".
+
+#include <QObject>
+#include <QSyntaxHighlighter>
+#include <functional>
+#include <memory>
+
+class QMenu;
+
+namespace qb {
+
+class EntryEditor;
+class Spelling;
+struct OpenDiaryState;
+
+class SpellHighlighter : public QSyntaxHighlighter {
+ public:
+  SpellHighlighter(QTextDocument* document, Spelling& spelling);
+  // Paragraphs checked so far: what the benchmark and the tests count.
+  int blocksChecked() const { return blocks_checked_; }
+
+ protected:
+  void highlightBlock(const QString& text) override;
+
+ private:
+  Spelling& spelling_;
+  int blocks_checked_ = 0;
+};
+
+class SpellingController : public QObject {
+ public:
+  // `notFitted` shows the line under the editor for a suggestion that does
+  // not fit: how many characters were too many.
+  SpellingController(EntryEditor* editor, const OpenDiaryState& state, Spelling& spelling,
+                     std::function<void(int)> notFitted, QObject* parent = nullptr);
+
+  // The context menu for a point of the editor's viewport: the spelling
+  // items first when the word there is misspelt, then the editor's own.
+  std::unique_ptr<QMenu> contextMenuAt(QPoint viewport_pos);
+  // Whether the word at a position of the text is underlined.
+  bool underlinedAt(int position) const;
+  SpellHighlighter& highlighter() { return *highlighter_; }
+  Spelling& spelling() { return spelling_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Replaces the word under `word` with `replacement` if the entry has room.
+  void replaceWord(int start, int length, const QString& replacement);
+
+  EntryEditor* editor_;
+  const OpenDiaryState& state_;
+  Spelling& spelling_;
+  std::function<void(int)> notFitted_;
+  SpellHighlighter* highlighter_;
+};
+
+}  // namespace qb
