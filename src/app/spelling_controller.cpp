@@ -37,8 +37,19 @@ void SpellHighlighter::highlightBlock(const QString& text) {
   ++blocks_checked_;
   if (!spelling_.on()) return;
   static const QTextCharFormat misspelt = MisspeltFormat();
-  for (const WordSpan& w : WordsOf(text))
-    if (spelling_.isMisspelt(text.mid(w.start, w.length))) setFormat(w.start, w.length, misspelt);
+  const QStringView view(text);
+  const int block = currentBlock().blockNumber();
+  const int typing = typingAt ? typingAt() - currentBlock().position() : -1;
+  if (unmarked_block_ == block) unmarked_block_ = -1;
+  ForEachWord(view, [&](int start, int length) {
+    if (!spelling_.isMisspelt(view.mid(start, length))) return;
+    if (start + length == typing) {
+      unmarked_block_ = block;
+      unmarked_end_ = currentBlock().position() + typing;
+      return;
+    }
+    setFormat(start, length, misspelt);
+  });
 }
 
 SpellingController::SpellingController(EntryEditor* editor, const OpenDiaryState& state, Spelling& spelling,
@@ -48,8 +59,23 @@ SpellingController::SpellingController(EntryEditor* editor, const OpenDiaryState
       state_(state),
       spelling_(spelling),
       notFitted_(std::move(notFitted)),
-      highlighter_(new SpellHighlighter(editor->document(), spelling)) {
+      highlighter_(new SpellHighlighter(nullptr, spelling)) {
   highlighter_->setParent(this);
+  // A keystroke inserts or removes one character; where it ends is where the
+  // user is typing. Connected before the highlighter, which checks the
+  // paragraph on the same notification.
+  connect(editor_->document(), &QTextDocument::contentsChange, this, [this](int at, int removed, int added) {
+    typing_end_ = (added == 1 && removed == 0) ? at + 1 : (added == 0 && removed == 1) ? at : -1;
+  });
+  highlighter_->typingAt = [this] { return typing_end_; };
+  highlighter_->setDocument(editor_->document());
+  // Leaving a word unmarked while it was typed: it is checked now.
+  connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+    const int block = highlighter_->unmarkedBlock();
+    if (block < 0 || editor_->textCursor().position() == highlighter_->unmarkedEnd()) return;
+    typing_end_ = -1;
+    highlighter_->rehighlightBlock(editor_->document()->findBlockByNumber(block));
+  });
   connect(&spelling_, &Spelling::changed, highlighter_, &QSyntaxHighlighter::rehighlight);
   editor_->viewport()->installEventFilter(this);
   editor_->installEventFilter(this);

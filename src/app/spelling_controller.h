@@ -24,6 +24,14 @@ class SpellHighlighter : public QSyntaxHighlighter {
   SpellHighlighter(QTextDocument* document, Spelling& spelling);
   // Paragraphs checked so far: what the benchmark and the tests count.
   int blocksChecked() const { return blocks_checked_; }
+  // Where the user is typing (a position in the document, -1 for nowhere):
+  // the word that ends there is still being written and is not underlined
+  // until it is left. Marking it at every letter would change the
+  // paragraph's formats at every keystroke and lay the paragraph out twice.
+  std::function<int()> typingAt;
+  // The paragraph whose word at the cursor was left unmarked, if any.
+  int unmarkedBlock() const { return unmarked_block_; }
+  int unmarkedEnd() const { return unmarked_end_; }
 
  protected:
   void highlightBlock(const QString& text) override;
@@ -31,6 +39,8 @@ class SpellHighlighter : public QSyntaxHighlighter {
  private:
   Spelling& spelling_;
   int blocks_checked_ = 0;
+  int unmarked_block_ = -1;
+  int unmarked_end_ = -1;
 };
 
 class SpellingController : public QObject {
@@ -60,6 +70,7 @@ class SpellingController : public QObject {
   Spelling& spelling_;
   std::function<void(int)> notFitted_;
   SpellHighlighter* highlighter_;
+  int typing_end_ = -1;  // where the last keystroke left the text, -1 after anything else
 };
 
 }  // namespace qb

@@ -95,8 +95,13 @@ std::unique_ptr<SpellEngine> MakeEnchantEngine() {
   return std::make_unique<EnchantEngine>();
 }
 
-std::vector<WordSpan> WordsOf(const QString& text) {
+std::vector<WordSpan> WordsOf(QStringView text) {
   std::vector<WordSpan> words;
+  ForEachWord(text, [&](int start, int length) { words.push_back({start, length}); });
+  return words;
+}
+
+void ForEachWord(QStringView text, const std::function<void(int start, int length)>& f) {
   const int n = static_cast<int>(text.size());
   int i = 0;
   while (i < n) {
@@ -116,9 +121,8 @@ std::vector<WordSpan> WordsOf(const QString& text) {
         break;
       }
     }
-    if (!digit) words.push_back({start, i - start});
+    if (!digit) f(start, i - start);
   }
-  return words;
 }
 
 std::optional<WordSpan> WordAt(const QString& text, int position) {
@@ -174,11 +178,20 @@ bool Spelling::setLanguage(const QString& tag) {
   return true;
 }
 
-bool Spelling::isMisspelt(const QString& word) {
+namespace {
+
+std::u16string_view View(QStringView w) {
+  return {reinterpret_cast<const char16_t*>(w.utf16()), static_cast<size_t>(w.size())};
+}
+
+}  // namespace
+
+bool Spelling::isMisspelt(QStringView word) {
   if (!open_ || word.isEmpty()) return false;
-  if (auto it = misspelt_.constFind(word); it != misspelt_.constEnd()) return *it;
-  const bool wrong = !ignored_.contains(word) && !engine_->check(word);
-  misspelt_.insert(word, wrong);
+  if (auto it = misspelt_.find(View(word)); it != misspelt_.end()) return it->second;
+  const QString w = word.toString();
+  const bool wrong = !ignored_.contains(w) && !engine_->check(w);
+  misspelt_.emplace(std::u16string(View(word)), wrong);
   return wrong;
 }
 
@@ -190,13 +203,13 @@ QStringList Spelling::suggestions(const QString& word) {
 
 void Spelling::addToDictionary(const QString& word) {
   engine_->addToPersonal(word);
-  misspelt_.insert(word, false);
+  misspelt_[std::u16string(View(word))] = false;
   emit changed();
 }
 
 void Spelling::ignore(const QString& word) {
   ignored_.insert(word);
-  misspelt_.insert(word, false);
+  misspelt_[std::u16string(View(word))] = false;
   emit changed();
 }
 

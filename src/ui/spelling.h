@@ -5,13 +5,17 @@
 // language) kept in the user's configuration, never in the registry, and the
 // words ignored for this run. Words come from the editor as Qt text.
 
-#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qb {
@@ -42,7 +46,9 @@ struct WordSpan {
 };
 // The words a dictionary is asked about: runs of letters, with an apostrophe
 // inside (don't, o'clock); a run holding a digit (3rd, mp3) is no word to check.
-std::vector<WordSpan> WordsOf(const QString& text);
+std::vector<WordSpan> WordsOf(QStringView text);
+// The same words, handed to `f` one by one without collecting them.
+void ForEachWord(QStringView text, const std::function<void(int start, int length)>& f);
 // The word at (or ending at) a position, if any.
 std::optional<WordSpan> WordAt(const QString& text, int position);
 
@@ -72,7 +78,7 @@ class Spelling : public QObject {
   static QString DefaultLanguage(const QStringList& installed, const QString& locale_name);
 
   // Not in the dictionary, nor added, nor ignored in this run.
-  bool isMisspelt(const QString& word);
+  bool isMisspelt(QStringView word);
   // At most kMaxSuggestions, best first.
   QStringList suggestions(const QString& word);
   void addToDictionary(const QString& word);
@@ -93,7 +99,11 @@ class Spelling : public QObject {
   QSet<QString> ignored_;
   // Every word asked about in this language: an entry repeats its words, and
   // a keystroke checks its whole paragraph again.
-  QHash<QString, bool> misspelt_;
+  struct WordHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view w) const { return std::hash<std::u16string_view>{}(w); }
+  };
+  std::unordered_map<std::u16string, bool, WordHash, std::equal_to<>> misspelt_;
 };
 
 }  // namespace qb

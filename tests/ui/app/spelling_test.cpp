@@ -176,12 +176,21 @@ TEST(SpellingInTheEditor, AMisspeltWordIsUnderlinedAndTheEntryIsNotChangedByIt) 
   EXPECT_FALSE(w.controller().underlinedAt(w.positionOf(QStringLiteral("wrote"))));
   EXPECT_EQ(w.f.state.EntryModified, 0);
   EXPECT_EQ(w.f.state.EntryEditable, 1);
-  // Typing a new misspelt word underlines it at once.
+  // A misspelt word being typed is marked once it is left: by a space, or
+  // by the cursor moving away.
   QTextCursor end(w.f.editor()->document());
   end.movePosition(QTextCursor::End);
   w.f.editor()->setTextCursor(end);
   w.f.type(QStringLiteral(" wrold"));
-  EXPECT_TRUE(w.controller().underlinedAt(w.positionOf(QStringLiteral("wrold")) + 1));
+  const int typed = w.positionOf(QStringLiteral("wrold"));
+  EXPECT_FALSE(w.controller().underlinedAt(typed + 1));
+  w.f.type(QStringLiteral(" "));
+  EXPECT_TRUE(w.controller().underlinedAt(typed + 1));
+  w.f.type(QStringLiteral("agian"));
+  const int again = w.positionOf(QStringLiteral("agian"));
+  EXPECT_FALSE(w.controller().underlinedAt(again + 1));
+  PressKey(w.f.editor(), Qt::Key_Home);
+  EXPECT_TRUE(w.controller().underlinedAt(again + 1));
   EXPECT_EQ(w.f.state.EntryModified, 1);
 }
 
