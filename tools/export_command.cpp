@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "commands.h"
+#include "data/text_export.h"
 #include "entry_walk.h"
-#include "export_format.h"
 #include "export_messages.h"
 #include "output_text.h"
 #include "registry_scan.h"

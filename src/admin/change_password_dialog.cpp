@@ -14,6 +14,7 @@
 #include "data/registry.h"
 #include "platform/cp1252.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/storable_validator.h"
 #include "platform/qt/twips.h"
@@ -26,9 +27,9 @@ namespace {
 // The dialog's layout, in twips.
 constexpr int kWidth = 7200;
 constexpr int kHeight = 4680;
-constexpr int kMargin = 240;
+constexpr int kMargin = twips::kWideMargin;
 constexpr int kInstrHeight = 600;
-constexpr int kRowHeight = 315;
+constexpr int kRowHeight = twips::kFieldHeight;
 constexpr int kLabelWidth = 3300;
 constexpr int kFieldLeft = 3660;
 constexpr int kNameTop = 960;
@@ -39,8 +40,8 @@ constexpr int kVerifyLabelHeight = 660;
 constexpr int kVerifyTop = 3240;
 constexpr int kPasswordWidth = 2400;
 constexpr int kButtonTop = 3960;
-constexpr int kButtonWidth = 1215;
-constexpr int kButtonHeight = 435;
+constexpr int kButtonWidth = twips::kWideButtonWidth;
+constexpr int kButtonHeight = twips::kTallButtonHeight;
 constexpr int kCancelLabelWidth = 3300;
 
 QString Text(const char* latin1) {
@@ -78,9 +79,7 @@ ChangePasswordDialog::~ChangePasswordDialog() {
 }
 
 QLabel* ChangePasswordDialog::addLabel(const char* name, const char* text, bool wrap) {
-  auto* label = new QLabel(Text(text), this);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setTextFormat(Qt::PlainText);
+  QLabel* label = MakeLabel(this, name, text);
   label->setWordWrap(wrap);
   return label;
 }
@@ -114,17 +113,15 @@ void ChangePasswordDialog::buildControls() {
   txtPassAgain_ = addField("txtPassAgain", kPasswordMaxLength, true);
   txtVerifyPass_ = addField("txtVerifyPass", kPasswordMaxLength, true);
 
-  cmdChangePassOK_ = new QPushButton(Text(adminmsg::kChangeButton), this);
-  cmdChangePassOK_->setObjectName(QStringLiteral("cmdChangePassOK"));
-  cmdChangePassCancel_ = new QPushButton(Text(adminmsg::kCancelButton), this);
-  cmdChangePassCancel_->setObjectName(QStringLiteral("cmdChangePassCancel"));
+  cmdChangePassOK_ = MakeButton(this, "cmdChangePassOK", adminmsg::kChangeButton);
+  cmdChangePassCancel_ = MakeButton(this, "cmdChangePassCancel", adminmsg::kCancelButton);
   // Enter in a field moves on (below); on a focused button it presses that one.
   connect(cmdChangePassOK_, &QPushButton::clicked, this, [this] { onCmdChangePassOKClicked(); });
   connect(cmdChangePassCancel_, &QPushButton::clicked, this, [this] { onCmdChangePassCancelClicked(); });
 }
 
 void ChangePasswordDialog::placeControls() {
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   const int inner = kWidth - 2 * kMargin;
   const int field_width = kWidth - kMargin - kFieldLeft;
   PlaceTwips(lblChangePassInstr_, kMargin, kMargin, inner, kInstrHeight);

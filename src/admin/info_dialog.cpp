@@ -11,6 +11,7 @@
 #include "admin/admin_messages.h"
 #include "data/diary_info.h"
 #include "data/failure.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 
@@ -22,7 +23,7 @@ namespace {
 // columns of one table.
 constexpr int kWidth = 9600;
 constexpr int kHeight = 6120;
-constexpr int kMargin = 240;
+constexpr int kMargin = twips::kWideMargin;
 constexpr int kInstTop = 120;
 constexpr int kInstHeight = 900;
 constexpr int kInst2Top = 1080;
@@ -38,7 +39,7 @@ constexpr int kInstalledTop = 4860;
 constexpr int kDirTop = 5130;
 constexpr int kRowHeight = 285;
 constexpr int kOkTop = 5520;
-constexpr int kOkWidth = 1095;
+constexpr int kOkWidth = twips::kButtonWidth;
 constexpr int kOkHeight = 405;
 constexpr int kClickOkWidth = 2700;
 
@@ -67,9 +68,8 @@ InfoDialog::~InfoDialog() {
 }
 
 QLabel* InfoDialog::addLabel(const char* name, const QString& text, bool wrap, QWidget* parent) {
-  auto* label = new QLabel(text, parent != nullptr ? parent : this);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setTextFormat(Qt::PlainText);
+  QLabel* label = MakeLabel(parent != nullptr ? parent : this, name, "");
+  label->setText(text);
   label->setWordWrap(wrap);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
@@ -106,13 +106,12 @@ void InfoDialog::buildControls() {
   lblInfoDir_ = addLabel("lblInfoDir", QString(), false);
   lblInfoClickOK_ = addLabel("lblInfoClickOK", Text(adminmsg::kInfoClickOK), false);
   lblInfoClickOK_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  cmdOK_ = new QPushButton(Text(adminmsg::kOkButton), this);
-  cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK_ = MakeButton(this, "cmdOK", adminmsg::kOkButton);
   connect(cmdOK_, &QPushButton::clicked, this, [this] { onCmdOKClicked(); });
 }
 
 void InfoDialog::placeControls() {
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   const int inner = kWidth - 2 * kMargin;
   PlaceTwips(lblInfoInst_, kMargin, kInstTop, inner, kInstHeight);
   PlaceTwips(lblInfoInst2_, kMargin, kInst2Top, inner, kInst2Height);
@@ -122,6 +121,9 @@ void InfoDialog::placeControls() {
   int left = kMargin;
   for (size_t c = 0; c < kColumns; ++c) {
     PlaceTwips(headings_[c], left - kMargin + 45, 0, kColumnWidths[c] - 45, kHeadingHeight);
+    // Rounded one by one, the last heading could end a pixel past its row.
+    const QRect at = headings_[c]->geometry();
+    headings_[c]->resize(std::min(at.width(), lblInfoTitle_->width() - at.x()), at.height());
     PlaceTwips(lists_[c], left, kListTop, kColumnWidths[c], kListHeight);
     left += kColumnWidths[c];
   }

@@ -22,11 +22,11 @@ constexpr int kInner = 180;
 constexpr int kInstrTop = 360;
 constexpr int kInstrHeight = 720;
 constexpr int kDriveTop = 1260;
-constexpr int kRowHeight = 315;
+constexpr int kRowHeight = twips::kFieldHeight;
 constexpr int kDriveLabelWidth = 600;
 constexpr int kComboWidth = 720;
 constexpr int kButtonWidth = 1335;
-constexpr int kButtonHeight = 435;
+constexpr int kButtonHeight = twips::kTallButtonHeight;
 constexpr int kCancelTop = 1980;
 constexpr int kCancelLabelWidth = 3600;
 
@@ -66,19 +66,17 @@ void KeyDiskDialog::buildControls() {
   cboKeyDiskDrive_->setCurrentIndex(0);
   lblKeyDrive_->setBuddy(cboKeyDiskDrive_);
 
-  cmdMakeDisk_ = new QPushButton(Text(adminmsg::kMakeDiskButton), fraCreateKeyDisk_);
-  cmdMakeDisk_->setObjectName(QStringLiteral("cmdMakeDisk"));
+  cmdMakeDisk_ = MakeButton(fraCreateKeyDisk_, "cmdMakeDisk", adminmsg::kMakeDiskButton);
   // Enter in the drive choice goes on to Make Disk, never to a Cancel that
   // had the focus before.
   cmdMakeDisk_->setDefault(true);
-  cmdKeyCancel_ = new QPushButton(Text(adminmsg::kCancelButton), fraCreateKeyDisk_);
-  cmdKeyCancel_->setObjectName(QStringLiteral("cmdKeyCancel"));
+  cmdKeyCancel_ = MakeButton(fraCreateKeyDisk_, "cmdKeyCancel", adminmsg::kCancelButton);
   connect(cmdMakeDisk_, &QPushButton::clicked, this, [this] { onCmdMakeDiskClicked(); });
   connect(cmdKeyCancel_, &QPushButton::clicked, this, [this] { onCmdKeyCancelClicked(); });
 }
 
 void KeyDiskDialog::placeControls() {
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   const int frame_width = kWidth - 2 * kMargin;
   PlaceTwips(fraCreateKeyDisk_, kMargin, kMargin, frame_width, kHeight - 2 * kMargin);
   const int inner = frame_width - 2 * kInner;

@@ -26,6 +26,7 @@
 #include "platform/cp1252.h"
 #include "platform/numbers.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/storable_validator.h"
 #include "platform/qt/twips.h"
@@ -119,9 +120,8 @@ NewFileDialog::~NewFileDialog() {
 }
 
 QLabel* NewFileDialog::addLabel(const char* name, const QString& text, bool wrap) {
-  auto* label = new QLabel(text, this);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setTextFormat(Qt::PlainText);
+  QLabel* label = MakeLabel(this, name, "");
+  label->setText(text);
   label->setWordWrap(wrap);
   return label;
 }
@@ -170,12 +170,9 @@ void NewFileDialog::buildFields() {
 }
 
 void NewFileDialog::buildButtons() {
-  cmdNewFileOK_ = new QPushButton(Text(newfilemsg::kCreateNewButton), this);
-  cmdNewFileOK_->setObjectName(QStringLiteral("cmdNewFileOK"));
-  cmdReinstate_ = new QPushButton(Text(newfilemsg::kReinstateButton), this);
-  cmdReinstate_->setObjectName(QStringLiteral("cmdReinstate"));
-  cmdCreateNewCancel_ = new QPushButton(Text(newfilemsg::kCancelButton), this);
-  cmdCreateNewCancel_->setObjectName(QStringLiteral("cmdCreateNewCancel"));
+  cmdNewFileOK_ = MakeButton(this, "cmdNewFileOK", newfilemsg::kCreateNewButton);
+  cmdReinstate_ = MakeButton(this, "cmdReinstate", newfilemsg::kReinstateButton);
+  cmdCreateNewCancel_ = MakeButton(this, "cmdCreateNewCancel", newfilemsg::kCancelButton);
   // Both stay disabled until a name has been typed and left.
   cmdNewFileOK_->setEnabled(false);
   cmdReinstate_->setEnabled(false);
@@ -223,7 +220,7 @@ void NewFileDialog::buildIndicators() {
 }
 
 void NewFileDialog::placeControls() {
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   const int instruction_width = kWidth - kMargin - kInstructionLeft;
   for (int i = 1; i <= kIndicatorCount; ++i) {
     Indicator& ind = indicators_[static_cast<size_t>(i - 1)];
@@ -262,9 +259,10 @@ void NewFileDialog::placeControls() {
   const std::array<QWidget*, kIndicatorCount> owners = {txtEnterName_, txtUserFileName_,  txtMaxWords_,
                                                         txtPassword_,  txtPasswordAgain_, cmdNewFileOK_,
                                                         cmdReinstate_};
-  const int margin = TwipsToPixels(kBoxMargin);
+  const int margin_x = TwipsToPixelsX(kBoxMargin);
+  const int margin_y = TwipsToPixelsY(kBoxMargin);
   for (size_t i = 0; i < owners.size(); ++i) {
-    indicators_[i].box->setGeometry(owners[i]->geometry().adjusted(-margin, -margin, margin, margin));
+    indicators_[i].box->setGeometry(owners[i]->geometry().adjusted(-margin_x, -margin_y, margin_x, margin_y));
     indicators_[i].box->lower();
   }
 }

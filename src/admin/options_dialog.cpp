@@ -27,7 +27,7 @@ namespace {
 // The dialog's layout, in twips.
 constexpr int kWidth = 6360;
 constexpr int kHeight = 2760;
-constexpr int kMargin = 240;
+constexpr int kMargin = twips::kWideMargin;
 constexpr int kRowHeight = 330;
 constexpr int kAutoDateTop = 240;
 constexpr int kBackUpTop = 720;
@@ -36,7 +36,7 @@ constexpr int kEncryptionWidth = 3480;
 constexpr int kLengthOfWidth = 1620;
 constexpr int kFieldWidth = 660;
 constexpr int kWordsWidth = 660;
-constexpr int kButtonWidth = 1095;
+constexpr int kButtonWidth = twips::kButtonWidth;
 constexpr int kButtonHeight = 405;
 constexpr int kButtonTop = 1920;
 constexpr int kLanguageLabelWidth = 1740;
@@ -80,11 +80,7 @@ OptionsDialog::~OptionsDialog() {
 }
 
 void OptionsDialog::buildControls() {
-  auto check = [this](const char* name, const char* text) {
-    auto* c = new QCheckBox(Text(text), this);
-    c->setObjectName(QString::fromLatin1(name));
-    return c;
-  };
+  auto check = [this](const char* name, const char* text) { return MakeCheckBox(this, name, text); };
   chkAutoDate_ = check("chkAutoDate", adminmsg::kAutoDate);
   chkBackUpOnExit_ = check("chkBackUpOnExit", adminmsg::kBackUpOnExit);
   chkEncryption_ = check("chkEncryption", adminmsg::kEncryption);
@@ -108,16 +104,16 @@ void OptionsDialog::buildControls() {
     lblSpellingLanguage_->hide();
     cboSpellingLanguage_->hide();
   }
-  cmdOptionOK_ = new QPushButton(Text(adminmsg::kOkButton), this);
-  cmdOptionOK_->setObjectName(QStringLiteral("cmdOptionOK"));
+  cmdOptionOK_ = MakeButton(this, "cmdOptionOK", adminmsg::kOkButton);
 }
 
 void OptionsDialog::placeControls() {
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   const int inner = kWidth - 2 * kMargin;
   PlaceTwips(chkAutoDate_, kMargin, kAutoDateTop, inner, kRowHeight);
   PlaceTwips(chkBackUpOnExit_, kMargin, kBackUpTop, inner, kRowHeight);
-  PlaceTwips(chkEncryption_, kMargin, kEncryptionTop, kEncryptionWidth, kRowHeight);
+  PlaceTwips(chkEncryption_, kMargin, kEncryptionTop, WidthForTextTwips(chkEncryption_, kEncryptionWidth),
+             kRowHeight);
   const int second_row = kEncryptionTop + kRowHeight + 60;
   const int indent = kMargin + 300;
   PlaceTwips(lblContOfEncryption_, indent, second_row, kLengthOfWidth, kRowHeight);

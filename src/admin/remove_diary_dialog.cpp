@@ -14,6 +14,7 @@
 #include "data/password.h"
 #include "data/registry.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/storable_validator.h"
 #include "platform/qt/twips.h"
@@ -26,7 +27,7 @@ namespace {
 // The dialog's layout, in twips.
 constexpr int kWidth = 7200;
 constexpr int kHeight = 4200;
-constexpr int kMargin = 240;
+constexpr int kMargin = twips::kWideMargin;
 constexpr int kTextWidth = 4920;
 constexpr int kInstrTop = 180;
 constexpr int kInstrHeight = 480;
@@ -36,11 +37,11 @@ constexpr int kNameTop = 1560;
 constexpr int kNameHeight = 720;
 constexpr int kVerifyTop = 2400;
 constexpr int kVerifyLabelWidth = 1500;
-constexpr int kRowHeight = 315;
+constexpr int kRowHeight = twips::kFieldHeight;
 constexpr int kPasswordWidth = 2400;
 constexpr int kButtonLeft = 5640;
-constexpr int kButtonWidth = 1215;
-constexpr int kButtonHeight = 435;
+constexpr int kButtonWidth = twips::kWideButtonWidth;
+constexpr int kButtonHeight = twips::kTallButtonHeight;
 constexpr int kCancelTop = 3360;
 // Pixels kept free beside a word so that the label does not break it.
 constexpr int kWordSlack = 4;
@@ -77,10 +78,9 @@ RemoveDiaryDialog::RemoveDiaryDialog(AppContext& ctx, QWidget* parent) : QDialog
 }
 
 QLabel* RemoveDiaryDialog::addLabel(const char* name, const QString& text) {
-  auto* label = new QLabel(text, this);
-  label->setObjectName(QString::fromLatin1(name));
   // An owner name is shown as typed, never taken for markup.
-  label->setTextFormat(Qt::PlainText);
+  QLabel* label = MakeLabel(this, name, "");
+  label->setText(text);
   label->setWordWrap(true);
   return label;
 }
@@ -90,6 +90,7 @@ void RemoveDiaryDialog::buildControls() {
   lblRemoveWarning_ = addLabel("lblRemoveWarning", Text(adminmsg::kRemoveWarning));
   lblRemoveName_ = addLabel("lblRemoveName", QString());
   lblRemoveInst2_ = addLabel("lblRemoveInst2", Text(adminmsg::kRemoveVerifyLabel));
+  lblRemoveInst2_->setWordWrap(false);
   lblRemoveCancel_ = addLabel("lblRemoveCancel", Text(adminmsg::kRemoveCancelLabel));
 
   txtRemovePassword_ = new QLineEdit(this);
@@ -102,21 +103,20 @@ void RemoveDiaryDialog::buildControls() {
   txtRemovePassword_->installEventFilter(this);
   connect(txtRemovePassword_, &QLineEdit::textChanged, this, [this] { onTxtRemovePasswordChanged(); });
 
-  cmdRemoveOK_ = new QPushButton(Text(adminmsg::kRemoveButton), this);
-  cmdRemoveOK_->setObjectName(QStringLiteral("cmdRemoveOK"));
-  cmdRemoveCancel_ = new QPushButton(Text(adminmsg::kCancelButton), this);
-  cmdRemoveCancel_->setObjectName(QStringLiteral("cmdRemoveCancel"));
+  cmdRemoveOK_ = MakeButton(this, "cmdRemoveOK", adminmsg::kRemoveButton);
+  cmdRemoveCancel_ = MakeButton(this, "cmdRemoveCancel", adminmsg::kCancelButton);
   connect(cmdRemoveOK_, &QPushButton::clicked, this, [this] { onCmdRemoveOKClicked(); });
   connect(cmdRemoveCancel_, &QPushButton::clicked, this, [this] { onCmdRemoveCancelClicked(); });
 }
 
 void RemoveDiaryDialog::placeControls() {
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   PlaceTwips(lblRemoveInstr_, kMargin, kInstrTop, kTextWidth, kInstrHeight);
   PlaceTwips(lblRemoveWarning_, kMargin, kWarningTop, kTextWidth, kWarningHeight);
   PlaceTwips(lblRemoveName_, kMargin, kNameTop, kTextWidth, kNameHeight);
-  PlaceTwips(lblRemoveInst2_, kMargin, kVerifyTop, kVerifyLabelWidth, kRowHeight);
-  PlaceTwips(txtRemovePassword_, kMargin + kVerifyLabelWidth, kVerifyTop, kPasswordWidth, kRowHeight);
+  const int verify_width = WidthForTextTwips(lblRemoveInst2_, kVerifyLabelWidth);
+  PlaceTwips(lblRemoveInst2_, kMargin, kVerifyTop, verify_width, kRowHeight);
+  PlaceTwips(txtRemovePassword_, kMargin + verify_width, kVerifyTop, kPasswordWidth, kRowHeight);
   PlaceTwips(cmdRemoveOK_, kButtonLeft, kNameTop, kButtonWidth, kButtonHeight);
   PlaceTwips(lblRemoveCancel_, kMargin, kCancelTop - 120, kTextWidth, kNameHeight);
   PlaceTwips(cmdRemoveCancel_, kButtonLeft, kCancelTop, kButtonWidth, kButtonHeight);

@@ -1,4 +1,5 @@
 #include "app/about_dialog.h"
+#include "platform/qt/named_controls.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -110,24 +111,19 @@ AboutDialog::AboutDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ct
 }
 
 void AboutDialog::buildControls() {
-  picAbout_ = new QLabel(this);
-  picAbout_->setObjectName(QStringLiteral("picAbout"));
+  picAbout_ = MakeLabel(this, "picAbout", "");
   picAbout_->setPixmap(QuillbookPixmap(kIconSize));
   picAbout_->setFixedSize(kIconSize, kIconSize);
-  lblAboutTitle_ = new QLabel(QStringLiteral("Quillbook"), this);
-  lblAboutTitle_->setObjectName(QStringLiteral("lblAboutTitle"));
+  lblAboutTitle_ = MakeLabel(this, "lblAboutTitle", "Quillbook");
   QFont big = lblAboutTitle_->font();
   big.setPointSizeF(big.pointSizeF() * 1.8);
   big.setBold(true);
   lblAboutTitle_->setFont(big);
   // The number is the project's own, set once in CMakeLists.txt.
-  lblAboutVersion_ = new QLabel(QStringLiteral("Version " QUILLBOOK_VERSION), this);
-  lblAboutVersion_->setObjectName(QStringLiteral("lblAboutVersion"));
-  cmdAboutOK_ = new QPushButton(QStringLiteral("&OK"), this);
-  cmdAboutOK_->setObjectName(QStringLiteral("cmdAboutOK"));
+  lblAboutVersion_ = MakeLabel(this, "lblAboutVersion", "Version " QUILLBOOK_VERSION);
+  cmdAboutOK_ = MakeButton(this, "cmdAboutOK", "&OK");
   cmdAboutOK_->setDefault(true);
-  cmdAboutInfo_ = new QPushButton(QStringLiteral("&Info"), this);
-  cmdAboutInfo_->setObjectName(QStringLiteral("cmdAboutInfo"));
+  cmdAboutInfo_ = MakeButton(this, "cmdAboutInfo", "&Info");
   // Left auto-default, so that Enter on "&Info" with the focus presses "&Info", not "&OK".
 
   auto* texts = new QVBoxLayout;

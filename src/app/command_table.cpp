@@ -18,6 +18,7 @@
 #include "transfer/export_dialog.h"
 #include "transfer/import_dialog.h"
 #include "transfer/reconfigure_dialog.h"
+#include "transfer/save_text_dialog.h"
 
 namespace qb {
 
@@ -136,6 +137,12 @@ std::span<const CommandRecord> CommandTable() {
        .menu = Menu::File,
        .enabled = DiaryHasEntries,
        .window = RunsDialog<ExportDialog>},
+      {.id = Command::SaveText,
+       .name = "mnuSaveText",
+       .caption = "Save Entries as &Text...",
+       .menu = Menu::File,
+       .enabled = DiaryHasEntries,
+       .window = RunsDialog<SaveTextDialog>},
       {.id = Command::PrintEntry,
        .name = "mnuPrintEntry",
        .caption = "&Print Entry",

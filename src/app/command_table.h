@@ -22,6 +22,7 @@ enum class Command {
   RemoveDiary,
   Import,
   Export,
+  SaveText,
   PrintEntry,
   CreateKey,
   Exit,

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "app/about_dialog.h"
+#include "platform/qt/named_controls.h"
 
 // The pages live in a static library, whose resources register only when asked.
 static void RegisterHelpResource() {
@@ -109,8 +110,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void HelpWindow::buildControls() {
-  lblHelpSearch_ = new QLabel(QStringLiteral("&Find a topic:"), this);
-  lblHelpSearch_->setObjectName(QStringLiteral("lblHelpSearch"));
+  lblHelpSearch_ = MakeLabel(this, "lblHelpSearch", "&Find a topic:");
   txtHelpSearch_ = new QLineEdit(this);
   txtHelpSearch_->setObjectName(QStringLiteral("txtHelpSearch"));
   txtHelpSearch_->setClearButtonEnabled(true);
@@ -120,16 +120,10 @@ void HelpWindow::buildControls() {
   txtHelp_ = new QTextBrowser(this);
   txtHelp_->setObjectName(QStringLiteral("txtHelp"));
   txtHelp_->setOpenExternalLinks(false);
-  cmdHelpBack_ = new QPushButton(QStringLiteral("&Back"), this);
-  cmdHelpBack_->setObjectName(QStringLiteral("cmdHelpBack"));
+  cmdHelpBack_ = MakeNonDefaultButton(this, "cmdHelpBack", "&Back");
   cmdHelpBack_->setEnabled(false);
-  cmdHelpBack_->setAutoDefault(false);
-  cmdHelpContents_ = new QPushButton(QStringLiteral("&Contents"), this);
-  cmdHelpContents_->setObjectName(QStringLiteral("cmdHelpContents"));
-  cmdHelpContents_->setAutoDefault(false);
-  cmdHelpClose_ = new QPushButton(QStringLiteral("C&lose"), this);
-  cmdHelpClose_->setObjectName(QStringLiteral("cmdHelpClose"));
-  cmdHelpClose_->setAutoDefault(false);
+  cmdHelpContents_ = MakeNonDefaultButton(this, "cmdHelpContents", "&Contents");
+  cmdHelpClose_ = MakeNonDefaultButton(this, "cmdHelpClose", "C&lose");
 
   auto* finder = new QVBoxLayout;
   finder->addWidget(lblHelpSearch_);

@@ -10,6 +10,7 @@
 
 #include "app/entry_editor.h"
 #include "app/main_window.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/twips.h"
 
 // The main window's controls, menus and their places, in twips; the
@@ -47,33 +48,24 @@ QPixmap DiaryPicture() {
 }  // namespace
 
 void MainWindow::setInitialSize() {
-  setMinimumSize(TwipsToPixels(kMinWidthTwips - kFrameWidthTwips),
-                 TwipsToPixels(kMinHeightTwips - kFrameHeightTwips));
-  resize(TwipsToPixels(kInitialWidthTwips), TwipsToPixels(kInitialHeightTwips));
+  setMinimumSize(TwipsSize(kMinWidthTwips - kFrameWidthTwips, kMinHeightTwips - kFrameHeightTwips));
+  resize(TwipsSize(kInitialWidthTwips, kInitialHeightTwips));
 }
 
 void MainWindow::buildControls() {
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("centralWidget"));
   setCentralWidget(central);
-  auto label = [central](const char* name, const QString& text) {
-    auto* l = new QLabel(text, central);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-  };
-  auto button = [central](const char* name, const QString& text) {
-    auto* b = new QPushButton(text, central);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-  };
+  auto label = [central](const char* name, const char* text) { return MakeLabel(central, name, text); };
+  auto button = [central](const char* name, const char* text) { return MakeButton(central, name, text); };
   txtEntry_ = new EntryEditor(central);
   txtEntry_->setObjectName(QStringLiteral("txtEntry"));
   txtEntry_->acceptKey = [this](QKeyEvent* e) { return onTxtEntryKey(e); };
   connect(txtEntry_, &QPlainTextEdit::textChanged, this, &MainWindow::onTxtEntryChanged);
 
-  lblEntry_ = label("lblEntry", QStringLiteral("Entry:"));
-  lblCurrentDate_ = label("lblCurrentDate", QString());
-  lblEntryMarked_ = label("lblEntryMarked", QString());
+  lblEntry_ = label("lblEntry", "Entry:");
+  lblCurrentDate_ = label("lblCurrentDate", "");
+  lblEntryMarked_ = label("lblEntryMarked", "");
   lblEntryMarked_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // Bookmark names are the user's text, never markup.
   lblEntryMarked_->setTextFormat(Qt::PlainText);
@@ -82,28 +74,28 @@ void MainWindow::buildControls() {
   bold.setBold(true);
   lblCurrentDate_->setFont(bold);
   lblEntryMarked_->setFont(bold);
-  lblWordsLeft_ = label("lblWordsLeft", QStringLiteral("Estimated words remaining:"));
-  lblWordsLeftCounter_ = label("lblWordsLeftCounter", QStringLiteral("0"));
+  lblWordsLeft_ = label("lblWordsLeft", "Estimated words remaining:");
+  lblWordsLeftCounter_ = label("lblWordsLeftCounter", "0");
   lblWordsLeftCounter_->setFont(bold);
   gauge1Bar_ = new QProgressBar(central);
   gauge1Bar_->setObjectName(QStringLiteral("Gauge1"));
   gauge1Bar_->hide();
-  lblGauge1_ = label("lblGauge1", QStringLiteral("Encryption Process...please wait"));
+  lblGauge1_ = label("lblGauge1", "Encryption Process...please wait");
   lblGauge1_->hide();
-  picOpenDiary_ = label("picOpenDiary", QString());
+  picOpenDiary_ = label("picOpenDiary", "");
   picOpenDiary_->setPixmap(DiaryPicture());
   picOpenDiary_->setCursor(Qt::PointingHandCursor);
   picOpenDiary_->installEventFilter(this);
-  lblOpenDiary_ = label("lblOpenDiary", QStringLiteral("<-- Click to open your diary."));
+  lblOpenDiary_ = label("lblOpenDiary", "<-- Click to open your diary.");
   lblOpenDiary_->setCursor(Qt::PointingHandCursor);
   lblOpenDiary_->installEventFilter(this);
 
   cmdGoto_ = addCommandButton(central, Command::Goto);
-  cmdPrevious_ = button("cmdPrevious", QStringLiteral("&Previous"));
-  cmdNext_ = button("cmdNext", QStringLiteral("&Next"));
+  cmdPrevious_ = button("cmdPrevious", "&Previous");
+  cmdNext_ = button("cmdNext", "&Next");
   cmdSearch_ = addCommandButton(central, Command::Search);
-  cmdHide_ = button("cmdHide", QStringLiteral("H&ide"));
-  cmdMainExit_ = button("cmdMainExit", QStringLiteral("E&xit"));
+  cmdHide_ = button("cmdHide", "H&ide");
+  cmdMainExit_ = button("cmdMainExit", "E&xit");
   connect(cmdGoto_, &QPushButton::clicked, this, &MainWindow::onCmdGotoClicked);
   connect(cmdPrevious_, &QPushButton::clicked, this, &MainWindow::onCmdPreviousClicked);
   connect(cmdNext_, &QPushButton::clicked, this, &MainWindow::onCmdNextClicked);
@@ -131,8 +123,7 @@ void MainWindow::addCommand(QMenu* menu, const CommandRecord& c) {
 
 QPushButton* MainWindow::addCommandButton(QWidget* parent, Command id) {
   const CommandRecord& c = CommandOf(id);
-  auto* b = new QPushButton(QString::fromLatin1(c.caption), parent);
-  b->setObjectName(QString::fromLatin1(c.name));
+  QPushButton* b = MakeButton(parent, c.name, c.caption);
   commandButtons_[id] = b;
   return b;
 }
@@ -167,8 +158,8 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
 
 void MainWindow::placeControls() {
   QWidget* c = centralWidget();
-  const int W = PixelsToTwips(c->width()) + kFrameWidthTwips;
-  const int H = PixelsToTwips(c->height()) + kFrameHeightTwips;
+  const int W = PixelsToTwipsX(c->width()) + kFrameWidthTwips;
+  const int H = PixelsToTwipsY(c->height()) + kFrameHeightTwips;
   const auto place = PlaceTwips;
   place(lblEntry_, 120, 90, 600, 285);
   place(lblCurrentDate_, 720, 90, 4200, 285);
@@ -176,7 +167,7 @@ void MainWindow::placeControls() {
   // the widest of them in this screen's font, never over the entry's date.
   const int markedRight = W - 240;
   const int widestName =
-      PixelsToTwips(QFontMetrics(lblEntryMarked_->font()).horizontalAdvance(QString(20, QLatin1Char('W')))) +
+      PixelsToTwipsX(QFontMetrics(lblEntryMarked_->font()).horizontalAdvance(QString(20, QLatin1Char('W')))) +
       60;
   const int markedLeft = std::max(720 + 4200, markedRight - std::max(2760, widestName));
   place(lblEntryMarked_, markedLeft, 90, markedRight - markedLeft, 285);
@@ -187,18 +178,19 @@ void MainWindow::placeControls() {
   // The heading starts where the layout rule puts it unless this screen's
   // font needs more room; then it grows to the left, never under the counter.
   const int headingRight = W - 780;
-  const int headingLeft = std::min(W - 2655, headingRight - PixelsToTwips(lblWordsLeft_->sizeHint().width()));
+  const int headingLeft =
+      std::min(W - 2655, headingRight - PixelsToTwipsX(lblWordsLeft_->sizeHint().width()));
   place(lblWordsLeft_, headingLeft, row, headingRight - headingLeft, 285);
   lblWordsLeft_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   place(lblWordsLeftCounter_, W - 735, row, 600, 285);
-  const int gaugeLabelLeft = std::min(W - 2625, W - 120 - PixelsToTwips(lblGauge1_->sizeHint().width()));
+  const int gaugeLabelLeft = std::min(W - 2625, W - 120 - PixelsToTwipsX(lblGauge1_->sizeHint().width()));
   place(lblGauge1_, gaugeLabelLeft, row, W - 120 - gaugeLabelLeft, 285);
   place(gauge1Bar_, W - 2655, row + 300, 2535, 225);
   if (lblNotStored_ != nullptr) place(lblNotStored_, 120, row, std::max(600, headingLeft - 240), 570);
   const int top = H - 1245;
   QPushButton* row_buttons[] = {cmdGoto_, cmdPrevious_, cmdNext_, cmdSearch_, cmdHide_};
-  for (int i = 0; i < 5; ++i) place(row_buttons[i], 120 + i * 1095, top, 1035, 375);
-  place(cmdMainExit_, W - 1215, top, 1035, 375);
+  for (int i = 0; i < 5; ++i) place(row_buttons[i], 120 + i * 1095, top, 1035, twips::kButtonHeight);
+  place(cmdMainExit_, W - 1215, top, 1035, twips::kButtonHeight);
 }
 
 }  // namespace qb

@@ -5,27 +5,13 @@
 #include <memory>
 
 #include "data/diary_file.h"
+#include "data/entry_range.h"
 #include "data/replacement.h"
 #include "data/state.h"
 
 namespace qb {
 
 namespace {
-
-Status CountBeyondFile(const std::string& what, int count) {
-  return Status::Error(err::kInputPastEnd, what + ": count " + std::to_string(count) + " exceeds the file");
-}
-
-// The date at the front of a trimmed stored record, unscrambled on its own.
-Status StoredDate(const ScrambleKeyValues& key, std::string_view trimmed, int record, Date* date) {
-  std::string text(trimmed.substr(0, 10));
-  Status s = ScrambleText(key, false, text);
-  if (!s.ok()) return s;
-  const std::optional<Date> d = ParseDiaryDate(text);
-  if (!d) return Status::Error(kNotADate, "record " + std::to_string(record) + " has no date");
-  *date = *d;
-  return Status::Ok();
-}
 
 std::string PaddedCount(int count) {
   std::string t = std::to_string(count);

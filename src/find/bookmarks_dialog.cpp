@@ -26,19 +26,19 @@ namespace {
 // across the bottom.
 constexpr int kWidth = 6240;
 constexpr int kHeight = 3600;
-constexpr int kMargin = 120;
+constexpr int kMargin = twips::kMargin;
 constexpr int kListWidth = 2600;
-constexpr int kLabelHeight = 255;
+constexpr int kLabelHeight = twips::kLabelHeight;
 constexpr int kListTop = 400;
 constexpr int kListHeight = 2400;
 constexpr int kRightLeft = kMargin + kListWidth + 160;
 constexpr int kButtonWidth = 1100;
-constexpr int kButtonHeight = 375;
+constexpr int kButtonHeight = twips::kButtonHeight;
 constexpr int kButtonLeft = kWidth - kMargin - kButtonWidth;
 constexpr int kInstrHeight = 1300;
 constexpr int kNameLabelTop = 1500;
 constexpr int kNameTop = 1780;
-constexpr int kNameHeight = 315;
+constexpr int kNameHeight = twips::kFieldHeight;
 constexpr int kNameWidth = kButtonLeft - 120 - kRightLeft;
 constexpr int kButtonTop1 = 1500;
 constexpr int kButtonTop2 = 1950;
@@ -58,11 +58,10 @@ BookmarksDialog::BookmarksDialog(AppContext& ctx, QWidget* parent) : QDialog(par
 
 void BookmarksDialog::buildControls() {
   auto label = [this](const char* name, const QString& text, bool wrap) {
-    auto* l = new QLabel(text, this);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setWordWrap(wrap);
     // Names and dates are the user's text, never markup.
-    l->setTextFormat(Qt::PlainText);
+    QLabel* l = MakeLabel(this, name, "");
+    l->setText(text);
+    l->setWordWrap(wrap);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
   };
@@ -104,7 +103,7 @@ void BookmarksDialog::buildControls() {
 }
 
 void BookmarksDialog::placeControls() {
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   PlaceTwips(lblCurrBookmarks_, kMargin, kMargin, kListWidth, kLabelHeight);
   PlaceTwips(lstCurrBookmarks_, kMargin, kListTop, kListWidth, kListHeight);
   PlaceTwips(lblBookInstr_, kRightLeft, kMargin, kWidth - kMargin - kRightLeft, kInstrHeight);

@@ -30,13 +30,13 @@ namespace {
 // in a column on the left, the month calendar beside them.
 constexpr int kWidth = 7020;
 constexpr int kHeight = 4080;
-constexpr int kMargin = 120;
+constexpr int kMargin = twips::kMargin;
 constexpr int kColumnWidth = 2400;
-constexpr int kLabelHeight = 255;
+constexpr int kLabelHeight = twips::kLabelHeight;
 constexpr int kBoxTop = 400;
-constexpr int kBoxHeight = 315;
+constexpr int kBoxHeight = twips::kFieldHeight;
 constexpr int kButtonWidth = 1140;
-constexpr int kButtonHeight = 375;
+constexpr int kButtonHeight = twips::kButtonHeight;
 constexpr int kButtonRow1 = 840;
 constexpr int kButtonRow2 = 1320;
 constexpr int kButtonColumn2 = kMargin + kColumnWidth - kButtonWidth;
@@ -108,7 +108,7 @@ void GotoDialog::buildControls() {
 }
 
 void GotoDialog::placeControls() {
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   PlaceTwips(lblSpecificDate_, kMargin, kMargin, kColumnWidth, kLabelHeight);
   PlaceTwips(txtSpecificDate_, kMargin, kBoxTop, kColumnWidth, kBoxHeight);
   PlaceTwips(cmdGotoDate_, kMargin, kButtonRow1, kButtonWidth, kButtonHeight);

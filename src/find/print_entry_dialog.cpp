@@ -9,6 +9,7 @@
 #include "find/print_messages.h"
 #include "platform/date.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 
@@ -20,8 +21,8 @@ namespace {
 constexpr int kWidth = 4335;
 constexpr int kHeight = 2610;
 constexpr int kDateBoxWidth = 1215;
-constexpr int kButtonWidth = 1215;
-constexpr int kButtonHeight = 375;
+constexpr int kButtonWidth = twips::kWideButtonWidth;
+constexpr int kButtonHeight = twips::kButtonHeight;
 
 }  // namespace
 
@@ -33,28 +34,22 @@ PrintEntryDialog::PrintEntryDialog(AppContext& ctx, QWidget* parent) : QDialog(p
 }
 
 void PrintEntryDialog::buildControls() {
-  optPrintCurrEntry_ = new QRadioButton(QString::fromLatin1(printmsg::kCurrentEntry), this);
-  optPrintCurrEntry_->setObjectName(QStringLiteral("optPrintCurrEntry"));
+  optPrintCurrEntry_ = MakeOption(this, "optPrintCurrEntry", printmsg::kCurrentEntry);
   optPrintCurrEntry_->setChecked(true);
-  optPrintToFrom_ = new QRadioButton(QString::fromLatin1(printmsg::kFromTo), this);
-  optPrintToFrom_->setObjectName(QStringLiteral("optPrintToFrom"));
-  lblFrom_ = new QLabel(QString::fromLatin1(printmsg::kFrom), this);
-  lblFrom_->setObjectName(QStringLiteral("lblFrom"));
+  optPrintToFrom_ = MakeOption(this, "optPrintToFrom", printmsg::kFromTo);
+  lblFrom_ = MakeLabel(this, "lblFrom", printmsg::kFrom);
   txtPrintFrom_ = new QLineEdit(this);
   txtPrintFrom_->setObjectName(QStringLiteral("txtPrintFrom"));
-  lblTo_ = new QLabel(QString::fromLatin1(printmsg::kTo), this);
-  lblTo_->setObjectName(QStringLiteral("lblTo"));
+  lblTo_ = MakeLabel(this, "lblTo", printmsg::kTo);
   txtPrintTo_ = new QLineEdit(this);
   txtPrintTo_->setObjectName(QStringLiteral("txtPrintTo"));
-  cmdPrintOK_ = new QPushButton(QString::fromLatin1(printmsg::kPrint), this);
-  cmdPrintOK_->setObjectName(QStringLiteral("cmdPrintOK"));
-  cmdPrintCancel_ = new QPushButton(QString::fromLatin1(printmsg::kCancel), this);
-  cmdPrintCancel_->setObjectName(QStringLiteral("cmdPrintCancel"));
+  cmdPrintOK_ = MakeButton(this, "cmdPrintOK", printmsg::kPrint);
+  cmdPrintCancel_ = MakeButton(this, "cmdPrintCancel", printmsg::kCancel);
   for (QWidget* w :
        std::initializer_list<QWidget*>{optPrintCurrEntry_, optPrintToFrom_, txtPrintFrom_, txtPrintTo_})
     w->installEventFilter(this);
 
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   PlaceTwips(optPrintCurrEntry_, 240, 180, 3855, 285);
   PlaceTwips(optPrintToFrom_, 240, 540, 3855, 285);
   PlaceTwips(lblFrom_, 480, 990, 600, 255);

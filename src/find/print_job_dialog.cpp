@@ -7,6 +7,7 @@
 #include "data/failure.h"
 #include "data/print_layout.h"
 #include "find/print_messages.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_print_device.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
@@ -31,10 +32,9 @@ PrintEntriesDialog::PrintEntriesDialog(AppContext& ctx, PrintJob job, QWidget* p
   setObjectName(QStringLiteral("frmPrintEntries"));
   setWindowTitle(QString::fromLatin1(printmsg::kPrintingCaption));
   setModal(true);
-  lblPrinting_ = new QLabel(QString::fromLatin1(printmsg::kPrinting), this);
-  lblPrinting_->setObjectName(QStringLiteral("lblPrinting"));
+  lblPrinting_ = MakeLabel(this, "lblPrinting", printmsg::kPrinting);
   lblPrinting_->setAlignment(Qt::AlignCenter);
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   PlaceTwips(lblPrinting_, 120, 360, kWidth - 240, 315);
 }
 

@@ -72,9 +72,9 @@ SearchDialog::SearchDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), 
   buildControls();
   applyEntryFont();
   setDateBoxesForAll();
-  setMinimumHeight(TwipsToPixels(kMinHeight));
-  setFixedWidth(TwipsToPixels(kWidth));
-  resize(TwipsToPixels(kWidth), TwipsToPixels(kMinHeight));
+  setMinimumHeight(TwipsToPixelsY(kMinHeight - twips::kDialogFrameHeight));
+  setFixedWidth(TwipsToPixelsX(kWidth));
+  resize(TwipsSize(kWidth, kMinHeight - twips::kDialogFrameHeight));
   placeControls();
 }
 
@@ -93,11 +93,9 @@ void SearchDialog::buildControls() {
   txtSearch_->setObjectName(QStringLiteral("txtSearch"));
   cmdSearchNow_ = MakeNonDefaultButton(this, "cmdSearchNow", searchmsg::kSearchNow);
   cmdSearchCancel_ = MakeNonDefaultButton(this, "cmdSearchCancel", searchmsg::kDone);
-  optSearchAll_ = new QRadioButton(QString::fromLatin1(searchmsg::kSearchAll), this);
-  optSearchAll_->setObjectName(QStringLiteral("optSearchAll"));
+  optSearchAll_ = MakeOption(this, "optSearchAll", searchmsg::kSearchAll);
   optSearchAll_->setChecked(true);
-  optSearchFromTo_ = new QRadioButton(QString::fromLatin1(searchmsg::kSearchFromTo), this);
-  optSearchFromTo_->setObjectName(QStringLiteral("optSearchFromTo"));
+  optSearchFromTo_ = MakeOption(this, "optSearchFromTo", searchmsg::kSearchFromTo);
   txtSearchFrom_ = new QLineEdit(this);
   txtSearchFrom_->setObjectName(QStringLiteral("txtSearchFrom"));
   lblSearchTo_ = MakeLabel(this, "lblSearchTo", searchmsg::kTo);
@@ -113,14 +111,15 @@ void SearchDialog::buildControls() {
   txtSearchEntry_->setReadOnly(true);
   txtSearchEntry_->setAcceptRichText(false);
   txtSearchEntry_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  chkPrint_ = new QCheckBox(QString::fromLatin1(searchmsg::kCheckToPrint), this);
-  chkPrint_->setObjectName(QStringLiteral("chkPrint"));
+  chkPrint_ = MakeCheckBox(this, "chkPrint", searchmsg::kCheckToPrint);
   cmdClearAll_ = MakeNonDefaultButton(this, "cmdClearAll", searchmsg::kClearAll);
   Gauge4_ = new QProgressBar(this);
   Gauge4_->setObjectName(QStringLiteral("Gauge4"));
   Gauge4_->setVisible(false);
   gauge4_ = std::make_unique<ProgressGauge>(Gauge4_);
   lblGauge4_ = MakeLabel(this, "lblGauge4", searchmsg::kEncryption);
+  // Shown over the entry box: it covers the text under it.
+  lblGauge4_->setAutoFillBackground(true);
   lblGauge4_->setVisible(false);
 
   for (QWidget* w : std::initializer_list<QWidget*>{txtSearch_, txtSearchFrom_, txtSearchTo_, optSearchAll_,
@@ -148,30 +147,38 @@ void SearchDialog::buildControls() {
 }
 
 void SearchDialog::placeControls() {
-  const int h = PixelsToTwips(height());
+  // The heights of the list and the entry box are the whole window's less a
+  // measure, caption and borders included.
+  const int h = PixelsToTwipsY(height()) + twips::kDialogFrameHeight;
   PlaceTwips(Shape1_, 60, 60, kWidth - 120, 1005);
-  PlaceTwips(Label1_, 180, 195, 1080, 255);
-  PlaceTwips(txtSearch_, 1260, 150, 4920, 315);
-  PlaceTwips(cmdSearchNow_, 6360, 120, 1455, 375);
-  PlaceTwips(cmdSearchCancel_, 7965, 120, 1455, 375);
+  PlaceTwips(Label1_, 180, 195, WidthForTextTwips(Label1_, 1080), 255);
+  PlaceTwips(txtSearch_, 1260, 150, 4920, twips::kFieldHeight);
+  PlaceTwips(cmdSearchNow_, 6360, 120, 1455, twips::kButtonHeight);
+  PlaceTwips(cmdSearchCancel_, 7965, 120, 1455, twips::kButtonHeight);
   PlaceTwips(optSearchAll_, 180, 630, 2400, 285);
   PlaceTwips(optSearchFromTo_, 2700, 630, 2700, 285);
-  PlaceTwips(txtSearchFrom_, 5460, 600, 1455, 315);
+  PlaceTwips(txtSearchFrom_, 5460, 600, 1455, twips::kFieldHeight);
   PlaceTwips(lblSearchTo_, 7020, 645, 360, 255);
-  PlaceTwips(txtSearchTo_, 7440, 600, 1455, 315);
+  PlaceTwips(txtSearchTo_, 7440, 600, 1455, twips::kFieldHeight);
   PlaceTwips(lblMatchDatesList_, 120, 1170, 2000, 255);
   PlaceTwips(lblEntryBox_, kEntryLeft, 1170, 1000, 255);
+  const int entry_height = std::max(h - kEntryHeightLess, 300);
   PlaceTwips(lstSearchDates_, 120, kListTop, 2040, std::max(h - kListHeightLess, 300));
-  PlaceTwips(txtSearchEntry_, kEntryLeft, kListTop, kEntryWidth, std::max(h - kEntryHeightLess, 300));
-  const int below = kListTop + std::max(h - kEntryHeightLess, 300) + 60;
+  PlaceTwips(txtSearchEntry_, kEntryLeft, kListTop, kEntryWidth, entry_height);
+  const int below = kListTop + entry_height + 60;
   // The tick's caption is shown whole, whatever the font; the button keeps
   // to the window's right edge.
-  const int tick_width = std::max(3600, PixelsToTwips(chkPrint_->sizeHint().width()) + 30);
+  const int tick_width = std::max(3600, PixelsToTwipsX(chkPrint_->sizeHint().width()) + 30);
   const int clear_left = std::max(6000, kEntryLeft + tick_width + 60);
   PlaceTwips(chkPrint_, kEntryLeft, below + 45, tick_width, 285);
-  PlaceTwips(cmdClearAll_, clear_left, below, kEntryLeft + kEntryWidth - clear_left, 375);
-  PlaceTwips(Gauge4_, kEntryLeft, below + 420, 3600, 240);
-  PlaceTwips(lblGauge4_, 6000, below + 420, 3465, 255);
+  PlaceTwips(cmdClearAll_, clear_left, below, kEntryLeft + kEntryWidth - clear_left, twips::kButtonHeight);
+  // The gauge comes up only while a long entry is unscrambled into the box,
+  // so it lies over the foot of the box rather than keeping a row of its own.
+  const int gauge_top = kListTop + entry_height - 360;
+  PlaceTwips(Gauge4_, kEntryLeft + 120, gauge_top, 3000, 240);
+  PlaceTwips(lblGauge4_, kEntryLeft + 3240, gauge_top - 8, kEntryWidth - 3600, 255);
+  Gauge4_->raise();
+  lblGauge4_->raise();
 }
 
 void SearchDialog::resizeEvent(QResizeEvent* event) {

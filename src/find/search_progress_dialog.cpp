@@ -6,6 +6,7 @@
 #include "data/search_engine.h"
 #include "find/search_dialog.h"
 #include "find/search_messages.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/twips.h"
 
 namespace qb {
@@ -22,16 +23,13 @@ SearchingDialog::SearchingDialog(AppContext& ctx, SearchDialog& search, QWidget*
   setObjectName(QStringLiteral("frmSearching"));
   setWindowTitle(QString::fromLatin1(searchmsg::kSearchingCaption));
   setModal(true);
-  lblSearching_ = new QLabel(QString::fromLatin1(searchmsg::kSearching), this);
-  lblSearching_->setObjectName(QStringLiteral("lblSearching"));
-  lblMatchesFound_ = new QLabel(QString::fromLatin1(searchmsg::kMatchesFound), this);
-  lblMatchesFound_->setObjectName(QStringLiteral("lblMatchesFound"));
-  lblMatchCount_ = new QLabel(QStringLiteral("0"), this);
-  lblMatchCount_->setObjectName(QStringLiteral("lblMatchCount"));
+  lblSearching_ = MakeLabel(this, "lblSearching", searchmsg::kSearching);
+  lblMatchesFound_ = MakeLabel(this, "lblMatchesFound", searchmsg::kMatchesFound);
+  lblMatchCount_ = MakeLabel(this, "lblMatchCount", "0");
   Gauge3_ = new QProgressBar(this);
   Gauge3_->setObjectName(QStringLiteral("Gauge3"));
   gauge3_ = std::make_unique<ProgressGauge>(Gauge3_);
-  setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(kWidth, kHeight));
   PlaceTwips(lblSearching_, 180, 180, kWidth - 360, 255);
   PlaceTwips(lblMatchesFound_, 180, 555, 1500, 255);
   PlaceTwips(lblMatchCount_, 1740, 555, 900, 255);

@@ -16,6 +16,7 @@
 #include "open/open_messages.h"
 #include "open/password_dialog.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 
@@ -31,12 +32,12 @@ constexpr int kHeightPerDiary = 235;
 constexpr int kListLineHeight = 245;
 constexpr int kButtonGapBelowList = 190;
 constexpr int kVerticalCentre = 3500;
-constexpr int kMargin = 120;
+constexpr int kMargin = twips::kMargin;
 constexpr int kLabelTop = 120;
 constexpr int kLabelHeight = 480;
 constexpr int kListTop = 660;
-constexpr int kButtonWidth = 1095;
-constexpr int kButtonHeight = 375;
+constexpr int kButtonWidth = twips::kButtonWidth;
+constexpr int kButtonHeight = twips::kButtonHeight;
 constexpr int kButtonGap = 330;
 constexpr int kListPointSize = 10;
 
@@ -56,8 +57,7 @@ OpenFileDialog::OpenFileDialog(AppContext& ctx, QWidget* parent) : QDialog(paren
 }
 
 void OpenFileDialog::buildControls() {
-  lblOpenFileName_ = new QLabel(QString::fromLatin1(openmsg::kChooseInstruction), this);
-  lblOpenFileName_->setObjectName(QStringLiteral("lblOpenFileName"));
+  lblOpenFileName_ = MakeLabel(this, "lblOpenFileName", openmsg::kChooseInstruction);
   lblOpenFileName_->setWordWrap(true);
   lblOpenFileName_->setTextFormat(Qt::PlainText);
 
@@ -71,10 +71,8 @@ void OpenFileDialog::buildControls() {
   lstOpenADiary_->setUniformItemSizes(true);
   lstOpenADiary_->installEventFilter(this);
 
-  cmdOpenFileOK_ = new QPushButton(QString::fromLatin1(openmsg::kOpenOk), this);
-  cmdOpenFileOK_->setObjectName(QStringLiteral("cmdOpenFileOK"));
-  cmdCancel_ = new QPushButton(QString::fromLatin1(openmsg::kOpenCancel), this);
-  cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+  cmdOpenFileOK_ = MakeButton(this, "cmdOpenFileOK", openmsg::kOpenOk);
+  cmdCancel_ = MakeButton(this, "cmdCancel", openmsg::kOpenCancel);
 
   connect(cmdOpenFileOK_, &QPushButton::clicked, this, [this] { onCmdOpenFileOKClicked(); });
   connect(cmdCancel_, &QPushButton::clicked, this, [this] { onCmdCancelClicked(); });
@@ -97,7 +95,7 @@ int OpenFileDialog::widestLineTwips() const {
   int widest = 0;
   for (int i = 0; i < lstOpenADiary_->count(); ++i)
     widest = std::max(widest, metrics.horizontalAdvance(lstOpenADiary_->item(i)->text()));
-  return PixelsToTwips(widest + 2 * margin + 2 * lstOpenADiary_->frameWidth() + 1);
+  return PixelsToTwipsX(widest + 2 * margin + 2 * lstOpenADiary_->frameWidth() + 1);
 }
 
 void OpenFileDialog::placeControls() {
@@ -108,7 +106,7 @@ void OpenFileDialog::placeControls() {
   // An owner name may have 40 characters; the dialog grows to show it whole.
   const int inner = std::max(kWidth - 2 * kMargin, widestLineTwips());
   const int dialogWidth = inner + 2 * kMargin;
-  setFixedSize(TwipsToPixels(dialogWidth), TwipsToPixels(height));
+  setFixedSize(TwipsSize(dialogWidth, height));
   PlaceTwips(lblOpenFileName_, kMargin, kLabelTop, inner, kLabelHeight);
   PlaceTwips(lstOpenADiary_, kMargin, kListTop, inner, listHeight);
   const int left = (dialogWidth - 2 * kButtonWidth - kButtonGap) / 2;
@@ -126,7 +124,7 @@ void OpenFileDialog::placeControls() {
   if (const QScreen* screen = this->screen()) {
     const QRect area = screen->geometry();
     move(area.left() + (area.width() - width()) / 2,
-         area.top() + TwipsToPixels(kVerticalCentre) - this->height() / 2);
+         area.top() + TwipsToPixelsY(kVerticalCentre) - this->height() / 2);
   }
 }
 

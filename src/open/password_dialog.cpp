@@ -12,6 +12,7 @@
 #include "open/open_messages.h"
 #include "platform/cp1252.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 
@@ -22,15 +23,15 @@ namespace {
 // The prompt's layout, in twips.
 constexpr int kWidth = 4560;
 constexpr int kHeight = 1935;
-constexpr int kMargin = 240;
-constexpr int kLabelHeight = 255;
+constexpr int kMargin = twips::kWideMargin;
+constexpr int kLabelHeight = twips::kLabelHeight;
 constexpr int kNoticeTop = 180;
 constexpr int kNotice2Top = 435;
 constexpr int kEntryTop = 780;
-constexpr int kEntryHeight = 315;
+constexpr int kEntryHeight = twips::kFieldHeight;
 constexpr int kButtonTop = 1320;
-constexpr int kButtonWidth = 1095;
-constexpr int kButtonHeight = 375;
+constexpr int kButtonWidth = twips::kButtonWidth;
+constexpr int kButtonHeight = twips::kButtonHeight;
 constexpr int kButtonGap = 330;
 
 // The registry row the prompt is about, or null when CurrentDiary names none
@@ -54,13 +55,11 @@ PasswordDialog::PasswordDialog(AppContext& ctx, QWidget* parent) : QDialog(paren
 }
 
 void PasswordDialog::buildControls() {
-  lblPasswordNotice_ = new QLabel(this);
-  lblPasswordNotice_->setObjectName(QStringLiteral("lblPasswordNotice"));
+  lblPasswordNotice_ = MakeLabel(this, "lblPasswordNotice", "");
   // An owner name is shown as typed, never taken for markup.
   lblPasswordNotice_->setTextFormat(Qt::PlainText);
 
-  lblPasswordNotice2_ = new QLabel(QString::fromLatin1(openmsg::kPasswordNotice2), this);
-  lblPasswordNotice2_->setObjectName(QStringLiteral("lblPasswordNotice2"));
+  lblPasswordNotice2_ = MakeLabel(this, "lblPasswordNotice2", openmsg::kPasswordNotice2);
   lblPasswordNotice2_->setTextFormat(Qt::PlainText);
 
   txtPasswordEntry_ = new QLineEdit(this);
@@ -71,10 +70,8 @@ void PasswordDialog::buildControls() {
   txtPasswordEntry_->setMaxLength(openmsg::kPasswordMaxLength);
   txtPasswordEntry_->installEventFilter(this);
 
-  cmdPasswordOK_ = new QPushButton(QString::fromLatin1(openmsg::kPasswordOk), this);
-  cmdPasswordOK_->setObjectName(QStringLiteral("cmdPasswordOK"));
-  cmdPasswordCancel_ = new QPushButton(QString::fromLatin1(openmsg::kPasswordCancel), this);
-  cmdPasswordCancel_->setObjectName(QStringLiteral("cmdPasswordCancel"));
+  cmdPasswordOK_ = MakeButton(this, "cmdPasswordOK", openmsg::kPasswordOk);
+  cmdPasswordCancel_ = MakeButton(this, "cmdPasswordCancel", openmsg::kPasswordCancel);
   // Enter in the text box is taken there and checks once; on a button that has
   // the focus it presses that button, as on every other dialog.
 
@@ -86,9 +83,9 @@ void PasswordDialog::placeControls() {
   // An owner name may have 40 characters; the prompt grows to show it whole.
   const int notice =
       std::max(lblPasswordNotice_->sizeHint().width(), lblPasswordNotice2_->sizeHint().width());
-  const int inner = std::max(kWidth - 2 * kMargin, PixelsToTwips(notice + 1));
+  const int inner = std::max(kWidth - 2 * kMargin, PixelsToTwipsX(notice + 1));
   const int dialogWidth = inner + 2 * kMargin;
-  setFixedSize(TwipsToPixels(dialogWidth), TwipsToPixels(kHeight));
+  setFixedSize(TwipsSize(dialogWidth, kHeight));
   PlaceTwips(lblPasswordNotice_, kMargin, kNoticeTop, inner, kLabelHeight);
   PlaceTwips(lblPasswordNotice2_, kMargin, kNotice2Top, inner, kLabelHeight);
   PlaceTwips(txtPasswordEntry_, kMargin, kEntryTop, inner, kEntryHeight);

@@ -27,7 +27,7 @@ QLineEdit* MakeDateBox(QWidget* parent, const char* name) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(QString::fromLatin1(name));
   box->setMaxLength(10);
-  box->setFixedWidth(TwipsToPixels(1400));
+  box->setFixedWidth(TwipsToPixelsX(1400));
   return box;
 }
 
@@ -95,7 +95,7 @@ void ExportDialog::buildControls() {
   top->addWidget(fraExportWait_);
   top->addLayout(buttons);
   top->setSizeConstraint(QLayout::SetFixedSize);
-  lblExport_->setMinimumWidth(TwipsToPixels(4800));
+  lblExport_->setMinimumWidth(TwipsToPixelsX(4800));
 
   setTabOrder(txtExportFrom_, txtExportTo_);
   setTabOrder(txtExportTo_, cboExportDrive_);

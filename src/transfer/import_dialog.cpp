@@ -18,6 +18,10 @@ namespace qb {
 
 namespace tm = transfer_messages;
 
+namespace {
+constexpr int kWidth = 5400;
+}  // namespace
+
 ImportDialog::ImportDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmImport"));
   setWindowTitle(ToQString(tm::kImportCaption));
@@ -74,9 +78,11 @@ void ImportDialog::buildControls() {
   lblLostEntriesBox_ = MakeLabel(fraImportLost_, "lblLostEntriesBox", tm::kLostEntriesBox);
   lstLostEntries_ = new QListWidget(fraImportLost_);
   lstLostEntries_->setObjectName(QStringLiteral("lstLostEntries"));
-  lstLostEntries_->setFixedHeight(TwipsToPixels(1200));
+  lstLostEntries_->setFixedHeight(TwipsToPixelsY(1200));
   lblReconfigureSetting_ = MakeLabel(fraImportLost_, "lblReconfigureSetting", tm::kReconfigureSetting);
-  // The number sits over the blank gap of the caption around it.
+  // The number sits over the blank gap of the caption around it, on the
+  // caption's first line however tall the face makes the label.
+  lblReconfigureSetting_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblReconTo_ = MakeLabel(lblReconfigureSetting_, "lblReconTo", "");
   lblReconTo_->setAlignment(Qt::AlignCenter);
   const QFontMetrics fm(lblReconfigureSetting_->font());
@@ -99,8 +105,7 @@ void ImportDialog::buildControls() {
   pages_->addWidget(input_);
   pages_->addWidget(fraImporting_);
   pages_->addWidget(fraImportLost_);
-  pages_->setCurrentWidget(input_);
-  setFixedSize(TwipsToPixels(5400), TwipsToPixels(3900));
+  showFace(input_);
 
   setTabOrder(cboImportDrive_, cmdImportOK_);
   setTabOrder(cmdImportOK_, cmdImportCancel_);
@@ -168,7 +173,7 @@ void ImportDialog::ImportNow() {
     // is what its file holds.
     s.RecordNumber = 0;
     AlreadyReported(ReadCurrentEntry(s, ctx_.services));
-    pages_->setCurrentWidget(input_);
+    showFace(input_);
     cmdImportOK_->setFocus();
     return;
   }
@@ -209,8 +214,20 @@ void ImportDialog::showLostEntries() {
   } else {
     lblReconTo_->setText(QString::number(outcome_.needed_words));
   }
-  pages_->setCurrentWidget(fraImportLost_);
+  showFace(fraImportLost_);
   cmdImportLostOK_->setFocus();
+}
+
+void ImportDialog::showFace(QWidget* face) {
+  pages_->setCurrentWidget(face);
+  // The faces differ in height; the window keeps no room for a face it is
+  // not showing. The progress face takes the place of the input as it is.
+  const QMargins m = pages_->contentsMargins();
+  const int width = TwipsToPixelsX(kWidth);
+  const int inner = width - m.left() - m.right();
+  QLayout* l = face->layout();
+  const int height = l->hasHeightForWidth() ? l->totalHeightForWidth(inner) : l->totalSizeHint().height();
+  setFixedSize(width, height + m.top() + m.bottom());
 }
 
 void ImportDialog::closeDiaryUntilUnload() {

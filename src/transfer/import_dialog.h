@@ -45,6 +45,8 @@ class ImportDialog : public QDialog, public Activatable {
   void buildControls();
   void onCmdImportOKClicked();
   void showLostEntries();
+  // Shows one face, the window as tall as that face needs.
+  void showFace(QWidget* face);
   void closeDiaryUntilUnload();
   // Hides, repaints the main window, and reads the rebuilt diary again when
   // the import closed it.

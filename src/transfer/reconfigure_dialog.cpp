@@ -47,7 +47,6 @@ void ReconfigureDialog::buildControls() {
   auto* wait = new QVBoxLayout(fraReconfigureWait_);
   wait->addWidget(lblReconfigureWait_);
   wait->addWidget(Gauge5_);
-  wait->addStretch();
   fraReconfigureWait_->setAutoFillBackground(true);
   fraReconfigureWait_->hide();
 
@@ -58,7 +57,7 @@ void ReconfigureDialog::buildControls() {
   txtMaxWords_ = new QLineEdit(this);
   txtMaxWords_->setObjectName(QStringLiteral("txtMaxWords"));
   txtMaxWords_->setMaxLength(4);
-  txtMaxWords_->setFixedWidth(TwipsToPixels(800));
+  txtMaxWords_->setFixedWidth(TwipsToPixelsX(800));
   lblMinMax_ = MakeLabel(this, "lblMinMax", "");
   lblMinMax_->setWordWrap(true);
   cmdReconfigure_ = MakeNonDefaultButton(this, "cmdReconfigure", tm::kReconfigureButton);
@@ -77,7 +76,7 @@ void ReconfigureDialog::buildControls() {
   top->addLayout(field);
   top->addWidget(lblMinMax_);
   top->addLayout(buttons);
-  setFixedWidth(TwipsToPixels(5600));
+  setFixedWidth(TwipsToPixelsX(5600));
 
   setTabOrder(txtMaxWords_, cmdReconfigure_);
   setTabOrder(cmdReconfigure_, cmdCancel_);
@@ -90,6 +89,12 @@ void ReconfigureDialog::activate() {
   OpenDiaryState& s = ctx_.state;
   // The frame covers the dialog while the file is measured: laid out among
   // the other controls, it would be squeezed into the room they leave.
+  // The frame is all the window shows then, and the window is only as tall
+  // as the frame's text and gauge; a minimum set here lets the covered
+  // controls be squeezed under it.
+  const int frame_height = fraReconfigureWait_->sizeHint().height();
+  setMinimumHeight(frame_height);
+  resize(width(), frame_height);
   fraReconfigureWait_->setGeometry(rect());
   fraReconfigureWait_->raise();
   fraReconfigureWait_->show();
@@ -102,6 +107,7 @@ void ReconfigureDialog::activate() {
     gauge_->repaint();
   });
   fraReconfigureWait_->hide();
+  setMinimumHeight(0);
   repaint();
   if (!st.ok()) {
     HideAndClose(*this, ctx_, QDialog::Rejected);
@@ -180,7 +186,7 @@ ReconfiguringDialog::ReconfiguringDialog(AppContext& ctx, int new_words, QWidget
   auto* top = new QVBoxLayout(this);
   top->addWidget(lblReconfiguring_);
   top->addWidget(Gauge2_);
-  setFixedWidth(TwipsToPixels(5000));
+  setFixedWidth(TwipsToPixelsX(5000));
 }
 
 ReconfiguringDialog::~ReconfiguringDialog() = default;

@@ -46,13 +46,13 @@ SteppedField SteppedFieldOf(int field) {
 // A caption, the column heads and the three fields beneath them.
 QVBoxLayout* FieldGroup(QLabel* caption, QLabel* header, std::initializer_list<QWidget*> fields) {
   auto* row = new QHBoxLayout;
-  row->setSpacing(TwipsToPixels(kFieldGapTwips));
+  row->setSpacing(TwipsToPixelsX(kFieldGapTwips));
   for (QWidget* w : fields) row->addWidget(w);
   row->addStretch();
   auto* group = new QVBoxLayout;
-  group->setSpacing(TwipsToPixels(45));
+  group->setSpacing(TwipsToPixelsY(45));
   group->addWidget(caption);
-  group->addSpacing(TwipsToPixels(60));
+  group->addSpacing(TwipsToPixelsY(60));
   group->addWidget(header);
   group->addLayout(row);
   return group;
@@ -71,7 +71,7 @@ QLineEdit* SetSysDateDialog::makeField(const char* name, int max_length, int wid
   auto* field = new QLineEdit(this);
   field->setObjectName(QString::fromLatin1(name));
   field->setMaxLength(max_length);
-  field->setFixedWidth(TwipsToPixels(width_twips));
+  field->setFixedWidth(TwipsToPixelsX(width_twips));
   field->setAlignment(Qt::AlignCenter);
   // Read-only keeps paste, drops and input methods out; the event filter
   // takes every key. The field still takes the focus so it can be stepped.
@@ -98,11 +98,9 @@ void SetSysDateDialog::buildControls() {
   fields_[kMinute] = makeField("txtMinute", 2, kTwoDigitWidthTwips);
   fields_[kAmPm] = makeField("txtAMPM", 2, kTwoDigitWidthTwips);
 
-  cmdDateOK_ = new QPushButton(ToQString(date_messages::kOk), this);
-  cmdDateOK_->setObjectName(QStringLiteral("cmdDateOK"));
+  cmdDateOK_ = MakeButton(this, "cmdDateOK", date_messages::kOk);
   cmdDateOK_->setDefault(true);
-  cmdDateCancel_ = new QPushButton(ToQString(date_messages::kCancel), this);
-  cmdDateCancel_->setObjectName(QStringLiteral("cmdDateCancel"));
+  cmdDateCancel_ = MakeButton(this, "cmdDateCancel", date_messages::kCancel);
 
   for (Field f : {kHour, kMinute, kAmPm})
     connect(fields_[f], &QLineEdit::textChanged, this, [this] { TimeAlt = 1; });
@@ -122,16 +120,16 @@ void SetSysDateDialog::layoutControls() {
 
   auto* top = new QVBoxLayout(this);
   top->addWidget(lblDateInstructions_);
-  top->addSpacing(TwipsToPixels(120));
+  top->addSpacing(TwipsToPixelsY(120));
   top->addLayout(
       FieldGroup(lblTodaysDate_, lblDateHeader_, {fields_[kMonth], fields_[kDay], fields_[kYear]}));
-  top->addSpacing(TwipsToPixels(120));
+  top->addSpacing(TwipsToPixelsY(120));
   top->addLayout(
       FieldGroup(lblCurrTime_, lblTimeHeader_, {fields_[kHour], fields_[kMinute], fields_[kAmPm]}));
-  top->addSpacing(TwipsToPixels(180));
+  top->addSpacing(TwipsToPixelsY(180));
   top->addLayout(buttons);
   top->setSizeConstraint(QLayout::SetFixedSize);
-  lblDateInstructions_->setFixedWidth(TwipsToPixels(kInstructionsWidthTwips));
+  lblDateInstructions_->setFixedWidth(TwipsToPixelsX(kInstructionsWidthTwips));
 }
 
 int SetSysDateDialog::fieldIndex(const QObject* o) const {

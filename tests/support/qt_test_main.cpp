@@ -1,17 +1,23 @@
-// The shared main of the window tests: offscreen platform, a fixed locale and
-// the Fusion style, so every run sees the same windows.
+// The shared main of the window tests: offscreen platform, a fixed locale,
+// the Fusion style and the design font, so every run sees the same windows
+// whichever fonts the machine has (fontconfig's pick for "Sans" changes as
+// fonts are installed).
 #include <QApplication>
+#include <QFont>
 #include <QStyleFactory>
 #include <QWidget>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
+#include "support/qt_fonts.h"
+
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("LC_ALL", "C.UTF-8", 1);
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setFont(qb::test::DesignFont());
   ::testing::InitGoogleTest(&argc, argv);
   int rc = RUN_ALL_TESTS();
   if (!QApplication::topLevelWidgets().isEmpty()) {

@@ -1,7 +1,9 @@
 #include "platform/qt/named_controls.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "platform/qt/qt_text.h"
 
@@ -24,6 +26,18 @@ QPushButton* MakeNonDefaultButton(QWidget* parent, const char* name, const std::
   QPushButton* b = MakeButton(parent, name, caption);
   b->setAutoDefault(false);
   return b;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const std::string& caption) {
+  auto* c = new QCheckBox(ToQString(caption), parent);
+  c->setObjectName(QString::fromLatin1(name));
+  return c;
+}
+
+QRadioButton* MakeOption(QWidget* parent, const char* name, const std::string& caption) {
+  auto* o = new QRadioButton(ToQString(caption), parent);
+  o->setObjectName(QString::fromLatin1(name));
+  return o;
 }
 
 }  // namespace qb

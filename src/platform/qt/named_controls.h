@@ -1,12 +1,15 @@
 #pragma once
-// Labels and buttons over catalogue texts, carrying the objectName that tests
-// and the keyboard conventions find them by. What differs between windows
-// (word wrap, auto-default, enabled) each window sets on what it gets back.
+// Labels, buttons, check boxes and option buttons over catalogue texts,
+// carrying the objectName that tests and the keyboard conventions find them
+// by. What differs between windows (word wrap, auto-default, enabled) each
+// window sets on what it gets back.
 
 #include <string>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace qb {
@@ -17,5 +20,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const std::string& ca
 // A button that Enter presses only while it is the dialog's default, for
 // windows where Enter in a field does that field's own work.
 QPushButton* MakeNonDefaultButton(QWidget* parent, const char* name, const std::string& caption);
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const std::string& caption);
+// An option button ("radio button").
+QRadioButton* MakeOption(QWidget* parent, const char* name, const std::string& caption);
 
 }  // namespace qb

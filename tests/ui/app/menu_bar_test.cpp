@@ -49,6 +49,7 @@ TEST(MenuBar, ShowsEveryCommandWithItsCaptionAndKeyInItsPlace) {
       "  mnuFileSpace3 -",
       "  mnuImport &Import Entries",
       "  mnuExport &Export Entries",
+      "  mnuSaveText Save Entries as &Text...",
       "  mnuFileSpace4 -",
       "  mnuPrintEntry &Print Entry Ctrl+P",
       "  mnuCreateKey Create a &KeyDisk",
@@ -126,7 +127,7 @@ TEST(MenuBar, EachStateOfTheDiaryEnablesItsCommands) {
        true,
        "",
        0,
-       {"mnuOpen", "mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuPrintEntry",
+       {"mnuOpen", "mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuSaveText", "mnuPrintEntry",
         "mnuCreateKey", "mnuStatistics", "mnuChangePassword", "mnuFont", "mnuSysDate", "cmdGoto", "cmdSearch"}},
       {"today's entry being typed",
        2,
@@ -134,7 +135,7 @@ TEST(MenuBar, EachStateOfTheDiaryEnablesItsCommands) {
        true,
        "words",
        0,
-       {"mnuOpen", "mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuPrintEntry",
+       {"mnuOpen", "mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuSaveText", "mnuPrintEntry",
         "mnuCreateKey", "mnuStatistics", "mnuChangePassword", "mnuFont", "cmdGoto", "cmdSearch"}},
       {"a permanent entry shown",
        2,
@@ -142,17 +143,16 @@ TEST(MenuBar, EachStateOfTheDiaryEnablesItsCommands) {
        true,
        "",
        1,
-       {"mnuOpen", "mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuPrintEntry",
-        "mnuCreateKey", "mnuBookmark", "mnuStatistics", "mnuChangePassword", "mnuFont", "mnuSysDate", "cmdGoto",
-        "cmdSearch"}},
+       {"mnuOpen", "mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuSaveText", "mnuPrintEntry",
+        "mnuCreateKey", "mnuBookmark", "mnuStatistics", "mnuChangePassword", "mnuFont", "mnuSysDate", "cmdGoto", "cmdSearch"}},
       {"a single entry dated today",
        1,
        {{"03-15-1996", "Today"}},
        true,
        "",
        0,
-       {"mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuPrintEntry", "mnuCreateKey",
-        "mnuBookmark", "mnuStatistics", "mnuChangePassword", "mnuFont", "mnuSysDate"}},
+       {"mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuSaveText", "mnuPrintEntry",
+        "mnuCreateKey", "mnuBookmark", "mnuStatistics", "mnuChangePassword", "mnuFont", "mnuSysDate"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -208,11 +208,17 @@ TEST(MenuBar, ACommandWithoutItsWindowIsNotAvailable) {
   struct Row {
     Command command;
     const char* said;
-  } rows[] = {{Command::Configure, "Reconfigure"},  {Command::RemoveDiary, "Remove Diary"},
-              {Command::Import, "Import Entries"},  {Command::Export, "Export Entries"},
-              {Command::PrintEntry, "Print Entry"}, {Command::CreateKey, "Create a KeyDisk"},
-              {Command::Bookmark, "Bookmark"},      {Command::ChangePassword, "Change Password"},
-              {Command::Settings, "Settings"},      {Command::Goto, "Goto"},
+  } rows[] = {{Command::Configure, "Reconfigure"},
+              {Command::RemoveDiary, "Remove Diary"},
+              {Command::Import, "Import Entries"},
+              {Command::Export, "Export Entries"},
+              {Command::SaveText, "Save Entries as Text"},
+              {Command::PrintEntry, "Print Entry"},
+              {Command::CreateKey, "Create a KeyDisk"},
+              {Command::Bookmark, "Bookmark"},
+              {Command::ChangePassword, "Change Password"},
+              {Command::Settings, "Settings"},
+              {Command::Goto, "Goto"},
               {Command::Search, "Search"}};
   MainWindowFixture f;
   f.open(f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Yesterday"}, {"03-15-1996", "Today"}}));

@@ -152,13 +152,13 @@ TEST_F(OpenFileDialogTest, SizeFollowsTheNumberOfDiaries) {
     f.state.DiaryCount = n;
     OpenFileDialog dlg(f.ctx);
     QListWidget* list = List(dlg);
-    EXPECT_EQ(dlg.height(), TwipsToPixels(1590 + 235 * n));
-    EXPECT_EQ(list->height(), TwipsToPixels(245 * n));
+    EXPECT_EQ(dlg.height(), TwipsToPixelsY(1590 + 235 * n));
+    EXPECT_EQ(list->height(), TwipsToPixelsY(245 * n));
     // Pixels round each position on its own, so a gap may come out one pixel off.
     const int listBottom = list->y() + list->height();
-    EXPECT_NEAR(OkButton(dlg)->y() - listBottom, TwipsToPixels(190), 1);
+    EXPECT_NEAR(OkButton(dlg)->y() - listBottom, TwipsToPixelsY(190), 1);
     EXPECT_EQ(CancelButton(dlg)->y(), OkButton(dlg)->y());
-    EXPECT_NEAR(dlg.y() + dlg.height() / 2 - screenTop, TwipsToPixels(3500), 1);
+    EXPECT_NEAR(dlg.y() + dlg.height() / 2 - screenTop, TwipsToPixelsY(3500), 1);
   }
 }
 
@@ -191,7 +191,7 @@ TEST_F(OpenFileDialogTest, OwnerNamesAreNeverCutOff) {
     EXPECT_NEAR(OkButton(dlg)->x(), dlg.width() - CancelButton(dlg)->geometry().right() - 1, 1)
         << "the buttons stay centred";
     if (std::string(r.name) == "short") {
-      EXPECT_EQ(dlg.width(), TwipsToPixels(4455));
+      EXPECT_EQ(dlg.width(), TwipsToPixelsX(4455));
     }
     dlg.close();
   }

@@ -245,7 +245,7 @@ TEST_F(PasswordDialogTest, TheNoticesAreNeverCutOff) {
     QPushButton* cancel = child<QPushButton>(p, "cmdPasswordCancel");
     EXPECT_NEAR(ok->x(), p.width() - cancel->geometry().right() - 1, 1) << "the buttons stay centred";
     if (std::string(r.name) == "short") {
-      EXPECT_EQ(p.width(), TwipsToPixels(4560));
+      EXPECT_EQ(p.width(), TwipsToPixelsX(4560));
     }
   }
 }

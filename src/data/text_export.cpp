@@ -1,11 +1,13 @@
-#include "export_format.h"
+#include "data/text_export.h"
 
 #include <vector>
 
 #include "data/diary_file.h"
+#include "data/entry_range.h"
+#include "data/replacement.h"
 #include "platform/cp1252.h"
 
-namespace qb::tool {
+namespace qb {
 namespace {
 
 // 0 = Sunday, for any date of the Gregorian calendar.
@@ -118,4 +120,35 @@ std::string FormatEntry(ExportFormat format, std::string_view content) {
   return format == ExportFormat::kText ? TextEntry(date, text) : MarkdownEntry(date, text);
 }
 
-}  // namespace qb::tool
+std::string TextSavePartPath(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return JoinPath(DirName(path), "." + name + ".qb-part");
+}
+
+Status SaveEntriesAsText(Env& env, const DiarySource& diary, Date from, Date to, ExportFormat format,
+                         const std::string& path, int* saved, const SaveProgress& progress) {
+  *saved = 0;
+  FileReplacement target(env, path, TextSavePartPath(path));
+  bool opened = false;
+  Status s = ForEachEntryBetween(
+      env, diary, from, to,
+      [&](int, std::string_view content) {
+        // The document is made only once there is an entry to put in it.
+        if (!opened) {
+          Status o = target.Open();
+          if (!o.ok()) return o;
+          opened = true;
+        }
+        Status a = target.Append(FormatEntry(format, content));
+        if (a.ok()) ++*saved;
+        return a;
+      },
+      [&](int record) {
+        if (progress) progress(record, *saved);
+      });
+  if (s.ok() && opened) s = target.Commit();
+  return s;
+}
+
+}  // namespace qb

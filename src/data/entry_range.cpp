@@ -1,0 +1,64 @@
+#include "data/entry_range.h"
+
+#include <memory>
+
+#include "data/diary_file.h"
+#include "data/replacement.h"
+
+namespace qb {
+
+Status CountBeyondFile(const std::string& what, int count) {
+  return Status::Error(err::kInputPastEnd, what + ": count " + std::to_string(count) + " exceeds the file");
+}
+
+Status StoredDate(const ScrambleKeyValues& key, std::string_view trimmed, int record, Date* date) {
+  std::string text(trimmed.substr(0, 10));
+  Status s = ScrambleText(key, false, text);
+  if (!s.ok()) return s;
+  const std::optional<Date> d = ParseDiaryDate(text);
+  if (!d) return Status::Error(kNotADate, "record " + std::to_string(record) + " has no date");
+  *date = *d;
+  return Status::Ok();
+}
+
+Status ForEachEntryBetween(Env& env, const DiarySource& diary, Date from, Date to, const EntryVisitor& visit,
+                           const RecordExamined& examined) {
+  const int R = diary.record_length;
+  if (R < kMinRecordLength || R > kMaxRecordLength)
+    return Status::Error(err::kBadRecordLength, "record length " + std::to_string(R) + " out of range");
+  std::unique_ptr<RandomFile> in;
+  Status s = env.OpenRandom(diary.path, OpenMode::kReadOnly, &in);
+  if (!s.ok()) return s;
+  uint64_t size = 0;
+  s = in->Size(&size);
+  if (!s.ok()) return s;
+  if (diary.entry_count < 0 ||
+      (diary.entry_count > 0 && size < static_cast<uint64_t>(diary.entry_count) * R + 2))
+    return CountBeyondFile(diary.path, diary.entry_count);
+
+  RecordReader reader(*in, R, 1 << 20);
+  s = reader.SkipTo(2);
+  if (!s.ok()) return s;
+  std::string stored, content;
+  for (int r = 2; r <= diary.entry_count + 1; ++r) {
+    bool end = false;
+    s = reader.Next(&stored, &end);
+    if (s.ok() && end) s = Status::Error(err::kInputPastEnd, "record " + std::to_string(r) + " is missing");
+    if (!s.ok()) return s;
+    const std::string_view trimmed = TrimmedView(stored);
+    Date d;
+    s = StoredDate(diary.key, trimmed, r, &d);
+    if (!s.ok()) return s;
+    if (d > to) break;
+    if (d >= from) {
+      content.assign(trimmed);
+      s = ScrambleText(diary.key, false, content);
+      if (s.ok()) s = visit(r, content);
+      if (!s.ok()) return s;
+    }
+    if (examined) examined(r);
+  }
+  return Status::Ok();
+}
+
+}  // namespace qb
