@@ -32,7 +32,7 @@ QLineEdit* MakeRangeBox(QWidget* parent, const char* name, const char* text) {
   auto* box = new QLineEdit(QString::fromLatin1(text), parent);
   box->setObjectName(QString::fromLatin1(name));
   box->setMaxLength(10);
-  box->setFixedWidth(TwipsToPixels(1400));
+  box->setFixedWidth(TwipsToPixelsX(1400));
   return box;
 }
 
@@ -128,7 +128,7 @@ void SaveTextDialog::buildControls() {
   top->addWidget(fraSaveWait_);
   top->addLayout(buttons);
   top->setSizeConstraint(QLayout::SetFixedSize);
-  lblNotScrambled_->setMinimumWidth(TwipsToPixels(5400));
+  lblNotScrambled_->setMinimumWidth(TwipsToPixelsX(5400));
 
   setTabOrder(txtSaveFrom_, txtSaveTo_);
   setTabOrder(txtSaveTo_, optSavePlain_);
