@@ -31,7 +31,8 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
 QColor ShadeColour(const QPalette& palette, int shade) {
   const QColor base = palette.color(QPalette::Base);
   if (shade <= 0) return base;
-  return Mix(base, palette.color(QPalette::Highlight), std::min(shade, 4) / 4.0);
+  // The faintest shade still stands apart from the base on a dark scheme.
+  return Mix(base, palette.color(QPalette::Highlight), (std::min(shade, 4) + 1) / 5.0);
 }
 
 // ---- YearMap -----------------------------------------------------------------
