@@ -31,12 +31,14 @@ constexpr int kKeys = 400;
 // Everyday words, and a few of them misspelt, as a diary holds them.
 QString EntryOfWords(int count) {
   static const char* kWords[] = {
-      "the", "day", "was", "long", "and", "I", "walked", "to", "town", "with", "my", "sister", "we",
-      "talked", "about", "work", "weather", "dinner", "friends", "letters", "garden", "morning", "evening",
-      "rain", "sun", "coffee", "bread", "market", "library", "book", "chapter", "quiet", "tired", "happy",
-      "worried", "tomorrow", "yesterday", "remember", "because", "although", "recieve", "definately",
-      "wierd", "untill", "beleive", "neighbour", "colour", "train", "station", "office", "meeting", "phone",
-      "called", "mother", "father", "children", "school", "teacher", "homework", "kitchen", "window"};
+      "the",     "day",        "was",      "long",     "and",       "I",         "walked",  "to",
+      "town",    "with",       "my",       "sister",   "we",        "talked",    "about",   "work",
+      "weather", "dinner",     "friends",  "letters",  "garden",    "morning",   "evening", "rain",
+      "sun",     "coffee",     "bread",    "market",   "library",   "book",      "chapter", "quiet",
+      "tired",   "happy",      "worried",  "tomorrow", "yesterday", "remember",  "because", "although",
+      "recieve", "definately", "wierd",    "untill",   "beleive",   "neighbour", "colour",  "train",
+      "station", "office",     "meeting",  "phone",    "called",    "mother",    "father",  "children",
+      "school",  "teacher",    "homework", "kitchen",  "window"};
   std::mt19937 rng(1875);
   std::uniform_int_distribution<size_t> pick(0, std::size(kWords) - 1);
   QString text;
@@ -100,6 +102,7 @@ int main(int argc, char** argv) {
   }
   const double key_on = qb::bench::Median(on);
   const double key_off = qb::bench::Median(off);
-  std::printf("open_ms=%.2f plain_ms=%.2f key_on_ms=%.3f key_off_ms=%.3f\n", open_ms, plain_ms, key_on, key_off);
+  std::printf("open_ms=%.2f plain_ms=%.2f key_on_ms=%.3f key_off_ms=%.3f\n", open_ms, plain_ms, key_on,
+              key_off);
   return 0;
 }

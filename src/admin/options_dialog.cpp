@@ -121,7 +121,8 @@ void OptionsDialog::placeControls() {
   PlaceTwips(lblContOfEncryption2_, indent + kLengthOfWidth + kFieldWidth + 90, second_row, kWordsWidth,
              kRowHeight);
   PlaceTwips(lblSpellingLanguage_, kMargin, kButtonTop + 60, kLanguageLabelWidth, kRowHeight);
-  PlaceTwips(cboSpellingLanguage_, kMargin + kLanguageLabelWidth, kButtonTop + 30, kLanguageWidth, kRowHeight + 30);
+  PlaceTwips(cboSpellingLanguage_, kMargin + kLanguageLabelWidth, kButtonTop + 30, kLanguageWidth,
+             kRowHeight + 30);
   PlaceTwips(cmdOptionOK_, kWidth - kMargin - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight);
 }
 

@@ -27,8 +27,8 @@ void MainWindow::setUpSpelling() {
 
 void MainWindow::UseSpelling() {
   if (ctx_.spelling == nullptr || spelling_ != nullptr) return;
-  spelling_ = new SpellingController(txtEntry_, s_, *ctx_.spelling,
-                                     [this](int too_many) { ShowNotStored(QString(), too_many); }, this);
+  spelling_ = new SpellingController(
+      txtEntry_, s_, *ctx_.spelling, [this](int too_many) { ShowNotStored(QString(), too_many); }, this);
   if (action(Command::Spelling) != nullptr) enableCommand(Command::Spelling);
 }
 

@@ -93,7 +93,8 @@ bool SpellingController::underlinedAt(int position) const {
 }
 
 std::unique_ptr<QMenu> SpellingController::contextMenuAt(QPoint viewport_pos) {
-  std::unique_ptr<QMenu> menu(editor_->createStandardContextMenu(editor_->viewport()->mapTo(editor_, viewport_pos)));
+  std::unique_ptr<QMenu> menu(
+      editor_->createStandardContextMenu(editor_->viewport()->mapTo(editor_, viewport_pos)));
   if (!spelling_.on()) return menu;
   const QTextCursor at = editor_->cursorForPosition(viewport_pos);
   const QTextBlock block = at.block();
@@ -119,12 +120,13 @@ std::unique_ptr<QMenu> SpellingController::contextMenuAt(QPoint viewport_pos) {
       ++shown;
       QAction* a = add(MenuText(s), "actSuggestion");
       a->setObjectName(QStringLiteral("actSuggestion%1").arg(shown));
-      connect(a, &QAction::triggered, this, [this, start, len = w->length, s] { replaceWord(start, len, s); });
+      connect(a, &QAction::triggered, this,
+              [this, start, len = w->length, s] { replaceWord(start, len, s); });
     }
     if (shown == 0) add(QString::fromLatin1(spellmsg::kNoSuggestions), "actNoSuggestions")->setEnabled(false);
   }
-  connect(add(QString::fromLatin1(spellmsg::kAddToDictionary), "actAddToDictionary"), &QAction::triggered, this,
-          [this, word] { spelling_.addToDictionary(word); });
+  connect(add(QString::fromLatin1(spellmsg::kAddToDictionary), "actAddToDictionary"), &QAction::triggered,
+          this, [this, word] { spelling_.addToDictionary(word); });
   connect(add(QString::fromLatin1(spellmsg::kIgnore), "actIgnore"), &QAction::triggered, this,
           [this, word] { spelling_.ignore(word); });
   if (first != nullptr) menu->insertSeparator(first);
@@ -137,7 +139,8 @@ void SpellingController::replaceWord(int start, int length, const QString& repla
   c.setPosition(start);
   c.setPosition(start + length, QTextCursor::KeepAnchor);
   if (editor_->maxLength() > 0) {
-    const int room = editor_->maxLength() - editor_->storedLength() + EntryEditor::StoredLength(c.selectedText());
+    const int room =
+        editor_->maxLength() - editor_->storedLength() + EntryEditor::StoredLength(c.selectedText());
     const int needed = EntryEditor::StoredLength(replacement);
     if (needed > room) {
       if (notFitted_) notFitted_(needed - room);

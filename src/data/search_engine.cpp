@@ -350,7 +350,8 @@ namespace {
 // cache.
 class ContentReader {
  public:
-  explicit ContentReader(const ScrambleKeyValues& key) : pattern_(std::make_unique<search::KeyPattern>(key)) {}
+  explicit ContentReader(const ScrambleKeyValues& key)
+      : pattern_(std::make_unique<search::KeyPattern>(key)) {}
 
   Status Read(int n, std::string_view content, std::string_view* text) {
     *text = {};

@@ -62,7 +62,8 @@ int CountWords(std::string_view text) {
   const __m128i above_space = _mm_set1_epi8(33);
   for (; i + 16 <= n; i += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    const auto in_word = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, above_space), v)));
+    const auto in_word =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, above_space), v)));
     // A word starts where a byte is in a word and the one before it is not.
     const unsigned starts = in_word & ~((in_word << 1) | previous_in_word);
     words += __builtin_popcount(starts);
@@ -155,24 +156,25 @@ Status GatherWritingStatistics(const OpenDiaryState& s, Env& env, const Statisti
   entries.reserve(static_cast<size_t>(s.EntryCount));
   Status failure = Status::Ok();
   int failed_at = 0;
-  st = ScanRecords(*file, RecordLength(s.Row(s.CurrentDiary).WordsSetting), s.ScrambleKey, 2, s.EntryCount + 1,
-                   [&](int record, std::string_view text) {
-                     if (text.empty()) {
-                       failed_at = record;
-                       failure = Status::Error(err::kInputPastEnd,
-                                               "record " + std::to_string(record) + " holds no entry");
-                       return false;
-                     }
-                     const std::optional<Date> d = ParseDiaryDate(text.substr(0, kDateLength));
-                     if (!d) {
-                       failed_at = record;
-                       failure = Status::Error(kNotADate, "record " + std::to_string(record) + " does not begin with a date");
-                       return false;
-                     }
-                     entries.push_back(EntryWords{*d, record, CountWords(text.substr(kDateLength))});
-                     if (progress) progress(record);
-                     return true;
-                   });
+  st = ScanRecords(
+      *file, RecordLength(s.Row(s.CurrentDiary).WordsSetting), s.ScrambleKey, 2, s.EntryCount + 1,
+      [&](int record, std::string_view text) {
+        if (text.empty()) {
+          failed_at = record;
+          failure = Status::Error(err::kInputPastEnd, "record " + std::to_string(record) + " holds no entry");
+          return false;
+        }
+        const std::optional<Date> d = ParseDiaryDate(text.substr(0, kDateLength));
+        if (!d) {
+          failed_at = record;
+          failure =
+              Status::Error(kNotADate, "record " + std::to_string(record) + " does not begin with a date");
+          return false;
+        }
+        entries.push_back(EntryWords{*d, record, CountWords(text.substr(kDateLength))});
+        if (progress) progress(record);
+        return true;
+      });
   if (!st.ok()) return st;
   if (failed_at != 0) return failure;
   *out = WritingStatistics(std::move(entries));

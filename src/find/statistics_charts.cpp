@@ -13,7 +13,7 @@ namespace qb {
 
 namespace {
 
-constexpr int kGap = 2;    // between two squares
+constexpr int kGap = 2;     // between two squares
 constexpr int kWeeks = 54;  // the most columns a year can touch
 
 Date ToDate(QDate d) {
@@ -167,13 +167,27 @@ void YearMap::keyPressEvent(QKeyEvent* e) {
   // before and after, left and right a week, within the year shown.
   int step = 0;
   switch (e->key()) {
-    case Qt::Key_Up: step = -1; break;
-    case Qt::Key_Down: step = 1; break;
-    case Qt::Key_Left: step = -7; break;
-    case Qt::Key_Right: step = 7; break;
-    case Qt::Key_Home: setFocusDay(QDate(year_, 1, 1)); return;
-    case Qt::Key_End: setFocusDay(QDate(year_, 12, 31)); return;
-    case Qt::Key_Space: emit dayChosen(focus_); return;
+    case Qt::Key_Up:
+      step = -1;
+      break;
+    case Qt::Key_Down:
+      step = 1;
+      break;
+    case Qt::Key_Left:
+      step = -7;
+      break;
+    case Qt::Key_Right:
+      step = 7;
+      break;
+    case Qt::Key_Home:
+      setFocusDay(QDate(year_, 1, 1));
+      return;
+    case Qt::Key_End:
+      setFocusDay(QDate(year_, 12, 31));
+      return;
+    case Qt::Key_Space:
+      emit dayChosen(focus_);
+      return;
     default:
       if (IsEnterKey(e)) {
         emit dayChosen(focus_);

@@ -84,11 +84,10 @@ void StatisticsDialog::buildControls() {
   // Laid out rather than placed: the squares and the figures grow with the
   // font in use, so nothing is clipped at any size.
   auto* figures = new QGridLayout;
-  const std::array<std::pair<QLabel*, QLabel*>, 4> rows = {
-      {{lblEntries, lblEntriesValue_},
-       {lblWords, lblWordsValue_},
-       {lblLongestRun, lblLongestRunValue_},
-       {lblCurrentRun, lblCurrentRunValue_}}};
+  const std::array<std::pair<QLabel*, QLabel*>, 4> rows = {{{lblEntries, lblEntriesValue_},
+                                                            {lblWords, lblWordsValue_},
+                                                            {lblLongestRun, lblLongestRunValue_},
+                                                            {lblCurrentRun, lblCurrentRunValue_}}};
   for (size_t i = 0; i < rows.size(); ++i) {
     figures->addWidget(rows[i].first, static_cast<int>(i), 0);
     figures->addWidget(rows[i].second, static_cast<int>(i), 1);
@@ -127,9 +126,8 @@ void StatisticsDialog::buildControls() {
   all->addLayout(bottom);
   all->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(cboYear_, &QComboBox::activated, this, [this](int index) {
-    showYear(cboYear_->itemData(index).toInt());
-  });
+  connect(cboYear_, &QComboBox::activated, this,
+          [this](int index) { showYear(cboYear_->itemData(index).toInt()); });
   connect(picYear_, &YearMap::focusDayChanged, this, [this](QDate d) { describeDay(d); });
   connect(picYear_, &YearMap::dayChosen, this, [this](QDate d) { chooseDay(d); });
   connect(cmdStatisticsClose_, &QPushButton::clicked, this, &QDialog::reject);
@@ -148,13 +146,14 @@ void StatisticsDialog::activate() {
     lblGauge_->show();
     repaint();
   }
-  const Status st = GatherWritingStatistics(s, ctx_.env(),
-                                            [&](int record) {
-                                              if (!long_diary) return;
-                                              gauge_->setValue(record);
-                                              gauge_->repaint();
-                                            },
-                                            &stats_);
+  const Status st = GatherWritingStatistics(
+      s, ctx_.env(),
+      [&](int record) {
+        if (!long_diary) return;
+        gauge_->setValue(record);
+        gauge_->repaint();
+      },
+      &stats_);
   gauge_->setVisible(false);
   lblGauge_->hide();
   if (!st.ok()) {

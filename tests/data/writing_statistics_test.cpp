@@ -41,7 +41,12 @@ class StatisticsDiary {
   void Save() { WriteFile(s.DiaryPath(1), raw_); }
 
   Status Gather(WritingStatistics* out, std::vector<int>* progress = nullptr) {
-    return GatherWritingStatistics(s, *Env::Default(), [&](int r) { if (progress) progress->push_back(r); }, out);
+    return GatherWritingStatistics(
+        s, *Env::Default(),
+        [&](int r) {
+          if (progress) progress->push_back(r);
+        },
+        out);
   }
 
   TempDir dir;
@@ -130,10 +135,8 @@ TEST(WritingStatistics, TheCurrentRunEndsTodayOrYesterday) {
     int run;
   };
   const Case cases[] = {
-      {"written today", {1996, 3, 5}, 3},
-      {"today still to write", {1996, 3, 6}, 3},
-      {"a day missed", {1996, 3, 7}, 0},
-      {"today inside the diary (clock set back)", {1996, 3, 3}, 1},
+      {"written today", {1996, 3, 5}, 3},      {"today still to write", {1996, 3, 6}, 3},
+      {"a day missed", {1996, 3, 7}, 0},       {"today inside the diary (clock set back)", {1996, 3, 3}, 1},
       {"before every entry", {1996, 2, 1}, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(st.currentRun(c.today), c.run) << c.label;

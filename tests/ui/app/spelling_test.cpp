@@ -37,8 +37,8 @@ class TestDictionary {
     const std::string folder = enchant.slash() + "hunspell";
     std::filesystem::create_directories(folder);
     WriteFile(folder + "/qx_QB.aff", "SET UTF-8\nTRY esianrtolcdugmphbyfvkwzESIANRTOLCDUGMPHBYFVKWZ'\n");
-    const char* words[] = {"today", "I", "wrote", "a", "little", "more", "than", "usual", "the",
-                           "diary", "was", "quiet", "yesterday", "hello", "world", "written"};
+    const char* words[] = {"today", "I",     "wrote", "a",     "little",    "more",  "than",  "usual",
+                           "the",   "diary", "was",   "quiet", "yesterday", "hello", "world", "written"};
     std::string dic = std::to_string(std::size(words)) + "\n";
     for (const char* w : words) dic += std::string(w) + "\n";
     WriteFile(folder + "/qx_QB.dic", dic);
@@ -98,7 +98,8 @@ TEST(SpellingLanguage, TheLocalesOrEnUsOrTheFirstInstalled) {
       {"no en_US: the first", {"de_DE", "fr_FR"}, "C", "de_DE"},
       {"nothing installed", {}, "en_US", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(Spelling::DefaultLanguage(c.installed, c.locale), c.chosen) << c.label;
+  for (const Case& c : cases)
+    EXPECT_EQ(Spelling::DefaultLanguage(c.installed, c.locale), c.chosen) << c.label;
 }
 
 TEST(Spelling, ChecksWithTheDictionaryAddsAndIgnoresAndRemembersTheChoices) {
@@ -137,16 +138,16 @@ TEST(Spelling, ChecksWithTheDictionaryAddsAndIgnoresAndRemembersTheChoices) {
   QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillbook"),
               QStringLiteral("Quillbook"));
   EXPECT_EQ(s.value(QStringLiteral("Spelling/Check")).toBool(), false);
-  EXPECT_TRUE(QFileInfo(s.fileName()).absoluteFilePath().startsWith(QString::fromStdString(dict.config.path())));
+  EXPECT_TRUE(
+      QFileInfo(s.fileName()).absoluteFilePath().startsWith(QString::fromStdString(dict.config.path())));
 }
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
 // The main window with a diary whose today's entry holds a misspelt word.
 struct SpellingWindow {
-  explicit SpellingWindow(Entries entries =
-                              {{"03-14-1996", "Yesterday the diary was quiet."},
-                               {"03-15-1996", "Today I wrote a littel more."}},
+  explicit SpellingWindow(Entries entries = {{"03-14-1996", "Yesterday the diary was quiet."},
+                                             {"03-15-1996", "Today I wrote a littel more."}},
                           int words = 250) {
     spelling = std::make_unique<Spelling>(MakeEnchantEngine());
     f.ctx.spelling = spelling.get();

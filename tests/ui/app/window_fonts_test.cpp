@@ -356,8 +356,8 @@ const WindowCase& Find(const char* name) {
 }
 
 TEST(WindowGallery, DarkAndLargePicturesShowEveryTextWhole) {
-  const char* const pictured[] = {"frmQuillbook", "frmSetSysDate", "frmSearch", "frmGoto", "frmNewFile",
-                                  "frmStatistics"};
+  const char* const pictured[] = {"frmQuillbook", "frmSetSysDate", "frmSearch",
+                                  "frmGoto",      "frmNewFile",    "frmStatistics"};
   for (const char* name : pictured) {
     SCOPED_TRACE(name);
     {

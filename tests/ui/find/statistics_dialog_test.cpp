@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/messages.h"
 #include "data/date_search.h"
+#include "data/messages.h"
 #include "find/statistics_charts.h"
 #include "find_fixture.h"
 #include "support/daily_dates.h"
@@ -21,12 +21,12 @@ namespace {
 
 // Entries over two years; today is 03-15-1996 (the fixture's clock).
 const std::vector<std::pair<std::string, std::string>> kTwoYears = {
-    {"12-30-1995", "Almost the new year."},               // record 2, 4 words
-    {"12-31-1995", "Last day."},                          // record 3, 2 words
-    {"01-01-1996", "A new year, a new diary page."},      // record 4, 7 words
-    {"03-04-1996", "Monday."},                            // record 5, 1 word
-    {"03-13-1996", "Three days\r\nin a row now."},         // record 6, 6 words
-    {"03-14-1996", "Two."},                                // record 7, 1 word
+    {"12-30-1995", "Almost the new year."},                      // record 2, 4 words
+    {"12-31-1995", "Last day."},                                 // record 3, 2 words
+    {"01-01-1996", "A new year, a new diary page."},             // record 4, 7 words
+    {"03-04-1996", "Monday."},                                   // record 5, 1 word
+    {"03-13-1996", "Three days\r\nin a row now."},               // record 6, 6 words
+    {"03-14-1996", "Two."},                                      // record 7, 1 word
     {"03-15-1996", "Today I wrote a little more than usual."}};  // record 8, 8 words
 
 class StatisticsTest : public ::testing::Test {
@@ -101,14 +101,12 @@ TEST_F(StatisticsTest, ArrowKeysMoveTheFocusSquareAndEnterGoesToTheEntry) {
       QDate to;
     };
     const Step steps[] = {
-        {Qt::Key_Up, QDate(1996, 3, 14)},    // the day before
-        {Qt::Key_Down, QDate(1996, 3, 15)},  // the day after
-        {Qt::Key_Left, QDate(1996, 3, 8)},   // a week before
-        {Qt::Key_Right, QDate(1996, 3, 15)}, // a week after
-        {Qt::Key_Home, QDate(1996, 1, 1)},
-        {Qt::Key_Up, QDate(1996, 1, 1)},  // the year's edge holds
-        {Qt::Key_End, QDate(1996, 12, 31)},
-        {Qt::Key_Right, QDate(1996, 12, 31)},
+        {Qt::Key_Up, QDate(1996, 3, 14)},                                      // the day before
+        {Qt::Key_Down, QDate(1996, 3, 15)},                                    // the day after
+        {Qt::Key_Left, QDate(1996, 3, 8)},                                     // a week before
+        {Qt::Key_Right, QDate(1996, 3, 15)},                                   // a week after
+        {Qt::Key_Home, QDate(1996, 1, 1)},   {Qt::Key_Up, QDate(1996, 1, 1)},  // the year's edge holds
+        {Qt::Key_End, QDate(1996, 12, 31)},  {Qt::Key_Right, QDate(1996, 12, 31)},
     };
     for (const Step& s : steps) {
       PressKey(map, s.key);
@@ -168,7 +166,7 @@ TEST_F(StatisticsTest, ALongDiaryShowsTheGaugeWhileItIsRead) {
     auto* gauge = child<QProgressBar>(d, "GaugeStatistics");
     EXPECT_EQ(gauge->maximum(), StatisticsDialog::kGaugeEntries + 1);
     EXPECT_EQ(gauge->value(), StatisticsDialog::kGaugeEntries + 1);  // painted at the end
-    EXPECT_FALSE(gauge->isVisible());                                 // and hidden after
+    EXPECT_FALSE(gauge->isVisible());                                // and hidden after
     EXPECT_EQ(d.statistics().totalWords(), 3LL * StatisticsDialog::kGaugeEntries);
     d.reject();
   });
