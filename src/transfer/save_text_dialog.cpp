@@ -220,7 +220,7 @@ std::string SaveTextDialog::chooseFile() {
     // The focus comes back to this window, wherever the save dialog left it.
     activateWindow();
     if (!chosen) return {};
-    const std::string path = FromQString(chooser.selectedFiles().first());
+    std::string path = FromQString(chooser.selectedFiles().first());
     const std::string folder = DirName(path);
     if (!IsInstallationFolder(folder, ctx_.state.AppPath)) return path;
     ctx_.messages().show(sm::IntoInstallation(FromQString(QDir::toNativeSeparators(ToQString(folder)))));

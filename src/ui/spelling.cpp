@@ -148,7 +148,7 @@ QString Spelling::DefaultLanguage(const QStringList& installed, const QString& l
   if (installed.isEmpty()) return {};
   if (installed.contains(locale_name)) return locale_name;
   // A locale of a country without its own dictionary takes its language's.
-  const QString language = locale_name.section(QLatin1Char('_'), 0, 0);
+  QString language = locale_name.section(QLatin1Char('_'), 0, 0);
   if (!language.isEmpty() && language != QLatin1String("C") && installed.contains(language)) return language;
   if (installed.contains(QStringLiteral("en_US"))) return QStringLiteral("en_US");
   return installed.front();
