@@ -8,8 +8,8 @@
 //             (a fresh process: nothing learnt yet), to the last word checked;
 //   plain_ms  the same without checking;
 //   key_on_ms / key_off_ms  the median of 400 keystrokes at the end of that
-//             entry, from the key press to the editor painted, checking on
-//             and off.
+//             entry (in its last paragraph), from the key press to the
+//             editor painted, checking on and off.
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -28,23 +28,27 @@ namespace {
 
 constexpr int kKeys = 400;
 
-// Everyday words, and a few of them misspelt, as a diary holds them.
+// Everyday words in paragraphs of 150 words, one word in 40 misspelt, as a
+// diary holds them.
 QString EntryOfWords(int count) {
   static const char* kWords[] = {
-      "the",     "day",        "was",      "long",     "and",       "I",         "walked",  "to",
-      "town",    "with",       "my",       "sister",   "we",        "talked",    "about",   "work",
-      "weather", "dinner",     "friends",  "letters",  "garden",    "morning",   "evening", "rain",
-      "sun",     "coffee",     "bread",    "market",   "library",   "book",      "chapter", "quiet",
-      "tired",   "happy",      "worried",  "tomorrow", "yesterday", "remember",  "because", "although",
-      "recieve", "definately", "wierd",    "untill",   "beleive",   "neighbour", "colour",  "train",
-      "station", "office",     "meeting",  "phone",    "called",    "mother",    "father",  "children",
-      "school",  "teacher",    "homework", "kitchen",  "window"};
+      "the",       "day",      "was",     "long",     "and",     "I",       "walked",   "to",      "town",
+      "with",      "my",       "sister",  "we",       "talked",  "about",   "work",     "weather", "dinner",
+      "friends",   "letters",  "garden",  "morning",  "evening", "rain",    "sun",      "coffee",  "bread",
+      "market",    "library",  "book",    "chapter",  "quiet",   "tired",   "happy",    "worried", "tomorrow",
+      "yesterday", "remember", "because", "although", "train",   "station", "office",   "meeting", "phone",
+      "called",    "mother",   "father",  "children", "school",  "teacher", "homework", "kitchen", "window"};
+  static const char* kMisspelt[] = {"recieve", "definately", "wierd", "untill", "beleive", "tommorow"};
   std::mt19937 rng(1875);
   std::uniform_int_distribution<size_t> pick(0, std::size(kWords) - 1);
   QString text;
   for (int i = 0; i < count; ++i) {
-    if (i > 0) text += (i % 12 == 0) ? QStringLiteral(". ") : QStringLiteral(" ");
-    text += QString::fromLatin1(kWords[pick(rng)]);
+    if (i > 0 && i % 150 == 0)
+      text += QStringLiteral(".\n");
+    else if (i > 0)
+      text += (i % 12 == 0) ? QStringLiteral(". ") : QStringLiteral(" ");
+    text +=
+        QString::fromLatin1(i % 40 == 39 ? kMisspelt[(i / 40) % std::size(kMisspelt)] : kWords[pick(rng)]);
   }
   return text + QLatin1Char('.');
 }
@@ -72,6 +76,15 @@ int main(int argc, char** argv) {
   const QString text = EntryOfWords(1875);
   qb::OpenDiaryState state;
   state.EntryEditable = 1;
+
+  // The first editor filled pays for the fonts and the text engine; neither
+  // side measured here does.
+  {
+    qb::EntryEditor warm;
+    warm.resize(800, 600);
+    warm.show();
+    warm.setPlainText(text);
+  }
 
   qb::EntryEditor plain;
   plain.resize(800, 600);
