@@ -31,7 +31,7 @@ const QString kTestLanguage = QStringLiteral("qx_QB");
 // person's choices.
 class TestDictionary {
  public:
-  TestDictionary() {
+  TestDictionary() : old_enchant_(Saved("ENCHANT_CONFIG_DIR")), old_config_(Saved("XDG_CONFIG_HOME")) {
     setenv("ENCHANT_CONFIG_DIR", enchant.path().c_str(), 1);
     setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
     const std::string folder = enchant.slash() + "hunspell";
@@ -48,9 +48,30 @@ class TestDictionary {
     s.setValue(QStringLiteral("Spelling/Language"), kTestLanguage);
     s.sync();
   }
+  ~TestDictionary() {
+    // The folders go with this object; later tests in the process see the
+    // ones they saw before.
+    Restore("ENCHANT_CONFIG_DIR", old_enchant_);
+    Restore("XDG_CONFIG_HOME", old_config_);
+  }
+  TestDictionary(const TestDictionary&) = delete;
+  TestDictionary& operator=(const TestDictionary&) = delete;
   std::string personalList() const { return ReadFile(enchant.slash() + "qx_QB.dic"); }
 
   TempDir enchant, config;
+
+ private:
+  static std::optional<std::string> Saved(const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr ? std::optional<std::string>(v) : std::nullopt;
+  }
+  static void Restore(const char* name, const std::optional<std::string>& v) {
+    if (v)
+      setenv(name, v->c_str(), 1);
+    else
+      unsetenv(name);
+  }
+  std::optional<std::string> old_enchant_, old_config_;
 };
 
 // No dictionary at all: what a machine without one gives.
