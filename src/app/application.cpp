@@ -170,12 +170,15 @@ int RunApplication(int argc, char** argv) {
   // set the program leaves on the first turn of its event loop, writing nothing.
   if (std::getenv("QUILLBOOK_QUIT_WHEN_SHOWN"))
     QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
-  // The dictionaries load once the window is shown: the entry is underlined
-  // a moment after it appears rather than appearing later.
+  // The dictionaries load on the event loop's second turn, after the window
+  // has painted on its first: the entry is underlined a moment after it
+  // appears rather than appearing later.
   QTimer::singleShot(0, &window, [&] {
-    spelling = std::make_unique<Spelling>(MakeEnchantEngine());
-    ctx.spelling = spelling.get();
-    window.UseSpelling();
+    QTimer::singleShot(0, &window, [&] {
+      spelling = std::make_unique<Spelling>(MakeEnchantEngine());
+      ctx.spelling = spelling.get();
+      window.UseSpelling();
+    });
   });
   return app.exec();
 }
