@@ -23,14 +23,6 @@ namespace tm = transfer_messages;
 
 namespace {
 
-QLineEdit* MakeDateBox(QWidget* parent, const char* name) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setMaxLength(10);
-  box->setFixedWidth(TwipsToPixelsX(1400));
-  return box;
-}
-
 std::optional<Date> DateIn(const QLineEdit* box) {
   return ParseUserDate(FromQString(box->text()));
 }

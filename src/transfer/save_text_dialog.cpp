@@ -28,20 +28,6 @@ namespace {
 // A diary this long takes long enough to save that the gauge is worth showing.
 constexpr int kGaugeEntries = 100;
 
-QLineEdit* MakeRangeBox(QWidget* parent, const char* name, const char* text) {
-  auto* box = new QLineEdit(QString::fromLatin1(text), parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setMaxLength(10);
-  box->setFixedWidth(TwipsToPixelsX(1400));
-  return box;
-}
-
-QRadioButton* MakeOption(QWidget* parent, const char* name, const char* caption) {
-  auto* option = new QRadioButton(QString::fromLatin1(caption), parent);
-  option->setObjectName(QString::fromLatin1(name));
-  return option;
-}
-
 // Whether `folder` is the installation folder itself, by device and inode,
 // so no spelling of it (a link, "..", a bind mount) gets past.
 bool IsInstallationFolder(const std::string& folder, const std::string& installation) {
@@ -71,10 +57,10 @@ SaveTextDialog::~SaveTextDialog() = default;
 void SaveTextDialog::buildControls() {
   lblSaveText_ = MakeLabel(this, "lblSaveText", sm::kPrompt);
   lblSaveFrom_ = MakeLabel(this, "lblSaveFrom", sm::kFrom);
-  txtSaveFrom_ = MakeRangeBox(this, "txtSaveFrom", sm::kFirst);
+  txtSaveFrom_ = MakeDateBox(this, "txtSaveFrom", sm::kFirst);
   lblSaveFrom_->setBuddy(txtSaveFrom_);
   lblSaveTo_ = MakeLabel(this, "lblSaveTo", sm::kTo);
-  txtSaveTo_ = MakeRangeBox(this, "txtSaveTo", sm::kLast);
+  txtSaveTo_ = MakeDateBox(this, "txtSaveTo", sm::kLast);
   lblSaveTo_->setBuddy(txtSaveTo_);
   lblFirstLast_ = MakeLabel(this, "lblFirstLast", sm::kFirstOrLast);
   lblSaveFormat_ = MakeLabel(this, "lblSaveFormat", sm::kFormat);

@@ -1,5 +1,8 @@
 #include "transfer/transfer_controls.h"
 
+#include "platform/qt/qt_text.h"
+#include "platform/qt/twips.h"
+
 namespace qb {
 
 QComboBox* MakeDriveBox(QWidget* parent, const char* name) {
@@ -21,6 +24,14 @@ QProgressBar* MakeGaugeBar(QWidget* parent, const char* name) {
   bar->setObjectName(QString::fromLatin1(name));
   bar->setTextVisible(true);
   return bar;
+}
+
+QLineEdit* MakeDateBox(QWidget* parent, const char* name, const std::string& text) {
+  auto* box = new QLineEdit(ToQString(text), parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setMaxLength(10);
+  box->setFixedWidth(TwipsToPixelsX(1400));
+  return box;
 }
 
 void HideAndClose(QDialog& dlg, AppContext& ctx, int result) {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <string>
@@ -15,6 +16,8 @@
 
 namespace qb {
 
+// A box for a date typed as mm-dd-yyyy, holding `text` to begin with.
+QLineEdit* MakeDateBox(QWidget* parent, const char* name, const std::string& text = {});
 // The drop-down list of drives "A" and "B".
 QComboBox* MakeDriveBox(QWidget* parent, const char* name);
 // The letter chosen in a drive list, upper case.

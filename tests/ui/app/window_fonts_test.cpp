@@ -53,6 +53,7 @@
 #include "transfer/export_dialog.h"
 #include "transfer/import_dialog.h"
 #include "transfer/reconfigure_dialog.h"
+#include "transfer/save_text_dialog.h"
 #include "transfer/set_sys_date_dialog.h"
 #include "ui/find/find_fixture.h"
 
@@ -319,6 +320,7 @@ const WindowCase kWindows[] = {
     {"frmPrintEntry", Dialog<PrintEntryDialog>()},
     {"frmPrintEntries", OpenPrintEntries},
     {"frmExport", Dialog<ExportDialog>()},
+    {"frmSaveText", Dialog<SaveTextDialog>()},
     {"frmImport", Dialog<ImportDialog>()},
     {"frmReconfigure", Dialog<ReconfigureDialog>()},
     {"frmReconfiguring", Shown<ReconfiguringDialog>(300)},
