@@ -77,7 +77,8 @@ SpellingController::SpellingController(EntryEditor* editor, const OpenDiaryState
     highlighter_->rehighlightBlock(editor_->document()->findBlockByNumber(block));
   });
   connect(&spelling_, &Spelling::changed, highlighter_, &QSyntaxHighlighter::rehighlight);
-  editor_->viewport()->installEventFilter(this);
+  viewport_ = editor_->viewport();
+  viewport_->installEventFilter(this);
   editor_->installEventFilter(this);
 }
 
@@ -154,9 +155,10 @@ void SpellingController::replaceWord(int start, int length, const QString& repla
 }
 
 bool SpellingController::eventFilter(QObject* watched, QEvent* event) {
-  // The mouse asks through the viewport; the menu key asks the editor, for
-  // the word at the text cursor.
-  if ((watched == editor_->viewport() || watched == editor_) && event->type() == QEvent::ContextMenu) {
+  // Only a menu is asked for here: the editor may be half destroyed when its
+  // viewport's last events pass. The mouse asks through the viewport; the
+  // menu key asks the editor, for the word at the text cursor.
+  if (event->type() == QEvent::ContextMenu && (watched == viewport_ || watched == editor_)) {
     auto* e = static_cast<QContextMenuEvent*>(event);
     const bool keyboard = watched == editor_ || e->reason() == QContextMenuEvent::Keyboard;
     const QPoint at = keyboard ? editor_->cursorRect().center() : e->pos();

@@ -66,6 +66,7 @@ class SpellingController : public QObject {
   void replaceWord(int start, int length, const QString& replacement);
 
   EntryEditor* editor_;
+  QObject* viewport_ = nullptr;  // compared with, never called: see eventFilter
   const OpenDiaryState& state_;
   Spelling& spelling_;
   std::function<void(int)> notFitted_;
