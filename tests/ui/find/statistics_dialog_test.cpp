@@ -234,5 +234,20 @@ TEST(StatisticsFonts, TheMapGrowsWithTheFont) {
   EXPECT_GT(large.sizeHint().height(), small.sizeHint().height());
 }
 
+TEST_F(StatisticsTest, EveryMnemonicReachesItsControl) {
+  f.OpenDiary(kTwoYears);
+  Run([&](StatisticsDialog& d) {
+    QTest::keyClick(&d, Qt::Key_Y, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>(d, "cboYear"));
+    QTest::keyClick(&d, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Map(d));
+    QTest::keyClick(&d, Qt::Key_C, Qt::AltModifier);
+    QTest::qWait(200);  // a mnemonic presses its button after a short animation
+    EXPECT_FALSE(d.isVisible());
+  });
+  EXPECT_FALSE(stayedOpen);
+  EXPECT_EQ(result, QDialog::Rejected);
+}
+
 }  // namespace
 }  // namespace qb::test
