@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "commands.h"
 #include "data/text_export.h"
@@ -65,8 +66,8 @@ bool ParseExport(const std::vector<std::string>& args, ExportRequest* r) {
   const auto row = WholeNumber(*row_text);
   if (!row || row_text->find(' ') != std::string::npos) return Fail(msg::BadRow(ForOutput(*row_text)));
   r->row = *row;
-  if (r->from && r->to && *r->from > *r->to)
-    return Fail(msg::ExportEmptyRange(FormatDiaryDate(*r->from), FormatDiaryDate(*r->to)));
+  // A range given backwards is turned round, as search and the windows do.
+  if (r->from && r->to && *r->from > *r->to) std::swap(*r->from, *r->to);
   return true;
 }
 

@@ -16,9 +16,6 @@ inline std::string ExportMissingValue(const std::string& option) {
 inline std::string ExportBadDate(const std::string& option, const std::string& text) {
   return UsageError("'" + text + "' after " + option + " is not a date; write it as mm-dd-yyyy.");
 }
-inline std::string ExportEmptyRange(const std::string& from, const std::string& to) {
-  return UsageError("the range from " + from + " to " + to + " is empty: it ends before it starts.");
-}
 inline std::string ExportBadFormat(const std::string& text) {
   return UsageError("'" + text + "' is not a format; use text or markdown.");
 }

@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "data/diary_file.h"
 #include "output_text.h"
+#include "platform/numbers.h"
 #include "tool_messages.h"
 
 namespace qb::tool {
@@ -20,8 +21,18 @@ std::string EntryCountOf(const InstallDir& dir, const OpenDiaryState& s, int r) 
     // One record's worth of buffer: only the header is wanted.
     RecordReader reader(*diary.file, diary.record_length, static_cast<size_t>(diary.record_length));
     const Result<std::string> header = ReadHeaderContent(diary, reader, s.ScrambleKey);
-    if (header.ok()) return std::to_string(HeaderEntryCount(*header));
-    st = header.status();
+    // A header read with another installation's key unscrambles into
+    // noise, which counts as 0: only a count and words field of their own
+    // form are a count.
+    if (header.ok()) {
+      const auto count = WholeNumber(HeaderField(*header, header::kEntryCount));
+      const auto words = WholeNumber(HeaderField(*header, header::kWords));
+      if (count && *count >= 0 && *count <= kMaxEntries && words && *words == row.WordsSetting)
+        return std::to_string(*count);
+      st = Status::Error(err::kInputPastEnd, msg::HeaderNotOfThisInstallation());
+    } else {
+      st = header.status();
+    }
   }
   fputs(msg::ListWarning(r, ForOutput(row.DiaryFileName), st.detail()).c_str(), stderr);
   return "?";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "platform/installation_dir.h"
 #include "platform/numbers.h"
 #include "quillbook_version.h"
 #include "registry_scan.h"
@@ -45,6 +46,11 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* cl) {
     }
     cl->dir = args[i + 1];
     i += 2;
+  }
+  if (cl->dir.empty()) cl->dir = DefaultInstallationDirectory();
+  if (cl->dir.empty()) {
+    fputs(msg::NoHomeDirectory().c_str(), stderr);
+    return false;
   }
   if (i >= args.size()) {
     fputs(msg::NoCommand().c_str(), stderr);

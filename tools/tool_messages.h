@@ -17,8 +17,9 @@ inline std::string Usage() {
   return "Usage: quillbook-tool [--dir DIR] COMMAND [ARGUMENTS]\n"
          "\n"
          "Reads a Quillbook installation (GenInfo.qbg and its diary files) without\n"
-         "changing any file. DIR is the installation directory; it defaults to the\n"
-         "current directory.\n"
+         "changing any file. DIR is the installation directory; it defaults to\n"
+         "QUILLBOOK_DIR, else ~/Quillbook, as for the program (--dir . is the\n"
+         "current directory).\n"
          "\n"
          "Commands:\n"
          "  list       one line per diary, separated by tabs: row, owner name, diary\n"
@@ -49,7 +50,7 @@ inline std::string Usage() {
          "             matches. The password is asked as for dump\n"
          "\n"
          "Options:\n"
-         "  --dir DIR  the installation directory\n"
+         "  --dir DIR  the installation directory (default QUILLBOOK_DIR or ~/Quillbook)\n"
          "  --help     this text\n"
          "  --version  the version of quillbook-tool\n"
          "\n"
@@ -74,6 +75,9 @@ inline std::string UnknownOption(const std::string& o) {
 }
 inline std::string MissingDir() {
   return UsageError("--dir needs a directory.");
+}
+inline std::string NoHomeDirectory() {
+  return UsageError("no home directory for ~/Quillbook: name the installation with --dir.");
 }
 inline std::string MissingRow() {
   return UsageError("dump needs the row number of a diary.");
@@ -163,6 +167,10 @@ inline std::string NoSuchRow(long long row, int count) {
   if (count == 0) return std::string(kProgram) + ": this installation has no diaries.\n";
   return std::string(kProgram) + ": there is no diary in row " + std::to_string(row) +
          "; the registry lists rows 1 to " + std::to_string(count) + ".\n";
+}
+inline std::string HeaderNotOfThisInstallation() {
+  return "its header holds no entry count and words setting of this installation's diaries (is it "
+         "scrambled with another key?)";
 }
 inline std::string ListWarning(int row, const std::string& file, const std::string& reason) {
   return std::string(kProgram) + ": warning: row " + std::to_string(row) + ": the diary file " + file +
@@ -285,9 +293,13 @@ inline std::string RegistryWordsDamaged() {
 inline std::string EmptyFile() {
   return "the file is empty; it has no header record";
 }
+// A file size that is no whole number of records: what a write cut short
+// at the end of the file leaves.
 inline std::string SizeNotMultiple(unsigned long long size, int length) {
-  return "the file size " + std::to_string(size) + " is not a multiple of the record length " +
-         std::to_string(length);
+  const auto l = static_cast<unsigned long long>(length);
+  return "the file ends in a partial record of " + std::to_string(size % l) + " bytes after " +
+         std::to_string(size / l) + " whole records (the file size " + std::to_string(size) +
+         " is not a multiple of the record length " + std::to_string(length) + ")";
 }
 inline std::string LengthFieldTooLong(unsigned long long field, int length) {
   return "the length field " + std::to_string(field) + " is longer than the record (at most " +

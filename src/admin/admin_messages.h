@@ -18,6 +18,8 @@ inline constexpr char kChangeInstr[] =
 inline constexpr char kChangeNameLabel[] = "Change your name here:";
 inline constexpr char kChangePassLabel[] = "Enter your new password here:";
 inline constexpr char kChangePassAgainLabel[] = "Enter new password again:";
+// What a screen reader calls the field under that long label.
+inline constexpr char kVerifyPassName[] = "Current password";
 inline constexpr char kVerifyPassLabel[] =
     "To change your password to the new one you've entered above, please verify your current password "
     "here then click 'Change':";
@@ -77,7 +79,7 @@ inline constexpr char kKeyFrame[] = "Create Key Disk";
 inline constexpr char kKeyInstr2[] =
     "Please insert a blank, formatted disk into drive A: or B: then click 'Make Disk' or click 'Cancel' "
     "below to exit this procedure.";
-inline constexpr char kKeyDriveLabel[] = "Drive:";
+inline constexpr char kKeyDriveLabel[] = "&Drive:";  // Alt+D chooses the drive
 inline constexpr char kMakeDiskButton[] = "&Make Disk";
 inline constexpr char kKeyCancelLabel[] = "Click 'Cancel' to exit this procedure -->";
 
@@ -94,6 +96,8 @@ inline constexpr char kAutoDate[] = "&Verify system date at every startup";
 inline constexpr char kBackUpOnExit[] = "&Back-Up on exit";
 inline constexpr char kEncryption[] = "'&Ecryption Process' gauge visible at";
 inline constexpr char kContOfEncryption[] = "entry length of";
+// The words field between "entry length of" and "words.", as a screen reader names it.
+inline constexpr char kEncryptionName[] = "Gauge from an entry length of, in words";
 inline constexpr char kContOfEncryption2[] = "words.";
 
 Message BackupWarning();

@@ -112,6 +112,10 @@ void ChangePasswordDialog::buildControls() {
   txtPasswordChange_ = addField("txtPasswordChange", kPasswordMaxLength, true);
   txtPassAgain_ = addField("txtPassAgain", kPasswordMaxLength, true);
   txtVerifyPass_ = addField("txtVerifyPass", kPasswordMaxLength, true);
+  LabelFor(lblChangeName_, txtNameChange_);
+  LabelFor(lblChangePass_, txtPasswordChange_);
+  LabelFor(lblChangePassAgain_, txtPassAgain_);
+  NameField(txtVerifyPass_, QString::fromLatin1(adminmsg::kVerifyPassName));
 
   cmdChangePassOK_ = MakeButton(this, "cmdChangePassOK", adminmsg::kChangeButton);
   cmdChangePassCancel_ = MakeButton(this, "cmdChangePassCancel", adminmsg::kCancelButton);

@@ -100,6 +100,7 @@ void InfoDialog::buildControls() {
       list->setCurrentRow(-1, QItemSelectionModel::Clear);
     });
     lists_[c] = list;
+    LabelFor(headings_[c], list);
   }
   lblInfoAsterisk_ = addLabel("lblInfoAsterisk", Text(adminmsg::kInfoAsterisk), false);
   lblInfoInstalled_ = addLabel("lblInfoInstalled", Text(adminmsg::kInfoInstalled), false);

@@ -9,6 +9,7 @@
 #include "data/key_disk.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/twips.h"
+#include "ui/drive_folders.h"
 
 namespace qb {
 
@@ -64,7 +65,7 @@ void KeyDiskDialog::buildControls() {
   cboKeyDiskDrive_->setObjectName(QStringLiteral("cboKeyDiskDrive"));
   cboKeyDiskDrive_->addItems({QStringLiteral("A"), QStringLiteral("B")});
   cboKeyDiskDrive_->setCurrentIndex(0);
-  lblKeyDrive_->setBuddy(cboKeyDiskDrive_);
+  LabelFor(lblKeyDrive_, cboKeyDiskDrive_);
 
   cmdMakeDisk_ = MakeButton(fraCreateKeyDisk_, "cmdMakeDisk", adminmsg::kMakeDiskButton);
   // Enter in the drive choice goes on to Make Disk, never to a Cancel that
@@ -92,6 +93,11 @@ void KeyDiskDialog::placeControls() {
 
 void KeyDiskDialog::onCmdMakeDiskClicked() {
   const char drive = cboKeyDiskDrive_->currentText() == QStringLiteral("B") ? 'B' : 'A';
+  if (!DriveFolderReady(ctx_, drive, this)) {
+    ctx_.messages().show(adminmsg::DiskNotReady());
+    cmdMakeDisk_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
   if (ctx_.messages().show(adminmsg::ContentsErased(drive)) != Answer::Ok) {
     reject();
     return;

@@ -30,6 +30,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/storable_validator.h"
 #include "platform/qt/twips.h"
+#include "ui/colours.h"
 #include "ui/registry_guard.h"
 
 namespace qb {
@@ -87,6 +88,12 @@ constexpr std::array<IndicatorColours, 7> kIndicatorColours = {{
     {"green", "black"},
     {"white", "black"},
 }};
+
+// A heading or instruction on its step's colour, its text a few pixels in.
+void ShowIndicatorLabel(QLabel& label, const ColourPair& pair) {
+  SetColours(label, pair, true);
+  label.setMargin(4);
+}
 
 QString Text(const char* latin1) {
   return QString::fromLatin1(latin1);
@@ -167,6 +174,11 @@ void NewFileDialog::buildFields() {
     field->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     field->setValidator(new StorableTextValidator(false, field));
   }
+  LabelFor(lblEnterName_, txtEnterName_);
+  LabelFor(lblUserFileName_, txtUserFileName_);
+  LabelFor(lblMaxWords_, txtMaxWords_);
+  LabelFor(lblPassword_, txtPassword_);
+  LabelFor(lblPasswordAgain_, txtPasswordAgain_);
 }
 
 void NewFileDialog::buildButtons() {
@@ -187,18 +199,17 @@ void NewFileDialog::buildButtons() {
 }
 
 void NewFileDialog::buildIndicators() {
+  const QPalette desktop = QApplication::palette(this);
   for (int i = 1; i <= kIndicatorCount; ++i) {
     Indicator& ind = indicators_[static_cast<size_t>(i - 1)];
     const IndicatorColours& colours = kIndicatorColours[static_cast<size_t>(i - 1)];
-    const QString back = QColor(QString::fromLatin1(colours.back)).name();
-    const QString fore = QColor(QString::fromLatin1(colours.text)).name();
-    const QString label_style =
-        QStringLiteral("QLabel { background-color: %1; color: %2; padding: 4px; }").arg(back, fore);
+    const ColourPair pair = TintPair(QColor(QString::fromLatin1(colours.back)),
+                                     QColor(QString::fromLatin1(colours.text)), desktop);
 
     ind.box = new QFrame(this);
     ind.box->setObjectName(QStringLiteral("shpBox%1").arg(i));
-    ind.box->setStyleSheet(
-        QStringLiteral("QFrame { border: 3px solid %1; background: transparent; }").arg(back));
+    ind.box->setStyleSheet(QStringLiteral("QFrame { border: 3px solid %1; background: transparent; }")
+                               .arg(pair.background.name()));
     ind.box->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     const bool is_step = i != kReinstateIndicator;
@@ -206,7 +217,10 @@ void NewFileDialog::buildIndicators() {
       ind.heading = addLabel(qPrintable(QStringLiteral("lblStep%1").arg(i)),
                              ToQString(newfilemsg::StepHeading(i)), false);
       ind.heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      ind.heading->setStyleSheet(label_style + QStringLiteral("QLabel { font-weight: bold; }"));
+      QFont bold = ind.heading->font();
+      bold.setBold(true);
+      ind.heading->setFont(bold);
+      ShowIndicatorLabel(*ind.heading, pair);
     }
     const QString instr_name =
         is_step ? QStringLiteral("lblStep%1Instr").arg(i) : QStringLiteral("lblReinstateInstr");
@@ -214,7 +228,7 @@ void NewFileDialog::buildIndicators() {
         is_step ? ToQString(newfilemsg::StepInstruction(i)) : Text(newfilemsg::kReinstateInstr);
     ind.instruction = addLabel(qPrintable(instr_name), instr_text, true);
     ind.instruction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ind.instruction->setStyleSheet(label_style);
+    ShowIndicatorLabel(*ind.instruction, pair);
     setIndicatorVisible(i, false);
   }
 }

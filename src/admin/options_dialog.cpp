@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "admin/admin_messages.h"
 #include "admin/diary_names.h"
+#include "admin/drive_folder_box.h"
 #include "admin/focus_leave_watcher.h"
 #include "data/diary_admin.h"
 #include "data/registry.h"
@@ -26,7 +28,6 @@ namespace {
 
 // The dialog's layout, in twips.
 constexpr int kWidth = 6360;
-constexpr int kHeight = 2760;
 constexpr int kMargin = twips::kWideMargin;
 constexpr int kRowHeight = 330;
 constexpr int kAutoDateTop = 240;
@@ -38,7 +39,9 @@ constexpr int kFieldWidth = 660;
 constexpr int kWordsWidth = 660;
 constexpr int kButtonWidth = twips::kButtonWidth;
 constexpr int kButtonHeight = 405;
-constexpr int kButtonTop = 1920;
+constexpr int kDrivesTop = 1920;
+constexpr int kDrivesHeight = 1500;
+constexpr int kFoot = 435;  // from OK's bottom edge to the window's
 constexpr int kLanguageLabelWidth = 1740;
 constexpr int kLanguageWidth = 1800;
 // Nothing longer is a threshold, and a sign and four digits must fit.
@@ -67,7 +70,9 @@ OptionsDialog::OptionsDialog(AppContext& ctx, QWidget* parent) : QDialog(parent)
   setTabOrder(chkAutoDate_, chkBackUpOnExit_);
   setTabOrder(chkBackUpOnExit_, chkEncryption_);
   setTabOrder(chkEncryption_, txtEncryption_);
-  setTabOrder(txtEncryption_, cboSpellingLanguage_);
+  setTabOrder(txtEncryption_, drives_->firstButton());
+  setTabOrder(drives_->firstButton(), drives_->lastButton());
+  setTabOrder(drives_->lastButton(), cboSpellingLanguage_);
   setTabOrder(cboSpellingLanguage_, cmdOptionOK_);
   chkAutoDate_->setFocus();
   watcher_ = new FocusLeaveWatcher(
@@ -90,6 +95,8 @@ void OptionsDialog::buildControls() {
   txtEncryption_->setObjectName(QStringLiteral("txtEncryption"));
   txtEncryption_->setMaxLength(kThresholdFieldLength);
   txtEncryption_->installEventFilter(this);
+  NameField(txtEncryption_, QString::fromLatin1(adminmsg::kEncryptionName));
+  drives_ = new DriveFolderBox(ctx_, this);
   lblSpellingLanguage_ = MakeLabel(this, "lblSpellingLanguage", adminmsg::kSpellingLanguage);
   cboSpellingLanguage_ = new QComboBox(this);
   cboSpellingLanguage_->setObjectName(QStringLiteral("cboSpellingLanguage"));
@@ -108,7 +115,6 @@ void OptionsDialog::buildControls() {
 }
 
 void OptionsDialog::placeControls() {
-  setFixedSize(TwipsSize(kWidth, kHeight));
   const int inner = kWidth - 2 * kMargin;
   PlaceTwips(chkAutoDate_, kMargin, kAutoDateTop, inner, kRowHeight);
   PlaceTwips(chkBackUpOnExit_, kMargin, kBackUpTop, inner, kRowHeight);
@@ -120,10 +126,17 @@ void OptionsDialog::placeControls() {
   PlaceTwips(txtEncryption_, indent + kLengthOfWidth, second_row, kFieldWidth, kRowHeight);
   PlaceTwips(lblContOfEncryption2_, indent + kLengthOfWidth + kFieldWidth + 90, second_row, kWordsWidth,
              kRowHeight);
-  PlaceTwips(lblSpellingLanguage_, kMargin, kButtonTop + 60, kLanguageLabelWidth, kRowHeight);
-  PlaceTwips(cboSpellingLanguage_, kMargin + kLanguageLabelWidth, kButtonTop + 30, kLanguageWidth,
+  // The drive frame is as tall as its rows need in this font; OK and the
+  // window's foot follow it.
+  const int drives_height = std::max(kDrivesHeight, PixelsToTwipsY(drives_->sizeHint().height()));
+  PlaceTwips(drives_, kMargin, kDrivesTop, inner, drives_height);
+  const int button_top = kDrivesTop + drives_height + 120;
+  // The spelling language beside OK.
+  PlaceTwips(lblSpellingLanguage_, kMargin, button_top + 60, kLanguageLabelWidth, kRowHeight);
+  PlaceTwips(cboSpellingLanguage_, kMargin + kLanguageLabelWidth, button_top + 30, kLanguageWidth,
              kRowHeight + 30);
-  PlaceTwips(cmdOptionOK_, kWidth - kMargin - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(cmdOptionOK_, kWidth - kMargin - kButtonWidth, button_top, kButtonWidth, kButtonHeight);
+  setFixedSize(TwipsSize(kWidth, button_top + kButtonHeight + kFoot));
 }
 
 void OptionsDialog::showSettings() {

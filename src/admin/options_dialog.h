@@ -2,7 +2,8 @@
 // frmOptions: the three program-wide settings kept in the registry file:
 // the date check at every start, the back-up at exit and the threshold of
 // the scrambling gauge. OK stores them and rewrites the registry at once;
-// there is no Cancel.
+// there is no Cancel. Below them the folders of drives A: and B:, which are
+// the user's and are remembered as each is chosen.
 
 #include <QDialog>
 
@@ -16,6 +17,7 @@ class QPushButton;
 
 namespace qb {
 
+class DriveFolderBox;
 class FocusLeaveWatcher;
 
 class OptionsDialog : public QDialog {
@@ -47,6 +49,7 @@ class OptionsDialog : public QDialog {
   QLabel* lblContOfEncryption_ = nullptr;
   QLineEdit* txtEncryption_ = nullptr;
   QLabel* lblContOfEncryption2_ = nullptr;
+  DriveFolderBox* drives_ = nullptr;
   // The spelling language, among the installed dictionaries; the person's
   // choice, remembered when it is made (not in the registry).
   QLabel* lblSpellingLanguage_ = nullptr;

@@ -95,6 +95,7 @@ void RemoveDiaryDialog::buildControls() {
 
   txtRemovePassword_ = new QLineEdit(this);
   txtRemovePassword_->setObjectName(QStringLiteral("txtRemovePassword"));
+  LabelFor(lblRemoveInst2_, txtRemovePassword_);
   txtRemovePassword_->setMaxLength(kPasswordMaxLength);
   txtRemovePassword_->setEchoMode(QLineEdit::Password);
   // Styles differ in their mask character; this dialog has always shown '*'.

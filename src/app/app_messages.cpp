@@ -47,6 +47,13 @@ Message EntryErased() {
           Icon::Question, ButtonSet::YesNo};
 }
 
+Message InstallationInUse(long holder) {
+  const std::string by = holder > 0 ? " (process " + std::to_string(holder) + ")" : std::string();
+  return {"Quillbook is already running with the diaries of this installation" + by +
+              ".  Switch to that window, or close it, then start Quillbook again.",
+          "Quillbook In Use", Icon::Exclamation, ButtonSet::Ok};
+}
+
 Message BackupDiskFull() {
   return {
       "Your hard drive is full.  Quillbook tried to back-up all data files, but could not complete the "

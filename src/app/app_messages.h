@@ -17,6 +17,9 @@ Message PermanentEntry();
 Message EntryErased();
 Message BackupDiskFull();
 Message NoBackUp();
+// A second start on an installation another process holds; `holder` is its
+// process number, 0 when unknown.
+Message InstallationInUse(long holder);
 // A command whose window this version does not have yet.
 Message NotAvailable(const std::string& command);
 

@@ -3,24 +3,28 @@
 #include "app/command_table.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QApplication>
-#include <QDir>
+#include <QCommandLineParser>
+#include <QFile>
 #include <QTimer>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <initializer_list>
 #include <string>
-#include <vector>
 
+#include "app/app_messages.h"
 #include "app/deferred_icon_style.h"
 #include "app/main_window.h"
 #include "app/qt_help_service.h"
+#include "platform/installation_dir.h"
+#include "platform/installation_lock.h"
 #include "platform/qt/qt_message_service.h"
 #include "quillbook_version.h"
+#include "ui/colours.h"
+#include "ui/drive_folders.h"
 #include "ui/spelling.h"
 
 namespace qb {
@@ -31,79 +35,91 @@ const char kUsage[] =
     "Usage: quillbook [--dir DIR] [--drive-a DIR] [--drive-b DIR] [Qt options]\n"
     "\n"
     "  --dir DIR      the installation directory holding GenInfo.qbg and the diary\n"
-    "                 files (default: the current directory; created when missing)\n"
-    "  --drive-a DIR  the folder that stands for drive A: (also QUILLBOOK_DRIVE_A)\n"
+    "                 files (default: QUILLBOOK_DIR, else ~/Quillbook; created,\n"
+    "                 readable by you only, when missing; --dir . is the current\n"
+    "                 directory)\n"
+    "  --drive-a DIR  the folder that stands for drive A: (also QUILLBOOK_DRIVE_A);\n"
+    "                 wins over the folder chosen in Options, Settings...\n"
     "  --drive-b DIR  the folder that stands for drive B: (also QUILLBOOK_DRIVE_B)\n"
     "  --help         this text\n"
     "  --version      the version of Quillbook\n"
     "\n"
+    "Qt's own options (-platform, -style, ...) are taken as Qt documents them.\n"
     "Without a display, add -platform offscreen or -platform vnc.\n"
     "The date dialog sets the program's own clock for this run; the computer's\n"
     "clock is never changed.\n";
 
 struct Options {
   std::string dir, drive_a, drive_b;
-  bool help = false;
-  bool version = false;
-  std::string error;
-  std::vector<char*> qt_args;  // what is left for Qt
 };
 
-Options Parse(int argc, char** argv) {
-  Options o;
-  o.qt_args.push_back(argv[0]);
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto value = [&](std::string* out) {
-      if (i + 1 >= argc) {
-        o.error = a + " needs a folder name after it.";
-        return;
-      }
-      *out = argv[++i];
-    };
-    if (a == "--help" || a == "-h")
-      o.help = true;
-    else if (a == "--version")
-      o.version = true;
-    else if (a == "--dir")
-      value(&o.dir);
-    else if (a == "--drive-a")
-      value(&o.drive_a);
-    else if (a == "--drive-b")
-      value(&o.drive_b);
-    else if (a.rfind("--dir=", 0) == 0)
-      o.dir = a.substr(6);
-    else if (a.rfind("--drive-a=", 0) == 0)
-      o.drive_a = a.substr(10);
-    else if (a.rfind("--drive-b=", 0) == 0)
-      o.drive_b = a.substr(10);
-    else
-      o.qt_args.push_back(argv[i]);
-  }
-  o.qt_args.push_back(nullptr);
-  return o;
+// Whether an argument asks for the usage or the version: answered before Qt
+// starts, so that both work without a display.
+bool Asks(int argc, char** argv, std::initializer_list<const char*> names) {
+  for (int i = 1; i < argc; ++i)
+    for (const char* n : names)
+      if (std::strcmp(argv[i], n) == 0) return true;
+  return false;
 }
 
-bool HasDisplay(const Options& o) {
+// Our own options, from what Qt has left of the command line (Qt takes
+// -platform, -style and the rest out first). Anything else is refused: a
+// mistyped option must not start the program on the wrong folders.
+bool ParseOptions(const QStringList& arguments, Options* o, std::string* error) {
+  QCommandLineParser parser;
+  const QCommandLineOption dir(QStringLiteral("dir"), {}, QStringLiteral("DIR"));
+  const QCommandLineOption drive_a(QStringLiteral("drive-a"), {}, QStringLiteral("DIR"));
+  const QCommandLineOption drive_b(QStringLiteral("drive-b"), {}, QStringLiteral("DIR"));
+  parser.addOptions({dir, drive_a, drive_b});
+  parser.addOption(QCommandLineOption(QStringList{QStringLiteral("help"), QStringLiteral("h")}));
+  parser.addOption(QCommandLineOption(QStringLiteral("version")));
+  if (!parser.parse(arguments)) {
+    *error = parser.errorText().toStdString();
+    return false;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    *error = "unexpected argument '" + parser.positionalArguments().front().toStdString() + "'.";
+    return false;
+  }
+  const auto value = [&](const QCommandLineOption& option, std::string* out) {
+    if (!parser.isSet(option)) return true;
+    *out = QFile::encodeName(parser.value(option)).toStdString();
+    if (!out->empty()) return true;
+    *error = "--" + option.names().front().toStdString() + " needs a folder name after it.";
+    return false;
+  };
+  return value(dir, &o->dir) && value(drive_a, &o->drive_a) && value(drive_b, &o->drive_b);
+}
+
+bool HasDisplay(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") && *std::getenv("QT_QPA_PLATFORM")) return true;
-  for (char* a : o.qt_args)
-    if (a && (std::strcmp(a, "-platform") == 0 || std::strcmp(a, "--platform") == 0)) return true;
+  if (Asks(argc, argv, {"-platform", "--platform"})) return true;
   return (std::getenv("DISPLAY") && *std::getenv("DISPLAY")) ||
          (std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY"));
 }
 
-// The installation directory as an absolute path ending in '/'.
-bool InstallationDirectory(const std::string& given, std::string* out) {
-  std::string dir = given;
-  if (dir.empty()) {
-    char buf[PATH_MAX];
-    if (!::getcwd(buf, sizeof buf)) return false;
-    dir = buf;
+// Makes each missing folder of `dir` with mode 0700; a folder that is there
+// already keeps its mode.
+void MakePrivateDirectories(const std::string& dir) {
+  std::string path;
+  size_t from = 0;
+  while (from <= dir.size()) {
+    const size_t slash = dir.find('/', from);
+    const size_t end = slash == std::string::npos ? dir.size() : slash;
+    path = dir.substr(0, end);
+    if (!path.empty() && ::mkdir(path.c_str(), 0700) == 0) ::chmod(path.c_str(), 0700);
+    if (slash == std::string::npos) break;
+    from = slash + 1;
   }
+}
+
+// The installation directory as an absolute path ending in '/'.
+bool InstallationDirectory(const std::string& dir, std::string* out) {
+  if (dir.empty()) return false;
   // A new installation may name a folder that is not there yet; it is made
-  // private, as the diaries in it are.
-  std::error_code ec;
-  if (std::filesystem::create_directories(dir, ec)) ::chmod(dir.c_str(), 0700);
+  // private, as the diaries in it are, and so is every folder above it that
+  // had to be made on the way, whatever the umask.
+  MakePrivateDirectories(dir);
   char real[PATH_MAX];
   if (!::realpath(dir.c_str(), real)) return false;
   *out = real;
@@ -114,45 +130,66 @@ bool InstallationDirectory(const std::string& given, std::string* out) {
 }  // namespace
 
 int RunApplication(int argc, char** argv) {
-  Options o = Parse(argc, argv);
-  if (o.help) {
+  if (Asks(argc, argv, {"--help", "-h"})) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  if (o.version) {
+  if (Asks(argc, argv, {"--version"})) {
     std::fputs("quillbook " QUILLBOOK_VERSION "\n", stdout);
     return 0;
   }
-  if (!o.error.empty()) {
-    std::fprintf(stderr, "quillbook: %s\n\n%s", o.error.c_str(), kUsage);
-    return 2;
-  }
-  if (!HasDisplay(o)) {
+  Options o;
+  std::string error;
+  if (!HasDisplay(argc, argv)) {
+    // Without Qt there are no Qt options to take out first: a wrong command
+    // line is still told as one.
+    QStringList raw;
+    for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+    if (!ParseOptions(raw, &o, &error)) {
+      std::fprintf(stderr, "quillbook: %s\n\n%s", error.c_str(), kUsage);
+      return 2;
+    }
     std::fputs(
         "quillbook: no display was found; start Quillbook on a desktop, or run it with "
         "\"-platform offscreen\" or \"-platform vnc\".\n",
         stderr);
     return 1;
   }
-  OpenDiaryState state;
-  if (!InstallationDirectory(o.dir, &state.AppPath)) {
-    std::fprintf(stderr, "quillbook: the installation directory %s cannot be used.\n",
-                 o.dir.empty() ? "(the current directory)" : o.dir.c_str());
+
+  QApplication app(argc, argv);
+  if (!ParseOptions(QCoreApplication::arguments(), &o, &error)) {
+    std::fprintf(stderr, "quillbook: %s\n\n%s", error.c_str(), kUsage);
     return 2;
   }
-
-  int qt_argc = static_cast<int>(o.qt_args.size()) - 1;
-  QApplication app(qt_argc, o.qt_args.data());
+  OpenDiaryState state;
+  const std::string dir = o.dir.empty() ? DefaultInstallationDirectory() : o.dir;
+  if (!InstallationDirectory(dir, &state.AppPath)) {
+    std::fprintf(stderr, "quillbook: the installation directory %s cannot be used.\n",
+                 dir.empty() ? "(no home directory for ~/Quillbook)" : dir.c_str());
+    return 2;
+  }
   QApplication::setApplicationName(QStringLiteral("Quillbook"));
   QApplication::setQuitOnLastWindowClosed(false);
   // The style the user or the platform chose, its icons loaded on first use.
   QApplication::setStyle(new DeferredIconStyle(QApplication::style()->name()));
+  // The desktop's colours, with every text readable on its background.
+  QApplication::setPalette(ReadablePalette(QApplication::palette()));
 
   ProgramClock clock;
   QtMessageService messages;
+  // A second program on these files would write over the first one's
+  // entries and registry: it says so, and changes nothing.
+  InstallationLock lock;
+  if (lock.Acquire(state.AppPath) == InstallationLock::Outcome::kInUse) {
+    const Message in_use = msg::InstallationInUse(lock.holder());
+    std::fprintf(stderr, "quillbook: %s\n", in_use.text.c_str());
+    messages.show(in_use);
+    return 1;
+  }
   ExecDialogRunner runner;
   Drives drives(o.drive_a, o.drive_b, state.AppPath);
   drives.TakeEnvironmentDefaults();
+  TakeRememberedDriveFolders(drives);
   Services services;
   services.clock = &clock;
   services.messages = &messages;

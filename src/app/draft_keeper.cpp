@@ -1,5 +1,7 @@
 #include "app/draft_keeper.h"
 
+#include <algorithm>
+
 #include "app/draft_messages.h"
 #include "app/entry_editor.h"
 #include "data/diary_file.h"
@@ -27,16 +29,22 @@ void DraftKeeper::onEditorChanged() {
   if (s_.CurrentDiary <= 0) return;
   const bool differs = TrimSpaces(EditorToStored(editor_->toPlainText())) != TrimSpaces(s_.EntryText);
   if (differs && s_.EntryEditable == 1) {
-    timer_.start();  // again from the start: written once typing pauses
+    // Again from the start, so it is written once typing pauses; but never
+    // later than the longest wait after the first change it would keep.
+    if (!unkept_.isValid()) unkept_.start();
+    const qint64 left = longestWaitMs_ - unkept_.elapsed();
+    timer_.start(static_cast<int>(std::clamp<qint64>(left, 0, pauseMs_)));
   } else if (!differs) {
     // Undone, or filled with the stored text: nothing is left to keep.
     timer_.stop();
+    unkept_.invalidate();
     if (ours_ == currentPath()) removeOurs();
   }
 }
 
 void DraftKeeper::writeDraft() {
   timer_.stop();
+  unkept_.invalidate();
   if (s_.CurrentDiary <= 0 || s_.EntryModified != 1 || s_.EntryEditable != 1) return;
   const Draft d{s_.EntryDate, TrimRightSpaces(EditorToStored(editor_->toPlainText()))};
   const std::string path = currentPath();
@@ -56,6 +64,7 @@ void DraftKeeper::afterRecord() {
   // the only copy left, and is offered when the diary opens again.
   if (s_.CurrentDiary <= 0 || s_.EntryModified != 0) return;
   timer_.stop();
+  unkept_.invalidate();
   if (ours_ == currentPath()) removeOurs();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // Keeps the unrecorded text of today's entry in a draft file beside the diary
-// (data/draft_file.h), a few seconds after typing pauses, and offers it back
+// (data/draft_file.h), a few seconds after typing pauses and at least every
+// ten seconds while it goes on, and offers it back
 // when the diary is opened after a crash. The main window tells it when it
 // has rebuilt itself, recorded an entry and exited; the rest it sees in the
 // editor and the open-diary state.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <string>
@@ -20,6 +22,8 @@ class DraftKeeper : public QObject {
   Q_OBJECT
  public:
   static constexpr int kPauseMs = 3000;
+  // A typist who never pauses still has a draft no older than this.
+  static constexpr int kLongestWaitMs = 10000;
 
   DraftKeeper(AppContext& ctx, EntryEditor* editor, QObject* parent = nullptr);
 
@@ -34,7 +38,8 @@ class DraftKeeper : public QObject {
   // What the pause timer does: writes the editor's unrecorded text.
   void writeDraft();
   bool waiting() const { return timer_.isActive(); }
-  void setPauseMs(int ms) { timer_.setInterval(ms); }
+  void setPauseMs(int ms) { pauseMs_ = ms; }
+  void setLongestWaitMs(int ms) { longestWaitMs_ = ms; }
 
  private:
   void onEditorChanged();
@@ -49,6 +54,10 @@ class DraftKeeper : public QObject {
   OpenDiaryState& s_;
   EntryEditor* editor_;
   QTimer timer_;
+  int pauseMs_ = kPauseMs;
+  int longestWaitMs_ = kLongestWaitMs;
+  // Since the first change that no draft holds yet.
+  QElapsedTimer unkept_;
   // The draft of the diary whose opening was last seen, so each opening asks
   // once.
   std::string offeredFor_;

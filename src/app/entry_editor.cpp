@@ -31,17 +31,28 @@ int EntryEditor::roomFor() const {
   return max_length_ - storedLength() + selected;
 }
 
-void EntryEditor::insertFiltered(const QString& raw) {
-  QString text = FilterStorable(raw);
+void EntryEditor::insertStorable(const QString& raw, bool pasted) {
+  QString left_out;
+  // Letters with separate accents (as some systems copy them) become the
+  // composed letters the character set has.
+  QString text = FilterStorable(raw.normalized(QString::NormalizationForm_C), &left_out);
+  // What still fits, counted once over the text: a long paste is cut in one
+  // pass, never splitting a line break.
   const int room = roomFor();
-  // Cut the insertion to what still fits, never splitting a line break.
-  while (!text.isEmpty() && StoredLength(text) > room) text.chop(1);
+  qsizetype fits = 0;
+  for (int used = 0; fits < text.size(); ++fits) {
+    used += text.at(fits) == QChar(u'\n') ? 2 : 1;
+    if (used > room) break;
+  }
+  const int not_fitted = static_cast<int>(text.size() - fits);
+  text.truncate(fits);
   if (text.isEmpty()) {
     if (!raw.isEmpty()) QApplication::beep();
-    return;
+  } else {
+    textCursor().insertText(text);
+    ensureCursorVisible();
   }
-  textCursor().insertText(text);
-  ensureCursorVisible();
+  if (!left_out.isEmpty() || not_fitted > 0) emit notStored(left_out, not_fitted, pasted);
 }
 
 namespace {
@@ -76,13 +87,13 @@ void EntryEditor::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (enter) {
-    insertFiltered(QStringLiteral("\n"));
+    insertStorable(QStringLiteral("\n"), false);
     e->accept();
     return;
   }
   if (TypesCharacter(typed) && !ErasesText(e) &&
       !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
-    insertFiltered(typed);
+    insertStorable(typed, false);
     e->accept();
     return;
   }
@@ -90,7 +101,7 @@ void EntryEditor::keyPressEvent(QKeyEvent* e) {
 }
 
 void EntryEditor::insertFromMimeData(const QMimeData* source) {
-  if (source && source->hasText()) insertFiltered(source->text());
+  if (source && source->hasText()) insertStorable(source->text(), true);
 }
 
 void EntryEditor::inputMethodEvent(QInputMethodEvent* e) {
@@ -102,7 +113,7 @@ void EntryEditor::inputMethodEvent(QInputMethodEvent* e) {
         return;
       }
     }
-    insertFiltered(e->commitString());
+    insertStorable(e->commitString(), false);
     QInputMethodEvent rest(e->preeditString(), e->attributes());
     QPlainTextEdit::inputMethodEvent(&rest);
     return;

@@ -2,7 +2,8 @@
 // The entry editor: a plain-text box that admits only what a diary can store
 // (Windows-1252 characters and line breaks; a tab becomes a space), counts its
 // length in stored bytes (a line break is CR LF, two bytes) against a maximum,
-// and lets its window decide which keys may change the text.
+// and lets its window decide which keys may change the text. What an
+// insertion could not bring in is reported (notStored), never dropped unseen.
 
 #include <QPlainTextEdit>
 #include <functional>
@@ -24,6 +25,17 @@ class EntryEditor : public QPlainTextEdit {
   // Asked for every key press that would type something; false discards it.
   std::function<bool(QKeyEvent*)> acceptKey;
 
+  // Inserts at the cursor, over the selection, what a diary can store of
+  // `text` and as much of it as the room left holds; then reports what it
+  // could not bring in. Typing, pasting and input methods all come here.
+  void insertStorable(const QString& text, bool pasted);
+
+ signals:
+  // After an insertion: the characters a diary cannot keep (in order, a
+  // space between those that stood apart), and how many storable ones did
+  // not fit the room. Not sent when everything went in.
+  void notStored(const QString& left_out, int not_fitted, bool pasted);
+
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void insertFromMimeData(const QMimeData* source) override;
@@ -32,7 +44,6 @@ class EntryEditor : public QPlainTextEdit {
  private:
   // Room left for an insertion that replaces the current selection.
   int roomFor() const;
-  void insertFiltered(const QString& text);
   int max_length_ = 0;
 };
 

@@ -114,11 +114,13 @@ void HelpWindow::buildControls() {
   txtHelpSearch_ = new QLineEdit(this);
   txtHelpSearch_->setObjectName(QStringLiteral("txtHelpSearch"));
   txtHelpSearch_->setClearButtonEnabled(true);
-  lblHelpSearch_->setBuddy(txtHelpSearch_);
+  LabelFor(lblHelpSearch_, txtHelpSearch_);
   lstHelpTopics_ = new QListWidget(this);
   lstHelpTopics_->setObjectName(QStringLiteral("lstHelpTopics"));
   txtHelp_ = new QTextBrowser(this);
   txtHelp_->setObjectName(QStringLiteral("txtHelp"));
+  NameField(lstHelpTopics_, QStringLiteral("Topics"));
+  NameField(txtHelp_, QStringLiteral("Help page"));
   txtHelp_->setOpenExternalLinks(false);
   cmdHelpBack_ = MakeNonDefaultButton(this, "cmdHelpBack", "&Back");
   cmdHelpBack_->setEnabled(false);

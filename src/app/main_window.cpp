@@ -46,7 +46,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
   picOpenDiary_->hide();
   lblOpenDiary_->hide();
   txtEntry_->setReadOnly(true);
-  paintEditor(QColor(192, 192, 192));
+  paintEditor(Shade::ClosedPage);
   gauge1_ = std::make_unique<ProgressGauge>(gauge1Bar_);
   ctx_.services.gauge1 = gauge1_.get();
   ctx_.services.view = this;
@@ -56,7 +56,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
   };
   setWindowTitle(QStringLiteral("Quillbook"));
   setWindowIcon(QuillbookIcon());
-  setUpSpelling();
+  UseSpelling();
   setInitialSize();
 }
 

@@ -9,11 +9,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "app/command_table.h"
+#include "app/not_stored.h"
 #include "platform/date.h"
 #include "platform/qt/progress_gauge.h"
+#include "ui/colours.h"
 #include "ui/context.h"
 
 class QAction;
@@ -75,9 +78,12 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   std::map<Command, std::function<void()>> commands;
 
   // The line under the editor (lblNotStored): what an insertion into the
-  // entry could not bring in, shown without a box; the next change of the
-  // text clears it.
+  // entry could not bring in. Reports that follow one another with no change
+  // of the text between add up; the next change of the text, or another
+  // entry shown, clears it. The editor's own insertions come here; so may
+  // any other writer into the entry (a replaced word).
   void ShowNotStored(const QString& left_out, int not_fitted = 0, bool pasted = false);
+  void ClearNotStored();
 
   EntryEditor* editor() const { return txtEntry_; }
   // Spelling in the editor; null while no spelling service is given.
@@ -113,7 +119,6 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   bool showToggle(const CommandRecord& c);
 
   // Spelling (main_window_spelling.cpp)
-  void setUpSpelling();
   ToggleState spellingToggle() const;
   void onMnuSpellingClicked();
 
@@ -134,8 +139,9 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   bool onTxtEntryKey(QKeyEvent* e);
   int wordsLeft() const;
   void fillEditor(const std::string& cp1252);
-  void paintEditor(const QColor& background);
+  void paintEditor(Shade shade);
   void keepUnstoredEdit(int count, int record, const std::string& text);
+  void showNotStoredLine();
   void forgetBookmarksOf(int record);
 
   // Buttons (main_window_moves.cpp)
@@ -171,6 +177,7 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   QLabel* lblEntry_ = nullptr;
   QLabel* lblCurrentDate_ = nullptr;
   QLabel* lblEntryMarked_ = nullptr;
+  QLabel* lblNotStored_ = nullptr;
   QLabel* lblWordsLeft_ = nullptr;
   QLabel* lblWordsLeftCounter_ = nullptr;
   QProgressBar* gauge1Bar_ = nullptr;
@@ -186,7 +193,6 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   std::unique_ptr<ProgressGauge> gauge1_;
   DraftKeeper* drafts_ = nullptr;
   SpellingController* spelling_ = nullptr;
-  QLabel* lblNotStored_ = nullptr;
   std::map<Command, QAction*> actions_;
   std::map<Command, QPushButton*> commandButtons_;
   bool exited_ = false;
@@ -196,6 +202,9 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   // The entry (diary row, record number) whose edit could not be stored:
   // Buttons leaves that edit in the editor rather than the stored text.
   std::pair<int, int> unstoredEdit_{0, 0};
+  // What lblNotStored tells, and of which entry (diary row, date).
+  NotStored notStored_;
+  std::pair<int, std::string> notStoredEntry_;
 };
 
 }  // namespace qb

@@ -129,7 +129,7 @@ void MainWindow::enableCommands(const Date& today) {
 // entry before this one, moving on a permanent entry to go to.
 void MainWindow::enableMovesAndEditing(bool open, const Date& today) {
   s_.EntryEditable = 0;
-  paintEditor(QColor(192, 192, 192));
+  paintEditor(Shade::ClosedPage);
   if (txtEntry_->isEnabled() && txtEntry_->isVisible()) txtEntry_->setFocus();
   if (s_.RecordNumber > 2 && open) cmdPrevious_->setEnabled(true);
   if (ShowsPermanentEntry(s_, today)) {
@@ -138,7 +138,7 @@ void MainWindow::enableMovesAndEditing(bool open, const Date& today) {
   }
   if (open) {
     s_.EntryEditable = 1;
-    paintEditor(Qt::white);
+    paintEditor(Shade::Page);
   }
 }
 }  // namespace qb

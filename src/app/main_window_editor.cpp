@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <algorithm>
+#include <climits>
 
 #include "app/app_messages.h"
 #include "app/draft_keeper.h"
@@ -17,10 +18,13 @@
 #include "data/messages.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
+#include "ui/stored_font.h"
 
 namespace qb {
 
 void MainWindow::fillEditor(const std::string& cp1252) {
+  // Another entry shown: what was left out of the last one is no news here.
+  if (notStoredEntry_ != std::pair(s_.CurrentDiary, s_.EntryDate)) ClearNotStored();
   // A programmatic fill is not an edit. The flag is cleared again even when
   // the text was already there, so that it never swallows the user's first
   // keystroke.
@@ -36,13 +40,11 @@ void MainWindow::setEditorText(const std::string& cp1252) {
 }
 
 void MainWindow::setEditorGrey() {
-  paintEditor(QColor(192, 192, 192));
+  paintEditor(Shade::ClosedPage);
 }
 
-void MainWindow::paintEditor(const QColor& background) {
-  QPalette p = txtEntry_->palette();
-  p.setColor(QPalette::Base, background);
-  txtEntry_->setPalette(p);
+void MainWindow::paintEditor(Shade shade) {
+  PaintEntryBox(*txtEntry_, shade);
 }
 
 void MainWindow::setEditorMaxLength(int n) {
@@ -56,6 +58,7 @@ int MainWindow::wordsLeft() const {
 }
 
 void MainWindow::onTxtEntryChanged() {
+  ClearNotStored();
   const std::string editorText = EditorToStored(txtEntry_->toPlainText());
   const bool differ = TrimSpaces(editorText) != TrimSpaces(s_.EntryText);
   if (differ) {
@@ -70,6 +73,44 @@ void MainWindow::onTxtEntryChanged() {
   }
   lblWordsLeftCounter_->setText(QString::number(wordsLeft()));
   s_.SuppressChangeOnce = 0;
+}
+
+void MainWindow::ShowNotStored(const QString& left_out, int not_fitted, bool pasted) {
+  if (left_out.isEmpty() && not_fitted == 0) return;
+  notStored_.left_out += left_out;
+  notStored_.not_fitted += not_fitted;
+  notStored_.pasted = notStored_.pasted || pasted;
+  notStoredEntry_ = {s_.CurrentDiary, s_.EntryDate};
+  showNotStoredLine();
+}
+
+void MainWindow::ClearNotStored() {
+  if (notStored_.empty()) return;
+  notStored_ = {};
+  showNotStoredLine();
+}
+
+void MainWindow::showNotStoredLine() {
+  if (notStored_.empty()) {
+    lblNotStored_->clear();
+    lblNotStored_->setToolTip({});
+    lblNotStored_->hide();
+    return;
+  }
+  // Fewer of the characters are named until the words fit the line's room;
+  // the tooltip has them all.
+  const int width = lblNotStored_->width(), room = lblNotStored_->height();
+  int shown = 40;
+  QString text = NotStoredText(notStored_, shown);
+  while (shown > 4 &&
+         lblNotStored_->fontMetrics().boundingRect(0, 0, width, INT_MAX, Qt::TextWordWrap, text).height() >
+             room) {
+    shown /= 2;
+    text = NotStoredText(notStored_, shown);
+  }
+  lblNotStored_->setText(text);
+  lblNotStored_->setToolTip(NotStoredText(notStored_, INT_MAX));
+  lblNotStored_->show();
 }
 
 bool MainWindow::onTxtEntryKey(QKeyEvent* e) {

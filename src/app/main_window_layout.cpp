@@ -64,6 +64,7 @@ void MainWindow::buildControls() {
   connect(txtEntry_, &QPlainTextEdit::textChanged, this, &MainWindow::onTxtEntryChanged);
 
   lblEntry_ = label("lblEntry", "Entry:");
+  LabelFor(lblEntry_, txtEntry_);
   lblCurrentDate_ = label("lblCurrentDate", "");
   lblEntryMarked_ = label("lblEntryMarked", "");
   lblEntryMarked_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -74,6 +75,18 @@ void MainWindow::buildControls() {
   bold.setBold(true);
   lblCurrentDate_->setFont(bold);
   lblEntryMarked_->setFont(bold);
+  lblNotStored_ = label("lblNotStored", "");
+  lblNotStored_->setTextFormat(Qt::PlainText);
+  lblNotStored_->setWordWrap(true);
+  lblNotStored_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The window's own text colours, so it reads under any scheme.
+  lblNotStored_->setForegroundRole(QPalette::WindowText);
+  lblNotStored_->hide();
+  connect(txtEntry_, &EntryEditor::notStored, this,
+          [this](const QString& left_out, int not_fitted, bool pasted) {
+            // A permanent entry takes nothing: its own message says so.
+            if (s_.EntryEditable == 1) ShowNotStored(left_out, not_fitted, pasted);
+          });
   lblWordsLeft_ = label("lblWordsLeft", "Estimated words remaining:");
   lblWordsLeftCounter_ = label("lblWordsLeftCounter", "0");
   lblWordsLeftCounter_->setFont(bold);
@@ -181,12 +194,15 @@ void MainWindow::placeControls() {
   const int headingLeft =
       std::min(W - 2655, headingRight - PixelsToTwipsX(lblWordsLeft_->sizeHint().width()));
   place(lblWordsLeft_, headingLeft, row, headingRight - headingLeft, 285);
+  // Under the editor, beside the count, where the open-diary label stands
+  // when no diary is open: two lines before the buttons.
+  place(lblNotStored_, 120, row, std::max(600, headingLeft - 240), 570);
+  showNotStoredLine();
   lblWordsLeft_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   place(lblWordsLeftCounter_, W - 735, row, 600, 285);
   const int gaugeLabelLeft = std::min(W - 2625, W - 120 - PixelsToTwipsX(lblGauge1_->sizeHint().width()));
   place(lblGauge1_, gaugeLabelLeft, row, W - 120 - gaugeLabelLeft, 285);
   place(gauge1Bar_, W - 2655, row + 300, 2535, 225);
-  if (lblNotStored_ != nullptr) place(lblNotStored_, 120, row, std::max(600, headingLeft - 240), 570);
   const int top = H - 1245;
   QPushButton* row_buttons[] = {cmdGoto_, cmdPrevious_, cmdNext_, cmdSearch_, cmdHide_};
   for (int i = 0; i < 5; ++i) place(row_buttons[i], 120 + i * 1095, top, 1035, twips::kButtonHeight);

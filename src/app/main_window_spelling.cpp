@@ -1,8 +1,7 @@
 // Spelling in the main window: the highlighter and context menu over the
-// editor (spelling_controller.*), the "Check Spe&lling" toggle, and the line
-// under the editor that tells what an insertion could not bring in.
+// editor (spelling_controller.*) and the "Check Spe&lling" toggle. A
+// suggestion too long for the entry is told on the line under the editor.
 #include <QAction>
-#include <QLabel>
 
 #include "app/entry_editor.h"
 #include "app/main_window.h"
@@ -12,34 +11,11 @@
 
 namespace qb {
 
-void MainWindow::setUpSpelling() {
-  lblNotStored_ = new QLabel(centralWidget());
-  lblNotStored_->setObjectName(QStringLiteral("lblNotStored"));
-  lblNotStored_->setTextFormat(Qt::PlainText);
-  lblNotStored_->setWordWrap(true);
-  lblNotStored_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblNotStored_->hide();
-  // The next change of the text, by typing or by another entry shown, makes
-  // the line old news.
-  connect(txtEntry_, &QPlainTextEdit::textChanged, lblNotStored_, &QLabel::hide);
-  UseSpelling();
-}
-
 void MainWindow::UseSpelling() {
   if (ctx_.spelling == nullptr || spelling_ != nullptr) return;
   spelling_ = new SpellingController(
       txtEntry_, s_, *ctx_.spelling, [this](int too_many) { ShowNotStored(QString(), too_many); }, this);
   if (action(Command::Spelling) != nullptr) enableCommand(Command::Spelling);
-}
-
-void MainWindow::ShowNotStored(const QString& left_out, int not_fitted, bool /*pasted*/) {
-  QStringList parts;
-  if (!left_out.isEmpty()) parts << QString::fromLatin1(spellmsg::kLeftOut) + left_out;
-  if (not_fitted > 0) parts << QString::fromLatin1(spellmsg::kNotFitted).arg(not_fitted);
-  if (parts.isEmpty()) return;
-  lblNotStored_->setText(parts.join(QLatin1Char(' ')));
-  lblNotStored_->show();
-  lblNotStored_->raise();
 }
 
 ToggleState MainWindow::spellingToggle() const {

@@ -6,12 +6,14 @@
 #include "app/main_window.h"
 #include "data/entries.h"
 #include "data/failure.h"
+#include "data/leftovers.h"
 #include "open/password_dialog.h"
 
 namespace qb {
 
 bool StartUp::Run() {
   if (!ReadTheRegistry()) return false;
+  RemoveTheLeftovers();
   ShowTheWindow();
   // After a registry that could not be read whole, nothing more is asked or
   // opened: the window comes up with no diary in use.
@@ -34,6 +36,19 @@ bool StartUp::ReadTheRegistry() {
   // A damaged registry must not name a row it does not have.
   if (s_.CurrentDiary < 0 || s_.CurrentDiary > s_.DiaryCount) s_.CurrentDiary = 0;
   return true;
+}
+
+// What a crash of an earlier run left behind goes, once this run holds the
+// installation; with a registry not read whole no diary can be judged whole,
+// so nothing is touched.
+void StartUp::RemoveTheLeftovers() {
+  if (loaded_ != RegistryLoad::kRead || ctx_.services.env == nullptr) return;
+  std::vector<std::string> roots;
+  for (const char letter : {'A', 'B'}) {
+    std::string root;
+    if (ctx_.drives.Root(letter, &root).ok()) roots.push_back(root);
+  }
+  (void)RemoveLeftovers(*ctx_.services.env, s_, roots);
 }
 
 void StartUp::ShowTheWindow() {

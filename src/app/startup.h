@@ -22,6 +22,7 @@ class StartUp {
  private:
   // False when the process must end.
   bool ReadTheRegistry();
+  void RemoveTheLeftovers();
   void ShowTheWindow();
   bool SomethingIsAskedOverTheWindow() const;
   void VerifyTheDate();

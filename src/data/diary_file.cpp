@@ -114,12 +114,18 @@ Status DiaryFile::WriteString(int n, std::string_view text) {
   // A write that fails part-way (a disk filling up, a failing device) would
   // leave the front of the new record on the rest of the old one: today's
   // stored entry would read as neither. What the record held goes back.
+  // A record appended at the end that fails part-way (a disk filling up)
+  // would leave a partial record behind, which no count names and every
+  // check calls damage: the file goes back to the size it had.
   const uint64_t offset = RecordOffset(n, length_);
   std::string old;
   Status s = file_->ReadAt(offset, data.size(), &old);
   if (!s.ok()) return s;
+  uint64_t size_before = 0;
+  const bool sized = file_->Size(&size_before).ok();
   s = file_->WriteAt(offset, data);
   if (!s.ok() && !old.empty()) (void)file_->WriteAt(offset, old);
+  if (!s.ok() && sized && offset + data.size() > size_before) (void)file_->Truncate(size_before);
   return s;
 }
 

@@ -47,6 +47,7 @@ class DiaryFile {
   // fit the record (at most L - 2 bytes).
   Status WriteString(int n, std::string_view text);
   Status Sync() { return file_->Sync(); }
+  Status Truncate(uint64_t size) { return file_->Truncate(size); }
 
  private:
   DiaryFile(std::unique_ptr<RandomFile> f, int length) : file_(std::move(f)), length_(length) {}

@@ -225,10 +225,18 @@ Status WriteEntryToFile(OpenDiaryState& s, Services& svc, const std::string& con
   if (svc.gauge1 != nullptr && IsLongText(s, s.WorkBuffer.size())) ShowEncryptionGauge(svc, 2L * length);
   st = Scramble(s, svc);
   if (st.ok()) st = PadStoredString(s.ScrambleKey, s.WorkBuffer, length);
-  // The entry is on the disk before the header counts it.
+  // The entry is on the disk before the header counts it. A new day's
+  // record that cannot be made durable goes again, so the file keeps whole
+  // records only.
+  uint64_t size_before = 0;
+  const bool sized = file->Size(&size_before).ok();
   if (st.ok()) st = file->WriteString(s.RecordNumber, s.WorkBuffer);
   if (st.ok()) st = file->Sync();
-  if (!st.ok()) return st;
+  if (!st.ok()) {
+    uint64_t size_now = 0;
+    if (sized && file->Size(&size_now).ok() && size_now > size_before) (void)file->Truncate(size_before);
+    return st;
+  }
   s.RecordNumber = 0;
   return UpdateHeader(s, svc, *file);
 }

@@ -62,7 +62,7 @@ class Merger {
       if (!s.ok()) return s;
     }
     if (k_ - 1 > kMaxEntries)
-      return Status::Error(err::kInputPastEnd, "the merged diary would hold more than 9999 entries");
+      return Status::Error(kTooManyEntries, "the merged diary would hold more than 9999 entries");
     s = WriteHeader(header_stored);
     if (s.ok()) s = target_.Commit();
     if (!s.ok()) return s;
@@ -123,6 +123,13 @@ class Merger {
     t.text = std::string(TrimmedView(stored));
     const std::optional<Date> d = ParseDiaryDate(std::string_view(t.text).substr(0, 10));
     if (!d) return Status::Error(kNotADate, "transfer entry " + std::to_string(j_) + " has no date");
+    // The walk relies on the transfer file's date order, as on the diary's:
+    // an entry out of order would be merged where it lands, and the diary's
+    // dates would go backwards.
+    if (last_transfer_date_ && !(*d > *last_transfer_date_))
+      return Status::Error(kNotADate,
+                           "transfer entry " + std::to_string(j_) + " is not dated after the one before it");
+    last_transfer_date_ = *d;
     t.date = *d;
     pending_ = std::move(t);
     return Status::Ok();
@@ -225,6 +232,7 @@ class Merger {
   std::unique_ptr<RandomFile> diary_file_, transfer_file_;
   std::unique_ptr<RecordReader> diary_reader_, transfer_reader_;
   std::optional<TransferEntry> pending_;
+  std::optional<Date> last_transfer_date_;
   std::string record_;
   int k_ = 1, j_ = 2;
   long gauge_ = 0;

@@ -29,11 +29,16 @@ using MergeProgress = std::function<void(long value)>;
 // Gauge maximum of a merge: EntryCount + Nt + 2.
 long MergeGaugeMax(int entry_count, int transfer_count);
 
+// A merge whose result would hold more entries than a header can count: the
+// program's own refusal, which the window names.
+inline constexpr int kTooManyEntries = err::kRefused;
+
 // Builds the merged diary as `merge_path` and, only when it is complete,
 // puts it in place of `diary.path`. On any failure the diary file is as it
-// was. A transfer entry whose date is not a date fails with 13, a transfer
-// file with fewer entries than its header counts with 62, a result of more
-// than 9999 entries with 62.
+// was. A transfer entry whose date is not a date, or is not later than the
+// entry before it, fails with 13, a transfer file with fewer entries than
+// its header counts with 62, a result of more than 9999 entries with
+// kTooManyEntries.
 Status MergeTransfer(Env& env, const DiarySource& diary, const std::string& transfer_path,
                      const TransferHeader& header, const std::string& merge_path, MergeOutcome* out,
                      const MergeProgress& progress = {});

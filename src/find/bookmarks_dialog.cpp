@@ -96,6 +96,8 @@ void BookmarksDialog::buildControls() {
   connect(cmdBookRemove_, &QPushButton::clicked, this, [this] { onCmdBookRemoveClicked(); });
   connect(cmdBookCancel_, &QPushButton::clicked, this, [this] { onCmdBookCancelClicked(); });
 
+  LabelFor(lblCurrBookmarks_, lstCurrBookmarks_);
+  LabelFor(lblBookmarkName_, txtBookmark_);
   setTabOrder(txtBookmark_, cmdBookCreate_);
   setTabOrder(cmdBookCreate_, cmdBookChange_);
   setTabOrder(cmdBookChange_, cmdBookRemove_);

@@ -1,11 +1,15 @@
 #include "find/goto_dialog.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextCharFormat>
 #include <algorithm>
@@ -21,6 +25,7 @@
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
+#include "ui/colours.h"
 
 namespace qb {
 
@@ -50,6 +55,44 @@ const QColor kBookmarkBackground(255, 214, 102);
 
 QDate ToQDate(const Date& d) {
   return QDate(d.year, d.month, d.day);
+}
+
+// The month calendar. The selection paints over a day's own background, so a
+// selected bookmarked day is ringed in the bookmark's colour as well.
+class EntryCalendar : public QCalendarWidget {
+ public:
+  EntryCalendar(QWidget* parent, const QSet<QDate>& bookmarked, const QColor& ring)
+      : QCalendarWidget(parent), bookmarked_(bookmarked), ring_(ring) {}
+
+ protected:
+  void paintCell(QPainter* painter, const QRect& rect, QDate date) const override {
+    QCalendarWidget::paintCell(painter, rect, date);
+    if (date != selectedDate() || !bookmarked_.contains(date)) return;
+    painter->save();
+    QPen pen(ring_, 3);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect.adjusted(2, 2, -2, -2));
+    painter->restore();
+  }
+
+ private:
+  const QSet<QDate>& bookmarked_;
+  QColor ring_;
+};
+
+// The calendar is read by a screen reader through the parts that take the
+// focus: its grid of days and the year box of its title.
+void NameCalendar(QCalendarWidget& calendar) {
+  const QString name = QString::fromLatin1(gotomsg::kCalendarName);
+  NameField(&calendar, name);
+  for (QAbstractItemView* days : calendar.findChildren<QAbstractItemView*>()) NameField(days, name);
+  for (QAbstractSpinBox* year : calendar.findChildren<QAbstractSpinBox*>()) {
+    NameField(year, QString::fromLatin1(gotomsg::kCalendarYearName));
+    for (QLineEdit* box : year->findChildren<QLineEdit*>())
+      NameField(box, QString::fromLatin1(gotomsg::kCalendarYearName));
+  }
 }
 
 }  // namespace
@@ -83,11 +126,24 @@ void GotoDialog::buildControls() {
   lstBookmarks_->setSelectionMode(QAbstractItemView::SingleSelection);
   lstBookmarks_->installEventFilter(this);
 
-  calEntries_ = new QCalendarWidget(this);
+  const QPalette desktop = QApplication::palette(this);
+  bookmarkColours_ = TintPair(kBookmarkBackground, Qt::black, desktop);
+  calEntries_ = new EntryCalendar(this, bookmarkDays_, bookmarkColours_.background);
   calEntries_->setObjectName(QStringLiteral("calEntries"));
   calEntries_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   calEntries_->setGridVisible(true);
   calEntries_->setToolTip(QString::fromLatin1(gotomsg::kCalendarToolTip));
+  LabelFor(lblSpecificDate_, txtSpecificDate_);
+  LabelFor(lnlBookmark_, lstBookmarks_);
+  NameCalendar(*calEntries_);
+  // Weekends keep their red, in a shade that reads on the calendar's page
+  // and on its row of day names.
+  for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+    QTextCharFormat weekend = calEntries_->weekdayTextFormat(day);
+    const QColor on_page = ReadableOn(desktop.color(QPalette::Base), weekend.foreground().color());
+    weekend.setForeground(ReadableOn(desktop.color(QPalette::AlternateBase), on_page));
+    calEntries_->setWeekdayTextFormat(day, weekend);
+  }
 
   connect(txtSpecificDate_, &QLineEdit::textChanged, this, [this] { onTxtSpecificDateChanged(); });
   connect(cmdGotoDate_, &QPushButton::clicked, this, [this] { GotoADate(); });
@@ -154,7 +210,8 @@ bool GotoDialog::markCalendar() {
     if (record < 2 || record > static_cast<int>(dates.size()) + 1) continue;
     const QDate day = ToQDate(dates[static_cast<size_t>(record - 2)]);
     QTextCharFormat marked = entry;
-    marked.setBackground(kBookmarkBackground);
+    marked.setBackground(bookmarkColours_.background);
+    marked.setForeground(bookmarkColours_.text);
     marked.setToolTip(ToQString(TrimSpaces(BookmarkSlot(s, i).Name)));
     // The first bookmark of a day names it, as the main window shows it.
     if (!bookmarkDays_.contains(day)) calEntries_->setDateTextFormat(day, marked);

@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include "platform/qt/dialog_runner.h"
+#include "ui/colours.h"
 #include "ui/context.h"
 
 class QCalendarWidget;
@@ -62,6 +63,7 @@ class GotoDialog : public QDialog, public Activatable {
   AppContext& ctx_;
   bool finished_ = false;
   QSet<QDate> entryDays_, bookmarkDays_;
+  ColourPair bookmarkColours_;
   QLabel* lblSpecificDate_ = nullptr;
   QLineEdit* txtSpecificDate_ = nullptr;
   QPushButton* cmdGotoDate_ = nullptr;

@@ -20,6 +20,9 @@ inline constexpr char kGotoLast[] = "&Last";
 inline constexpr char kGotoCancel[] = "&Cancel";
 inline constexpr char kBookmarksLabel[] = "Bookmarks:";
 // What the month calendar beside the date box tells about its marks.
+// The month calendar and its year box, as a screen reader names them.
+inline constexpr char kCalendarName[] = "Days with entries";
+inline constexpr char kCalendarYearName[] = "Year";
 inline constexpr char kCalendarToolTip[] =
     "Days in bold have an entry; highlighted days have a bookmark.  Click one to go there.";
 

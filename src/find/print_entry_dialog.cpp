@@ -43,6 +43,8 @@ void PrintEntryDialog::buildControls() {
   lblTo_ = MakeLabel(this, "lblTo", printmsg::kTo);
   txtPrintTo_ = new QLineEdit(this);
   txtPrintTo_->setObjectName(QStringLiteral("txtPrintTo"));
+  LabelFor(lblFrom_, txtPrintFrom_);
+  LabelFor(lblTo_, txtPrintTo_);
   cmdPrintOK_ = MakeButton(this, "cmdPrintOK", printmsg::kPrint);
   cmdPrintCancel_ = MakeButton(this, "cmdPrintCancel", printmsg::kCancel);
   for (QWidget* w :

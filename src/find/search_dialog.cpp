@@ -12,6 +12,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <algorithm>
 #include <new>
 
 #include "data/diary_file.h"
@@ -26,6 +27,7 @@
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
+#include "ui/colours.h"
 #include "ui/stored_font.h"
 
 namespace qb {
@@ -41,16 +43,14 @@ constexpr int kListTop = 1440;
 constexpr int kEntryLeft = 2280;
 constexpr int kEntryWidth = 7185;
 
-const QColor kGrey(192, 192, 192);  // 12632256, the boxes of a whole-diary search
-const QColor kWhite(255, 255, 255);
-const QColor kMarked(255, 255, 0);  // the search text in the entry
-
-void SetBackground(QLineEdit* box, const QColor& c) {
-  QPalette p = box->palette();
-  p.setColor(QPalette::Base, c);
-  // "FIRST" and "LAST" stay readable on the grey of a disabled box.
-  p.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
-  box->setPalette(p);
+// The date boxes are grey (12632256) while the whole diary is searched and
+// white while they take a range; "FIRST" and "LAST" stay readable on the
+// grey of a disabled box.
+void SetBackground(QLineEdit* box, Shade shade) {
+  const QPalette desktop = QApplication::palette(box);
+  const QColor text =
+      shade == Shade::ClosedPage ? desktop.color(QPalette::Disabled, QPalette::Text) : QColor();
+  SetColours(*box, PairFor(shade, desktop, text));
 }
 
 }  // namespace
@@ -122,6 +122,11 @@ void SearchDialog::buildControls() {
   lblGauge4_->setAutoFillBackground(true);
   lblGauge4_->setVisible(false);
 
+  LabelFor(Label1_, txtSearch_);
+  NameField(txtSearchFrom_, QString::fromLatin1(searchmsg::kFromName));
+  LabelFor(lblSearchTo_, txtSearchTo_);
+  LabelFor(lblMatchDatesList_, lstSearchDates_);
+  LabelFor(lblEntryBox_, txtSearchEntry_);
   for (QWidget* w : std::initializer_list<QWidget*>{txtSearch_, txtSearchFrom_, txtSearchTo_, optSearchAll_,
                                                     optSearchFromTo_})
     w->installEventFilter(this);
@@ -226,7 +231,7 @@ bool SearchDialog::tryMemory() {
 void SearchDialog::setDateBoxesForAll() {
   for (QLineEdit* box : {txtSearchFrom_, txtSearchTo_}) {
     box->setEnabled(false);
-    SetBackground(box, kGrey);
+    SetBackground(box, Shade::ClosedPage);
   }
   txtSearchFrom_->setText(QString::fromLatin1(searchmsg::kFirst));
   txtSearchTo_->setText(QString::fromLatin1(searchmsg::kLast));
@@ -240,7 +245,7 @@ void SearchDialog::onOptSearchFromToClicked() {
   if (txtSearchFrom_->text() == QString::fromLatin1(searchmsg::kFirst)) txtSearchFrom_->clear();
   if (txtSearchTo_->text() == QString::fromLatin1(searchmsg::kLast)) txtSearchTo_->clear();
   for (QLineEdit* box : {txtSearchFrom_, txtSearchTo_}) {
-    SetBackground(box, kWhite);
+    SetBackground(box, Shade::Page);
     box->setEnabled(true);
   }
   txtSearchFrom_->setFocus();
@@ -337,7 +342,12 @@ void SearchDialog::showResults() {
   {
     const QSignalBlocker quiet(lstSearchDates_);
     lstSearchDates_->clear();
-    for (const SearchMatch& m : search_.matches) lstSearchDates_->addItem(ToQString(m.date));
+    for (const SearchMatch& m : search_.matches) {
+      auto* item = new QListWidgetItem(ToQString(m.date), lstSearchDates_);
+      // The tick shows what chkPrint says of the date; it is set there, not here.
+      item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+      item->setCheckState(Qt::Unchecked);
+    }
     if (!search_.matches.empty()) lstSearchDates_->setCurrentRow(0);
   }
   if (!search_.matches.empty()) onMatchSelected(0);
@@ -414,12 +424,17 @@ void SearchDialog::showEntryText(const std::string& text) {
   // in the editor's own text so that their positions are its positions.
   const std::string shown = FromQString(txtSearchEntry_->toPlainText());
   QList<QTextEdit::ExtraSelection> marks;
+  const ColourPair marked = PairFor(Shade::ActiveField, QApplication::palette(txtSearchEntry_),
+                                    txtSearchEntry_->palette().color(QPalette::Text));
   for (const auto& [at, length] : SearchTextOccurrences(shown, searchText())) {
     QTextEdit::ExtraSelection mark;
     mark.cursor = QTextCursor(txtSearchEntry_->document());
     mark.cursor.setPosition(at);
     mark.cursor.setPosition(at + length, QTextCursor::KeepAnchor);
-    mark.format.setBackground(kMarked);
+    // The search text is marked yellow, with its own text colour, so the
+    // mark reads under any palette.
+    mark.format.setBackground(marked.background);
+    mark.format.setForeground(marked.text);
     marks.append(mark);
   }
   txtSearchEntry_->setExtraSelections(marks);
@@ -441,13 +456,21 @@ void SearchDialog::onChkPrintClicked() {
     return;
   }
   search_.marks[static_cast<size_t>(row)] = chkPrint_->isChecked() ? 1 : 0;
+  showMarks();
+}
+
+void SearchDialog::showMarks() {
+  const int shown = std::min(lstSearchDates_->count(), static_cast<int>(search_.marks.size()));
+  for (int row = 0; row < shown; ++row)
+    lstSearchDates_->item(row)->setCheckState(search_.marks[static_cast<size_t>(row)] == 1 ? Qt::Checked
+                                                                                           : Qt::Unchecked);
   lstSearchDates_->repaint();
 }
 
 void SearchDialog::onCmdClearAllClicked() {
   if (!search_.matches.empty()) {
     search_.marks.fill(0);
-    lstSearchDates_->repaint();
+    showMarks();
   } else {
     txtSearch_->setFocus();
   }

@@ -73,6 +73,8 @@ class SearchDialog : public QDialog, public Activatable {
   void onCmdSearchCancelClicked();
   void onChkPrintClicked();
   void onCmdClearAllClicked();
+  // Ticks in the list the dates marked for printing.
+  void showMarks();
   void onMatchSelected(int row);
   void showEntryText(const std::string& text);
 

@@ -18,6 +18,8 @@ inline constexpr char kSearchFromTo[] = "Search only &entries from:";
 inline constexpr char kFirst[] = "FIRST";
 inline constexpr char kLast[] = "LAST";
 inline constexpr char kTo[] = "to:";
+// The From box stands beside its option's caption; a screen reader names it so.
+inline constexpr char kFromName[] = "Search only entries from";
 inline constexpr char kMatchingDates[] = "Matching Dates:";
 inline constexpr char kEntry[] = "Entry:";
 inline constexpr char kCheckToPrint[] = "Check to &print when you click 'DONE'";

@@ -63,6 +63,7 @@ void OpenFileDialog::buildControls() {
 
   lstOpenADiary_ = new QListWidget(this);
   lstOpenADiary_->setObjectName(QStringLiteral("lstOpenADiary"));
+  LabelFor(lblOpenFileName_, lstOpenADiary_);
   QFont font = lstOpenADiary_->font();
   font.setFamily(QString::fromLatin1(openmsg::kListFont));
   font.setPointSize(kListPointSize);

@@ -11,6 +11,8 @@ namespace qb::openmsg {
 
 // frmOpenFile
 inline constexpr char kOpenCaption[] = "Open a Diary";
+// The prompt's one field, as a screen reader names it.
+inline constexpr char kPasswordName[] = "Password";
 inline constexpr char kChooseInstruction[] = "Please select your name from the following list then click OK.";
 inline constexpr char kSingleDiaryInstruction[] = "Click 'OK' to open your diary.";
 inline constexpr char kOpenOk[] = "&OK";

@@ -64,6 +64,7 @@ void PasswordDialog::buildControls() {
 
   txtPasswordEntry_ = new QLineEdit(this);
   txtPasswordEntry_->setObjectName(QStringLiteral("txtPasswordEntry"));
+  NameField(txtPasswordEntry_, QString::fromLatin1(openmsg::kPasswordName));
   txtPasswordEntry_->setEchoMode(QLineEdit::Password);
   // Styles differ in their mask character; this prompt has always shown '*'.
   txtPasswordEntry_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));

@@ -5,6 +5,9 @@
 #include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <optional>
+#include <set>
+#include <utility>
 
 namespace qb {
 
@@ -21,12 +24,43 @@ bool IsDirectory(const std::string& p) {
   return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// True when `inner` is `outer` or lies somewhere below it.
-bool IsWithin(const std::string& inner, const std::string& outer) {
-  if (inner == outer) return true;
-  if (outer == "/") return true;
-  return inner.size() > outer.size() && inner.compare(0, outer.size(), outer) == 0 &&
-         inner[outer.size()] == '/';
+struct Identity {
+  dev_t dev;
+  ino_t ino;
+  bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> IdentityOf(const std::string& p, bool follow) {
+  struct stat st;
+  if ((follow ? ::stat(p.c_str(), &st) : ::lstat(p.c_str(), &st)) != 0) return std::nullopt;
+  return Identity{st.st_dev, st.st_ino};
+}
+
+// True when the folder `drive` is the installation folder or one of the
+// folders above it. Judged by device and inode, not by the path: a bind
+// mount, a second mount of the same disk or a hard-linked name all reach the
+// diaries under a path no spelling check would recognise.
+bool HoldsInstallation(const std::string& drive, const std::string& installation) {
+  const std::optional<Identity> d = IdentityOf(drive, true);
+  if (!d) return false;
+  std::string p = installation;
+  while (true) {
+    if (IdentityOf(p, true) == d) return true;
+    if (p == "/" || p.empty()) return false;
+    const size_t slash = p.find_last_of('/');
+    p = slash == 0 || slash == std::string::npos ? "/" : p.substr(0, slash);
+  }
+}
+
+// The installation's own files, by identity: every file directly in its folder
+// (the registry, diaries, back-ups, drafts, change notes, the work files).
+std::set<std::pair<dev_t, ino_t>> InstallationFiles(Env& env, const std::string& installation) {
+  std::set<std::pair<dev_t, ino_t>> ids;
+  std::vector<std::string> names;
+  if (installation.empty() || !env.ListDirectory(installation, &names).ok()) return ids;
+  for (const std::string& name : names)
+    if (const auto id = IdentityOf(JoinPath(installation, name), false)) ids.emplace(id->dev, id->ino);
+  return ids;
 }
 
 }  // namespace
@@ -36,6 +70,8 @@ void Drives::TakeEnvironmentDefaults() {
     if (const char* v = std::getenv("QUILLBOOK_DRIVE_A")) a_ = v;
   if (b_.empty())
     if (const char* v = std::getenv("QUILLBOOK_DRIVE_B")) b_ = v;
+  a_given_ = !a_.empty();
+  b_given_ = !b_.empty();
 }
 
 void Drives::SetDrive(char letter, std::string dir) {
@@ -61,7 +97,7 @@ Status Drives::Root(char letter, std::string* dir) const {
   if (!install_.empty()) {
     const std::string inst = RealPath(install_);
     // Emptying a drive must never reach the diaries.
-    if (!inst.empty() && IsWithin(inst, real))
+    if (!inst.empty() && HoldsInstallation(real, inst))
       return Status::Error(err::kDiskNotReady, "drive " + name + " folder holds the installation directory");
   }
   *dir = real;
@@ -83,10 +119,15 @@ Status Drives::EmptyRoot(Env& env, char letter, int* deleted, const std::string&
   std::vector<std::string> names;
   s = env.ListDirectory(root, &names);
   if (!s.ok()) return s;
+  // A hard link, or a folder that reaches the installation's files some way
+  // the folder check cannot see, still never loses one of them.
+  const std::string inst = install_.empty() ? std::string() : RealPath(install_);
+  const auto own = InstallationFiles(env, inst);
   int n = 0;
   for (const std::string& name : names) {
     if (!keep.empty() && name == keep) continue;
     const std::string p = JoinPath(root, name);
+    if (const auto id = IdentityOf(p, false); id && own.count({id->dev, id->ino}) != 0) continue;
     // Regular files and links go; a link is removed as a link, never followed.
     if (!env.IsRegularFile(p) && !env.IsSymbolicLink(p)) continue;
     s = env.RemoveFile(p);
@@ -95,6 +136,20 @@ Status Drives::EmptyRoot(Env& env, char letter, int* deleted, const std::string&
   }
   if (deleted) *deleted = n;
   return Status::Ok();
+}
+
+void Drives::SetChosenDrive(char letter, std::string dir) {
+  if (!IsGiven(letter)) SetDrive(letter, std::move(dir));
+}
+
+std::string Drives::Folder(char letter) const {
+  const char l = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  return l == 'A' ? a_ : l == 'B' ? b_ : std::string();
+}
+
+bool Drives::IsGiven(char letter) const {
+  const char l = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  return l == 'A' ? a_given_ : l == 'B' && b_given_;
 }
 
 }  // namespace qb

@@ -2,7 +2,8 @@
 // The removable drives A: and B:. Each is a directory named on the command line
 // (--drive-a, --drive-b) or in QUILLBOOK_DRIVE_A / QUILLBOOK_DRIVE_B. A drive
 // that is unset, missing, or would reach the installation directory counts as
-// "disk not ready" (71), so emptying a drive can never erase a diary.
+// "disk not ready" (71), so emptying a drive can never erase a diary. Where
+// neither names a folder, one chosen in the program may stand for the drive.
 
 #include <string>
 #include <vector>
@@ -18,7 +19,8 @@ class Drives {
   Drives(std::string a, std::string b, std::string installation_dir)
       : a_(std::move(a)), b_(std::move(b)), install_(std::move(installation_dir)) {}
 
-  // Fills unset drives from the environment variables.
+  // Fills unset drives from the environment variables. What is set then is
+  // given: a folder chosen in the program never replaces it.
   void TakeEnvironmentDefaults();
   void SetDrive(char letter, std::string dir);
   void SetInstallationDirectory(std::string dir) { install_ = std::move(dir); }
@@ -32,8 +34,15 @@ class Drives {
   // A file named `keep` stays.
   Status EmptyRoot(Env& env, char letter, int* deleted = nullptr, const std::string& keep = {}) const;
 
+  // A folder chosen in the program; ignored for a drive that is given.
+  void SetChosenDrive(char letter, std::string dir);
+  // The folder named for the drive ("" when none), as given or chosen.
+  std::string Folder(char letter) const;
+  bool IsGiven(char letter) const;
+
  private:
   std::string a_, b_, install_;
+  bool a_given_ = false, b_given_ = false;
 };
 
 }  // namespace qb

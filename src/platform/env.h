@@ -27,6 +27,11 @@ class RandomFile {
   virtual Status WriteAt(uint64_t offset, std::string_view data) = 0;
   virtual Status Sync() = 0;
   virtual Status Size(uint64_t* size) = 0;
+  // Cuts the file back to `size` bytes: a write that fails part-way past the
+  // end takes its stray bytes back with it. Files that cannot be cut say so.
+  virtual Status Truncate(uint64_t /*size*/) {
+    return Status::Error(err::kDeviceIO, "this file cannot be cut back");
+  }
   // Asks for the bytes written so far in [offset, offset + n) to go to the
   // disk now, without waiting, so a long write overlaps its final Sync. Only
   // a hint: it promises nothing, and Sync is still needed.

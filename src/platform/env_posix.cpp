@@ -107,6 +107,12 @@ class PosixRandomFile : public RandomFile {
     *size = static_cast<uint64_t>(st.st_size);
     return Status::Ok();
   }
+  Status Truncate(uint64_t size) override {
+    while (::ftruncate(fd_.get(), static_cast<off_t>(size)) != 0) {
+      if (errno != EINTR) return Errno(path_, errno);
+    }
+    return Status::Ok();
+  }
 
  private:
   Fd fd_;

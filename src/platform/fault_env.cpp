@@ -75,6 +75,7 @@ class FaultRandomFile : public RandomFile {
     return s.ok() ? base_->Sync() : s;
   }
   Status Size(uint64_t* size) override { return base_->Size(size); }
+  Status Truncate(uint64_t size) override { return base_->Truncate(size); }
 
  private:
   FaultEnv& env_;

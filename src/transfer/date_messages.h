@@ -14,6 +14,8 @@ inline constexpr char kTodaysDate[] = "Enter today's date:";
 inline constexpr char kDateHeader[] = "Month     Day      Year";
 inline constexpr char kCurrTime[] = "Enter the time:";
 inline constexpr char kTimeHeader[] = " Hour       Min    AM/PM";
+// The six fields under those heads, in tab order, as a screen reader names them.
+inline constexpr const char* kFieldNames[] = {"Month", "Day", "Year", "Hour", "Minute", "AM/PM"};
 inline constexpr char kOk[] = "&OK";
 inline constexpr char kCancel[] = "&Cancel";
 

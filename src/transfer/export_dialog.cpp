@@ -12,10 +12,12 @@
 #include "data/transfer_file.h"
 #include "platform/date.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 #include "transfer/transfer_controls.h"
 #include "transfer/transfer_messages.h"
+#include "ui/drive_folders.h"
 
 namespace qb {
 
@@ -89,6 +91,8 @@ void ExportDialog::buildControls() {
   top->setSizeConstraint(QLayout::SetFixedSize);
   lblExport_->setMinimumWidth(TwipsToPixelsX(4800));
 
+  LabelFor(lblExportFrom_, txtExportFrom_);
+  LabelFor(lblExportTo_, txtExportTo_);
   setTabOrder(txtExportFrom_, txtExportTo_);
   setTabOrder(txtExportTo_, cboExportDrive_);
   setTabOrder(cboExportDrive_, cmdExportOK_);
@@ -156,6 +160,11 @@ void ExportDialog::onCmdExportOKClicked() {
     return;
   }
   const char drive = DriveLetterOf(cboExportDrive_);
+  if (!DriveFolderReady(ctx_, drive, this)) {
+    ctx_.messages().show(tm::DiskError(drive));
+    cmdExportOK_->setFocus();
+    return;
+  }
   const Answer a = ctx_.messages().show(
       tm::InsertBlankDisk(FromQString(txtExportFrom_->text()), FromQString(txtExportTo_->text()), drive));
   if (a != Answer::Ok) {

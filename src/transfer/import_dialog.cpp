@@ -9,10 +9,12 @@
 #include <QVBoxLayout>
 
 #include "data/entries.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 #include "transfer/transfer_controls.h"
 #include "transfer/transfer_messages.h"
+#include "ui/drive_folders.h"
 
 namespace qb {
 
@@ -78,6 +80,7 @@ void ImportDialog::buildControls() {
   lblLostEntriesBox_ = MakeLabel(fraImportLost_, "lblLostEntriesBox", tm::kLostEntriesBox);
   lstLostEntries_ = new QListWidget(fraImportLost_);
   lstLostEntries_->setObjectName(QStringLiteral("lstLostEntries"));
+  LabelFor(lblLostEntriesBox_, lstLostEntries_);
   lstLostEntries_->setFixedHeight(TwipsToPixelsY(1200));
   lblReconfigureSetting_ = MakeLabel(fraImportLost_, "lblReconfigureSetting", tm::kReconfigureSetting);
   // The number sits over the blank gap of the caption around it, on the
@@ -135,6 +138,11 @@ bool ImportDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void ImportDialog::onCmdImportOKClicked() {
   const char drive = DriveLetterOf(cboImportDrive_);
+  if (!DriveFolderReady(ctx_, drive, this)) {
+    ctx_.messages().show(tm::ImportFailed());
+    cmdImportOK_->setFocus();
+    return;
+  }
   Status st = ctx_.drives.PathOf(drive, std::string(kTransferFileName), &transfer_path_);
   if (st.ok()) st = ReadTransferHeader(ctx_.env(), transfer_path_, &header_);
   uint64_t diary_size = 0;
@@ -167,7 +175,7 @@ void ImportDialog::ImportNow() {
                                     gauge_->repaint();
                                   });
   if (!st.ok()) {
-    ctx_.messages().show(tm::ImportFailed());
+    ctx_.messages().show(st.is(kTooManyEntries) ? tm::ImportTooManyEntries() : tm::ImportFailed());
     // The diary stays open. A merge whose directory could not be synced is in
     // place already, so the diary is read again: what is shown and counted
     // is what its file holds.
@@ -215,6 +223,8 @@ void ImportDialog::showLostEntries() {
     lblReconTo_->setText(QString::number(outcome_.needed_words));
   }
   showFace(fraImportLost_);
+  // The panel's one button is the dialog's now: Enter presses it as Space does.
+  cmdImportLostOK_->setDefault(true);
   cmdImportLostOK_->setFocus();
 }
 

@@ -12,6 +12,7 @@
 #include "data/failure.h"
 #include "data/reconfigure.h"
 #include "platform/qt/keys.h"
+#include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 #include "transfer/transfer_controls.h"
@@ -56,6 +57,7 @@ void ReconfigureDialog::buildControls() {
   lblNewMax_->setWordWrap(true);
   txtMaxWords_ = new QLineEdit(this);
   txtMaxWords_->setObjectName(QStringLiteral("txtMaxWords"));
+  LabelFor(lblNewMax_, txtMaxWords_);
   txtMaxWords_->setMaxLength(4);
   txtMaxWords_->setFixedWidth(TwipsToPixelsX(800));
   lblMinMax_ = MakeLabel(this, "lblMinMax", "");

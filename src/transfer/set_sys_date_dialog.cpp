@@ -1,5 +1,6 @@
 #include "transfer/set_sys_date_dialog.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 #include "transfer/date_messages.h"
+#include "ui/colours.h"
 
 namespace qb {
 
@@ -30,13 +32,11 @@ constexpr int kTwoDigitWidthTwips = 525;
 constexpr int kYearWidthTwips = 735;
 constexpr int kFieldGapTwips = 240;
 constexpr int kInstructionsWidthTwips = 4500;
-const QColor kFocusColour(Qt::yellow);
-const QColor kIdleColour(Qt::white);
-
-void SetFieldColour(QLineEdit* field, const QColor& c) {
-  QPalette p = field->palette();
-  p.setColor(QPalette::Base, c);
-  field->setPalette(p);
+// The field with the focus is yellow, the others white, as a pair with
+// their text under a light palette, and in the palette's own roles for the
+// active field and the page under a dark one.
+void SetFieldColour(QLineEdit* field, Shade shade) {
+  SetColours(*field, PairFor(shade, QApplication::palette(field)));
 }
 
 SteppedField SteppedFieldOf(int field) {
@@ -78,7 +78,7 @@ QLineEdit* SetSysDateDialog::makeField(const char* name, int max_length, int wid
   field->setReadOnly(true);
   field->setFocusPolicy(Qt::StrongFocus);
   field->setContextMenuPolicy(Qt::NoContextMenu);
-  SetFieldColour(field, kIdleColour);
+  SetFieldColour(field, Shade::Page);
   field->installEventFilter(this);
   return field;
 }
@@ -97,6 +97,11 @@ void SetSysDateDialog::buildControls() {
   fields_[kHour] = makeField("txtHour", 2, kTwoDigitWidthTwips);
   fields_[kMinute] = makeField("txtMinute", 2, kTwoDigitWidthTwips);
   fields_[kAmPm] = makeField("txtAMPM", 2, kTwoDigitWidthTwips);
+  // The column heads stand over the fields in one label each row; every
+  // field takes its own head's word as its name.
+  for (int f = 0; f < kFieldCount; ++f)
+    NameField(fields_[static_cast<size_t>(f)],
+              QString::fromLatin1(date_messages::kFieldNames[static_cast<size_t>(f)]));
 
   cmdDateOK_ = MakeButton(this, "cmdDateOK", date_messages::kOk);
   cmdDateOK_->setDefault(true);
@@ -176,18 +181,23 @@ bool SetSysDateDialog::eventFilter(QObject* watched, QEvent* event) {
       // Tab and Shift+Tab still walk the dialog; every other key is the
       // dialog's, so no character ever reaches a field.
       if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+      // Escape leaves the dialog as it leaves every other one.
+      if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+        reject();
+        return true;
+      }
       onFieldKey(static_cast<Field>(index), *key);
       return true;
     }
     case QEvent::FocusIn:
-      SetFieldColour(field, kFocusColour);
+      SetFieldColour(field, Shade::ActiveField);
       break;
     case QEvent::FocusOut: {
       // A message box over the dialog takes the focus only for a moment; the
       // field keeps its colour so the user still sees where they were.
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-        SetFieldColour(field, kIdleColour);
+        SetFieldColour(field, Shade::Page);
       break;
     }
     default:

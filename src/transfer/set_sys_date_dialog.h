@@ -27,7 +27,7 @@ class SetSysDateDialog : public QDialog, public Activatable {
 
   // Fills the fields from the clock and puts the focus on the month.
   void activate() override;
-  // Escape on a button and the window's close box count as Cancel.
+  // Escape, in a field or on a button, and the window's close box count as Cancel.
   void reject() override;
 
   std::string NewDate;  // the date at activation, "mm-dd-yyyy"

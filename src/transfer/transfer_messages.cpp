@@ -105,6 +105,13 @@ Message ImportFailed() {
       "Disk Error", Icon::Exclamation);
 }
 
+Message ImportTooManyEntries() {
+  return Box(
+      "Quillbook can not import these entries.  Your diary would then hold more than 9,999 entries, the most "
+      "a Quillbook diary can hold.  Export a shorter range of dates, or import into another diary.",
+      "Too Many Entries", Icon::Exclamation);
+}
+
 Message CantReconfigure() {
   return Box(
       "Quillbook will permit you to reconfigure your max entry size to 1875 words.  You are already up to "

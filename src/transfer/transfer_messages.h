@@ -73,6 +73,8 @@ Message BookmarkNote();
 Message Duplicates(int count);
 Message ImportSuccessful();
 Message ImportFailed();
+// The merged diary would hold more entries than a diary can (9,999).
+Message ImportTooManyEntries();
 
 // ---- reconfigure messages ----
 Message CantReconfigure();

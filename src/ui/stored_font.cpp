@@ -1,5 +1,6 @@
 #include "ui/stored_font.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QPalette>
 #include <QString>
@@ -8,6 +9,13 @@
 #include "platform/qt/qt_text.h"
 
 namespace qb {
+
+namespace {
+// What the box was last given, so that a new font keeps the shade and a new
+// shade the font's colour, each measured afresh against the palette.
+constexpr char kChosenColour[] = "qbChosenColour";
+constexpr char kShade[] = "qbShade";
+}  // namespace
 
 QColor StoredColour(long c) {
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
@@ -25,9 +33,17 @@ void ApplyStoredFont(QWidget& editor, const EditorFont& f) {
   font.setUnderline(f.Underline);
   font.setStrikeOut(f.Strikethrough);
   editor.setFont(font);
-  QPalette p = editor.palette();
-  p.setColor(QPalette::Text, StoredColour(f.Colour));
-  editor.setPalette(p);
+  editor.setProperty(kChosenColour, StoredColour(f.Colour));
+  const QVariant shade = editor.property(kShade);
+  PaintEntryBox(editor, shade.isValid() ? static_cast<Shade>(shade.toInt()) : Shade::Page);
+}
+
+void PaintEntryBox(QWidget& editor, Shade shade) {
+  editor.setProperty(kShade, static_cast<int>(shade));
+  const QPalette desktop = QApplication::palette(&editor);
+  const QVariant chosen = editor.property(kChosenColour);
+  const QColor text = chosen.isValid() ? PageTextColour(chosen.value<QColor>(), desktop) : QColor();
+  SetColours(editor, PairFor(shade, desktop, text));
 }
 
 }  // namespace qb

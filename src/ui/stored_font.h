@@ -5,6 +5,7 @@
 #include <QColor>
 
 #include "data/state.h"
+#include "ui/colours.h"
 
 class QWidget;
 
@@ -16,5 +17,10 @@ QColor StoredColour(long c);
 // Shows the widget's text in the stored font and colour. A size that is not
 // a number keeps the widget's size.
 void ApplyStoredFont(QWidget& editor, const EditorFont& f);
+
+// Paints an entry's box as `shade` under the desktop's palette, its text in
+// the stored colour as far as it reads there (see PageTextColour). The
+// stored font and the shade may come in either order; each keeps the other.
+void PaintEntryBox(QWidget& editor, Shade shade);
 
 }  // namespace qb

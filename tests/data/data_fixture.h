@@ -64,6 +64,7 @@ class CountingEnv : public FaultEnv {
     Status WriteAt(uint64_t offset, std::string_view data) override { return f_->WriteAt(offset, data); }
     Status Sync() override { return f_->Sync(); }
     Status Size(uint64_t* size) override { return f_->Size(size); }
+    Status Truncate(uint64_t size) override { return f_->Truncate(size); }
 
    private:
     std::unique_ptr<RandomFile> f_;

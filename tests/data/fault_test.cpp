@@ -242,6 +242,51 @@ TEST(EntryFaultCount, AFullDiskReportsHardDriveFull) {
   EXPECT_EQ(fx.s.CurrentDiary, 1);
 }
 
+// A new day's record that does not reach the disk whole leaves no part of
+// itself behind: the file is its size before, whole records only.
+TEST(EntryFaultCount, AFailedNewDayCutsTheFileBackToItsFormerSize) {
+  struct Row {
+    const char* name;
+    size_t kept;      // bytes of the record that reach the file
+    bool sync_fails;  // the write goes through whole, its sync fails
+    int code;
+    Message shown;
+  } rows[] = {
+      {"a full disk after 700 bytes", 700, false, err::kDiskFull, msg::EntryDiskFull()},
+      {"a device failure after 1 byte", 1, false, err::kDeviceIO, msg::DataFileFailure(err::kDeviceIO)},
+      {"a sync that fails after the whole record", 0, true, err::kDeviceIO,
+       msg::DataFileFailure(err::kDeviceIO)},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    DiaryFixture fx;
+    fx.DiaryWithEntries({"first day", "second day"});
+    fx.clock.SetToday(Mar(3));
+    fx.s.RecordNumber = 0;
+    ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+    const std::string before = fx.bytes();
+    const uint64_t end = before.size();
+    bool failed_once = false;
+    fx.env.SetOperationHook([&](const FaultEnv::Operation& op, size_t* keep) {
+      if (failed_once) return Status::Ok();
+      if (!r.sync_fails && op.kind == FaultEnv::Operation::kWrite && op.offset == end) {
+        failed_once = true;
+        *keep = r.kept;
+        return Status::Error(r.code, "injected");
+      }
+      if (r.sync_fails && op.kind == FaultEnv::Operation::kSync) {
+        failed_once = true;
+        return Status::Error(r.code, "injected");
+      }
+      return Status::Ok();
+    });
+    fx.messages.expect(r.shown);
+    EXPECT_FALSE(fx.RecordText("the new day"));
+    EXPECT_TRUE(failed_once);
+    EXPECT_EQ(fx.bytes(), before);
+  }
+}
+
 TEST(EntryFaultCount, AFileThatCannotBeOpenedIsADataFileFailure) {
   DiaryFixture fx;
   fx.DiaryWithEntries({"first day"});

@@ -40,6 +40,8 @@ done
 export DISPLAY=":$(head -1 "$work/display")"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+# The user's own settings (drive folders) are neither read nor written.
+export XDG_CONFIG_HOME="$work/config"
 
 fail() {
   echo "FAILED: $*"

@@ -3,28 +3,18 @@
 // program runs on Qt's "vnc" platform and is typed at through it, key by key,
 // as a user would; quillbook-tool dump reads what it stored.
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <ctime>
-#include <thread>
 
+#include "program/program_process.h"
 #include "program/vnc_keyboard.h"
 #include "support/temp_dir.h"
 #include "tool/independent_writer.h"
 #include "tool/tool_runner.h"
 
-extern char** environ;
-
 namespace qb::test {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr indep::Key kKey = {3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9, 7, 9, 3, 2, 3, 8, 4};
 constexpr uint32_t kWhite = 0xFFFFFF;
@@ -36,54 +26,6 @@ std::string TodayText() {
   char buf[16];
   std::strftime(buf, sizeof buf, "%m-%d-%Y", &local);
   return buf;
-}
-
-// The program with its window on a VNC screen of its own.
-class Program {
- public:
-  Program(const std::string& dir, int port) {
-    const std::string platform = "vnc:size=800x600:port=" + std::to_string(port);
-    std::vector<std::string> args = {QB_PROGRAM_PATH, "-platform", platform, "--dir", dir};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) pid_ = -1;
-  }
-  ~Program() {
-    if (pid_ > 0) Kill();
-  }
-  bool started() const { return pid_ > 0; }
-  void Kill() {
-    kill(pid_, SIGKILL);
-    Wait(10000);
-  }
-  // The exit status, or -1 when it has not ended in time (or by a signal).
-  int Wait(int timeout_ms) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
-    int status = 0;
-    while (Clock::now() < deadline) {
-      const pid_t r = waitpid(pid_, &status, WNOHANG);
-      if (r == pid_) {
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-};
-
-template <typename Condition>
-bool WaitFor(Condition done, int timeout_ms) {
-  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
-  while (Clock::now() < deadline) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return false;
 }
 
 TEST(Crash, TextTypedBeforeAKillIsOfferedBackAndStored) {
@@ -99,7 +41,7 @@ TEST(Crash, TextTypedBeforeAKillIsOfferedBackAndStored) {
   {
     // The diary opens on today's new entry: the editor turns white.
     const int port = FreeLocalPort();
-    Program program(dir.path(), port);
+    Program program(Program::OnVnc(port, dir.path()));
     ASSERT_TRUE(program.started());
     VncKeyboard keys;
     ASSERT_TRUE(keys.Connect(port, 20000));
@@ -117,7 +59,7 @@ TEST(Crash, TextTypedBeforeAKillIsOfferedBackAndStored) {
 
   {
     const int port = FreeLocalPort();
-    Program program(dir.path(), port);
+    Program program(Program::OnVnc(port, dir.path()));
     ASSERT_TRUE(program.started());
     VncKeyboard keys;
     ASSERT_TRUE(keys.Connect(port, 20000));

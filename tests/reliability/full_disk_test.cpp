@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "data/messages.h"
 #include "data/registry.h"
 #include "support/table_rows.h"
 #include "sweep_support.h"
@@ -124,6 +125,39 @@ TEST_P(RealFullDisk, ShowsItsFullDiskFailureAndLosesNothing) {
     ExpectRunAgainSucceeds(path, clean, in);
   }
   std::cout << "[ full     ] " << path.name << ": a real full disk stopped it " << failed << " of 4 times\n";
+}
+
+// A new day in a diary of large records (8,016 bytes, two pages and more):
+// the disk fills part-way through the record. The file goes back to the whole
+// records it had, and quillbook-tool check would find nothing.
+TEST(RealFullDiskAppend, ANewDayThatDoesNotFitLeavesOnlyWholeRecords) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root; the real full disk is not tried";
+  int failed = 0;
+  for (int free_pages : {0, 1, 2, 3}) {
+    SCOPED_TRACE(std::to_string(free_pages) + " pages free");
+    SmallFileSystem fs(256 * 1024);
+    if (!fs.mounted()) GTEST_SKIP() << "no tmpfs could be mounted (" << fs.error() << ")";
+    Installation in(fs.path());
+    in.s.Row(1) = RegistryRow{"BIG.QBJ", "Big Records", "", 1000};
+    in.DiaryWithEntries({"first day", "second day", "third day"});
+    ASSERT_TRUE(in.SaveRegistry());
+    in.clock.SetToday(Mar(4));
+    in.Reload();
+    const uint64_t before = ReadFile(in.file("BIG.QBJ")).size();
+    fs.FillLeaving(free_pages);
+    ASSERT_TRUE(in.OpenCurrentDiary());
+    const bool stored = in.RecordText("fourth day");
+    const uint64_t after = ReadFile(in.file("BIG.QBJ")).size();
+    if (stored) {
+      EXPECT_EQ(after, before + 8016);
+    } else {
+      ++failed;
+      EXPECT_EQ(after, before);
+      ASSERT_FALSE(in.messages.shown().empty());
+      EXPECT_EQ(in.messages.shown().front(), msg::EntryDiskFull());
+    }
+  }
+  EXPECT_GT(failed, 0) << "the disk never filled during the append";
 }
 
 INSTANTIATE_TEST_SUITE_P(WritePaths, RealFullDisk, ::testing::ValuesIn(WritePaths()), RowName());

@@ -2,6 +2,7 @@
 
 #include "data/diary_file.h"
 #include "data/registry.h"
+#include "ui/drive_folders.h"
 
 namespace qb::test {
 
@@ -14,6 +15,8 @@ WindowFixture::WindowFixture() : ctx{state, services, runner, drives, &help, nul
   services.gauge1 = &gauge1;
   services.gauge4 = &gauge4;
   drives.SetInstallationDirectory(dir.path());
+  // A folder an earlier test chose in this process stands for no drive here.
+  ForgetRememberedDriveFolders();
 }
 
 int WindowFixture::addDiary(const std::string& owner, const std::string& file, const std::string& password,

@@ -1,22 +1,30 @@
 // The shared main of the window tests: offscreen platform, a fixed locale,
 // the Fusion style and the design font, so every run sees the same windows
 // whichever fonts the machine has (fontconfig's pick for "Sans" changes as
-// fonts are installed).
+// fonts are installed); and a configuration folder of its own, so no test
+// reads or changes the user's settings.
 #include <QApplication>
 #include <QFont>
 #include <QStyleFactory>
 #include <QWidget>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "support/qt_fonts.h"
+#include "ui/colours.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("LC_ALL", "C.UTF-8", 1);
+  std::string config = (std::filesystem::temp_directory_path() / "qb-config-XXXXXX").string();
+  if (!mkdtemp(config.data())) return 2;
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setPalette(qb::ReadablePalette(QApplication::palette()));
   QApplication::setFont(qb::test::DesignFont());
   ::testing::InitGoogleTest(&argc, argv);
   int rc = RUN_ALL_TESTS();
@@ -24,5 +32,7 @@ int main(int argc, char** argv) {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible()) fprintf(stderr, "window left open: %s\n", qPrintable(w->objectName()));
   }
+  std::error_code ec;
+  std::filesystem::remove_all(config, ec);
   return rc;
 }

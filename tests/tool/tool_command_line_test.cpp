@@ -113,6 +113,21 @@ TEST_F(ToolTest, ListWarnsAboutADiaryItCannotRead) {
   EXPECT_EQ(run.err, msg::ListWarning(2, "GONE.QBJ", msg::Reason(53)));
 }
 
+// A diary scrambled with another installation's key reads, but into noise:
+// its count is unknown, not 0.
+TEST_F(ToolTest, ListShowsAQuestionMarkForADiaryOfAnotherKey) {
+  WriteRegistry(
+      Registry{.key = kOnesKey, .rows = {Row{"A.QBJ", "Ann", "", 100}, Row{"B.QBJ", "Bea", "", 100}}});
+  WriteDiary("A.QBJ", kOnesKey, indep::Diary{.words = 100, .entries = {{"01-01-2001", "one"}}});
+  // Shifted further than the registry's key shifts back: it unscrambles.
+  WriteDiary("B.QBJ", kMixedKey,
+             indep::Diary{.words = 100, .entries = {{"01-01-2001", "one"}, {"01-02-2001", "two"}}});
+  const ToolRun run = Tool({"list"});
+  EXPECT_EQ(run.exit_code, 0) << Describe(run);
+  EXPECT_EQ(run.out, "1\tAnn\tA.QBJ\t100\t-\t1\n2\tBea\tB.QBJ\t100\t-\t?\n");
+  EXPECT_EQ(run.err, msg::ListWarning(2, "B.QBJ", msg::HeaderNotOfThisInstallation()));
+}
+
 }  // namespace
 }  // namespace qb::test
 

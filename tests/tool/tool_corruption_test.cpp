@@ -395,6 +395,36 @@ TEST_P(Corrupted, ListAndDumpEndCleanly) {
 INSTANTIATE_TEST_SUITE_P(Files, Corrupted, ::testing::ValuesIn(kCorruptions), ::qb::test::RowName());
 
 // A diary damaged throughout: the first 50 problems are listed, the rest counted.
+// Records past the entry count are what an erased last entry, or a stop
+// between a new record and the header that counts it, leave: check accepts
+// them. Part of a record at the end is named as such.
+TEST_F(ToolTest, CheckAcceptsWholeRecordsPastTheCountAndNamesAPartialOneAtTheEnd) {
+  const std::string stray = indep::Record(kMixedKey, "03-09-2000never counted", L);
+  struct Row {
+    const char* name;
+    std::string tail;
+    int exit_code;
+    std::string out;
+  } rows[] = {
+      {"one whole record past the count", stray, 0, ""},
+      {"two whole records past the count", stray + stray, 0, ""},
+      {"a record of spaces past the count", indep::Record(kMixedKey, "", L), 0, ""},
+      {"part of a record at the end", stray.substr(0, 700), 1, D(problem::SizeNotMultiple(4 * L + 700, L))},
+      {"a whole record and part of another", stray + stray.substr(0, 2), 1,
+       D(problem::SizeNotMultiple(5 * L + 2, L))},
+  };
+  WriteRegistry(BaseRegistry());
+  for (const Row& r : rows) {
+    WriteFile(dir_.file("BASE.QBJ"), DiaryWith(BaseDiary()) + r.tail);
+    const ToolRun run = Tool({"check"});
+    EXPECT_EQ(run.exit_code, r.exit_code) << r.name << Describe(run);
+    EXPECT_EQ(run.out, r.out) << r.name;
+  }
+  EXPECT_NE(
+      problem::SizeNotMultiple(4 * L + 700, L).find("partial record of 700 bytes after 4 whole records"),
+      std::string::npos);
+}
+
 TEST_F(ToolTest, CheckListsAtMost50ProblemsPerFile) {
   WriteRegistry(BaseRegistry());
   Diary d = BaseDiary();

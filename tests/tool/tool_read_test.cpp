@@ -1,9 +1,12 @@
 // The tool reads files made from the format document alone: lists and dumps
 // them exactly, and finds nothing wrong with them.
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <string>
 
+#include "../../tools/tool_messages.h"
 #include "tool/tool_fixture.h"
 
 namespace qb::test {
@@ -142,11 +145,48 @@ TEST_P(SoundInstallation, CheckFindsNoProblem) {
   EXPECT_EQ(run.err, "");
 }
 
-TEST_P(SoundInstallation, TheCurrentDirectoryIsTheDefault) {
+// Without --dir the tool looks where the program keeps its diaries: never in
+// the current directory unless "--dir ." says so.
+TEST_P(SoundInstallation, IsFoundWhereTheProgramKeepsIt) {
   const ToolRun with_dir = Tool({"list"});
-  const ToolRun here = RunTool({"list"}, {.cwd = dir_.path()});
-  EXPECT_EQ(here.exit_code, 0) << Describe(here);
-  EXPECT_EQ(here.out, with_dir.out);
+  ASSERT_EQ(with_dir.exit_code, 0) << Describe(with_dir);
+  TempDir home, elsewhere;
+  ASSERT_EQ(symlink(dir_.path().c_str(), home.file("Quillbook").c_str()), 0);
+  const std::string no_home = "HOME=" + elsewhere.path();
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string cwd;
+    std::vector<std::string> env;
+  };
+  const Case found[] = {
+      {"dot is the current directory", {"--dir", ".", "list"}, dir_.path(), {"QUILLBOOK_DIR", no_home}},
+      {"QUILLBOOK_DIR", {"list"}, elsewhere.path(), {"QUILLBOOK_DIR=" + dir_.path(), no_home}},
+      {"Quillbook in the home directory",
+       {"list"},
+       elsewhere.path(),
+       {"QUILLBOOK_DIR", "HOME=" + home.path()}},
+      {"an empty QUILLBOOK_DIR is none",
+       {"list"},
+       elsewhere.path(),
+       {"QUILLBOOK_DIR=", "HOME=" + home.path()}},
+      {"--dir before QUILLBOOK_DIR",
+       {"--dir", dir_.path(), "list"},
+       elsewhere.path(),
+       {"QUILLBOOK_DIR=" + elsewhere.path(), no_home}},
+  };
+  for (const Case& c : found) {
+    SCOPED_TRACE(c.name);
+    const ToolRun run = RunTool(c.args, {.cwd = c.cwd, .env = c.env});
+    EXPECT_EQ(run.exit_code, 0) << Describe(run);
+    EXPECT_EQ(run.out, with_dir.out);
+  }
+  // Started inside the installation, with no Quillbook in the home directory.
+  const ToolRun here = RunTool({"list"}, {.cwd = dir_.path(), .env = {"QUILLBOOK_DIR", no_home}});
+  EXPECT_EQ(here.exit_code, 2) << Describe(here);
+  EXPECT_EQ(here.out, "");
+  EXPECT_EQ(here.err,
+            tool::msg::RegistryUnreadable(elsewhere.file("Quillbook/GenInfo.qbg"), tool::msg::Reason(53)));
 }
 
 std::string KeyName(const ::testing::TestParamInfo<Key>& info) {

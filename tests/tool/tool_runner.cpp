@@ -18,12 +18,32 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::vector<char*> Argv(const std::vector<std::string>& args, std::string& program) {
-  program = QB_TOOL_PATH;
+std::vector<char*> Argv(const std::vector<std::string>& args, const ToolOptions& options,
+                        std::string& program) {
+  program = options.program.empty() ? std::string(QB_TOOL_PATH) : options.program;
   std::vector<char*> argv{program.data()};
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   return argv;
+}
+
+// Our environment with the run's changes, as the child's.
+std::vector<std::string> ChildEnvironment(const ToolOptions& options) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+  for (const std::string& change : options.env) {
+    const std::string name = change.substr(0, change.find('='));
+    std::erase_if(env, [&](const std::string& e) { return e.compare(0, name.size() + 1, name + "=") == 0; });
+    if (change.find('=') != std::string::npos) env.push_back(change);
+  }
+  return env;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> p;
+  for (std::string& s : strings) p.push_back(s.data());
+  p.push_back(nullptr);
+  return p;
 }
 
 void Finish(pid_t pid, bool killed, ToolRun* run) {
@@ -99,9 +119,11 @@ ToolRun RunWithPipes(const std::vector<std::string>& args, const ToolOptions& op
   posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
   if (!options.cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, options.cwd.c_str());
   std::string program;
-  std::vector<char*> argv = Argv(args, program);
+  std::vector<char*> argv = Argv(args, options, program);
+  std::vector<std::string> env = ChildEnvironment(options);
+  std::vector<char*> envp = Pointers(env);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(in[0]);
   close(out[1]);
@@ -128,13 +150,15 @@ ToolRun RunWithPipes(const std::vector<std::string>& args, const ToolOptions& op
 ToolRun RunOnTerminal(const std::vector<std::string>& args, const ToolOptions& options) {
   ToolRun run;
   std::string program;
-  std::vector<char*> argv = Argv(args, program);
+  std::vector<char*> argv = Argv(args, options, program);
+  std::vector<std::string> env = ChildEnvironment(options);
+  std::vector<char*> envp = Pointers(env);
   int master = -1;
   const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
   if (pid < 0) return run;
   if (pid == 0) {
     if (!options.cwd.empty() && chdir(options.cwd.c_str()) != 0) _exit(127);
-    execv(program.c_str(), argv.data());
+    execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
   const auto deadline = Clock::now() + std::chrono::milliseconds(options.timeout_ms);

@@ -22,6 +22,9 @@ struct ToolOptions {
   std::string cwd{};    // working directory; "" = ours
   int timeout_ms = 20000;
   bool terminal = false;  // standard input, output and error on a new pseudo-terminal
+  // Changes to our environment for the child: "NAME=value" sets, "NAME" unsets.
+  std::vector<std::string> env{};
+  std::string program{};  // the binary to run; "" = quillbook-tool
 };
 
 ToolRun RunTool(const std::vector<std::string>& args, const ToolOptions& options = {});

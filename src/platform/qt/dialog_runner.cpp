@@ -1,11 +1,80 @@
 #include "platform/qt/dialog_runner.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QScreen>
+#include <algorithm>
 
 namespace qb {
 
+namespace {
+
+// Alt with a letter that is no mnemonic of the window would reach the field
+// with the focus as that letter; in a dialog it is a key that does nothing.
+// A mnemonic has been taken as a shortcut before the key gets this far.
+class AltTypesNothing : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers();
+    // Ctrl+Alt is AltGr on some keyboards, which types letters of its own.
+    const bool alt_alone = (mods & Qt::AltModifier) && !(mods & (Qt::ControlModifier | Qt::MetaModifier));
+    return alt_alone && !key->text().isEmpty() && key->text().front().isPrint();
+  }
+};
+
+constexpr char kAltFilter[] = "qbAltTypesNothing";
+
+void KeepAltFromTyping(QDialog& dlg) {
+  // A window shown a second time has its filter already.
+  if (dlg.property(kAltFilter).toBool()) return;
+  dlg.setProperty(kAltFilter, true);
+  auto* filter = new AltTypesNothing(&dlg);
+  dlg.installEventFilter(filter);
+  for (QWidget* w : dlg.findChildren<QWidget*>()) w->installEventFilter(filter);
+}
+
+QWidget* ShownMainWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<QMainWindow*>(w) != nullptr && w->isVisible()) return w;
+  return nullptr;
+}
+
+// Marks a place this runner chose, as opposed to one the window chose itself.
+constexpr char kCentredHere[] = "qbCentredOnMain";
+
+// Opens the window centred on the program's main window, frame and all, and
+// within the screen. A window that has placed itself keeps its place.
+void CentreOnMainWindow(QDialog& dlg) {
+  if (dlg.testAttribute(Qt::WA_Moved) && !dlg.property(kCentredHere).toBool()) return;
+  QWidget* main = ShownMainWindow();
+  if (main == nullptr) return;
+  if (!dlg.testAttribute(Qt::WA_Resized)) dlg.adjustSize();
+  const QRect frame = main->frameGeometry();
+  const QRect inner = main->geometry();
+  // The dialog gets a frame like the main window's.
+  const QSize outer = dlg.size() + QSize(frame.width() - inner.width(), frame.height() - inner.height());
+  QPoint top_left = frame.center() - QPoint(outer.width() / 2, outer.height() / 2);
+  if (const QScreen* screen = main->screen()) {
+    const QRect area = screen->availableGeometry();
+    top_left.setX(std::max(area.left(), std::min(top_left.x(), area.right() + 1 - outer.width())));
+    top_left.setY(std::max(area.top(), std::min(top_left.y(), area.bottom() + 1 - outer.height())));
+  }
+  dlg.move(top_left);
+  dlg.setProperty(kCentredHere, true);
+}
+
+}  // namespace
+
 bool ShowAndActivate(QDialog& dlg) {
   dlg.setWindowModality(Qt::ApplicationModal);
+  KeepAltFromTyping(dlg);
+  CentreOnMainWindow(dlg);
   dlg.show();
   dlg.raise();
   dlg.activateWindow();

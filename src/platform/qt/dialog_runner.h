@@ -29,6 +29,8 @@ class ExecDialogRunner : public DialogRunner {
 };
 
 // Shows the window and runs its activation; true when it is still open.
+// Every modal window opens centred on the main window unless it has placed
+// itself, and Alt with a letter that is none of its mnemonics types nothing.
 bool ShowAndActivate(QDialog& dlg);
 
 }  // namespace qb

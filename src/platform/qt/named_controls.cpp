@@ -22,6 +22,21 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const std::string& ca
   return b;
 }
 
+void LabelFor(QLabel* label, QWidget* field) {
+  label->setBuddy(field);
+  QString name = label->text();
+  // "&&" shows one "&"; a single one marks the mnemonic and is not read out.
+  name.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+  name.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  name = name.simplified();
+  if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+  NameField(field, name.trimmed());
+}
+
+void NameField(QWidget* field, const QString& name) {
+  field->setAccessibleName(name);
+}
+
 QPushButton* MakeNonDefaultButton(QWidget* parent, const char* name, const std::string& caption) {
   QPushButton* b = MakeButton(parent, name, caption);
   b->setAutoDefault(false);

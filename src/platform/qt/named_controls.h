@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QLabel;
+class QString;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -23,5 +24,12 @@ QPushButton* MakeNonDefaultButton(QWidget* parent, const char* name, const std::
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const std::string& caption);
 // An option button ("radio button").
 QRadioButton* MakeOption(QWidget* parent, const char* name, const std::string& caption);
+
+// `label` names `field`: its buddy for the keyboard (a "&" in the label moves
+// the focus there), and its accessible name for a screen reader, the label's
+// text without the "&" and the closing colon.
+void LabelFor(QLabel* label, QWidget* field);
+// A field with no label of its own, named for a screen reader.
+void NameField(QWidget* field, const QString& name);
 
 }  // namespace qb

@@ -19,10 +19,19 @@ Status PrinterFailure(const char* what) {
   return Status::Error(kPrinterError, what);
 }
 
+// Printed text is laid out letter by letter, without the font's shaping: a
+// ligature would put one glyph for "ffi" into the PDF, and text copied out of
+// it ("oﬃce") could no longer be searched as it was typed.
+QFont PrintFont(const QString& name, int points, bool bold, bool italic) {
+  QFont font(name, points, bold ? QFont::Bold : QFont::Normal, italic);
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  return font;
+}
+
 }  // namespace
 
 QtPrintDevice::QtPrintDevice(std::unique_ptr<QPrinter> printer)
-    : printer_(std::move(printer)), font_(QStringLiteral("Sans Serif"), 11) {}
+    : printer_(std::move(printer)), font_(PrintFont(QStringLiteral("Sans Serif"), 11, false, false)) {}
 
 QtPrintDevice::~QtPrintDevice() {
   // A document neither ended nor cancelled is not sent half done.
@@ -39,7 +48,7 @@ Status QtPrintDevice::Begin() {
 }
 
 Status QtPrintDevice::SetFont(const std::string& name, int points, bool bold, bool italic) {
-  font_ = QFont(ToQString(name), points, bold ? QFont::Bold : QFont::Normal, italic);
+  font_ = PrintFont(ToQString(name), points, bold, italic);
   if (begun_) painter_.setFont(font_);
   return Status::Ok();
 }

@@ -47,9 +47,11 @@ bool IsStorableChar(QChar c) {
   return cp1252::FromUnicode(u).has_value();
 }
 
-QString FilterStorable(const QString& text) {
+QString FilterStorable(const QString& text, QString* left_out) {
   QString out;
   out.reserve(text.size());
+  // Whether something was kept since the last character left out.
+  bool kept_since = false;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text.at(i);
     if (c == QChar(u'\t')) {
@@ -62,7 +64,20 @@ QString FilterStorable(const QString& text) {
       out.append(QChar(u'\n'));
     } else if (IsStorableChar(c)) {
       out.append(c);
+    } else {
+      if (left_out != nullptr) {
+        if (kept_since && !left_out->isEmpty()) left_out->append(QChar(u' '));
+        left_out->append(c);
+        // A character beyond the first plane goes whole, both of its halves.
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+          left_out->append(text.at(++i));
+      } else if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+        ++i;
+      }
+      kept_since = false;
+      continue;
     }
+    kept_since = true;
   }
   return out;
 }

@@ -16,6 +16,8 @@ std::string EditorToStored(const QString& editor_text);
 bool IsStorableChar(QChar c);
 // Keeps only what a diary can store: tabs become spaces, other control
 // characters and characters outside the set are dropped; line breaks stay.
-QString FilterStorable(const QString& text);
+// `left_out`, when given, gets the dropped characters in their order, one
+// space between those that stood apart.
+QString FilterStorable(const QString& text, QString* left_out = nullptr);
 
 }  // namespace qb

@@ -12,6 +12,7 @@
 
 #include "admin/admin_messages.h"
 #include "platform/fault_env.h"
+#include "support/qt_folder_chooser.h"
 #include "support/qt_keys.h"
 #include "support/qt_screenshot.h"
 #include "support/table_rows.h"
@@ -68,7 +69,7 @@ TEST_F(KeyDiskDialogTest, OpensOnDriveAWithMakeDiskFocused) {
   EXPECT_EQ(find<QLabel>("lblKeyInstr2")->text(),
             "Please insert a blank, formatted disk into drive A: or B: then click 'Make Disk' or click "
             "'Cancel' below to exit this procedure.");
-  EXPECT_EQ(find<QLabel>("lblKeyDrive")->text(), "Drive:");
+  EXPECT_EQ(find<QLabel>("lblKeyDrive")->text(), "&Drive:");
   EXPECT_EQ(find<QLabel>("lblKeyCancel")->text(), "Click 'Cancel' to exit this procedure -->");
   auto* combo = find<QComboBox>("cboKeyDiskDrive");
   ASSERT_EQ(combo->count(), 2);
@@ -142,12 +143,21 @@ TEST_F(KeyDiskDialogTest, ADiskNotReadyKeepsTheDialogOpenForAnotherTry) {
     std::string drive_dir;
   };
   const std::string registry = ReadFile(fx.state.RegistryPath());
-  for (const Case& c : {Case{"no drive folder set", ""}, Case{"folder missing", floppyA.path() + "/gone"},
-                        Case{"the installation itself", fx.dir.path()}}) {
+  for (const Case& c :
+       {Case{"no drive folder set, and the folder chooser cancelled", ""},
+        Case{"folder missing", floppyA.path() + "/gone"}, Case{"the installation itself", fx.dir.path()}}) {
     SCOPED_TRACE(c.label);
     fx.drives.SetDrive('A', c.drive_dir);
     openDialog();
-    makeDisk('A', adminmsg::DiskNotReady());
+    if (c.drive_dir.empty()) {
+      // The chooser comes first; cancelled, the drive has no disk as before.
+      AnswerChooser(fx.runner, "");
+      fx.messages.expect(adminmsg::DiskNotReady());
+      click("cmdMakeDisk");
+      fx.messages.verify();
+    } else {
+      makeDisk('A', adminmsg::DiskNotReady());
+    }
     EXPECT_TRUE(isOpen());
     EXPECT_EQ(focusName(), "cmdMakeDisk");
     EXPECT_EQ(ReadFile(fx.state.RegistryPath()), registry) << "the diaries are never reached";
@@ -160,6 +170,27 @@ TEST_F(KeyDiskDialogTest, ADiskNotReadyKeepsTheDialogOpenForAnotherTry) {
     EXPECT_TRUE(Exists(floppyA.file("GenInfo.qbg")));
     std::filesystem::remove(floppyA.file("GenInfo.qbg"));
   }
+}
+
+// No folder stands for the drive: the folder chooser asks for one first, and
+// the folder picked makes the key disk and is remembered for the next time.
+TEST_F(KeyDiskDialogTest, WithoutAFolderTheChooserComesFirstAndItsFolderIsKept) {
+  fx.drives.SetDrive('B', "");
+  WriteFile(floppyB.file("OLD.TXT"), "old");
+  openDialog();
+  AnswerChooser(fx.runner, floppyB.path(), QStringLiteral("Choose the folder for drive B:"));
+  makeDisk('B', adminmsg::KeyDiskCreated());
+  EXPECT_FALSE(isOpen());
+  EXPECT_EQ(names(floppyB), (std::vector<std::string>{"GenInfo.qbg"}));
+  EXPECT_EQ(fx.drives.Folder('B'), floppyB.path());
+  EXPECT_EQ(RememberedDriveFolder('B'), floppyB.path());
+  EXPECT_EQ(RememberedDriveFolder('A'), "") << "only the drive that was chosen";
+
+  // The next key disk goes straight to the question.
+  std::filesystem::remove(floppyB.file("GenInfo.qbg"));
+  openDialog();
+  makeDisk('B', adminmsg::KeyDiskCreated());
+  EXPECT_TRUE(Exists(floppyB.file("GenInfo.qbg")));
 }
 
 struct FailureCase {
@@ -233,6 +264,10 @@ TEST_F(KeyDiskDialogTest, KeysPressTheButtons) {
   EXPECT_FALSE(isOpen()) << "Alt+M is &Make Disk";
 
   openDialog();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(focusName(), "cboKeyDiskDrive") << "Alt+D is the label's &Drive";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(find<QComboBox>("cboKeyDiskDrive")->currentText().toStdString(), "B");
   mnemonic(Qt::Key_C);
   EXPECT_FALSE(isOpen()) << "Alt+C is &Cancel";
   EXPECT_TRUE(names(floppyA).empty());

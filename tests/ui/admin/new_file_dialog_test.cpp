@@ -15,6 +15,7 @@
 #include "support/qt_screenshot.h"
 #include "support/table_rows.h"
 #include "ui/admin/new_file_fixture.h"
+#include "ui/colours.h"
 
 namespace qb {
 namespace {
@@ -188,9 +189,13 @@ TEST_F(WizardIndicators, CarryTheirColours) {
     int n;
     QColor back, fore;
   };
-  const Row rows[] = {{1, QColor("lightyellow"), Qt::black}, {2, QColor("lightgreen"), Qt::black},
-                      {3, QColor("lightcyan"), Qt::black},   {4, QColor("magenta"), Qt::black},
-                      {5, QColor("blue"), Qt::white},        {6, QColor("green"), Qt::black},
+  const Row rows[] = {{1, QColor("lightyellow"), Qt::black},
+                      {2, QColor("lightgreen"), Qt::black},
+                      {3, QColor("lightcyan"), Qt::black},
+                      {4, QColor("magenta"), Qt::black},
+                      {5, QColor("blue"), Qt::white},
+                      // Black on green falls short of 4.5:1; its text is lightened just enough.
+                      {6, QColor("green"), ReadableOn(QColor("green"), Qt::black)},
                       {7, QColor("white"), Qt::black}};
   for (const Row& row : rows) {
     auto* box = dialog->findChild<QFrame*>(QStringLiteral("shpBox%1").arg(row.n));
@@ -202,6 +207,7 @@ TEST_F(WizardIndicators, CarryTheirColours) {
     EXPECT_EQ(box->grab().toImage().pixelColor(1, box->height() / 2), row.back) << row.n;
     EXPECT_EQ(instr->grab().toImage().pixelColor(1, 1), row.back) << row.n;
     EXPECT_EQ(instr->palette().color(instr->foregroundRole()), row.fore) << row.n;
+    EXPECT_GE(ContrastRatio(row.fore, row.back), kReadableContrast) << row.n;
     if (row.n != 7) {
       auto* heading = dialog->findChild<QLabel*>(QStringLiteral("lblStep%1").arg(row.n));
       heading->setVisible(true);

@@ -257,8 +257,9 @@ TEST_F(OptionsTest, AFailedRegistryWriteKeepsTheOldSettings) {
 
 TEST_F(OptionsTest, Keyboard) {
   openDialog();
-  // Tab order: the three boxes, the field, OK.
-  for (const char* next : {"chkBackUpOnExit", "chkEncryption", "txtEncryption", "cmdOptionOK"}) {
+  // Tab order: the three boxes, the field, the drive folders' buttons, OK.
+  for (const char* next :
+       {"chkBackUpOnExit", "chkEncryption", "txtEncryption", "cmdDriveA", "cmdDriveB", "cmdOptionOK"}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(focusName(), next);

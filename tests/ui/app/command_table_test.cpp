@@ -20,6 +20,7 @@
 #include "data/entries.h"
 #include "data/registry.h"
 #include "support/qt_fixture.h"
+#include "support/qt_folder_chooser.h"
 
 namespace qb::test {
 namespace {
@@ -123,47 +124,57 @@ TEST(AdministrationCommands, TheAboutBoxLeadsToTheInformationView) {
 }
 
 // A new user says yes to the key disk on the very first start, into a drive
-// folder holding an old file and a folder.
+// folder holding an old file and a folder: one given on the command line, or
+// none, as scripts/run starts the program, when the folder chooser asks.
 TEST(AdministrationCommands, TheFirstRunOffersTheKeyDisk) {
-  CommandFixture f;
-  TempDir floppy;
-  WriteFile(floppy.file("OLD.TXT"), "old");
-  const std::string kept = floppy.subdir("KEEP");
-  f.drives.SetDrive('A', floppy.path());
-  OpenDiaryState fresh;
-  fresh.AppPath = f.state.AppPath;
-  f.state = fresh;
+  for (const bool given : {true, false}) {
+    SCOPED_TRACE(given ? "drive folder given" : "drive folder chosen");
+    CommandFixture f;
+    TempDir floppy;
+    WriteFile(floppy.file("OLD.TXT"), "old");
+    const std::string kept = floppy.subdir("KEEP");
+    if (given) f.drives.SetDrive('A', floppy.path());
+    OpenDiaryState fresh;
+    fresh.AppPath = f.state.AppPath;
+    f.state = fresh;
 
-  f.messages.expect(msg::VerifyDateFirstRun());
-  f.runner.on(QStringLiteral("frmSetSysDate"), [](QDialog& d) {
-    Activate(d);
-    for (int i = 0; i < 7; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  });
-  f.messages.expect(msg::CreateKeyDiskQuestion(), Answer::Yes)
-      .expect(adminmsg::ContentsErased('A'), Answer::Ok)
-      .expect(adminmsg::KeyDiskCreated());
-  f.runner.on(QStringLiteral("frmKeyDisk"), [&](QDialog& d) {
-    Activate(d);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Make Disk has the focus
-  });
-  f.messages.expect(msg::CreateNewDiaryQuestion(), Answer::No);
-  ASSERT_TRUE(f.window->Load());
+    f.messages.expect(msg::VerifyDateFirstRun());
+    f.runner.on(QStringLiteral("frmSetSysDate"), [](QDialog& d) {
+      Activate(d);
+      for (int i = 0; i < 7; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    f.messages.expect(msg::CreateKeyDiskQuestion(), Answer::Yes)
+        .expect(adminmsg::ContentsErased('A'), Answer::Ok)
+        .expect(adminmsg::KeyDiskCreated());
+    f.runner.on(QStringLiteral("frmKeyDisk"), [&](QDialog& d) {
+      Activate(d);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Make Disk has the focus
+    });
+    if (!given) AnswerChooser(f.runner, floppy.path());
+    f.messages.expect(msg::CreateNewDiaryQuestion(), Answer::No);
+    ASSERT_TRUE(f.window->Load());
 
-  EXPECT_EQ(f.runner.opened(), (QStringList{QStringLiteral("frmSetSysDate"), QStringLiteral("frmKeyDisk")}));
-  EXPECT_FALSE(Exists(floppy.file("OLD.TXT")));
-  EXPECT_TRUE(Exists(kept));
-  const std::string registry = ReadFile(f.state.RegistryPath());
-  const std::string disk = ReadFile(floppy.file("GenInfo.qbg"));
-  size_t key_end = 0;
-  for (int i = 0; i < 20; ++i) key_end = registry.find("\r\n", key_end) + 2;
-  EXPECT_EQ(disk.substr(0, key_end), registry.substr(0, key_end)) << "the key lines of this installation";
+    QStringList opened = {QStringLiteral("frmSetSysDate"), QStringLiteral("frmKeyDisk")};
+    if (!given) opened << QString::fromLatin1(kDriveFolderChooser);
+    EXPECT_EQ(f.runner.opened(), opened);
+    EXPECT_FALSE(Exists(floppy.file("OLD.TXT")));
+    EXPECT_TRUE(Exists(kept));
+    const std::string registry = ReadFile(f.state.RegistryPath());
+    const std::string disk = ReadFile(floppy.file("GenInfo.qbg"));
+    size_t key_end = 0;
+    for (int i = 0; i < 20; ++i) key_end = registry.find("\r\n", key_end) + 2;
+    EXPECT_EQ(disk.substr(0, key_end), registry.substr(0, key_end)) << "the key lines of this installation";
+    EXPECT_EQ(registry.find(floppy.path()), std::string::npos) << "the drive folder is no registry line";
+  }
 }
 
 TEST(AdministrationCommands, WithoutADriveFolderTheKeyDiskIsNotReady) {
   CommandFixture f;
   f.open(f.addDiary("Ann Lee", "ANNLEE.QBJ"));
   f.runner.on(QStringLiteral("frmKeyDisk"), [&](QDialog& d) {
-    f.messages.expect(adminmsg::ContentsErased('A'), Answer::Ok).expect(adminmsg::DiskNotReady());
+    // The folder chooser comes first; cancelled, the disk is not ready.
+    AnswerChooser(f.runner, "");
+    f.messages.expect(adminmsg::DiskNotReady());
     Click(d, "cmdMakeDisk");
     EXPECT_TRUE(d.isVisible()) << "the dialog stays open for another try";
     Click(d, "cmdKeyCancel");

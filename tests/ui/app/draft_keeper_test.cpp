@@ -1,6 +1,7 @@
 // Drafts in the main window: typed text is kept after a pause and dropped once
 // recorded or undone; a window that goes away without recording (as in a
 // crash) leaves its draft, and the next opening of the diary offers it back.
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -68,6 +69,40 @@ TEST(DraftKeeper, TypingIsKeptAfterAPauseAndDroppedWhenRecorded) {
   EXPECT_EQ(f.storedEntries(1),
             (std::vector<std::string>{"03-14-1996yesterday", "03-15-1996Dear diary,\r\nit rained. More."}));
   EXPECT_FALSE(Exists(f.draftPath()));
+}
+
+// Typing that never pauses long enough still leaves a draft, each one no
+// older than the longest wait, and each holding the text typed until then.
+TEST(DraftKeeper, TypingWithoutAPauseIsKeptAtTheLongestWait) {
+  DraftFixture f;
+  f.open(f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "yesterday"}}));
+  f.keeper()->setPauseMs(400);
+  f.keeper()->setLongestWaitMs(300);
+  QElapsedTimer typing;
+  typing.start();
+  qint64 first_draft_at = -1;
+  int drafts_seen = 0;
+  std::string last_text;
+  // A key every 40 ms for 1.5 s: the pause of 400 ms never comes.
+  for (int i = 0; typing.elapsed() < 1500; ++i) {
+    f.type(QString(QChar('a' + i % 26)));
+    QTest::qWait(40);
+    if (const auto d = f.draft(); d && d->text != last_text) {
+      if (first_draft_at < 0) first_draft_at = typing.elapsed();
+      ++drafts_seen;
+      last_text = d->text;
+    }
+  }
+  ASSERT_GE(first_draft_at, 0) << "no draft while typing went on";
+  EXPECT_LT(first_draft_at, 1000);
+  EXPECT_GE(drafts_seen, 2) << "the draft was not brought up to date while typing went on";
+  EXPECT_TRUE(f.state.EntryText.empty());
+  // What the last draft holds is what had been typed when it was written.
+  const std::string typed = EditorToStored(f.editor()->toPlainText());
+  EXPECT_TRUE(typed.starts_with(last_text)) << last_text;
+  // The default waits: a pause of 3 s, and never more than 10 s of typing.
+  EXPECT_EQ(DraftKeeper::kPauseMs, 3000);
+  EXPECT_EQ(DraftKeeper::kLongestWaitMs, 10000);
 }
 
 TEST(DraftKeeper, UndoingTheEditDropsTheDraft) {

@@ -12,6 +12,7 @@
 #include "data/entries.h"
 #include "support/qt_fixture.h"
 #include "support/table_rows.h"
+#include "ui/colours.h"
 #include "ui/stored_font.h"
 
 namespace qb::test {
@@ -123,7 +124,9 @@ TEST(StoredFont, TheEditorShowsTheStoredSizeStyleAndColour) {
     EXPECT_TRUE(editor.font().italic());
     EXPECT_TRUE(editor.font().underline());
     EXPECT_FALSE(editor.font().bold());
-    EXPECT_EQ(editor.palette().color(QPalette::Text), c.text);
+    // Shown on the white page as far as it reads there; stored as chosen.
+    EXPECT_EQ(editor.palette().color(QPalette::Text), ReadableOn(Qt::white, c.text));
+    EXPECT_GE(ContrastRatio(editor.palette().color(QPalette::Text), Qt::white), kReadableContrast);
     EXPECT_EQ(StoredColour(c.colour), c.text);
   }
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "admin/options_dialog.h"
+#include "app/not_stored.h"
 #include "app/spelling_controller.h"
 #include "app/spelling_messages.h"
 #include "main_window_fixture.h"
@@ -27,13 +28,12 @@ namespace {
 const QString kTestLanguage = QStringLiteral("qx_QB");
 
 // A hunspell dictionary in $ENCHANT_CONFIG_DIR/hunspell/, where Enchant looks
-// before the system's folders, and a configuration folder of its own for the
-// person's choices.
+// before the system's folders, and the person's choices as a first run finds
+// them (the test main gives the process a configuration folder of its own).
 class TestDictionary {
  public:
-  TestDictionary() : old_enchant_(Saved("ENCHANT_CONFIG_DIR")), old_config_(Saved("XDG_CONFIG_HOME")) {
+  TestDictionary() : old_enchant_(Saved("ENCHANT_CONFIG_DIR")) {
     setenv("ENCHANT_CONFIG_DIR", enchant.path().c_str(), 1);
-    setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
     const std::string folder = enchant.slash() + "hunspell";
     std::filesystem::create_directories(folder);
     WriteFile(folder + "/qx_QB.aff", "SET UTF-8\nTRY esianrtolcdugmphbyfvkwzESIANRTOLCDUGMPHBYFVKWZ'\n");
@@ -46,19 +46,19 @@ class TestDictionary {
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillbook"),
                 QStringLiteral("Quillbook"));
     s.setValue(QStringLiteral("Spelling/Language"), kTestLanguage);
+    s.setValue(QStringLiteral("Spelling/Check"), true);
     s.sync();
   }
   ~TestDictionary() {
-    // The folders go with this object; later tests in the process see the
-    // ones they saw before.
+    // The folder goes with this object; later tests in the process see the
+    // one they saw before.
     Restore("ENCHANT_CONFIG_DIR", old_enchant_);
-    Restore("XDG_CONFIG_HOME", old_config_);
   }
   TestDictionary(const TestDictionary&) = delete;
   TestDictionary& operator=(const TestDictionary&) = delete;
   std::string personalList() const { return ReadFile(enchant.slash() + "qx_QB.dic"); }
 
-  TempDir enchant, config;
+  TempDir enchant;
 
  private:
   static std::optional<std::string> Saved(const char* name) {
@@ -71,7 +71,7 @@ class TestDictionary {
     else
       unsetenv(name);
   }
-  std::optional<std::string> old_enchant_, old_config_;
+  std::optional<std::string> old_enchant_;
 };
 
 // No dictionary at all: what a machine without one gives.
@@ -159,8 +159,8 @@ TEST(Spelling, ChecksWithTheDictionaryAddsAndIgnoresAndRemembersTheChoices) {
   QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillbook"),
               QStringLiteral("Quillbook"));
   EXPECT_EQ(s.value(QStringLiteral("Spelling/Check")).toBool(), false);
-  EXPECT_TRUE(
-      QFileInfo(s.fileName()).absoluteFilePath().startsWith(QString::fromStdString(dict.config.path())));
+  EXPECT_TRUE(s.fileName().endsWith(QStringLiteral("/Quillbook/Quillbook.conf")))
+      << s.fileName().toStdString();
 }
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
@@ -254,7 +254,7 @@ TEST(SpellingInTheEditor, ASuggestionThatDoesNotFitIsRefusedOnTheLineUnderTheEdi
   EXPECT_EQ(w.f.editor()->storedLength(), 804);
   EXPECT_TRUE(w.f.editor()->toPlainText().endsWith(QStringLiteral(" writen")));
   EXPECT_TRUE(line->isVisible());
-  EXPECT_EQ(line->text(), QString::fromLatin1(spellmsg::kNotFitted).arg(1));
+  EXPECT_EQ(line->text(), NotStoredText(NotStored{QString(), 1, false}));
   EXPECT_EQ(w.f.state.EntryModified, 0);
   // The next change of the text clears the line.
   QTextCursor c(w.f.editor()->document());

@@ -360,5 +360,36 @@ TEST(QtPrintDevice, ALineOfWideLettersStaysOnThePage) {
   EXPECT_EQ(out.count(QLatin1Char('W')), 78) << out.toStdString();
 }
 
+// Words with "ff", "fi", "ffi" and "fl" come out of the PDF letter by letter,
+// never as ligature characters, so a copied text can be searched as typed.
+TEST(QtPrintDevice, PrintedTextCopiesOutAsTyped) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const char* const fonts[] = {"Sans Serif", "DejaVu Sans", "DejaVu Serif"};
+  for (const char* font : fonts) {
+    SCOPED_TRACE(font);
+    test::TempDir dir;
+    const QString path = QString::fromStdString(dir.file("words.pdf"));
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    QtPrintDevice device(std::move(printer));
+    ASSERT_TRUE(device.SetFont(font, 11, false, false).ok());
+    ASSERT_TRUE(device.PrintLine("office coffee affine flow fjord").ok());
+    ASSERT_TRUE(device.SetFont(font, 11, true, true).ok());
+    ASSERT_TRUE(device.PrintLine("traffic waffle").ok());
+    ASSERT_TRUE(device.EndDocument().ok());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("office coffee affine flow fjord"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("traffic waffle"))) << out.toStdString();
+    for (QChar c : out)
+      EXPECT_FALSE(c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06) << "a ligature in the copy";
+  }
+}
+
 }  // namespace
 }  // namespace qb

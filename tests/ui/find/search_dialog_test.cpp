@@ -345,6 +345,17 @@ TEST_P(SearchLimit, The250thMatchStopsTheSearchEvenOnTheLastRecord) {
 INSTANTIATE_TEST_SUITE_P(Search, SearchLimit, ::testing::Values(251, 250),
                          [](const auto& info) { return std::to_string(info.param) + "Entries"; });
 
+// The list's ticks, one character a line: 'x' ticked, '.' not.
+std::string Ticks(QWidget& d) {
+  std::string out;
+  for (int i = 0; i < List(d)->count(); ++i) {
+    EXPECT_FALSE(List(d)->item(i)->flags().testFlag(Qt::ItemIsUserCheckable))
+        << "ticked through chkPrint only";
+    out += List(d)->item(i)->checkState() == Qt::Checked ? 'x' : '.';
+  }
+  return out;
+}
+
 TEST_F(SearchDialogTest, TicksStayWithTheirDatesAndANewSearchClearsThem) {
   OpenDiary(Daily({"rose", "tulip", "rose", "rose"}));
   Run([&](QDialog& d) {
@@ -361,8 +372,10 @@ TEST_F(SearchDialogTest, TicksStayWithTheirDatesAndANewSearchClearsThem) {
     EXPECT_TRUE(PrintTick(d)->isChecked());
     List(d)->setCurrentRow(1);
     EXPECT_TRUE(PrintTick(d)->isChecked());
+    EXPECT_EQ(Ticks(d), "xx.") << "the list shows which dates are ticked";
 
     SearchFor(d, "rose");
+    EXPECT_EQ(Ticks(d), "...");
     EXPECT_FALSE(PrintTick(d)->isChecked());
     List(d)->setCurrentRow(1);
     EXPECT_FALSE(PrintTick(d)->isChecked());
@@ -377,7 +390,9 @@ TEST_F(SearchDialogTest, ClearAllUnticksEverything) {
     QTest::mouseClick(PrintTick(d), Qt::LeftButton);
     List(d)->setCurrentRow(1);
     QTest::mouseClick(PrintTick(d), Qt::LeftButton);
+    EXPECT_EQ(Ticks(d), "xx");
     PressAlt(d, Qt::Key_C);
+    EXPECT_EQ(Ticks(d), "..");
     EXPECT_FALSE(PrintTick(d)->isChecked());
     List(d)->setCurrentRow(0);
     EXPECT_FALSE(PrintTick(d)->isChecked());

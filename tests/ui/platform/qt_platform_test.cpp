@@ -10,22 +10,41 @@
 namespace qb {
 namespace {
 
+// What stays, and what is left out (in order, a space between characters
+// that stood apart), so that nothing goes unseen.
 TEST(EditorText, OnlyWhatADiaryCanStoreGetsIn) {
   struct Row {
     const char* name;
-    QString in, out;
+    QString in, out, left_out;
   } rows[] = {
-      {"plain", QStringLiteral("Dear diary"), QStringLiteral("Dear diary")},
-      {"tab becomes a space", QStringLiteral("a\tb"), QStringLiteral("a b")},
-      {"CR LF and lone CR become one break", QStringLiteral("a\r\nb\rc"), QStringLiteral("a\nb\nc")},
-      {"paragraph separators become breaks", QStringLiteral("a\u2029b\u2028c"), QStringLiteral("a\nb\nc")},
-      {"control characters go", QString::fromUtf16(u"a\u0001\u001Fb\u007F\u0085c"), QStringLiteral("abc")},
-      {"characters outside the set go", QString::fromUtf16(u"\u4E00x\u0410"), QStringLiteral("x")},
-      {"an emoji (a surrogate pair) goes", QString::fromUtf16(u"a\U0001F600b"), QStringLiteral("ab")},
-      {"the set's own characters stay", QString::fromUtf16(u"\u20AC\u0153\u00E9\u00FF"),
-       QString::fromUtf16(u"\u20AC\u0153\u00E9\u00FF")},
+      {"plain", QStringLiteral("Dear diary"), QStringLiteral("Dear diary"), {}},
+      {"tab becomes a space", QStringLiteral("a\tb"), QStringLiteral("a b"), {}},
+      {"CR LF and lone CR become one break", QStringLiteral("a\r\nb\rc"), QStringLiteral("a\nb\nc"), {}},
+      {"paragraph separators become breaks",
+       QStringLiteral("a\u2029b\u2028c"),
+       QStringLiteral("a\nb\nc"),
+       {}},
+      {"control characters go", QString::fromUtf16(u"a\u0001\u001Fb\u007F\u0085c"), QStringLiteral("abc"),
+       QString::fromUtf16(u"\u0001\u001F \u007F\u0085")},
+      {"characters outside the set go", QString::fromUtf16(u"\u4E00x\u0410"), QStringLiteral("x"),
+       QString::fromUtf16(u"\u4E00 \u0410")},
+      {"an emoji (a surrogate pair) goes whole", QString::fromUtf16(u"a\U0001F600b"), QStringLiteral("ab"),
+       QString::fromUtf16(u"\U0001F600")},
+      {"a lone half of a pair goes alone", QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"),
+       QStringLiteral("ab"), QString(QChar(0xD800))},
+      {"a word out of the set stays one word", QStringLiteral("Café – Привет 😀"), QStringLiteral("Café –  "),
+       QStringLiteral("Привет 😀")},
+      {"the set's own characters stay",
+       QString::fromUtf16(u"\u20AC\u0153\u00E9\u00FF"),
+       QString::fromUtf16(u"\u20AC\u0153\u00E9\u00FF"),
+       {}},
   };
-  for (const Row& r : rows) EXPECT_EQ(FilterStorable(r.in), r.out) << r.name;
+  for (const Row& r : rows) {
+    QString left_out;
+    EXPECT_EQ(FilterStorable(r.in, &left_out), r.out) << r.name;
+    EXPECT_EQ(left_out, r.left_out) << r.name;
+    EXPECT_EQ(FilterStorable(r.in), r.out) << r.name << ", not asked what was left out";
+  }
 }
 
 TEST(EditorText, LineBreaksAreCrLfOnDiskAndLfInTheEditor) {

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QProgressBar>
 
+#include "support/qt_folder_chooser.h"
 #include "support/qt_keys.h"
 #include "transfer/transfer_messages.h"
 #include "ui/transfer/transfer_fixture.h"
@@ -120,14 +121,18 @@ TEST_F(ExportWindow, ADriveThatIsNotReadyOrHoldsTheInstallationIsADiskError) {
     std::string drive_b;
     char letter;
   };
-  const Case cases[] = {{"drive B not set", "", 'B'},
+  const Case cases[] = {{"drive B not set, and the folder chooser cancelled", "", 'B'},
                         {"drive B is the installation's parent", f.dir.path() + "/..", 'B'}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     f.drives.SetDrive('B', c.drive_b);
     const std::vector<std::string> before = {diaryBytes(), ReadFile(f.state.RegistryPath())};
     ExportDialog dlg(f.ctx);
-    f.messages.expect(tm::InsertBlankDisk("03-01-1996", "03-10-1996", c.letter), Answer::Ok);
+    // Without a folder the chooser comes before the disk is asked for.
+    if (c.drive_b.empty())
+      AnswerChooser(f.runner, "");
+    else
+      f.messages.expect(tm::InsertBlankDisk("03-01-1996", "03-10-1996", c.letter), Answer::Ok);
     f.messages.expect(tm::DiskError(c.letter));
     run(dlg, [&](QDialog& d) {
       box(d, "txtExportFrom")->setText("03-01-1996");
@@ -141,6 +146,26 @@ TEST_F(ExportWindow, ADriveThatIsNotReadyOrHoldsTheInstallationIsADiskError) {
     EXPECT_EQ(diaryBytes(), before[0]);
     EXPECT_EQ(ReadFile(f.state.RegistryPath()), before[1]);
   }
+}
+
+// No folder for the drive: the chooser asks for one before the disk is asked
+// for, and the export goes there.
+TEST_F(ExportWindow, WithoutADriveFolderTheChooserComesFirst) {
+  TempDir stick;
+  f.drives.SetDrive('B', "");
+  ExportDialog dlg(f.ctx);
+  AnswerChooser(f.runner, stick.path(), QStringLiteral("Choose the folder for drive B:"));
+  f.messages.expect(tm::InsertBlankDisk("03-01-1996", "03-10-1996", 'B'), Answer::Ok);
+  f.messages.expect(tm::ExportSuccessful());
+  run(dlg, [&](QDialog& d) {
+    box(d, "txtExportFrom")->setText("03-01-1996");
+    box(d, "txtExportTo")->setText("03-10-1996");
+    get<QComboBox>(d, "cboExportDrive")->setCurrentIndex(1);
+    click(d, "cmdExportOK");
+  });
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(ReadFile(stick.file("TempFile.mrg")).size(), 4u * 2016);
+  EXPECT_EQ(RememberedDriveFolder('B'), stick.path());
 }
 
 TEST_F(ExportWindow, ADiaryThatCannotBeReadEndsWithTheErrorNumberAndNoTransferFile) {

@@ -9,6 +9,8 @@
 
 #include "data/transfer_file.h"
 #include "platform/fault_env.h"
+#include "support/daily_dates.h"
+#include "support/qt_folder_chooser.h"
 #include "support/qt_keys.h"
 #include "transfer/transfer_messages.h"
 #include "ui/transfer/transfer_fixture.h"
@@ -121,6 +123,7 @@ struct LostCase {
   int imported_text;  // characters of the same day's imported text
   bool at_limit;
   const char* recon_to;
+  Qt::Key close;  // the key that presses the panel's OK
 };
 
 class ImportLost : public ImportWindow, public ::testing::WithParamInterface<LostCase> {};
@@ -162,7 +165,10 @@ TEST_P(ImportLost, ListsTheDatesAndTheSettingThatWouldHoldThem) {
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(focusName(), "cmdImportLostOK") << "it takes the focus back";
-    type(" ");
+    if (c.close == Qt::Key_Return)
+      PressKey(QApplication::focusWidget(), Qt::Key_Return);
+    else
+      type(" ");
   });
   EXPECT_FALSE(dlg.isVisible());
   EXPECT_EQ(f.state.CurrentDiary, 1);
@@ -171,10 +177,12 @@ TEST_P(ImportLost, ListsTheDatesAndTheSettingThatWouldHoldThem) {
   EXPECT_EQ(contents(c.words)[2], "01-21-1996Fits.");
 }
 
-INSTANTIATE_TEST_SUITE_P(Import, ImportLost,
-                         ::testing::Values(LostCase{"MergedText2020At250", 250, 2000, 6, false, "252"},
-                                           LostCase{"BeyondTheLargestSetting", 1875, 14000, 2000, true, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Import, ImportLost,
+    ::testing::Values(LostCase{"MergedText2020At250", 250, 2000, 6, false, "252", Qt::Key_Space},
+                      LostCase{"BeyondTheLargestSetting", 1875, 14000, 2000, true, "", Qt::Key_Space},
+                      LostCase{"EnterPressesOk", 250, 2000, 6, false, "252", Qt::Key_Return}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImportWindow, ADamagedOrMissingDiskChangesNothingAndKeepsTheDialogOpen) {
   openDiary({{"01-10-1996", "Diary ten."}});
@@ -189,7 +197,12 @@ TEST_F(ImportWindow, ADamagedOrMissingDiskChangesNothingAndKeepsTheDialogOpen) {
       {"no disk file", "", true},
       {"record length 2017", TransferBytes({{"01-11-1996", "x"}}).replace(7, 4, "2017"), true},
       {"count the file cannot hold", TransferBytes({{"01-11-1996", "x"}}).replace(2, 1, "9"), true},
-      {"a date that is not a date", bad_date, false}};
+      {"a date that is not a date", bad_date, false},
+      {"a date before the one ahead of it",
+       TransferBytes({{"01-15-1996", "later"}, {"01-11-1996", "earlier"}}), false},
+      {"the same date twice", TransferBytes({{"01-11-1996", "once"}, {"01-11-1996", "twice"}}), false},
+      {"dates in order until the last",
+       TransferBytes({{"01-11-1996", "a"}, {"01-12-1996", "b"}, {"01-05-1996", "c"}}), false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::remove(transferPath().c_str());
@@ -206,6 +219,45 @@ TEST_F(ImportWindow, ADamagedOrMissingDiskChangesNothingAndKeepsTheDialogOpen) {
     EXPECT_FALSE(Exists(f.dir.file("Merge.mrg")));
     EXPECT_EQ(f.state.CurrentDiary, 1);
   }
+}
+
+// A merge that would leave more entries than the header's count field can
+// hold says so, and changes nothing.
+TEST_F(ImportWindow, AnImportPast9999EntriesSaysTheDiaryWouldBeTooLarge) {
+  Entries entries;
+  for (const std::string& d : DailyDates(9990, Date{1960, 1, 1})) entries.emplace_back(d, "day");
+  openDiary(entries, 100);
+  Entries later;
+  for (const std::string& d : DailyDates(10, Date{1990, 1, 1})) later.emplace_back(d, "imported");
+  const std::string before = diaryBytes();
+  struct Case {
+    const char* name;
+    int extra;  // transfer entries beyond the ten of every case
+    bool refused;
+  } cases[] = {{"9,999 entries fit", -1, false}, {"10,000 do not", 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Entries t = later;
+    if (c.extra < 0) t.pop_back();
+    WriteFile(transferPath(), TransferBytes(t, 816));
+    WriteFile(diaryPath(), before);
+    f.state.CurrentDiary = 1;
+    f.state.RecordNumber = 0;
+    ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
+    f.messages.expect(tm::ImportSpace(needed()), Answer::Ok);
+    if (c.refused) {
+      f.messages.expect(tm::ImportTooManyEntries());
+      importWith([&](QDialog& d) { click(d, "cmdImportCancel"); });
+      EXPECT_EQ(diaryBytes(), before);
+      EXPECT_FALSE(Exists(f.dir.file("Merge.mrg")));
+    } else {
+      f.messages.expect(tm::ImportSuccessful());
+      importWith([](QDialog&) {});
+      EXPECT_EQ(f.state.EntryCount, 9999);
+    }
+  }
+  EXPECT_EQ(tm::ImportTooManyEntries().title, "Too Many Entries");
+  EXPECT_NE(tm::ImportTooManyEntries().text.find("more than 9,999 entries"), std::string::npos);
 }
 
 TEST_F(ImportWindow, CancellingTheSpaceEstimateClosesWithNothingChanged) {
@@ -263,6 +315,28 @@ TEST(ImportAcrossInstallations, EntriesOfAnotherKeyArriveReadable) {
   ASSERT_TRUE(ReadCurrentEntry(to.state, to.services).ok());
   EXPECT_EQ(to.state.EntryDate, "03-03-1996");
   EXPECT_NE(to.state.EntryText.find("harbour"), std::string::npos);
+}
+
+// No folder for the drive: the chooser asks for one first. Cancelled, the
+// disk cannot be read, as before; a folder picked is read.
+TEST_F(ImportWindow, WithoutADriveFolderTheChooserComesFirst) {
+  openDiary({{"01-10-1996", "Diary ten."}});
+  transfer({{"01-11-1996", "New."}});
+  f.drives.SetDrive('A', "");
+  const std::string before = diaryBytes();
+  AnswerChooser(f.runner, "", QStringLiteral("Choose the folder for drive A:"));
+  f.messages.expect(tm::ImportFailed());
+  importWith([&](QDialog& d) {
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(focusName(), "cmdImportOK");
+    AnswerChooser(f.runner, floppy.path());
+    f.messages.expect(tm::ImportSpace(needed()), Answer::Ok);
+    f.messages.expect(tm::ImportSuccessful());
+    PressKey(QApplication::focusWidget(), Qt::Key_Space);
+  });
+  EXPECT_EQ(f.state.EntryCount, 2);
+  EXPECT_NE(diaryBytes(), before);
+  EXPECT_EQ(f.drives.Folder('A'), floppy.path());
 }
 
 TEST_F(ImportWindow, EnterInTheDriveChoiceStartsTheImport) {

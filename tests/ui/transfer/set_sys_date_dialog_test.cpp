@@ -342,8 +342,6 @@ INSTANTIATE_TEST_SUITE_P(Stepping, SetSysDateStepTest, ::testing::Values(
       "03 15 1996 02 05 PM", 1, 0},
     S{"LettersAndDigitsChangeNoTimeField",
       At(3, 15, 1996), {{"txtHour", "b3\b"}, {"txtMinute", "m5\x7f"}}, "03 15 1996 02 05 PM", -1, 0},
-    S{"EscapeInAFieldIsOnlyAKey",
-      At(3, 15, 1996), {{"txtDay", "\x1b"}}, "03 15 1996 02 05 PM", -1, 0},
     S{"LetterSwitchesPmToAm",
       At(3, 15, 1996), {{"txtAMPM", "p"}}, "03 15 1996 02 05 AM", -1, 1},
     S{"DigitSwitchesAmToPm",
@@ -556,6 +554,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cancel, SetSysDateCancelTest,
     ::testing::Values(CloseCase{"CancelButton",
                                 [](SetSysDateDialog& d) { Button(d, "cmdDateCancel")->click(); }},
+                      CloseCase{"EscapeInAField",
+                                [](SetSysDateDialog& d) {
+                                  Field(d, "txtDay")->setFocus();
+                                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                                }},
                       CloseCase{"EscapeOnAButton",
                                 [](SetSysDateDialog& d) {
                                   Button(d, "cmdDateOK")->setFocus();

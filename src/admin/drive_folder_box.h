@@ -1,0 +1,34 @@
+#pragma once
+// The settings window's frame of drive folders: for A: and B: the folder
+// that stands for the drive and a button that opens the folder chooser. A
+// folder given on the command line or in the environment is shown, and the
+// button is off: nothing chosen here would replace it.
+
+#include <QGroupBox>
+
+#include "ui/context.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace qb {
+
+class DriveFolderBox : public QGroupBox {
+ public:
+  DriveFolderBox(AppContext& ctx, QWidget* parent);
+
+  QPushButton* firstButton() const { return cmdDriveA_; }
+  QPushButton* lastButton() const { return cmdDriveB_; }
+
+ private:
+  void showFolder(char letter);
+  void choose(char letter);
+
+  AppContext& ctx_;
+  QPushButton* cmdDriveA_ = nullptr;
+  QPushButton* cmdDriveB_ = nullptr;
+  QLineEdit* txtDriveA_ = nullptr;
+  QLineEdit* txtDriveB_ = nullptr;
+};
+
+}  // namespace qb

@@ -1,0 +1,121 @@
+#include "data/leftovers.h"
+
+#include "data/diary_admin.h"
+#include "data/diary_file.h"
+#include "data/header_check.h"
+#include "data/merge.h"
+#include "data/reconfigure.h"
+#include "data/registry.h"
+#include "data/transfer_file.h"
+
+namespace qb {
+
+namespace {
+
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::string_view kNewDiaryMark = "new";
+constexpr size_t kTempDigits = 16;
+
+bool EndsWith(const std::string& s, std::string_view end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+bool IsLowerHex(std::string_view s) {
+  for (const char c : s)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+// Temporary files that are never the only copy of anything: the file they
+// were to replace can be made again from what stands.
+bool AlwaysRedundant(const std::string& target) {
+  return EndsWith(target, ".bak") || EndsWith(target, ".chg") || EndsWith(target, ".QBJ");
+}
+
+void Remove(Env& env, const std::string& path, LeftoverSweep* sweep) {
+  if (env.RemoveFile(path).ok())
+    sweep->removed.push_back(path);
+  else
+    sweep->kept.push_back(path);
+}
+
+}  // namespace
+
+bool IsReplacementTempName(const std::string& name, std::string* target) {
+  if (name.size() < 2 || name[0] != '.') return false;
+  const size_t mark = name.rfind(kTempMark);
+  if (mark == std::string::npos || mark < 2) return false;
+  const std::string_view tail = std::string_view(name).substr(mark + kTempMark.size());
+  const bool hex = tail.size() == kTempDigits && IsLowerHex(tail);
+  const bool new_diary = tail == kNewDiaryMark;
+  if (!hex && !new_diary) return false;
+  *target = name.substr(1, mark - 1);
+  // A new diary's file is the only one made under "-new".
+  return hex || EndsWith(*target, ".QBJ");
+}
+
+bool EveryDiaryIsWhole(Env& env, const OpenDiaryState& s) {
+  if (s.DiaryCount < 1 || s.DiaryCount > kMaxDiaries) return false;
+  for (int r = 1; r <= s.DiaryCount; ++r) {
+    const Result<HeaderStart> start = ReadHeaderStart(env, s.DiaryPath(r), s.ScrambleKey);
+    if (!start.ok()) return false;
+    const Result<ReinstatableHeader> header = CheckReinstatableHeader(*start);
+    if (!header.ok()) return false;
+  }
+  return true;
+}
+
+LeftoverSweep RemoveLeftovers(Env& env, const OpenDiaryState& s,
+                              const std::vector<std::string>& drive_roots) {
+  LeftoverSweep sweep;
+  const std::string dir = s.AppPath.empty() ? std::string(".") : s.AppPath.substr(0, s.AppPath.size() - 1);
+  std::vector<std::string> names;
+  if (env.ListDirectory(dir, &names).ok()) {
+    int whole = -1;  // judged once, when a work file is found
+    for (const std::string& name : names) {
+      const std::string path = JoinPath(dir, name);
+      std::string target;
+      if (IsReplacementTempName(name, &target)) {
+        if (!env.IsRegularFile(path)) continue;
+        if (AlwaysRedundant(target) || env.FileExists(JoinPath(dir, target)))
+          Remove(env, path, &sweep);
+        else
+          sweep.kept.push_back(path);
+      } else if (name == kMergeFileName || name == kReconfigureTempName) {
+        if (!env.IsRegularFile(path)) continue;
+        if (whole < 0) whole = EveryDiaryIsWhole(env, s) ? 1 : 0;
+        if (whole == 1)
+          Remove(env, path, &sweep);
+        else
+          sweep.kept.push_back(path);
+      }
+    }
+  }
+  // A change note matters only while the header and the registry disagree
+  // on the code; one left by a stop before the header was touched names a
+  // change that never happened.
+  for (int r = 1; r <= s.DiaryCount && r <= kMaxDiaries; ++r) {
+    const std::string note = ChangeNotePath(s, r);
+    if (!env.IsRegularFile(note)) continue;
+    const Result<HeaderStart> start = ReadHeaderStart(env, s.DiaryPath(r), s.ScrambleKey);
+    if (start.ok() && HeaderField(start->content, header::kPasswordCode) == s.Row(r).PasswordCode)
+      Remove(env, note, &sweep);
+    else
+      sweep.kept.push_back(note);
+  }
+  for (const std::string& root : drive_roots) {
+    names.clear();
+    if (!env.ListDirectory(root, &names).ok()) continue;
+    for (const std::string& name : names) {
+      const std::string path = JoinPath(root, name);
+      std::string target;
+      const bool ours =
+          name == kTransferPartName ||
+          (IsReplacementTempName(name, &target) && (target == kRegistryName || target == kTransferFileName));
+      if (ours && env.IsRegularFile(path)) Remove(env, path, &sweep);
+    }
+  }
+  return sweep;
+}
+
+}  // namespace qb

@@ -1,0 +1,177 @@
+// A start removes what a crash left: the program's own temporary and work
+// files, under the names it makes, and never one that could be the only
+// copy of a diary, the key or typed text.
+#include "data/leftovers.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/data_fixture.h"
+
+namespace qb::test {
+namespace {
+
+struct Leftover {
+  const char* name;
+  bool removed;
+};
+
+class Leftovers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fx.DiaryWithEntries({"first day", "second day"});
+    WriteFile(fx.dir.file("GenInfo.qbg"), "the registry");
+    WriteFile(fx.dir.file("TESTDIAR.drf"), "a draft");
+  }
+  // Writes each file, runs the sweep, and checks which are gone.
+  void Expect(const std::vector<Leftover>& files, const std::vector<std::string>& drives = {}) {
+    for (const Leftover& f : files) WriteFile(fx.dir.file(f.name), std::string(5000, 'x'));
+    const LeftoverSweep sweep = RemoveLeftovers(*Env::Default(), fx.s, drives);
+    for (const Leftover& f : files) {
+      EXPECT_EQ(!Exists(fx.dir.file(f.name)), f.removed) << f.name;
+      const bool listed = std::count(sweep.removed.begin(), sweep.removed.end(), fx.dir.file(f.name)) > 0;
+      EXPECT_EQ(listed, f.removed) << f.name;
+    }
+    EXPECT_TRUE(Exists(fx.path()));
+    EXPECT_EQ(ReadFile(fx.dir.file("GenInfo.qbg")), "the registry");
+  }
+  DiaryFixture fx;
+};
+
+TEST_F(Leftovers, TheProgramsOwnTemporaryFilesGoWhereTheirTargetStands) {
+  Expect({
+      {".TESTDIAR.bak.tmp-0123456789abcdef", true},   // a back-up cut short
+      {".GenInfo.qbg.tmp-00000000deadbeef", true},    // a registry write cut short
+      {".TESTDIAR.drf.tmp-ffffffffffffffff", true},   // a draft write cut short
+      {".TESTDIAR.chg.tmp-0123456789abcdef", true},   // a change note never in place
+      {".NEWDIARY.QBJ.tmp-new", true},                // a new diary never registered
+      {".OTHER.bak.tmp-0123456789abcdef", true},      // a back-up of any diary
+      {".TESTDIAR.bak.tmp-0123456789ABCDEF", false},  // not a name we make
+      {".TESTDIAR.bak.tmp-0123456789abcde", false},
+      {".TESTDIAR.drf.tmp-new", false},
+      {"TESTDIAR.bak.tmp-0123456789abcdef", false},
+      {"notes.txt", false},
+      {"TESTDIAR.bak", false},
+      {"OTHER.chg", false},  // the note of no registered diary
+  });
+  EXPECT_TRUE(Exists(fx.dir.file("TESTDIAR.drf")));
+}
+
+TEST_F(Leftovers, ATemporaryFileThatMayHoldTheOnlyCopyOfTheKeyOrOfTypedTextStays) {
+  std::remove(fx.dir.file("TESTDIAR.drf").c_str());
+  Expect({{".TESTDIAR.drf.tmp-0123456789abcdef", false}, {".OTHER.drf.tmp-0123456789abcdef", false}});
+  std::remove(fx.dir.file("GenInfo.qbg").c_str());
+  WriteFile(fx.dir.file(".GenInfo.qbg.tmp-0123456789abcdef"), "the only key");
+  (void)RemoveLeftovers(*Env::Default(), fx.s, {});
+  EXPECT_EQ(ReadFile(fx.dir.file(".GenInfo.qbg.tmp-0123456789abcdef")), "the only key");
+  WriteFile(fx.dir.file("GenInfo.qbg"), "the registry");
+}
+
+TEST_F(Leftovers, WorkFilesGoOnlyWhenEveryDiaryIsThereAndWhole) {
+  const std::string diary = fx.bytes();
+  struct Case {
+    const char* name;
+    std::string diary;  // empty: the diary file is missing
+    bool removed;
+  } cases[] = {
+      {"the diary whole", diary, true},
+      {"the diary with a record past its count", diary + diary.substr(static_cast<size_t>(fx.L())), true},
+      {"the diary missing", "", false},
+      {"the diary cut inside its last entry", diary.substr(0, diary.size() - 10), false},
+      {"the diary without its header", std::string(static_cast<size_t>(fx.L()), ' '), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.diary.empty())
+      std::remove(fx.path().c_str());
+    else
+      WriteFile(fx.path(), c.diary);
+    for (const char* name : {"Merge.mrg", "YouSeeMe.Not"}) WriteFile(fx.dir.file(name), "work");
+    (void)RemoveLeftovers(*Env::Default(), fx.s, {});
+    EXPECT_EQ(!Exists(fx.dir.file("Merge.mrg")), c.removed);
+    EXPECT_EQ(!Exists(fx.dir.file("YouSeeMe.Not")), c.removed);
+    if (!c.diary.empty()) {
+      EXPECT_EQ(ReadFile(fx.path()), c.diary);
+    }
+  }
+  // A second diary that is missing keeps them too: either could be its copy.
+  WriteFile(fx.path(), diary);
+  fx.s.DiaryCount = 2;
+  fx.s.Row(2) = RegistryRow{"GONE.QBJ", "Gone", "", kDefaultWords};
+  WriteFile(fx.dir.file("Merge.mrg"), "work");
+  (void)RemoveLeftovers(*Env::Default(), fx.s, {});
+  EXPECT_TRUE(Exists(fx.dir.file("Merge.mrg")));
+}
+
+// A change note is kept while the header and the registry disagree: it is
+// what lets the opening finish the change.
+TEST_F(Leftovers, AChangeNoteGoesOnlyWhenTheHeaderHoldsTheRegistrysCode) {
+  struct Case {
+    const char* name;
+    std::string registry_code;
+    bool removed;
+  } cases[] = {{"the codes agree", "", true}, {"the change reached only the header", "NEWCODE", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fx.s.Row(1).PasswordCode = c.registry_code;
+    WriteFile(fx.dir.file("TESTDIAR.chg"), "a note");
+    (void)RemoveLeftovers(*Env::Default(), fx.s, {});
+    EXPECT_EQ(!Exists(fx.dir.file("TESTDIAR.chg")), c.removed);
+  }
+}
+
+TEST_F(Leftovers, OnlyRegularFilesAreRemoved) {
+  const std::string outside = fx.dir.subdir("outside");
+  WriteFile(outside + "/kept", "not ours");
+  ASSERT_EQ(::symlink((outside + "/kept").c_str(), fx.dir.file(".TESTDIAR.bak.tmp-0123456789abcdef").c_str()),
+            0);
+  ASSERT_EQ(::mkdir(fx.dir.file("Merge.mrg").c_str(), 0700), 0);
+  const LeftoverSweep sweep = RemoveLeftovers(*Env::Default(), fx.s, {});
+  EXPECT_TRUE(sweep.removed.empty());
+  EXPECT_TRUE(Exists(outside + "/kept"));
+  struct stat st;
+  EXPECT_EQ(::lstat(fx.dir.file(".TESTDIAR.bak.tmp-0123456789abcdef").c_str(), &st), 0);
+  EXPECT_TRUE(Exists(fx.dir.file("Merge.mrg")));
+}
+
+TEST_F(Leftovers, OnADriveOnlyAnExportCutShortAndAKeyFileCutShortGo) {
+  const std::string floppy = fx.dir.subdir("floppy");
+  struct {
+    const char* name;
+    bool removed;
+  } files[] = {{"TempFile.part", true}, {".GenInfo.qbg.tmp-0123456789abcdef", true},
+               {"TempFile.mrg", false}, {"GenInfo.qbg", false},
+               {"LETTER.TXT", false},   {".LETTER.TXT.tmp-0123456789abcdef", false},
+               {"Merge.mrg", false}};
+  for (const auto& f : files) WriteFile(floppy + "/" + f.name, "x");
+  (void)RemoveLeftovers(*Env::Default(), fx.s, {floppy});
+  for (const auto& f : files) EXPECT_EQ(!Exists(floppy + "/" + f.name), f.removed) << f.name;
+}
+
+TEST(LeftoverNames, TheTemporaryNamesOfAReplacementGiveTheirTarget) {
+  struct Row {
+    const char* name;
+    bool ours;
+    const char* target;
+  } rows[] = {{".GenInfo.qbg.tmp-0123456789abcdef", true, "GenInfo.qbg"},
+              {".A.QBJ.tmp-new", true, "A.QBJ"},
+              {".A.bak.tmp-new", false, ""},
+              {".tmp-0123456789abcdef", false, ""},
+              {"..tmp-0123456789abcdef", false, ""},
+              {".a.tmp-0123456789abcdeg", false, ""},
+              {".x.tmp-0123456789abcdef.tmp-0123456789abcdef", true, "x.tmp-0123456789abcdef"}};
+  for (const Row& r : rows) {
+    std::string target;
+    EXPECT_EQ(IsReplacementTempName(r.name, &target), r.ours) << r.name;
+    if (r.ours) {
+      EXPECT_EQ(target, r.target) << r.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qb::test

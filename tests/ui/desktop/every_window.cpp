@@ -1,0 +1,273 @@
+#include "ui/desktop/every_window.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStackedLayout>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include "admin/change_password_dialog.h"
+#include "admin/info_dialog.h"
+#include "admin/key_disk_dialog.h"
+#include "admin/new_file_dialog.h"
+#include "admin/options_dialog.h"
+#include "admin/remove_diary_dialog.h"
+#include "app/about_dialog.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "data/entries.h"
+#include "find/bookmarks_dialog.h"
+#include "find/goto_dialog.h"
+#include "find/print_entry_dialog.h"
+#include "find/print_job_dialog.h"
+#include "find/search_dialog.h"
+#include "find/search_progress_dialog.h"
+#include "open/open_file_dialog.h"
+#include "open/password_dialog.h"
+#include "transfer/export_dialog.h"
+#include "transfer/import_dialog.h"
+#include "transfer/reconfigure_dialog.h"
+#include "transfer/set_sys_date_dialog.h"
+
+namespace qb::test {
+
+namespace {
+
+// Two stored entries before today (03-15-1996), the later one bookmarked.
+int AddAnn(WindowFixture& f, const std::string& password = "") {
+  return f.addDiary("Ann Lee", "ANNLEE.QBJ", password, 250,
+                    {{"03-13-1996", "A day at the office."}, {"03-14-1996", "Coffee at the office."}});
+}
+
+void Open(WindowFixture& f, int row, int record = 0) {
+  f.state.CurrentDiary = row;
+  f.state.RecordNumber = record;
+  f.state.SuppressChangeOnce = 1;
+  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
+  f.state.BookmarkCount = 1;
+  f.state.Bookmarks[0] = Bookmark{"Coffee", "3"};
+}
+
+void Settle() {
+  QApplication::processEvents();
+}
+
+// Shows a modal window as the program does, its activation included, and
+// hands it to `look`; `more` takes it through further states.
+template <typename Dialog>
+void Modal(Dialog& d, const Look& look, const std::function<void(Dialog&)>& more = {}) {
+  ASSERT_TRUE(ShowAndActivate(d)) << d.objectName().toStdString() << " closed on opening";
+  Settle();
+  look(d, "opened");
+  if (more) more(d);
+  d.hide();
+  d.setResult(QDialog::Rejected);
+}
+
+// A progress window, shown without the activation that would do its work.
+void Progress(QDialog& d, const Look& look) {
+  d.show();
+  Settle();
+  look(d, "shown");
+  d.hide();
+}
+
+void FocusAndLook(QWidget& window, const char* name, const Look& look) {
+  QWidget* w = window.findChild<QWidget*>(QString::fromLatin1(name));
+  ASSERT_NE(w, nullptr) << name;
+  w->setFocus();
+  Settle();
+  look(window, std::string("focus in ") + name);
+}
+
+void MainWindowScene(WindowFixture& f, const Look& look) {
+  MainWindow w(f.ctx);
+  w.show();
+  w.Buttons();
+  Settle();
+  look(w, "no diary");
+  const int row = AddAnn(f);
+  w.Buttons();
+  look(w, "a diary to open");
+  Open(f, row);
+  w.Buttons();
+  Settle();
+  look(w, "today's entry");
+  Open(f, row, 2);
+  w.Buttons();
+  Settle();
+  look(w, "a permanent entry");
+  w.hide();
+}
+
+void WizardScene(WindowFixture& f, const Look& look) {
+  NewFileDialog d(f.ctx);
+  Modal<NewFileDialog>(d, look, [&](NewFileDialog& w) {
+    auto* name = w.findChild<QLineEdit*>(QStringLiteral("txtEnterName"));
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Ann Lee"));
+    look(w, "step 1");
+    for (const char* step : {"txtUserFileName", "txtMaxWords", "txtPassword", "txtPasswordAgain",
+                             "cmdNewFileOK", "cmdReinstate"})
+      FocusAndLook(w, step, look);
+  });
+}
+
+void DateScene(WindowFixture& f, const Look& look) {
+  SetSysDateDialog d(f.ctx);
+  Modal<SetSysDateDialog>(d, look, [&](SetSysDateDialog& w) {
+    for (const char* field : {"txtDay", "txtYear", "txtHour", "txtMinute", "txtAMPM", "cmdDateOK"})
+      FocusAndLook(w, field, look);
+  });
+}
+
+void SearchScene(WindowFixture& f, const Look& look) {
+  Open(f, AddAnn(f));
+  SearchDialog d(f.ctx);
+  Modal<SearchDialog>(d, look, [&](SearchDialog& w) {
+    w.findChild<QRadioButton*>(QStringLiteral("optSearchFromTo"))->click();
+    Settle();
+    look(w, "a range");
+    w.findChild<QRadioButton*>(QStringLiteral("optSearchAll"))->click();
+    w.findChild<QLineEdit*>(QStringLiteral("txtSearch"))->setText(QStringLiteral("office"));
+    w.GotoSearchNow();
+    w.findChild<QCheckBox*>(QStringLiteral("chkPrint"))->click();
+    Settle();
+    look(w, "matches, one ticked");
+  });
+  SearchingDialog searching(f.ctx, d);
+  Progress(searching, look);
+}
+
+void GotoScene(WindowFixture& f, const Look& look) {
+  Open(f, AddAnn(f));
+  GotoDialog d(f.ctx);
+  Modal<GotoDialog>(d, look, [&](GotoDialog& w) {
+    w.findChild<QCalendarWidget*>(QStringLiteral("calEntries"))->setSelectedDate(QDate(1996, 3, 14));
+    Settle();
+    look(w, "the bookmarked day selected");
+  });
+}
+
+void ImportScene(WindowFixture& f, const Look& look) {
+  Open(f, AddAnn(f));
+  ImportDialog d(f.ctx);
+  Modal<ImportDialog>(d, look, [&](ImportDialog& w) {
+    QWidget* lost = w.findChild<QWidget*>(QStringLiteral("fraImportLost"));
+    static_cast<QStackedLayout*>(w.layout())->setCurrentWidget(lost);
+    w.findChild<QListWidget*>(QStringLiteral("lstLostEntries"))->addItem(QStringLiteral("03-14-1996"));
+    Settle();
+    look(w, "lost entries");
+  });
+}
+
+template <typename Dialog>
+Scene OnOpenDiary(const char* name, bool password = false) {
+  return {name, [password](WindowFixture& f, const Look& look) {
+            Open(f, AddAnn(f, password ? "SECRET" : ""));
+            Dialog d(f.ctx);
+            Modal<Dialog>(d, look);
+          }};
+}
+
+}  // namespace
+
+const std::vector<Scene>& EveryWindow() {
+  static const std::vector<Scene> scenes = {
+      {"frmQuillbook", MainWindowScene},
+      {"frmOpenFile",
+       [](WindowFixture& f, const Look& look) {
+         AddAnn(f);
+         f.addDiary("Bob Ray", "BOBRAY.QBJ");
+         OpenFileDialog d(f.ctx);
+         Modal<OpenFileDialog>(d, look);
+       }},
+      {"frmPassword",
+       [](WindowFixture& f, const Look& look) {
+         f.state.CurrentDiary = AddAnn(f, "SECRET");
+         PasswordDialog d(f.ctx);
+         Modal<PasswordDialog>(d, look);
+       }},
+      {"frmNewFile", WizardScene},
+      OnOpenDiary<ChangePasswordDialog>("frmChangePassword", true),
+      OnOpenDiary<RemoveDiaryDialog>("frmRemoveDiary", true),
+      OnOpenDiary<InfoDialog>("frmInfo"),
+      OnOpenDiary<KeyDiskDialog>("frmKeyDisk"),
+      OnOpenDiary<OptionsDialog>("frmOptions"),
+      OnOpenDiary<AboutDialog>("frmAbout"),
+      {"frmGoto", GotoScene},
+      {"frmBookmarks",
+       [](WindowFixture& f, const Look& look) {
+         Open(f, AddAnn(f), 3);
+         BookmarksDialog d(f.ctx);
+         Modal<BookmarksDialog>(d, look);
+       }},
+      {"frmSearch", SearchScene},
+      {"frmPrintEntry",
+       [](WindowFixture& f, const Look& look) {
+         Open(f, AddAnn(f), 2);
+         PrintEntryDialog d(f.ctx);
+         Modal<PrintEntryDialog>(d, look);
+       }},
+      {"frmPrintEntries",
+       [](WindowFixture& f, const Look& look) {
+         Open(f, AddAnn(f), 2);
+         PrintEntriesDialog d(f.ctx, PrintJob{});
+         Progress(d, look);
+       }},
+      OnOpenDiary<ExportDialog>("frmExport"),
+      {"frmImport", ImportScene},
+      OnOpenDiary<ReconfigureDialog>("frmReconfigure"),
+      {"frmReconfiguring",
+       [](WindowFixture& f, const Look& look) {
+         Open(f, AddAnn(f));
+         ReconfiguringDialog d(f.ctx, 300);
+         Progress(d, look);
+       }},
+      {"frmSetSysDate", DateScene},
+      {"frmHelp",
+       [](WindowFixture&, const Look& look) {
+         HelpWindow w;
+         w.show();
+         Settle();
+         look(w, "contents");
+         w.hide();
+       }},
+  };
+  return scenes;
+}
+
+std::vector<QWidget*> TextBearingControls(QWidget& window) {
+  std::vector<QWidget*> out;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    bool text = false;
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      text = l->pixmap().isNull() && l->picture().isNull();
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+      text = !g->title().isEmpty();
+    } else {
+      text = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+             qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+             qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w) ||
+             qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QMenuBar*>(w);
+    }
+    if (text) out.push_back(w);
+  }
+  return out;
+}
+
+}  // namespace qb::test
