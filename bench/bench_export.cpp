@@ -45,6 +45,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "export failed: %d %s\n", s.code(), s.detail().c_str());
     return 1;
   }
-  std::printf("exported=%d disk_full=%d ms=%.1f\n", outcome.exported, outcome.disk_full ? 1 : 0, ms);
+  std::printf("exported=%d disk_full=%d ms=%.3f\n", outcome.exported, outcome.disk_full ? 1 : 0, ms);
   return 0;
 }

@@ -1,81 +1,83 @@
-// What the go-to dialog costs on a full diary, against the disk itself.
+// What the go-to dialog reads in a diary, for comparing diaries of different
+// sizes: the date search for a day (the fifth day before today, a day that
+// the short and the long benchmark diaries both cover) and the calendar's
+// marks for the page of this month (the month and the weeks around it, as
+// the dialog reads them).
 //
-//   bench_goto DIR     (DIR from make_diary: a 9,999-entry diary in row 1)
+//   bench_goto INSTALL_DIR ROW [ROUNDS]
 //
-// The calendar's marks read ten characters of every entry in one pass; a
-// date search reads ten characters of a few records. The reference is one
-// plain front-to-back read of the whole file, which is what a pass that
-// looked at whole records would cost at least.
+// Each is done ROUNDS times (default 1001) after one unmeasured time, the
+// file opened and closed each time as the dialog does:
+//   goto_ms=<median> calendar_ms=<median> marks=<entries marked>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
-#include <string>
+#include <cstdlib>
 #include <vector>
 
 #include "data/date_search.h"
-#include "data/entries.h"
-#include "data/registry.h"
-#include "platform/clock.h"
-#include "platform/env.h"
+#include "platform/date.h"
 #include "support/installation.h"
 
 namespace {
 
-double PlainRead(const std::string& path) {
-  const auto t = std::chrono::steady_clock::now();
-  const int in = ::open(path.c_str(), O_RDONLY);
-  std::string buf(1 << 20, '\0');
-  while (::read(in, buf.data(), buf.size()) > 0) {
+qb::Date AddDays(qb::Date d, int n) {
+  for (; n > 0; --n) {
+    if (++d.day > qb::DaysInMonth(d.year, d.month)) {
+      d.day = 1;
+      if (++d.month > 12) {
+        d.month = 1;
+        ++d.year;
+      }
+    }
   }
-  ::close(in);
-  return qb::bench::SecondsSince(t);
+  for (; n < 0; ++n) {
+    if (--d.day < 1) {
+      if (--d.month < 1) {
+        d.month = 12;
+        --d.year;
+      }
+      d.day = qb::DaysInMonth(d.year, d.month);
+    }
+  }
+  return d;
+}
+
+// The calendar page of the month of `d`: the first of the month less a week,
+// to six weeks and a week after it.
+void PageOf(const qb::Date& d, qb::Date* from, qb::Date* to) {
+  qb::Date first{d.year, d.month, 1};
+  *from = AddDays(first, -7);
+  *to = AddDays(first, 6 * 7 + 7);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: bench_goto DIR\n");
+  if (argc < 3 || argc > 4) {
+    std::fprintf(stderr, "usage: bench_goto INSTALL_DIR ROW [ROUNDS]\n");
     return 2;
   }
+  const int rounds = argc > 3 ? std::atoi(argv[3]) : 1001;
   qb::bench::Installation in;
-  if (!in.Open(argv[1], 1)) return 1;
-  qb::OpenDiaryState& s = in.s;
+  if (rounds < 1 || !in.Open(argv[1], std::atoi(argv[2]))) return 1;
   qb::Env& env = *qb::Env::Default();
+  const qb::Date today = in.clock.Today();
+  const qb::Date wanted = AddDays(today, -5);
+  qb::Date from{}, to{};
+  PageOf(today, &from, &to);
 
-  const int rounds = 10;
-  PlainRead(s.DiaryPath(1));  // warm the cache for both sides alike
-  double plain = 0;
-  for (int i = 0; i < rounds; ++i) plain += PlainRead(s.DiaryPath(1));
-  plain /= rounds;
-
-  std::vector<qb::Date> dates;
-  auto t = std::chrono::steady_clock::now();
-  for (int i = 0; i < rounds; ++i)
-    if (!qb::ReadEntryDates(s, env, &dates).ok()) return 1;
-  const double marks = qb::bench::SecondsSince(t) / rounds;
-
-  // Every entry's date and the day after it (a day between two entries).
-  t = std::chrono::steady_clock::now();
-  int searches = 0;
-  for (const qb::Date& d : dates) {
-    for (qb::Date wanted : {d, qb::Date{d.year, d.month, d.day + 1}}) {
-      if (!qb::IsValidDate(wanted.year, wanted.month, wanted.day)) continue;
-      int record = 0;
-      if (!qb::SearchDiaryForDate(s, env, wanted, &record).ok()) return 1;
-      ++searches;
-    }
+  std::vector<double> searches, pages;
+  std::vector<qb::DatedRecord> marks;
+  for (int i = 0; i <= rounds; ++i) {
+    qb::bench::Stopwatch search_watch;
+    int record = 0;
+    if (!qb::SearchDiaryForDate(in.s, env, wanted, &record).ok()) return 1;
+    if (i > 0) searches.push_back(search_watch.ms());
+    qb::bench::Stopwatch page_watch;
+    if (!qb::ReadEntryDatesBetween(in.s, env, from, to, &marks).ok()) return 1;
+    if (i > 0) pages.push_back(page_watch.ms());
   }
-  const double search = qb::bench::SecondsSince(t) / searches;
-
-  std::printf("entries %d, record length %d\n", s.EntryCount, qb::RecordLength(s.Row(1).WordsSetting));
-  std::printf("plain read of the whole file   %8.3f ms\n", plain * 1e3);
-  std::printf("calendar marks (one pass)      %8.3f ms  (%.3f x the plain read)\n", marks * 1e3,
-              marks / plain);
-  std::printf("one date search                %8.3f ms  (%.5f x the plain read)\n", search * 1e3,
-              search / plain);
+  std::printf("goto_ms=%.4f calendar_ms=%.4f marks=%zu\n", qb::bench::Median(searches),
+              qb::bench::Median(pages), marks.size());
   return 0;
 }

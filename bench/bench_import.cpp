@@ -38,6 +38,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "import failed: %d %s\n", s.code(), s.detail().c_str());
     return 1;
   }
-  std::printf("entries=%d ms=%.1f\n", outcome.entries, ms);
+  std::printf("entries=%d ms=%.3f\n", outcome.entries, ms);
   return 0;
 }

@@ -4,12 +4,14 @@
 //
 //   bench_search INSTALL_DIR ROW WORD
 //
-// prints "matches=<n> ms=<t>" on one line. The search is the window's: the
+// prints "matches=<n> threads=<t> ms=<t>" on one line (threads: those the
+// search reads with, itself included). The search is the window's: the
 // same engine, the whole diary, stopping at the window's 250 matches. WORD is
 // taken from the command line as UTF-8. The diary's password is not asked:
 // this is a measuring tool for generated diaries. QB_SEARCH_BLOCK_KB and
 // QB_SEARCH_ONE_THREAD in the environment change the block size and turn the
-// reading thread off, for comparing shapes of the pass.
+// reading threads off, and QB_SEARCH_THREADS sets how many read, for
+// comparing shapes of the pass.
 
 #include <chrono>
 #include <cstdio>
@@ -80,6 +82,7 @@ int main(int argc, char** argv) {
   if (const char* kb = std::getenv("QB_SEARCH_BLOCK_KB"))
     request.buffer_bytes = std::strtoul(kb, nullptr, 10) << 10;
   if (std::getenv("QB_SEARCH_ONE_THREAD") != nullptr) request.read_ahead = false;
+  if (const char* n = std::getenv("QB_SEARCH_THREADS")) request.threads = std::atoi(n);
   qb::SearchResult result;
   // The window's gauge: moved every record, painted at most 60 times a second.
   qb::bench::ThrottledGauge gauge;
@@ -94,6 +97,6 @@ int main(int argc, char** argv) {
   if (!st.ok()) return Fail("searching", st);
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  std::printf("matches=%zu ms=%.1f\n", result.matches.size(), ms);
+  std::printf("matches=%zu threads=%d ms=%.1f\n", result.matches.size(), qb::SearchThreads(request), ms);
   return 0;
 }

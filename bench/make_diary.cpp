@@ -15,6 +15,8 @@
 //     --seed N          seed of the texts and gaps (default 42)
 //     --skip N          start at entry N + 1 of the sequence: with --last, a short
 //                       diary holds the same last entries as a long one
+//     --rows N          the registry lists N diaries, 1..20 (default 1): row 1 is
+//                       BENCH.QBJ, rows 2..N BENCH2.QBJ... hard links to it
 //
 // DIR is created when missing; its GenInfo.qbg and BENCH.QBJ are replaced.
 // The registry lists the one diary (no password) as the open one, so the
@@ -68,6 +70,7 @@ struct Options {
   std::string text_path;
   unsigned long long seed = 42;
   int skip = 0;
+  int rows = 1;
 };
 
 // Days since 03-01-0000 and back (proleptic Gregorian), for counting days.
@@ -347,7 +350,7 @@ const char* Parse(int argc, char** argv, Options* o) {
     } else if (a.rfind("--", 0) == 0 && !has_value) {
       return "an option lacks its value";
     } else if (a == "--entries" || a == "--words" || a == "--fill" || a == "--share" || a == "--seed" ||
-               a == "--skip") {
+               a == "--skip" || a == "--rows") {
       if (!ParseNumber(argv[++i], &n)) return "a number was expected";
       if (a == "--entries") o->entries = static_cast<int>(n);
       if (a == "--words") o->words = static_cast<int>(n);
@@ -355,6 +358,7 @@ const char* Parse(int argc, char** argv, Options* o) {
       if (a == "--share") o->share_percent = n;
       if (a == "--seed") o->seed = static_cast<unsigned long long>(n);
       if (a == "--skip") o->skip = static_cast<int>(n);
+      if (a == "--rows") o->rows = static_cast<int>(n);
     } else if (a == "--word") {
       o->word = argv[++i];
     } else if (a == "--text") {
@@ -374,6 +378,7 @@ const char* Parse(int argc, char** argv, Options* o) {
   }
   if (o->entries < 0 || o->entries > qb::kMaxEntries) return "ENTRIES must be 0..9999";
   if (o->skip < 0 || o->skip > 1000000) return "--skip must be 0..1000000";
+  if (o->rows < 1 || o->rows > qb::kMaxDiaries) return "--rows must be 1..20";
   if (o->words < qb::kMinWords || o->words > qb::kMaxWords) return "WORDS must be 100..1875";
   if (o->fill_percent <= 0 || o->fill_percent > 100) return "--fill must be above 0 and at most 100";
   if (o->share_percent < 0 || o->share_percent > 100) return "--share must be 0..100";
@@ -396,9 +401,12 @@ int main(int argc, char** argv) {
   s.ScrambleKey = qb::NewScrambleKey(kKeySeed);
   s.Reserved1 = std::string(qb::kReserved1Initial);
   s.Reserved2 = std::string(qb::kReserved2Initial);
-  s.DiaryCount = 1;
+  s.DiaryCount = o.rows;
   s.CurrentDiary = 1;
   s.Row(1) = qb::RegistryRow{kDiaryName, "Bench Diary", "", o.words};
+  for (int r = 2; r <= o.rows; ++r)
+    s.Row(r) = qb::RegistryRow{"BENCH" + std::to_string(r) + ".QBJ", "Bench Diary " + std::to_string(r), "",
+                               o.words};
 
   std::string registry;
   Status st = qb::EncodeRegistry(s, qb::RewrittenFinalSpaces(s.DiaryCount), &registry);
@@ -407,6 +415,14 @@ int main(int argc, char** argv) {
   Summary sum;
   st = WriteDiary(o, s, &sum);
   if (!st.ok()) return Fail("writing the diary", st);
+  // The other rows' diaries are the same file under their own names: as
+  // large as the first, without writing it again.
+  for (int r = 2; r <= o.rows; ++r) {
+    std::filesystem::remove(s.DiaryPath(r), ec);
+    std::filesystem::create_hard_link(s.DiaryPath(1), s.DiaryPath(r), ec);
+    if (ec)
+      return Fail("linking the other rows' diaries", Status::Error(qb::err::kPathFileAccess, ec.message()));
+  }
   std::printf("%s: %d entries, words setting %d", s.DiaryPath(1).c_str(), o.entries, o.words);
   if (o.entries > 0)
     std::printf(", %s to %s", qb::FormatDiaryDate(sum.first).c_str(), qb::FormatDiaryDate(sum.last).c_str());

@@ -58,6 +58,12 @@ class ThrottledGauge : public Gauge {
     last_ = now;
     ++paints;
   }
+  // As the window's gauge: the last value, and one repaint check per run.
+  void setValueRun(long first, long last, long origin, long every) override {
+    if (last < first) return;
+    value_ = last;
+    if (RunReachesRepaint(first, last, origin, every)) repaint();
+  }
   long paints = 0;
 
  private:

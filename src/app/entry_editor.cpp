@@ -3,18 +3,54 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
+#include <QResizeEvent>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "platform/qt/qt_text.h"
 
 namespace qb {
 
+namespace {
+
+// The editor's own layout, which tells it of every change that makes the
+// whole text flow again: new contents, or the document's font.
+class CountingLayout : public QPlainTextDocumentLayout {
+ public:
+  CountingLayout(QTextDocument* doc, EntryEditor* editor) : QPlainTextDocumentLayout(doc), editor_(editor) {}
+
+ protected:
+  void documentChanged(int from, int removed, int added) override {
+    QPlainTextDocumentLayout::documentChanged(from, removed, added);
+    if (added > 1) editor_->countLayout();
+  }
+
+ private:
+  EntryEditor* editor_;
+};
+
+}  // namespace
+
 EntryEditor::EntryEditor(QWidget* parent) : QPlainTextEdit(parent) {
+  auto* doc = new QTextDocument(this);
+  doc->setDocumentLayout(new CountingLayout(doc, this));
+  setDocument(doc);
   // Tab moves the focus like in every other field; a typed tab never reaches
   // the text.
   setTabChangesFocus(true);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void EntryEditor::countLayout() {
+  // The paragraph separator alone: nothing to flow.
+  if (document()->characterCount() > 1) ++layouts_;
+}
+
+void EntryEditor::resizeEvent(QResizeEvent* e) {
+  QPlainTextEdit::resizeEvent(e);
+  if (e->oldSize().width() != e->size().width()) countLayout();
 }
 
 int EntryEditor::StoredLength(const QString& t) {

@@ -30,6 +30,13 @@ class EntryEditor : public QPlainTextEdit {
   // could not bring in. Typing, pasting and input methods all come here.
   void insertStorable(const QString& text, bool pasted);
 
+  // How many times a text was laid out anew: set, or made to flow again by a
+  // change of font or of the width it wraps at. An empty editor costs
+  // nothing to lay out and is not counted. Start-up is meant to lay the
+  // shown entry out once.
+  int layouts() const { return layouts_; }
+  void countLayout();
+
  signals:
   // After an insertion: the characters a diary cannot keep (in order, a
   // space between those that stood apart), and how many storable ones did
@@ -37,6 +44,7 @@ class EntryEditor : public QPlainTextEdit {
   void notStored(const QString& left_out, int not_fitted, bool pasted);
 
  protected:
+  void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void insertFromMimeData(const QMimeData* source) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
@@ -45,6 +53,7 @@ class EntryEditor : public QPlainTextEdit {
   // Room left for an insertion that replaces the current selection.
   int roomFor() const;
   int max_length_ = 0;
+  int layouts_ = 0;
 };
 
 }  // namespace qb

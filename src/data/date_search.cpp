@@ -19,6 +19,16 @@ int OpenRecordLength(const OpenDiaryState& s) {
   return words >= kMinWords && words <= kMaxWords ? RecordLength(words) : 0;
 }
 
+// Days since 03-01-0000 (proleptic Gregorian), for placing a date between two.
+long long DayNumber(const Date& d) {
+  const long long y = d.month <= 2 ? d.year - 1 : d.year;
+  const long long era = (y >= 0 ? y : y - 399) / 400;
+  const long long year_of_era = y - era * 400;
+  const long long month = (d.month + 9) % 12;
+  const long long day_of_year = (153 * month + 2) / 5 + d.day - 1;
+  return era * 146097 + year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
+}
+
 }  // namespace
 
 Status FindEntryByDate(int entry_count, const std::optional<Date>& last_entry_date, const Date& wanted,
@@ -45,10 +55,24 @@ Status FindEntryByDate(int entry_count, const std::optional<Date>& last_entry_da
   }
 
   // From here the date of `low` is before `wanted` and that of `high` after
-  // it; the answer is the last record dated no later than `wanted`.
+  // it; the answer is the last record dated no later than `wanted`. Diaries
+  // keep an entry for most days, so the records lie about evenly in time:
+  // the probe goes where `wanted` lies between the two dates, which finds a
+  // day in a few reads in a diary of any size. A probe that does not halve
+  // the records left is followed by a halving one, so an uneven diary costs
+  // at most twice what halving alone would.
   int low = 2, high = last;
+  Date low_date = first, high_date = last_date;
+  bool halve = false;
   while (high - low > 1) {
-    const int probe = low + (high - low) / 2;
+    int probe = low + (high - low) / 2;
+    if (!halve) {
+      const long long span = DayNumber(high_date) - DayNumber(low_date);
+      const long long into = DayNumber(wanted) - DayNumber(low_date);
+      if (span > 0) probe = low + static_cast<int>(static_cast<long long>(high - low) * into / span);
+      probe = std::clamp(probe, low + 1, high - 1);
+    }
+    const int before = high - low;
     Date d{};
     st = date_of(probe, &d);
     if (!st.ok()) return st;
@@ -56,12 +80,65 @@ Status FindEntryByDate(int entry_count, const std::optional<Date>& last_entry_da
       *record = probe;
       return Status::Ok();
     }
-    if (d < wanted)
+    if (d < wanted) {
       low = probe;
-    else
+      low_date = d;
+    } else {
       high = probe;
+      high_date = d;
+    }
+    halve = !halve && 2 * (high - low) > before;
   }
   *record = low;
+  return Status::Ok();
+}
+
+Status FindFirstEntryOnOrAfter(int entry_count, const std::optional<Date>& last_entry_date, const Date& from,
+                               const EntryDateSource& date_of, int* record) {
+  *record = 2;
+  if (entry_count < 1) return Status::Ok();
+  const int last = entry_count + 1;
+  Date first_date{}, last_date{};
+  Status st = date_of(2, &first_date);
+  if (!st.ok() || !(first_date < from)) return st;
+  *record = last + 1;
+  if (last == 2) return Status::Ok();
+  if (last_entry_date) {
+    last_date = *last_entry_date;
+  } else {
+    st = date_of(last, &last_date);
+    if (!st.ok()) return st;
+  }
+  if (last_date < from) return Status::Ok();
+  // Record `low` is dated before `from`, record `high` on or after it; the
+  // answer is `high` once they are neighbours. Probes go where `from` lies
+  // between their dates, halving when a probe does not halve the records
+  // left, as FindEntryByDate does.
+  int low = 2, high = last;
+  Date low_date = first_date, high_date = last_date;
+  bool halve = false;
+  while (high - low > 1) {
+    int probe = low + (high - low) / 2;
+    if (!halve) {
+      const long long span = DayNumber(high_date) - DayNumber(low_date);
+      const long long into = DayNumber(from) - DayNumber(low_date);
+      if (span > 0) probe = low + static_cast<int>(static_cast<long long>(high - low) * into / span);
+      probe = std::clamp(probe, low + 1, high - 1);
+    }
+    const int before = high - low;
+    Date d{};
+    st = date_of(probe, &d);
+    if (!st.ok()) return st;
+    if (d < from) {
+      low = probe;
+      low_date = d;
+    } else {
+      high = probe;
+      high_date = d;
+    }
+    halve = !halve && 2 * (high - low) > before;
+  }
+  *record = high;
   return Status::Ok();
 }
 
@@ -127,6 +204,26 @@ Status ReadEntryDates(const OpenDiaryState& s, Env& env, std::vector<Date>* date
     dates->push_back(d);
   }
   return Status::Ok();
+}
+
+Status ReadEntryDatesBetween(const OpenDiaryState& s, Env& env, const Date& from, const Date& to,
+                             std::vector<DatedRecord>* out) {
+  out->clear();
+  if (s.EntryCount < 1 || to < from) return Status::Ok();
+  std::unique_ptr<EntryDateReader> reader;
+  Status st = EntryDateReader::Open(s, env, &reader);
+  if (!st.ok()) return st;
+  const EntryDateSource date_of = [&reader](int n, Date* d) { return reader->DateOf(n, d); };
+  int record = 2;
+  st = FindFirstEntryOnOrAfter(s.EntryCount, ParseDiaryDate(s.LastEntryDate), from, date_of, &record);
+  for (; st.ok() && record <= s.EntryCount + 1; ++record) {
+    Date d{};
+    st = reader->DateOf(record, &d);
+    if (!st.ok() || to < d) break;
+    out->push_back(DatedRecord{record, d});
+  }
+  if (!st.ok()) out->clear();
+  return st;
 }
 
 }  // namespace qb

@@ -16,9 +16,6 @@
 
 namespace qb {
 
-// The old "type mismatch": a record whose first ten characters are no date.
-inline constexpr int kNotADate = 13;
-
 // The date of entry record n (2..EntryCount + 1).
 using EntryDateSource = std::function<Status(int record, Date* date)>;
 
@@ -30,11 +27,27 @@ using EntryDateSource = std::function<Status(int record, Date* date)>;
 //   - otherwise the latest entry dated before `wanted`.
 // `last_entry_date` is what the state knows of record N+1; when it is not a
 // date, record N+1 is read instead. Record 2 is read first, then the records
-// between are bisected, so at most 1 + ceil(log2(N - 1)) records are read
-// (one more without a last date). A diary without entries gives record 2, the
-// new entry, and reads nothing.
+// between are probed where the wanted date lies between the dates known
+// around it, falling back to halving when a probe does not halve them: a few
+// reads for a diary's evenly spread days whatever its size, and at most
+// 1 + 2 * ceil(log2(N - 1)) (one more without a last date). A diary without
+// entries gives record 2, the new entry, and reads nothing.
 Status FindEntryByDate(int entry_count, const std::optional<Date>& last_entry_date, const Date& wanted,
                        const EntryDateSource& date_of, int* record);
+
+// The first entry record (2..N+1) dated on or after `from`, or N + 2 when
+// every entry is earlier (2 for a diary without entries, reading nothing).
+// Reads the first entry's date and the last one's (unless `last_entry_date`
+// gives it), then probes between them as FindEntryByDate does: at most
+// 2 + 2 * ceil(log2(N)) dates read, a few for evenly spread days.
+Status FindFirstEntryOnOrAfter(int entry_count, const std::optional<Date>& last_entry_date, const Date& from,
+                               const EntryDateSource& date_of, int* record);
+
+struct DatedRecord {
+  int record = 0;
+  Date date{};
+  bool operator==(const DatedRecord&) const = default;
+};
 
 // Reads entry dates from the open diary's file through one open file, each
 // from the record's first ten characters.
@@ -47,10 +60,14 @@ class EntryDateReader {
   Status DateOf(int record, Date* date);
   int reads() const { return reads_; }  // records read so far
 
+  // Reads over a file already open (which must outlive the reader).
+  EntryDateReader(DiaryFile& file, const ScrambleKeyValues& key) : file_(&file), key_(key) {}
+
  private:
   EntryDateReader(std::unique_ptr<DiaryFile> file, const ScrambleKeyValues& key)
-      : file_(std::move(file)), key_(key) {}
-  std::unique_ptr<DiaryFile> file_;
+      : owned_(std::move(file)), file_(owned_.get()), key_(key) {}
+  std::unique_ptr<DiaryFile> owned_;
+  DiaryFile* file_;
   ScrambleKeyValues key_;
   int reads_ = 0;
 };
@@ -62,5 +79,14 @@ Status SearchDiaryForDate(const OpenDiaryState& s, Env& env, const Date& wanted,
 // The dates of records 2..EntryCount + 1 of the open diary, in record order,
 // from one front-to-back pass that reads ten characters of each record.
 Status ReadEntryDates(const OpenDiaryState& s, Env& env, std::vector<Date>* dates);
+
+// The entries of the open diary dated from..to (both included), in record
+// order: the first one found by FindFirstEntryOnOrAfter (with LastEntryDate),
+// then the records
+// after it until one is dated after `to`. Only those records, the probes of
+// the bisection and the one that ends the run are read, so what this costs
+// follows the span asked for, not the diary's size.
+Status ReadEntryDatesBetween(const OpenDiaryState& s, Env& env, const Date& from, const Date& to,
+                             std::vector<DatedRecord>* out);
 
 }  // namespace qb

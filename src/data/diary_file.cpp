@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/search_kernels.h"
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
 #include "platform/numbers.h"
@@ -184,17 +185,16 @@ Status RecordReader::SkipTo(int n) {
 
 // ---- Record contents ----
 
+// Records are mostly padding: the search's vector scans walk it 64 bytes a
+// step, where a byte-by-byte scan made the trim the largest cost of opening.
 std::string TrimSpaces(std::string_view s) {
-  const size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const size_t last = s.find_last_not_of(' ');
-  return std::string(s.substr(first, last - first + 1));
+  const size_t first = search::FirstNonSpace(s);
+  if (first == s.size()) return {};
+  return std::string(s.substr(first, search::EndOfNonSpace(s) - first));
 }
 
 std::string TrimRightSpaces(std::string_view s) {
-  const size_t last = s.find_last_not_of(' ');
-  if (last == std::string_view::npos) return {};
-  return std::string(s.substr(0, last + 1));
+  return std::string(s.substr(0, search::EndOfNonSpace(s)));
 }
 
 Status DecodeRecord(const ScrambleKeyValues& key, std::string_view stored, std::string* content) {

@@ -24,6 +24,9 @@ inline constexpr int kBookmarkFieldLength = header::kBookmarkLength;
 // The old number for a record number below 1 (or a write over the header
 // where an entry belongs).
 inline constexpr int kBadRecordNumber = 63;
+// The old "type mismatch": a date text (a record's first ten characters)
+// that is no date.
+inline constexpr int kNotADate = 13;
 
 // One open diary (or transfer) file with a record length. Closed when destroyed.
 class DiaryFile {
@@ -47,6 +50,8 @@ class DiaryFile {
   // fit the record (at most L - 2 bytes).
   Status WriteString(int n, std::string_view text);
   Status Sync() { return file_->Sync(); }
+  // The open file itself, for a RecordReader pass over the same handle.
+  RandomFile& file() { return *file_; }
   Status Truncate(uint64_t size) { return file_->Truncate(size); }
 
  private:

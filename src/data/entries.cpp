@@ -172,10 +172,13 @@ Status ReadEntryFromFile(OpenDiaryState& s, Services& svc, ReadOutcome* outcome)
     return Status::Ok();
   }
 
+  // The last entry's record, read once: its date decides the current day,
+  // and when it is today's it is the entry shown.
+  std::string last_record;
   if (current_day) {
-    st = ReadTrimmed(file.get(), s.EntryCount + 1, &s.WorkBuffer);
+    st = ReadTrimmed(file.get(), s.EntryCount + 1, &last_record);
     if (!st.ok()) return st;
-    s.WorkBuffer.resize(std::min<size_t>(s.WorkBuffer.size(), 10));
+    s.WorkBuffer.assign(last_record, 0, std::min<size_t>(last_record.size(), 10));
     st = Scramble(s, svc);
     if (!st.ok()) return st;
     s.LastEntryDate = s.WorkBuffer;
@@ -187,8 +190,12 @@ Status ReadEntryFromFile(OpenDiaryState& s, Services& svc, ReadOutcome* outcome)
     return Status::Error(kBadRecordNumber, "record " + std::to_string(s.RecordNumber) + " is not an entry");
   if (s.RecordNumber >= s.EntryCount + 2) return Status::Ok();  // the new entry: nothing stored yet
 
-  st = ReadTrimmed(file.get(), s.RecordNumber, &s.WorkBuffer);
-  if (!st.ok()) return st;
+  if (current_day && s.RecordNumber == s.EntryCount + 1) {
+    s.WorkBuffer = std::move(last_record);
+  } else {
+    st = ReadTrimmed(file.get(), s.RecordNumber, &s.WorkBuffer);
+    if (!st.ok()) return st;
+  }
   if (svc.gauge1 != nullptr && !svc.gauge1->visible() && IsLongText(s, s.WorkBuffer.size()))
     ShowEncryptionGauge(svc, static_cast<long>(s.WorkBuffer.size()));
   s.ScrambleMode = 0;

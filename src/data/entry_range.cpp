@@ -1,7 +1,9 @@
 #include "data/entry_range.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "data/date_search.h"
 #include "data/diary_file.h"
 #include "data/replacement.h"
 
@@ -26,21 +28,33 @@ Status ForEachEntryBetween(Env& env, const DiarySource& diary, Date from, Date t
   const int R = diary.record_length;
   if (R < kMinRecordLength || R > kMaxRecordLength)
     return Status::Error(err::kBadRecordLength, "record length " + std::to_string(R) + " out of range");
-  std::unique_ptr<RandomFile> in;
-  Status s = env.OpenRandom(diary.path, OpenMode::kReadOnly, &in);
+  std::unique_ptr<DiaryFile> file;
+  Status s = DiaryFile::Open(env, diary.path, R, OpenMode::kReadOnly, &file);
   if (!s.ok()) return s;
   uint64_t size = 0;
-  s = in->Size(&size);
+  s = file->Size(&size);
   if (!s.ok()) return s;
   if (diary.entry_count < 0 ||
       (diary.entry_count > 0 && size < static_cast<uint64_t>(diary.entry_count) * R + 2))
     return CountBeyondFile(diary.path, diary.entry_count);
 
-  RecordReader reader(*in, R, 1 << 20);
-  s = reader.SkipTo(2);
+  // The entries are in date order: the first one on or after `from` is found
+  // by probing dates, and the records before it are never read, so the last
+  // days of a long diary cost what they cost in a short one.
+  int first = 2;
+  EntryDateReader dates(*file, diary.key);
+  s = FindFirstEntryOnOrAfter(
+      diary.entry_count, std::nullopt, from, [&dates](int n, Date* d) { return dates.DateOf(n, d); }, &first);
   if (!s.ok()) return s;
+  const size_t span =
+      static_cast<size_t>(std::max(diary.entry_count + 2 - first, 1)) * static_cast<size_t>(R);
+  RecordReader reader(file->file(), R, std::min<size_t>(span, 1 << 20));
+  s = reader.SkipTo(first);
+  if (!s.ok()) return s;
+  // The gauge stands where a pass over the skipped records would have left it.
+  if (first > 2 && examined) examined(first - 1);
   std::string stored, content;
-  for (int r = 2; r <= diary.entry_count + 1; ++r) {
+  for (int r = first; r <= diary.entry_count + 1; ++r) {
     bool end = false;
     s = reader.Next(&stored, &end);
     if (s.ok() && end) s = Status::Error(err::kInputPastEnd, "record " + std::to_string(r) + " is missing");

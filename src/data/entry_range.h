@@ -1,7 +1,7 @@
 #pragma once
 // One pass over the entries of a diary between two dates, through one open
-// file and a large buffer, every record's date unscrambled and checked on its
-// own before the rest of it is read.
+// file and a large buffer, every record read unscrambled and checked, its
+// date on its own before the rest of it.
 
 #include <functional>
 #include <string>
@@ -23,7 +23,9 @@ using RecordExamined = std::function<void(int record)>;
 
 // A diary date that is not a date fails with 13, a character the key cannot
 // shift with 5, a count the file cannot hold with 62, a record length no
-// diary can have with 59. Entries after `to` are not read.
+// diary can have with 59. The first entry on or after `from` is found by
+// probing dates, so the records before it are read only where a probe lands;
+// entries after `to` are not read.
 Status ForEachEntryBetween(Env& env, const DiarySource& diary, Date from, Date to, const EntryVisitor& visit,
                            const RecordExamined& examined = {});
 

@@ -1,8 +1,10 @@
 #include "data/merge.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
+#include "data/date_search.h"
 #include "data/diary_file.h"
 #include "data/replacement.h"
 #include "platform/cp1252.h"
@@ -14,6 +16,14 @@ namespace qb {
 namespace {
 
 constexpr size_t kReadBuffer = 1 << 20;
+
+// A count the diary file cannot hold is damage, caught before any work.
+Status CheckDiaryCount(const DiarySource& diary, uint64_t size) {
+  if (diary.entry_count < 0 ||
+      (diary.entry_count > 0 && size < static_cast<uint64_t>(diary.entry_count) * diary.record_length + 2))
+    return Status::Error(err::kInputPastEnd, "entry count exceeds the diary file");
+  return Status::Ok();
+}
 
 struct TransferEntry {
   std::string text;  // trimmed: date + entry text
@@ -74,12 +84,7 @@ class Merger {
   Status CheckDiaryCount() {
     uint64_t size = 0;
     Status s = diary_file_->Size(&size);
-    if (!s.ok()) return s;
-    if (diary_.entry_count < 0 ||
-        (diary_.entry_count > 0 &&
-         size < static_cast<uint64_t>(diary_.entry_count) * diary_.record_length + 2))
-      return Status::Error(err::kInputPastEnd, "entry count exceeds the diary file");
-    return Status::Ok();
+    return s.ok() ? qb::CheckDiaryCount(diary_, size) : s;
   }
 
   int C() const { return diary_.record_length - 2; }
@@ -238,6 +243,185 @@ class Merger {
   long gauge_ = 0;
 };
 
+// Entries that all come after the diary's last one need no rebuilt diary:
+// they are written in place after the counted records, synced, and only
+// then does the header count them, the way recording a new day does. A
+// crash between the two leaves records past the count, which every reader
+// ignores and the next new record overwrites. What the user sees is the
+// merge's: the same outcome, lost entries and gauge values.
+class Appender {
+ public:
+  Appender(Env& env, const DiarySource& diary, const TransferHeader& header, MergeOutcome* out,
+           const MergeProgress& progress)
+      : env_(env), diary_(diary), header_(header), out_(out), progress_(progress) {}
+
+  // `*applies` false, with nothing written, when some transfer entry is not
+  // later than the one before it, the diary's last entry first; the merge
+  // then does the whole work.
+  Status Run(const std::string& transfer_path, bool* applies) {
+    *applies = false;
+    if (header_.count < 1) return Status::Ok();
+    const int R = diary_.record_length;
+    std::unique_ptr<DiaryFile> diary_file;
+    // A diary file that may be read but not written is left to the merge,
+    // which replaces it whole, as every import did before.
+    Status s = DiaryFile::Open(env_, diary_.path, R, OpenMode::kReadWrite, &diary_file);
+    if (s.is(err::kPermissionDenied)) return Status::Ok();
+    uint64_t size_before = 0;
+    if (s.ok()) s = diary_file->Size(&size_before);
+    if (s.ok()) s = CheckDiaryCount(diary_, size_before);
+    if (!s.ok()) return s;
+    // The header is read before anything is written: one that has lost its
+    // fixed fields stops the import with the diary as it was.
+    std::string header;
+    s = ReadHeader(*diary_file, &header);
+    if (!s.ok()) return s;
+    std::optional<Date> last;
+    if (diary_.entry_count > 0) {
+      Date d{};
+      EntryDateReader dates(*diary_file, diary_.key);
+      s = dates.DateOf(diary_.entry_count + 1, &d);
+      if (!s.ok()) return s;
+      last = d;
+    }
+    // A first pass over the transfer's dates decides before anything is
+    // written or the gauge moves; the transfer file is small beside a write.
+    bool newer = false;
+    s = EveryEntryNewer(transfer_path, last, &newer);
+    if (!s.ok() || !newer) return s;
+
+    std::unique_ptr<RandomFile> transfer_file;
+    s = env_.OpenRandom(transfer_path, OpenMode::kReadOnly, &transfer_file);
+    if (!s.ok()) return s;
+    RecordReader transfer(*transfer_file, header_.record_length, TransferBuffer());
+    s = transfer.SkipTo(2);
+    if (!s.ok()) return s;
+    gauge_ = diary_.entry_count;  // where the merge's copy of the diary's records leaves the gauge
+    if (gauge_ > 0 && progress_) progress_(gauge_);
+    uint64_t offset = static_cast<uint64_t>(diary_.entry_count + 1) * static_cast<uint64_t>(R);
+    std::string chunk, stored;
+    chunk.reserve(TransferBuffer() + static_cast<size_t>(R));
+    int appended = 0;
+    for (int j = 2; j <= header_.count + 1; ++j) {
+      TransferEntry t;
+      s = NextTransfer(transfer, j, &t);
+      if (!s.ok()) return s;
+      if (!FitsRecord(diary_.key, t.text, R)) {
+        out_->lost_dates.emplace_back(std::string_view(t.text).substr(0, 10));
+        out_->needed_words = std::max(out_->needed_words, static_cast<int>((t.text.size() + 3) / 8));
+      } else {
+        s = EncodeRecord(diary_.key, t.text, R, &stored);
+        if (!s.ok()) return s;
+        AppendFullRecord(chunk, stored, R);
+        ++appended;
+      }
+      if (diary_.entry_count + appended > kMaxEntries)
+        return Status::Error(kTooManyEntries, "the merged diary would hold more than 9999 entries");
+      // The last record's progress comes once it is on the disk.
+      if (j == header_.count + 1) break;
+      Advance();
+      if (chunk.size() >= kReadBuffer) {
+        s = diary_file->file().WriteAt(offset, chunk);
+        if (!s.ok()) return CutBack(*diary_file, size_before, s);
+        offset += chunk.size();
+        chunk.clear();
+      }
+    }
+    *applies = true;
+    if (!chunk.empty()) s = diary_file->file().WriteAt(offset, chunk);
+    // The records are on the disk before the header counts them. Records
+    // that cannot be made durable go again, as a new day's record does, so
+    // the file keeps whole records only.
+    if (s.ok()) s = diary_file->Sync();
+    if (!s.ok()) return CutBack(*diary_file, size_before, s);
+    Advance();
+    const int count = diary_.entry_count + appended;
+    s = WriteCount(*diary_file, header, count);
+    if (s.ok()) s = diary_file->Sync();
+    if (!s.ok()) return s;
+    Advance();
+    out_->entries = count;
+    return Status::Ok();
+  }
+
+ private:
+  // The file back to the size it had, after a failed write of the records.
+  static Status CutBack(DiaryFile& f, uint64_t size_before, const Status& failure) {
+    uint64_t size_now = 0;
+    if (f.Size(&size_now).ok() && size_now > size_before) (void)f.Truncate(size_before);
+    return failure;
+  }
+
+  // A transfer file is small beside the diaries: its passes read it through
+  // a buffer no larger than the file, not through a megabyte of fresh pages.
+  size_t TransferBuffer() const {
+    return static_cast<size_t>(
+        std::clamp<uint64_t>(header_.file_size, static_cast<uint64_t>(header_.record_length), kReadBuffer));
+  }
+
+  Status EveryEntryNewer(const std::string& transfer_path, std::optional<Date> last, bool* newer) {
+    *newer = false;
+    std::unique_ptr<RandomFile> file;
+    Status s = env_.OpenRandom(transfer_path, OpenMode::kReadOnly, &file);
+    if (!s.ok()) return s;
+    RecordReader reader(*file, header_.record_length, TransferBuffer());
+    s = reader.SkipTo(2);
+    for (int j = 2; s.ok() && j <= header_.count + 1; ++j) {
+      TransferEntry t;
+      s = NextTransfer(reader, j, &t);
+      if (!s.ok()) return s;
+      if (last && !(*last < t.date)) return Status::Ok();
+      last = t.date;
+    }
+    if (s.ok()) *newer = true;
+    return s;
+  }
+
+  Status NextTransfer(RecordReader& reader, int j, TransferEntry* t) {
+    std::string stored;
+    bool end = false;
+    Status s = reader.Next(&stored, &end);
+    if (s.ok() && end)
+      s = Status::Error(err::kInputPastEnd, "transfer entry " + std::to_string(j) + " is missing");
+    if (!s.ok()) return s;
+    t->text = std::string(TrimmedView(stored));
+    const std::optional<Date> d = ParseDiaryDate(std::string_view(t->text).substr(0, 10));
+    if (!d) return Status::Error(kNotADate, "transfer entry " + std::to_string(j) + " has no date");
+    t->date = *d;
+    return Status::Ok();
+  }
+
+  Status ReadHeader(DiaryFile& f, std::string* content) {
+    std::string stored;
+    Status s = f.ReadString(1, &stored);
+    if (s.ok()) s = DecodeRecord(diary_.key, stored, content);
+    if (s.ok() && content->size() < kHeaderWordsFieldStart)
+      s = Status::Error(err::kInputPastEnd, "the diary's header record is missing");
+    return s;
+  }
+
+  // The header with the new count in positions 1-5, every other field kept.
+  Status WriteCount(DiaryFile& f, std::string content, int count) {
+    PutField(content, 1, 5, "     ");
+    PutField(content, 1, 5, SignedNumber(count));
+    std::string stored;
+    Status s = EncodeRecord(diary_.key, content, diary_.record_length, &stored);
+    return s.ok() ? f.WriteString(1, stored) : s;
+  }
+
+  void Advance() {
+    ++gauge_;
+    if (progress_) progress_(gauge_);
+  }
+
+  Env& env_;
+  const DiarySource& diary_;
+  const TransferHeader& header_;
+  MergeOutcome* out_;
+  const MergeProgress& progress_;
+  long gauge_ = 0;
+};
+
 }  // namespace
 
 long MergeGaugeMax(int entry_count, int transfer_count) {
@@ -251,8 +435,16 @@ Status MergeTransfer(Env& env, const DiarySource& diary, const std::string& tran
   if (diary.record_length < kMinRecordLength || diary.record_length > kMaxRecordLength)
     return Status::Error(err::kBadRecordLength, "record length out of range");
   MergeOutcome result;
+  bool appended = false;
+  Status s = Appender(env, diary, header, &result, progress).Run(transfer_path, &appended);
+  if (!s.ok()) return s;
+  if (appended) {
+    *out = std::move(result);
+    return Status::Ok();
+  }
+  result = MergeOutcome{};
   Merger merger(env, diary, header, merge_path, &result, progress);
-  Status s = merger.Run(transfer_path);
+  s = merger.Run(transfer_path);
   if (s.ok()) *out = std::move(result);
   return s;
 }

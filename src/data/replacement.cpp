@@ -59,7 +59,9 @@ Status FileReplacement::Append(std::string_view data) {
     if (!s.ok()) return s;
   }
   if (data.size() >= kBufferBytes / 2) {
-    Status s = file_->WriteAt(written_, data);
+    // What is buffered goes first, or the large write would land before it.
+    Status s = Flush();
+    if (s.ok()) s = file_->WriteAt(written_, data);
     if (!s.ok()) return s;
     file_->StartWriteBack(written_, data.size());
     written_ += data.size();

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/diary_file.h"
 #include "data/scramble.h"
 #include "platform/env.h"
 
@@ -64,9 +65,6 @@ Status CheckStoredText(const ScrambleKeyValues& key, std::string_view stored, in
 // setting; a pass that rebuilds a diary refuses it rather than write a
 // header that would not open.
 inline constexpr size_t kHeaderWordsFieldStart = 21;
-
-// The old number for a date text that is not a date.
-inline constexpr int kNotADate = 13;
 
 // Appends one full record: a 16-bit little-endian length of `record_length` - 2
 // and `text` padded with spaces to that length. `text` must fit.

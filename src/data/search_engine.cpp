@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -133,86 +135,103 @@ class BlockReader {
   int per_block_ = 1;
 };
 
-// Copying from the file is the larger half of the work, so both threads
-// read: every kOwnShare-th block the searching thread reads itself, the others
-// come from a second thread that keeps a few of them read ahead. The split
-// keeps the two cores about equally busy, reading and searching overlapping.
+// Copying from the file is the larger half of the work, so several threads
+// read: of every `threads` blocks in a row the searching thread reads the
+// last itself, and each of the others comes from its own reading thread,
+// which keeps a few of its blocks read ahead. The searching thread takes the
+// blocks in order, so matches and the first failure come in record order.
 class ReadAhead {
  public:
-  static constexpr int kOwnShare = 3;
-  static bool OwnBlock(int index) { return index % kOwnShare == kOwnShare - 1; }
-
-  explicit ReadAhead(const BlockReader& reader) : reader_(reader), thread_([this] { Run(); }) {}
+  // `threads`: the searching thread and threads - 1 reading ones (at least 2).
+  ReadAhead(const BlockReader& reader, int threads) : reader_(reader), threads_(threads) {
+    lanes_.reserve(static_cast<size_t>(threads - 1));
+    for (int lane = 0; lane < threads - 1; ++lane) lanes_.push_back(std::make_unique<Lane>());
+    for (int lane = 0; lane < threads - 1; ++lane)
+      lanes_[static_cast<size_t>(lane)]->thread = std::thread([this, lane] { Run(lane); });
+  }
   ~ReadAhead() {
-    {
-      std::lock_guard<std::mutex> lock(mu_);
-      stop_ = true;
+    for (auto& lane : lanes_) {
+      {
+        std::lock_guard<std::mutex> lock(lane->mu);
+        lane->stop = true;
+      }
+      lane->cv.notify_all();
     }
-    cv_.notify_all();
-    thread_.join();
+    for (auto& lane : lanes_) lane->thread.join();
   }
   ReadAhead(const ReadAhead&) = delete;
   ReadAhead& operator=(const ReadAhead&) = delete;
 
   // Block `index` (below blocks(), asked for in ascending order); null when
-  // the reading thread stopped before it, after a last block of its own.
+  // its reading thread stopped before it, after a last block of its own.
   Block* Acquire(int index) {
     if (OwnBlock(index)) {
       reader_.Read(index, &own_);
       return &own_;
     }
-    std::unique_lock<std::mutex> lock(mu_);
-    cv_.wait(lock, [this] { return produced_ > consumed_ || finished_; });
-    if (produced_ == consumed_) return nullptr;
-    return &slots_[consumed_ % kSlots];
+    Lane& lane = LaneOf(index);
+    std::unique_lock<std::mutex> lock(lane.mu);
+    lane.cv.wait(lock, [&lane] { return lane.produced > lane.consumed || lane.finished; });
+    if (lane.produced == lane.consumed) return nullptr;
+    return &lane.slots[lane.consumed % kSlots];
   }
   void Release(int index) {
     if (OwnBlock(index)) return;
+    Lane& lane = LaneOf(index);
     {
-      std::lock_guard<std::mutex> lock(mu_);
-      ++consumed_;
+      std::lock_guard<std::mutex> lock(lane.mu);
+      ++lane.consumed;
     }
-    cv_.notify_all();
+    lane.cv.notify_all();
   }
 
  private:
   static constexpr size_t kSlots = 3;
 
-  void Run() {
-    for (int index = 0; index < reader_.blocks(); ++index) {
-      if (OwnBlock(index)) continue;
+  // One reading thread and the ring of blocks it has read ahead.
+  struct Lane {
+    std::array<Block, kSlots> slots;
+    std::mutex mu;
+    std::condition_variable cv;
+    size_t produced = 0, consumed = 0;
+    bool stop = false, finished = false;
+    std::thread thread;
+  };
+
+  bool OwnBlock(int index) const { return index % threads_ == threads_ - 1; }
+  Lane& LaneOf(int index) { return *lanes_[static_cast<size_t>(index % threads_)]; }
+
+  void Run(int lane_number) {
+    Lane& lane = *lanes_[static_cast<size_t>(lane_number)];
+    for (int index = lane_number; index < reader_.blocks(); index += threads_) {
       size_t slot = 0;
       {
-        std::unique_lock<std::mutex> lock(mu_);
-        cv_.wait(lock, [this] { return produced_ - consumed_ < kSlots || stop_; });
-        if (stop_) break;
-        slot = produced_ % kSlots;
+        std::unique_lock<std::mutex> lock(lane.mu);
+        lane.cv.wait(lock, [&lane] { return lane.produced - lane.consumed < kSlots || lane.stop; });
+        if (lane.stop) break;
+        slot = lane.produced % kSlots;
       }
       // The slot is this thread's alone until it is counted as produced.
-      reader_.Read(index, &slots_[slot]);
-      const bool last = BlockReader::Last(slots_[slot]);
+      reader_.Read(index, &lane.slots[slot]);
+      const bool last = BlockReader::Last(lane.slots[slot]);
       {
-        std::lock_guard<std::mutex> lock(mu_);
-        ++produced_;
+        std::lock_guard<std::mutex> lock(lane.mu);
+        ++lane.produced;
       }
-      cv_.notify_all();
+      lane.cv.notify_all();
       if (last) break;
     }
     {
-      std::lock_guard<std::mutex> lock(mu_);
-      finished_ = true;
+      std::lock_guard<std::mutex> lock(lane.mu);
+      lane.finished = true;
     }
-    cv_.notify_all();
+    lane.cv.notify_all();
   }
 
   const BlockReader& reader_;
+  const int threads_;
   Block own_;
-  std::array<Block, kSlots> slots_;
-  std::mutex mu_;
-  std::condition_variable cv_;
-  size_t produced_ = 0, consumed_ = 0;
-  bool stop_ = false, finished_ = false;
-  std::thread thread_;  // last, so that everything it uses exists before it starts
+  std::vector<std::unique_ptr<Lane>> lanes_;
 };
 
 // Examines one record at a time, in its scrambled form where the search text
@@ -311,6 +330,20 @@ Status RunSearch(Matcher& matcher, const SearchRequest& request, const SearchPro
 
 }  // namespace
 
+int SearchThreads(const SearchRequest& request) {
+  if (!request.read_ahead) return 1;
+  if (request.threads > 0) return request.threads;
+  // A reading thread pays only on a core of its own: on a machine whose
+  // cores are all busy, the searching thread ends up waiting for blocks that
+  // a descheduled reader has not copied yet, and one thread alone is faster.
+  // So the cores count as many as are idle by the last minute's load.
+  const unsigned cores = std::thread::hardware_concurrency();
+  double load = 0;
+  const int idle = getloadavg(&load, 1) == 1 ? static_cast<int>(cores) - static_cast<int>(std::lround(load))
+                                             : static_cast<int>(cores);
+  return std::clamp(idle, 1, static_cast<int>(kSearchThreadsThatPay));
+}
+
 Status SearchRecords(RandomFile& file, int record_length, const ScrambleKeyValues& key,
                      const SearchRequest& request, const SearchProgress& progress, SearchResult* out) {
   out->matches.clear();
@@ -327,8 +360,9 @@ Status SearchRecords(RandomFile& file, int record_length, const ScrambleKeyValue
   Matcher matcher(key, request.text);
   BlockReader reader(file, record_length, request.first_record, request.last_record, request.buffer_bytes);
   // Overlapping pays only when there is more than one block to read.
-  if (request.read_ahead && reader.blocks() > 1) {
-    ReadAhead ahead(reader);
+  const int threads = std::min(SearchThreads(request), reader.blocks());
+  if (threads > 1) {
+    ReadAhead ahead(reader, threads);
     return RunSearch(
         matcher, request, progress, out, [&](int index) { return ahead.Acquire(index); },
         [&](int index) { ahead.Release(index); });

@@ -3,7 +3,7 @@
 // range, the ten-character date at its start included, is searched for the
 // (untrimmed) search text with letter case ignored, as if each record were
 // unscrambled and upper-cased, and every byte of it must unscramble. One open
-// file, read front to back in large blocks; optionally a second thread reads
+// file, read front to back in large blocks; optionally other threads read
 // most of the blocks ahead while this one searches; matches come back in
 // record order and the first failure is the one reported, with the same
 // number and position a record-by-record pass would give.
@@ -42,9 +42,21 @@ struct SearchRequest {
   int first_record = 2;             // range of records to examine, both ends included;
   int last_record = 1;              // first > last examines nothing
   size_t limit = 0;                 // stop after this many matches; 0 = no limit
-  bool read_ahead = true;           // read the next block on a second thread
+  bool read_ahead = true;           // read blocks ahead on other threads
+  int threads = 0;                  // threads in all, searching one included; 0 = SearchThreads
   size_t buffer_bytes = 256 << 10;  // per block (whole records, at least one): a core's cache holds it
 };
+
+// The most threads a search uses: beyond them the copying from the page
+// cache is bound by the memory, not by the cores (measured on a 9,999-entry
+// diary of the longest records).
+inline constexpr unsigned kSearchThreadsThatPay = 3;
+
+// Threads in all (the searching one included) a search of `request` uses
+// when it has blocks enough: its `threads` when set, else as many as pay and
+// the machine has idle (its cores less the last minute's load average), at
+// least one; 1 without `read_ahead`.
+int SearchThreads(const SearchRequest& request);
 
 // Called once per examined record that did not end the search: the record's
 // number and the matches so far. The search window moves its gauge from here.

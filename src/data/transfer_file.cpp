@@ -1,9 +1,11 @@
 #include "data/transfer_file.h"
 #include "platform/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "data/date_search.h"
 #include "data/diary_file.h"
 #include "data/entry_range.h"
 #include "data/replacement.h"
@@ -12,6 +14,9 @@
 namespace qb {
 
 namespace {
+
+// What an export keeps in memory before it writes as it goes.
+constexpr size_t kKeptBytes = 2 << 20;
 
 std::string PaddedCount(int count) {
   std::string t = std::to_string(count);
@@ -46,33 +51,62 @@ Status ExportEntries(Env& env, const DiarySource& diary, Date from, Date to, con
   const int R = diary.record_length;
   if (R < kMinRecordLength || R > kMaxRecordLength)
     return Status::Error(err::kBadRecordLength, "record length " + std::to_string(R) + " out of range");
-  std::unique_ptr<RandomFile> in;
-  Status s = env.OpenRandom(diary.path, OpenMode::kReadOnly, &in);
+  std::unique_ptr<DiaryFile> diary_file;
+  Status s = DiaryFile::Open(env, diary.path, R, OpenMode::kReadOnly, &diary_file);
   if (!s.ok()) return s;
   uint64_t size = 0;
-  s = in->Size(&size);
+  s = diary_file->Size(&size);
   if (!s.ok()) return s;
   if (diary.entry_count < 0 ||
       (diary.entry_count > 0 && size < static_cast<uint64_t>(diary.entry_count) * R + 2))
     return CountBeyondFile(diary.path, diary.entry_count);
 
-  FileReplacement target(env, transfer_path,
-                         JoinPath(DirName(transfer_path), std::string(kTransferPartName)));
-  s = target.Open();
-  if (!s.ok()) return s;
-  // Record 1 is reserved; its count is known at the end.
-  std::string record;
-  AppendFullRecord(record, "", R);
-  s = target.Append(record);
+  // The entries are in date order, so the first one on or after From is
+  // found by bisecting their dates; the records before it are never read,
+  // and an export of the last days costs the same in any size of diary.
+  int first = 2;
+  EntryDateReader dates(*diary_file, diary.key);
+  s = FindFirstEntryOnOrAfter(
+      diary.entry_count, std::nullopt, from, [&dates](int n, Date* d) { return dates.DateOf(n, d); }, &first);
   if (!s.ok()) return s;
 
-  RecordReader reader(*in, R, 1 << 20);
-  s = reader.SkipTo(2);
+  // The records are kept until the count is known, then the file is written
+  // front to back in one pass: a header written over a first block whose
+  // write-back has begun would wait for it and go to the disk twice. The
+  // byte limit keeps an export to about 1.4 MB; one of records holding short
+  // strings could pass that, and from kKeptBytes on it is written as it goes,
+  // the header last.
+  FileReplacement target(env, transfer_path,
+                         JoinPath(DirName(transfer_path), std::string(kTransferPartName)));
+  std::string records, record;
+  bool streaming = false;
+  auto write_out = [&]() -> Status {
+    Status st = Status::Ok();
+    if (!streaming) {
+      st = target.Open();
+      record.clear();
+      AppendFullRecord(record, "", R);  // the header's place, until the count is known
+      if (st.ok()) st = target.Append(record);
+      streaming = true;
+    }
+    if (st.ok()) st = target.Append(records);
+    records.clear();
+    return st;
+  };
+  // The buffers are sized for the records from `first` on, so that the last
+  // days of a diary are not read through a megabyte of fresh pages.
+  const size_t span =
+      static_cast<size_t>(std::max(diary.entry_count + 2 - first, 1)) * static_cast<size_t>(R);
+  records.reserve(std::min(span, kKeptBytes + static_cast<size_t>(R)));
+  RecordReader reader(diary_file->file(), R, std::min<size_t>(span, 1 << 20));
+  s = reader.SkipTo(first);
   if (!s.ok()) return s;
+  // The gauge stands where a pass over the skipped records would have left it.
+  if (first > 2 && progress) progress(first - 1, 0);
   long byte_total = 0;
   int k = 1;
   std::string stored, content;
-  for (int r = 2; r <= diary.entry_count + 1; ++r) {
+  for (int r = first; r <= diary.entry_count + 1; ++r) {
     bool end = false;
     s = reader.Next(&stored, &end);
     if (s.ok() && end) s = Status::Error(err::kInputPastEnd, "record " + std::to_string(r) + " is missing");
@@ -90,10 +124,11 @@ Status ExportEntries(Env& env, const DiarySource& diary, Date from, Date to, con
     s = ScrambleText(diary.key, false, content);
     if (!s.ok()) return s;
     ++k;
-    record.clear();
-    AppendFullRecord(record, content, R);
-    s = target.Append(record);
-    if (!s.ok()) return s;
+    AppendFullRecord(records, content, R);
+    if (records.size() >= kKeptBytes) {
+      s = write_out();
+      if (!s.ok()) return s;
+    }
     out->exported = k - 1;
     out->last_date = content.substr(0, 10);
     byte_total += static_cast<long>(stored.size());
@@ -105,7 +140,14 @@ Status ExportEntries(Env& env, const DiarySource& diary, Date from, Date to, con
   }
   record.clear();
   AppendFullRecord(record, TransferHeaderText(k - 1, R), R);
-  s = target.WriteAt(0, record);
+  if (streaming) {
+    s = write_out();
+    if (s.ok()) s = target.WriteAt(0, record);
+  } else {
+    s = target.Open();
+    if (s.ok()) s = target.Append(record);
+    if (s.ok()) s = target.Append(records);
+  }
   if (s.ok()) s = target.Commit();
   return s;
 }

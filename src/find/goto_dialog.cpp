@@ -186,29 +186,51 @@ void GotoDialog::fillBookmarks() {
 void GotoDialog::activate() {
   if (BookmarksInUse(ctx_.state) == 0) lstBookmarks_->setEnabled(false);
   if (!markCalendar()) return;
+  // Each page the user turns to is marked when it is shown.
+  connect(calEntries_, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+    if (!finished_) markShownMonth(year, month);
+  });
   txtSpecificDate_->setFocus();
 }
 
 bool GotoDialog::markCalendar() {
-  std::vector<Date> dates;
-  const Status st = ReadEntryDates(ctx_.state, ctx_.env(), &dates);
+  return markShownMonth(calEntries_->yearShown(), calEntries_->monthShown());
+}
+
+bool GotoDialog::markShownMonth(int year, int month) {
+  // The page shows six weeks around the month: the days of the weeks before
+  // and after it are marked too. Only those days' records are read, through
+  // the date search, so a page costs the same in a diary of any size.
+  const QDate first_of_month(year, month, 1);
+  if (!first_of_month.isValid()) return true;
+  const QDate from_day = first_of_month.addDays(-7);
+  const QDate to_day = first_of_month.addDays(6 * 7 + 7);
+  if (markedPages_.contains(year * 12 + month)) return true;
+  const Date from{from_day.year(), from_day.month(), from_day.day()};
+  const Date to{to_day.year(), to_day.month(), to_day.day()};
+  std::vector<DatedRecord> entries;
+  const Status st = ReadEntryDatesBetween(ctx_.state, ctx_.env(), from, to, &entries);
   if (!st.ok()) {
     failed(st.code());
     return false;
   }
   QTextCharFormat entry;
   entry.setFontWeight(QFont::Bold);
-  for (const Date& d : dates) {
-    const QDate day = ToQDate(d);
+  for (const DatedRecord& e : entries) {
+    const QDate day = ToQDate(e.date);
+    if (entryDays_.contains(day)) continue;
     entryDays_.insert(day);
     calEntries_->setDateTextFormat(day, entry);
   }
-  // Bookmarks name records; a record the diary no longer counts marks nothing.
+  // Bookmarks name records; a record the diary no longer counts marks nothing,
+  // and one outside the page waits for its own page.
   const OpenDiaryState& s = ctx_.state;
   for (int i = 1; i <= BookmarksInUse(s); ++i) {
     const int record = BookmarkRecordNumber(BookmarkSlot(s, i));
-    if (record < 2 || record > static_cast<int>(dates.size()) + 1) continue;
-    const QDate day = ToQDate(dates[static_cast<size_t>(record - 2)]);
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [record](const DatedRecord& e) { return e.record == record; });
+    if (found == entries.end()) continue;
+    const QDate day = ToQDate(found->date);
     QTextCharFormat marked = entry;
     marked.setBackground(bookmarkColours_.background);
     marked.setForeground(bookmarkColours_.text);
@@ -217,6 +239,7 @@ bool GotoDialog::markCalendar() {
     if (!bookmarkDays_.contains(day)) calEntries_->setDateTextFormat(day, marked);
     bookmarkDays_.insert(day);
   }
+  markedPages_.insert(year * 12 + month);
   return true;
 }
 

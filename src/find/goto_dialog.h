@@ -2,8 +2,9 @@
 // The go-to dialog frmGoto: moves the main window to the first entry, the
 // current day, the entry of a typed date or a bookmarked entry. It never
 // changes the diary file; it decides RecordNumber and has that entry read.
-// Beside the date box a month calendar marks every day that has an entry,
-// and the bookmarked days differently; clicking a marked day goes there.
+// Beside the date box a month calendar marks the days of the shown page that
+// have an entry, and the bookmarked days differently, reading only that
+// page's records; clicking a marked day goes there.
 
 #include <QDate>
 #include <QDialog>
@@ -33,11 +34,12 @@ class GotoDialog : public QDialog, public Activatable {
   // RecordNumber names.
   void Finished();
 
-  // Disables the empty bookmark list and marks the calendar from one pass
-  // over the entries' dates (a failed pass is reported and closes the diary).
+  // Disables the empty bookmark list and marks the calendar's shown page
+  // from the records of its days (a failed read is reported and closes the
+  // diary); every page turned to later is marked as it is shown.
   void activate() override;
 
-  // The days the calendar marks.
+  // The days the calendar has marked so far.
   const QSet<QDate>& entryDays() const { return entryDays_; }
   const QSet<QDate>& bookmarkDays() const { return bookmarkDays_; }
 
@@ -49,6 +51,9 @@ class GotoDialog : public QDialog, public Activatable {
   void placeControls();
   void fillBookmarks();
   bool markCalendar();
+  // Marks the days of the calendar page of that month; false after a failed
+  // read, which has been reported.
+  bool markShownMonth(int year, int month);
   void onTxtSpecificDateChanged();
   void onCmdGotoFirstClicked();
   void onCmdGotoLastClicked();
@@ -63,6 +68,7 @@ class GotoDialog : public QDialog, public Activatable {
   AppContext& ctx_;
   bool finished_ = false;
   QSet<QDate> entryDays_, bookmarkDays_;
+  QSet<int> markedPages_;  // year * 12 + month of each page marked
   ColourPair bookmarkColours_;
   QLabel* lblSpecificDate_ = nullptr;
   QLineEdit* txtSpecificDate_ = nullptr;

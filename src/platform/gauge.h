@@ -3,6 +3,7 @@
 // The windows provide one over a progress bar; the data layer and tests use
 // the recording one.
 
+#include <algorithm>
 #include <vector>
 
 namespace qb {
@@ -17,6 +18,29 @@ class Gauge {
   virtual void setValue(long v) = 0;
   virtual long value() const = 0;
   virtual void repaint() = 0;
+
+  // A run of values as a long pass sets them: first, first + 1, ..., last in
+  // turn, with a repaint() after each value v for which v - origin is a
+  // positive multiple of `every` (every > 0). This form does exactly that,
+  // call for call; a gauge that shows only its last value and paints at most
+  // every few milliseconds overrides it to take the last value and make one
+  // repaint check, so a pass over thousands of characters costs one call
+  // instead of one per character.
+  virtual void setValueRun(long first, long last, long origin, long every) {
+    for (long v = first; v <= last; ++v) {
+      setValue(v);
+      if (v > origin && (v - origin) % every == 0) repaint();
+    }
+  }
+
+ protected:
+  // Whether setValueRun(first, last, origin, every) reaches a repaint point.
+  static bool RunReachesRepaint(long first, long last, long origin, long every) {
+    const long from = std::max(first, origin + 1);
+    if (last < from) return false;
+    const long to_next = (every - (from - origin) % every) % every;
+    return from + to_next <= last;
+  }
 };
 
 // Holds the values; counts repaints and remembers the value at each one.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -263,6 +264,102 @@ TEST(EntryDates, ADamagedEntryFailsTheWholePassWithItsNumber) {
   std::vector<Date> got = {Date{}};
   EXPECT_EQ(ReadEntryDates(diary.fx.s, *Env::Default(), &got).code(), kNotADate);
   EXPECT_TRUE(got.empty());
+}
+
+}  // namespace
+}  // namespace qb::test
+
+namespace qb::test {
+namespace {
+
+// ---- The first entry on or after a date, and the entries of a span ----
+
+TEST(FirstEntryOnOrAfter, EveryDateOfAndAroundTheEntriesWithBoundedReads) {
+  for (int n : {0, 1, 2, 3, 17, 64, 1000}) {
+    const std::vector<Date> dates = GappedDates(n);
+    std::vector<Date> wanted;
+    for (const Date& d : dates) wanted.insert(wanted.end(), {d, NextDay(d)});
+    wanted.push_back(Date{1989, 12, 31});
+    for (const Date& w : wanted) {
+      int reads = 0;
+      auto date_of = [&](int record, Date* d) {
+        ++reads;
+        if (record < 2 || record > n + 1) return Status::Error(err::kInputPastEnd, "outside the entries");
+        *d = dates[static_cast<size_t>(record - 2)];
+        return Status::Ok();
+      };
+      int record = -1;
+      ASSERT_TRUE(FindFirstEntryOnOrAfter(n, std::nullopt, w, date_of, &record).ok());
+      int expected = n + 2;
+      for (int i = n - 1; i >= 0; --i)
+        if (dates[static_cast<size_t>(i)] >= w) expected = i + 2;
+      EXPECT_EQ(record, expected) << n << " entries, " << FormatDiaryDate(w);
+      EXPECT_LE(reads, 2 + 2 * static_cast<int>(std::ceil(std::log2(std::max(n, 1))))) << n << " entries";
+      // Evenly spread days take a few reads whatever the size.
+      EXPECT_LE(reads, 8) << n << " entries, " << FormatDiaryDate(w);
+    }
+  }
+}
+
+// The days of March 1996 and May 1996 in a diary of two years of entries.
+std::vector<Date> TwoYearsEveryThirdDay() {
+  std::vector<Date> dates;
+  for (Date d{1995, 6, 1}; d < Date{1997, 6, 1}; d = DaysAfter(d, 3)) dates.push_back(d);
+  return dates;
+}
+
+TEST(EntryDatesBetween, OnlyTheSpanAskedForIsReadAndReturnedWithItsRecords) {
+  const std::vector<Date> dates = TwoYearsEveryThirdDay();
+  DiaryDates diary(dates, true);
+  struct Span {
+    Date from, to;
+  };
+  for (const Span& span : {Span{{1996, 3, 1}, {1996, 3, 31}}, Span{{1990, 1, 1}, {1995, 6, 1}},
+                           Span{{1997, 5, 30}, {1999, 1, 1}}, Span{{1996, 3, 2}, {1996, 3, 3}},
+                           Span{{1996, 3, 10}, {1996, 3, 1}}}) {
+    CountingEnv env;
+    std::vector<DatedRecord> got;
+    ASSERT_TRUE(ReadEntryDatesBetween(diary.fx.s, env, span.from, span.to, &got).ok());
+    std::vector<DatedRecord> expected;
+    for (size_t i = 0; i < dates.size(); ++i)
+      if (dates[i] >= span.from && dates[i] <= span.to)
+        expected.push_back(DatedRecord{static_cast<int>(i) + 2, dates[i]});
+    EXPECT_EQ(got, expected) << FormatDiaryDate(span.from) << " to " << FormatDiaryDate(span.to);
+    EXPECT_LE(env.opens, 1);
+    // The bisection's probes, the span's records and the one that ends it.
+    EXPECT_LE(env.reads, 2 + 2 * static_cast<int>(std::ceil(std::log2(dates.size()))) +
+                             static_cast<int>(expected.size()) + 1);
+    EXPECT_LE(env.largest_read, 12u);
+  }
+}
+
+TEST(EntryDatesBetween, ADamagedRecordInsideTheSpanIsReportedAndOneOutsideIsNotRead) {
+  const std::vector<Date> dates = TwoYearsEveryThirdDay();
+  // Record 3 (June 1995) is far from March 1996 and no probe of a bisection
+  // over 244 records lands on it.
+  int march_first = 0;
+  for (size_t i = 0; i < dates.size(); ++i)
+    if (dates[i] >= Date{1996, 3, 1}) {
+      march_first = static_cast<int>(i) + 2;
+      break;
+    }
+  {
+    DiaryDates diary(dates);
+    ReplaceRecord(diary, march_first + 2, EncodedRecord(kL, "no date here at all"));
+    std::vector<DatedRecord> got = {DatedRecord{}};
+    EXPECT_EQ(ReadEntryDatesBetween(diary.fx.s, *Env::Default(), {1996, 3, 1}, {1996, 3, 31}, &got).code(),
+              kNotADate);
+    EXPECT_TRUE(got.empty());
+  }
+  {
+    DiaryDates diary(dates);
+    ReplaceRecord(diary, 3, EncodedRecord(kL, "no date here at all"));
+    std::vector<DatedRecord> got;
+    EXPECT_TRUE(ReadEntryDatesBetween(diary.fx.s, *Env::Default(), {1996, 3, 1}, {1996, 3, 31}, &got).ok());
+    EXPECT_EQ(got.size(), static_cast<size_t>(std::count_if(dates.begin(), dates.end(), [](const Date& d) {
+                return d >= Date{1996, 3, 1} && d <= Date{1996, 3, 31};
+              })));
+  }
 }
 
 }  // namespace

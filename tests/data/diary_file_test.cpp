@@ -336,5 +336,32 @@ TEST(TrimSpaces, OnlySpacesAreTrimmed) {
   EXPECT_EQ(TrimRightSpaces("\r\n  "), "\r\n");
 }
 
+// The trims look at 16 and 64 bytes a step: every split of text and padding
+// around those widths, with the text's ends at every offset of a step, must
+// give what a byte-by-byte trim gives. Bytes next to a space's code (0x1F,
+// 0x21, 0xA0) must not count as spaces.
+TEST(TrimSpaces, EveryLengthOfTextAndPaddingAroundTheVectorWidths) {
+  const std::string body =
+      "\x1F"
+      "a b!\xA0"
+      "c\x21"
+      "d";
+  for (size_t lead : {0u, 1u, 15u, 16u, 17u, 63u, 64u, 65u, 130u}) {
+    for (size_t text = 0; text <= body.size(); ++text) {
+      for (size_t trail : {0u, 1u, 15u, 16u, 17u, 48u, 63u, 64u, 65u, 127u, 128u, 129u, 11000u}) {
+        const std::string s = std::string(lead, ' ') + body.substr(0, text) + std::string(trail, ' ');
+        SCOPED_TRACE("lead " + std::to_string(lead) + " text " + std::to_string(text) + " trail " +
+                     std::to_string(trail));
+        const size_t first = s.find_first_not_of(' ');
+        const std::string both =
+            first == std::string::npos ? "" : s.substr(first, s.find_last_not_of(' ') - first + 1);
+        const std::string right = first == std::string::npos ? "" : s.substr(0, s.find_last_not_of(' ') + 1);
+        EXPECT_EQ(TrimSpaces(s), both);
+        EXPECT_EQ(TrimRightSpaces(s), right);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qb::test

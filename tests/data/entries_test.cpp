@@ -59,6 +59,27 @@ TEST(CurrentDay, TodaysEntryIsShownAndTheNextDayANewOne) {
   EXPECT_EQ(HeaderEntryCount(fx.Content(1)), 2);
 }
 
+TEST(CurrentDay, OpeningReadsTheHeaderAndTheLastRecordOnceWhateverTheDay) {
+  DiaryFixture fx;
+  fx.CreateDiary();
+  ASSERT_TRUE(fx.RecordText("Spring is coming."));
+  CountingEnv env;
+  fx.svc.env = &env;
+  for (const Date today : {Mar(15), Mar(16)}) {
+    fx.clock.SetToday(today);
+    env.opens = env.reads = 0;
+    fx.s.RecordNumber = 0;
+    ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+    EXPECT_EQ(env.opens, 1);
+    EXPECT_EQ(env.reads, 2) << "the header, then the last entry for its date and, today, its text";
+  }
+  fx.clock.SetToday(Mar(15));
+  fx.s.RecordNumber = 0;
+  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  EXPECT_EQ(fx.s.RecordNumber, 2);
+  EXPECT_EQ(fx.s.EntryText, "Spring is coming.");
+}
+
 TEST(CurrentDay, RewritingTodaysEntryReplacesItsRecord) {
   DiaryFixture fx;
   fx.DiaryWithEntries({"one", "two"});

@@ -73,5 +73,27 @@ TEST(TrimmedView, DropsTheSpacesAroundTheTextAndNothingElse) {
   }
 }
 
+// Appends of every size land in the order they were made: small ones wait
+// in the buffer, large ones are written at once, after what waits.
+TEST(FileReplacement, AppendsLandInOrderWhateverTheirSizes) {
+  const size_t sizes[][3] = {{15016, 150160, 10},      {100, 200000, 100}, {200000, 10, 200000},
+                             {131072, 131071, 131072}, {1, 1, 1},          {250000, 20000, 5}};
+  for (const auto& row : sizes) {
+    test::TempDir dir;
+    const std::string target = dir.file("out.bin");
+    FileReplacement r(*Env::Default(), target, dir.file("out.part"));
+    ASSERT_TRUE(r.Open().ok());
+    std::string expected;
+    char fill = 'a';
+    for (size_t n : row) {
+      const std::string part(n, fill++);
+      ASSERT_TRUE(r.Append(part).ok());
+      expected += part;
+    }
+    ASSERT_TRUE(r.Commit().ok());
+    EXPECT_EQ(test::ReadFile(target) == expected, true) << row[0] << " " << row[1] << " " << row[2];
+  }
+}
+
 }  // namespace
 }  // namespace qb

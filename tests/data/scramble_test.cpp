@@ -73,6 +73,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ShiftFailure{"UnscramblingAbove255", false, "a\xFA"}),  // 250 + key value 7
     ::qb::test::RowName());
 
+// Long texts go sixteen characters at a time: a character that cannot be
+// shifted is found at its own position wherever it falls in a run of
+// sixteen, and the rest of the text is shifted exactly as one at a time.
+TEST(ScrambleText, AnUnshiftableCharacterIsNamedWhereverItFallsInALongText) {
+  for (bool scramble : {true, false}) {
+    for (size_t at : {0u, 1u, 15u, 16u, 17u, 19u, 20u, 31u, 32u, 99u, 100u, 255u, 256u, 299u}) {
+      std::string text(300, 'm');
+      text[at] = scramble ? '\0' : '\xFF';
+      std::string copy = text;
+      const Status st = ScrambleText(kTestKey, scramble, copy);
+      EXPECT_EQ(st.code(), err::kIllegalShift) << at;
+      EXPECT_NE(st.detail().find("character " + std::to_string(at + 1) + " "), std::string::npos)
+          << st.detail();
+      EXPECT_EQ(copy, text);
+    }
+  }
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text.push_back(static_cast<char>(10 + (i * 37) % 240));
+  std::string vector = text;
+  ASSERT_TRUE(ScrambleText(kTestKey, true, vector).ok());
+  for (size_t i = 0; i < text.size(); ++i)
+    ASSERT_EQ(static_cast<unsigned char>(vector[i]), static_cast<unsigned char>(text[i]) - kTestKey[i % 20])
+        << i;
+}
+
 // ---- Scramble and its gauges ----
 
 class ScrambleGauges : public ::testing::Test {
@@ -168,6 +193,81 @@ TEST_F(ScrambleGauges, AFailedShiftLeavesWorkBufferAsItWas) {
   EXPECT_EQ(Run(text).code(), err::kIllegalShift);
   EXPECT_EQ(fx.s.WorkBuffer, text);
 }
+
+TEST_F(ScrambleGauges, AFailedShiftHasSetTheValuesUpToTheFailingCharacter) {
+  // Past the first block of characters, so the failure falls inside a later one.
+  const std::string text = std::string(3005, 'x') + '\0' + std::string(500, 'x');
+  fx.gauge4.setVisible(true);
+  EXPECT_EQ(Run(text).code(), err::kIllegalShift);
+  EXPECT_EQ(fx.gauge1.value(), 3006);
+  EXPECT_EQ(fx.gauge1.value_sets, 3006);
+  EXPECT_EQ(fx.gauge4.value(), 3006);
+  EXPECT_EQ(fx.gauge1.painted_values.back(), 3001);
+}
+
+// A gauge that shows only its last value, as the window's does: it takes each
+// run as one call and notes what the per-value form would have done with it.
+class RunGauge : public MemoryGauge {
+ public:
+  void setValueRun(long first, long last, long origin, long every) override {
+    ++runs;
+    MemoryGauge reference;
+    reference.Gauge::setValueRun(first, last, origin, every);
+    reference_repaints += static_cast<long>(reference.painted_values.size());
+    if (RunReachesRepaint(first, last, origin, every)) ++checks;
+    if (RunReachesRepaint(first, last, origin, every) != !reference.painted_values.empty()) ++disagreements;
+    setValue(last);
+  }
+  long runs = 0, checks = 0, reference_repaints = 0, disagreements = 0;
+};
+
+TEST(ScrambleGaugeCost, ALongTextIsOneRunPerBlockWithTheSameLastValue) {
+  DiaryFixture fx;
+  RunGauge main, search;
+  fx.svc.gauge1 = &main;
+  fx.svc.gauge4 = &search;
+  main.setVisible(true);
+  search.setVisible(true);
+  main.setMax(1);
+  main.setValue(7);  // a running gauge: values continue from 7
+  fx.s.ScrambleMode = 1;
+  fx.s.WorkBuffer = std::string(15014, 'x');
+  ASSERT_TRUE(Scramble(fx.s, fx.svc).ok());
+  EXPECT_EQ(main.value(), 7 + 15014);
+  EXPECT_EQ(search.value(), 15014);
+  EXPECT_LE(main.runs, 12) << "one call per block of characters, not one per character";
+  EXPECT_EQ(main.disagreements, 0);
+  EXPECT_EQ(search.disagreements, 0);
+  EXPECT_EQ(main.reference_repaints, (15014 - 1) / 20) << "the per-value form repaints after 21, 41, ...";
+  EXPECT_EQ(main.checks, main.runs);
+}
+
+struct RunCase {
+  const char* name;
+  long first, last, origin, every;
+};
+
+class RepaintPoints : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(RepaintPoints, TheOneCheckAgreesWithTheValueByValueForm) {
+  const RunCase& c = GetParam();
+  RunGauge g;
+  g.setValueRun(c.first, c.last, c.origin, c.every);
+  EXPECT_EQ(g.disagreements, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, RepaintPoints,
+                         ::testing::Values(RunCase{"OriginItselfIsNoRepaintPoint", 1, 20, 1, 20},
+                                           RunCase{"EndsOnTheFirstPoint", 1, 21, 1, 20},
+                                           RunCase{"StartsOnAPoint", 41, 41, 1, 20},
+                                           RunCase{"BetweenTwoPoints", 22, 40, 1, 20},
+                                           RunCase{"SpansSeveralPoints", 5, 300, 1, 20},
+                                           RunCase{"ShiftedByABase", 501, 520, 501, 20},
+                                           RunCase{"ShiftedPastThePoint", 501, 521, 501, 20},
+                                           RunCase{"StartsBeforeTheOrigin", -30, 0, 1, 20},
+                                           RunCase{"EmptyRun", 30, 29, 1, 20},
+                                           RunCase{"EveryValue", 3, 3, 1, 1}),
+                         ::qb::test::RowName());
 
 TEST(Scramble, WorksWithoutAnyGauge) {
   OpenDiaryState s;

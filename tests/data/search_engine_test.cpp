@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <random>
+#include <thread>
 
 #include "data/search_kernels.h"
 #include "data_fixture.h"
@@ -62,18 +63,22 @@ std::vector<Entry> DailyEntries(const std::vector<std::string>& texts) {
   return out;
 }
 
-// The search modes every rule must hold in: one thread, and the reading
-// thread with blocks of one and of three records, so that block edges fall
-// everywhere.
+// The search modes every rule must hold in: one thread, and reading threads
+// with blocks of one and of three records, so that block edges fall
+// everywhere; two to four threads in all, named, so that no mode depends on
+// the cores of the machine that runs the tests.
 struct Mode {
   const char* name;
   bool read_ahead;
   size_t buffer_bytes;
+  int threads = 2;
 };
 const Mode kModes[] = {
     {"OneThread", false, 1 << 20},
     {"ReadAheadOneRecordBlocks", true, kL},
     {"ReadAheadThreeRecordBlocks", true, 3 * kL},
+    {"ThreeThreadsOneRecordBlocks", true, kL, 3},
+    {"FourThreadsThreeRecordBlocks", true, 3 * kL, 4},
 };
 
 std::vector<int> Records(const SearchResult& r) {
@@ -90,6 +95,7 @@ SearchRequest Request(const Mode& mode, std::string text, int first, int last, s
   r.limit = limit;
   r.read_ahead = mode.read_ahead;
   r.buffer_bytes = mode.buffer_bytes;
+  r.threads = mode.threads;
   return r;
 }
 
@@ -349,11 +355,15 @@ TEST(SearchRecords, TheReadingThreadFindsWhatOneThreadFinds) {
   for (const char* text : {"alpha", "gammae", "D\xC9J\xC0", "zeta\r\nalpha", "1997", "  "}) {
     SearchResult one, many;
     ASSERT_TRUE(SearchRecords(file, kL, kTestKey, Request(kModes[0], text, 2, 401), {}, &one).ok());
-    for (size_t block : {kL, 7 * kL, 64 * kL}) {
-      SearchRequest r = Request(kModes[1], text, 2, 401);
-      r.buffer_bytes = block;
-      ASSERT_TRUE(SearchRecords(file, kL, kTestKey, r, {}, &many).ok());
-      EXPECT_EQ(many.matches, one.matches) << text << " in blocks of " << block;
+    for (int threads : {2, 3, 4}) {
+      for (size_t block : {kL, 7 * kL, 64 * kL}) {
+        SearchRequest r = Request(kModes[1], text, 2, 401);
+        r.buffer_bytes = block;
+        r.threads = threads;
+        ASSERT_TRUE(SearchRecords(file, kL, kTestKey, r, {}, &many).ok());
+        EXPECT_EQ(many.matches, one.matches)
+            << text << " in blocks of " << block << ", " << threads << " threads";
+      }
     }
     // The plain way, record by record.
     std::vector<int> expected;
@@ -364,6 +374,23 @@ TEST(SearchRecords, TheReadingThreadFindsWhatOneThreadFinds) {
     }
     EXPECT_EQ(Records(one), expected) << text;
   }
+}
+
+TEST(SearchRecords, TheThreadsFollowTheRequestAndTheMachine) {
+  SearchRequest r;
+  r.read_ahead = false;
+  r.threads = 4;
+  EXPECT_EQ(SearchThreads(r), 1) << "no reading ahead: the searching thread alone";
+  r.read_ahead = true;
+  EXPECT_EQ(SearchThreads(r), 4);
+  r.threads = 0;
+  const int chosen = SearchThreads(r);
+  EXPECT_GE(chosen, 1);
+  EXPECT_LE(chosen, static_cast<int>(kSearchThreadsThatPay));
+  // A machine with fewer cores gets fewer threads (one that cannot tell its
+  // cores gets one).
+  const unsigned cores = std::thread::hardware_concurrency();
+  EXPECT_LE(chosen, static_cast<int>(std::max(cores, 1u)));
 }
 
 // ---- The range of a From/To pair --------------------------------------------

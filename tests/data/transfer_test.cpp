@@ -4,16 +4,23 @@
 // it was or the complete new file.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdio>
+
+#include "data/date_search.h"
 #include "data/merge.h"
 #include "data/messages.h"
 #include "data/reconfigure.h"
 #include "data/registry.h"
 #include "data/replacement.h"
+#include "data/text_export.h"
 #include "data/transfer_file.h"
 #include "data_fixture.h"
 #include "platform/message_service.h"
+#include "support/daily_dates.h"
+#include "support/table_rows.h"
 
 namespace qb::test {
 namespace {
@@ -133,8 +140,16 @@ TEST_F(ExportTest, StopsAfterThe696thEntryAtWords250WithTheHeaderCounting696) {
 
 TEST_F(ExportTest, AFailureLeavesNoTransferFileThatCouldPassForWhole) {
   Write({{Jan(10), "ten"}, {Jan(15), "fifteen"}});
-  // The entries go out in one buffered write, the header in a second.
-  for (int n = 1; n <= 2; ++n) {
+  // Every write the export makes, counted in a clean run.
+  int writes = 0;
+  fx.env.SetOperationHook([&](const FaultEnv::Operation& op, size_t*) {
+    writes += op.kind == FaultEnv::Operation::kWrite ? 1 : 0;
+    return Status::Ok();
+  });
+  ASSERT_TRUE(Export(Date{1996, 1, 1}, Date{1996, 12, 31}).ok());
+  ASSERT_GE(writes, 1);
+  std::remove(transfer.c_str());
+  for (int n = 1; n <= writes; ++n) {
     SCOPED_TRACE(n);
     fx.env.Reset();
     fx.env.FailNthWrite(n, err::kDiskFull);
@@ -146,6 +161,125 @@ TEST_F(ExportTest, AFailureLeavesNoTransferFileThatCouldPassForWhole) {
   fx.env.FailNthRename(1);
   EXPECT_FALSE(Export(Date{1996, 1, 1}, Date{1996, 12, 31}).ok());
   EXPECT_TRUE(Names(drive).empty());
+}
+
+TEST_F(ExportTest, AnExportPastWhatIsKeptInMemoryIsWrittenAsItGoesWithTheSameBytes) {
+  // Records holding short strings pass the byte limit slowly: 200 records of
+  // 15016 bytes (3 MB) are exported for some 4 KB of stored text.
+  const int L = RecordLength(1875);
+  std::string bytes, stored;
+  ASSERT_TRUE(EncodeRecord(kTestKey, NewHeaderContent(200, "", 1875), L, &stored).ok());
+  bytes += RawRecord(L, stored);
+  Entries e;
+  for (Date d{1996, 1, 1}; e.size() < 200; d = NextDay(d)) e.push_back({FormatDiaryDate(d), "short"});
+  for (const auto& [date, text] : e) {
+    std::string content = date + text;
+    ASSERT_TRUE(ScrambleText(kTestKey, true, content).ok());
+    bytes += RawRecord(L, content);
+  }
+  WriteFile(fx.path(), bytes);
+  fx.s.Row(1).WordsSetting = 1875;
+  source = DiarySource{fx.path(), L, 200, kTestKey};
+  ASSERT_TRUE(Export(Date{1990, 1, 1}, Date{1999, 1, 1}).ok());
+  EXPECT_EQ(outcome.exported, 200);
+  std::string expected = RawRecord(L, Padded("200  15016", L));
+  for (const auto& [date, text] : e) expected += RawRecord(L, Padded(date + text, L));
+  EXPECT_EQ(ReadFile(transfer), expected);
+  EXPECT_EQ(Names(drive), std::vector<std::string>{"TempFile.mrg"});
+}
+
+// A year of daily entries from 01-01-1996, words 100.
+Entries DailyYear() {
+  Entries e;
+  for (Date d{1996, 1, 1}; d.year == 1996; d = NextDay(d)) e.push_back({FormatDiaryDate(d), "day"});
+  return e;
+}
+
+TEST_F(ExportTest, JumpsToTheFirstEntryOnOrAfterFromWithoutReadingTheEarlierOnes) {
+  const Entries e = DailyYear();
+  Write(e, 100);
+  struct Range {
+    Date from, to;
+    int exported;
+  };
+  for (const Range& r : {Range{{1996, 12, 22}, {1996, 12, 31}, 10}, Range{{1995, 1, 1}, {1996, 1, 3}, 3},
+                         Range{{1996, 6, 1}, {1996, 6, 1}, 1}, Range{{1997, 1, 1}, {1997, 2, 1}, 0}}) {
+    CountingEnv env;
+    ASSERT_TRUE(ExportEntries(env, source, r.from, r.to, transfer, &outcome).ok());
+    EXPECT_EQ(outcome.exported, r.exported) << FormatDiaryDate(r.from);
+    // The transfer file holds exactly the range.
+    std::vector<std::string> dates;
+    const std::string bytes = ReadFile(transfer);
+    for (size_t off = 816; off < bytes.size(); off += 816) dates.push_back(bytes.substr(off + 2, 10));
+    std::vector<std::string> expected;
+    for (const auto& [date, text] : e)
+      if (*ParseDiaryDate(date) >= r.from && *ParseDiaryDate(date) <= r.to) expected.push_back(date);
+    EXPECT_EQ(dates, expected);
+    // The bisection's probes of 12 bytes, then one buffered read of the range.
+    EXPECT_LE(env.reads, 12 + 2) << FormatDiaryDate(r.from);
+  }
+}
+
+TEST_F(ExportTest, ADamagedRecordBeforeFromIsNotReadButOneInsideTheRangeIsReported) {
+  Entries e = DailyYear();
+  Write(e, 100);
+  std::string bytes = ReadFile(fx.path());
+  auto damage = [&](int record) {
+    std::string b = bytes;
+    std::string stored;
+    ASSERT_TRUE(EncodeRecord(kTestKey, "no date at all here", 816, &stored).ok());
+    b.replace(static_cast<size_t>((record - 1) * 816), 816, RawRecord(816, stored));
+    WriteFile(fx.path(), b);
+  };
+  damage(3);  // 01-02-1996, long before the range and no probe of the bisection
+  EXPECT_TRUE(Export(Date{1996, 12, 22}, Date{1996, 12, 31}).ok());
+  EXPECT_EQ(outcome.exported, 10);
+  damage(360);  // 12-24-1996: inside it
+  std::remove(transfer.c_str());
+  EXPECT_EQ(Export(Date{1996, 12, 22}, Date{1996, 12, 31}).code(), kNotADate);
+  EXPECT_FALSE(Exists(transfer));
+}
+
+// Saving as text walks the same range: the jump to From, one buffered read
+// of the range, a damaged record before it unread and one inside reported,
+// and no document left for a pass that failed.
+TEST_F(ExportTest, SavingAsTextJumpsToFromAndReportsOnlyADamagedRecordOfTheRange) {
+  Write(DailyYear(), 100);
+  const std::string document = fx.dir.file("year.txt");
+  struct Range {
+    Date from, to;
+    int saved;
+  };
+  for (const Range& r : {Range{{1996, 12, 22}, {1996, 12, 31}, 10}, Range{{1995, 1, 1}, {1996, 1, 3}, 3},
+                         Range{{1997, 1, 1}, {1997, 2, 1}, 0}}) {
+    CountingEnv env;
+    int saved = -1;
+    ASSERT_TRUE(SaveEntriesAsText(env, source, r.from, r.to, ExportFormat::kText, document, &saved).ok());
+    EXPECT_EQ(saved, r.saved) << FormatDiaryDate(r.from);
+    EXPECT_LE(env.reads, 12 + 2) << FormatDiaryDate(r.from);
+  }
+  std::string bytes = ReadFile(fx.path());
+  auto damage = [&](int record) {
+    std::string stored;
+    ASSERT_TRUE(EncodeRecord(kTestKey, "no date at all here", 816, &stored).ok());
+    bytes.replace(static_cast<size_t>((record - 1) * 816), 816, RawRecord(816, stored));
+    WriteFile(fx.path(), bytes);
+  };
+  damage(3);  // 01-02-1996, long before the range
+  std::remove(document.c_str());
+  int saved = 0;
+  EXPECT_TRUE(
+      SaveEntriesAsText(fx.env, source, {1996, 12, 22}, {1996, 12, 31}, ExportFormat::kText, document, &saved)
+          .ok());
+  EXPECT_EQ(saved, 10);
+  damage(360);  // 12-24-1996, inside it
+  std::remove(document.c_str());
+  EXPECT_EQ(
+      SaveEntriesAsText(fx.env, source, {1996, 12, 22}, {1996, 12, 31}, ExportFormat::kText, document, &saved)
+          .code(),
+      kNotADate);
+  EXPECT_FALSE(Exists(document));
+  EXPECT_FALSE(Exists(TextSavePartPath(document)));
 }
 
 // ---- The transfer header, outside input ----
@@ -347,6 +481,203 @@ TEST_F(MergeTest, ADamagedTransferEntryIsRefusedAndTheDiaryStands) {
     EXPECT_EQ(fx.bytes(), before);
     EXPECT_FALSE(Exists(merge));
   }
+}
+
+// ---- Entries all newer than the diary's last: appended in place ----
+
+struct Inode {
+  ino_t ino = 0;
+  bool operator==(const Inode&) const = default;
+};
+Inode InodeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0);
+  return Inode{st.st_ino};
+}
+
+struct AppendCase {
+  const char* name;
+  Entries diary;
+  Entries transfer;
+  int transfer_record_length;
+  bool in_place;                      // false: some entry is not newer, the whole merge runs
+  std::vector<std::string> expected;  // entry contents after the import
+  std::vector<std::string> lost;
+};
+
+class ImportAppend : public MergeTest, public ::testing::WithParamInterface<AppendCase> {};
+
+TEST_P(ImportAppend, GivesWhatTheMergeGivesInPlaceOnlyWhenEveryEntryIsNewer) {
+  const AppendCase& c = GetParam();
+  Diary(c.diary);
+  Transfer(c.transfer, c.transfer_record_length);
+  const Inode before = InodeOf(fx.path());
+  std::vector<long> gauge;
+  TransferHeader h;
+  ASSERT_TRUE(ReadTransferHeader(fx.env, transfer, &h).ok());
+  ASSERT_TRUE(
+      MergeTransfer(fx.env, source, transfer, h, merge, &outcome, [&](long v) { gauge.push_back(v); }).ok());
+  EXPECT_EQ(InodeOf(fx.path()) == before, c.in_place);
+  const std::vector<std::string> contents = Now();
+  ASSERT_FALSE(contents.empty());
+  EXPECT_EQ(HeaderEntryCount(contents[0]), static_cast<int>(c.expected.size()));
+  EXPECT_EQ(std::vector<std::string>(contents.begin() + 1, contents.end()), c.expected);
+  EXPECT_EQ(outcome.entries, static_cast<int>(c.expected.size()));
+  EXPECT_EQ(outcome.lost_dates, c.lost);
+  EXPECT_EQ(outcome.duplicates, 0);
+  EXPECT_EQ(contents[0].substr(5), TrimRightSpaces(NewHeaderContent(0, "", 250)).substr(5))
+      << "other header fields kept";
+  // The gauge ends where the merge's ends: every record written or left out,
+  // and the header; it never runs past its maximum.
+  ASSERT_FALSE(gauge.empty());
+  EXPECT_EQ(gauge.back(), static_cast<long>(c.expected.size() + c.lost.size()) + 1);
+  EXPECT_TRUE(std::is_sorted(gauge.begin(), gauge.end()));
+  EXPECT_LT(gauge.back(),
+            MergeGaugeMax(static_cast<int>(c.diary.size()), static_cast<int>(c.transfer.size())));
+  const std::string bytes = fx.bytes();
+  EXPECT_EQ(bytes.size(), (c.expected.size() + 1) * 2016);
+  EXPECT_EQ(LengthFields(bytes, 2016), std::vector<int>(c.expected.size() + 1, 2014));
+  EXPECT_FALSE(Exists(merge));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImportAppend,
+                         ::testing::Values(AppendCase{"NewerEntries",
+                                                      {{Jan(10), "ten"}, {Jan(11), "eleven"}},
+                                                      {{Jan(12), "twelve"}, {Jan(20), "twenty"}},
+                                                      2016,
+                                                      true,
+                                                      {Jan(10) + "ten", Jan(11) + "eleven",
+                                                       Jan(12) + "twelve", Jan(20) + "twenty"},
+                                                      {}},
+                                           AppendCase{"IntoADiaryWithoutEntries",
+                                                      {},
+                                                      {{Jan(1), "one"}, {Jan(2), "two"}},
+                                                      2016,
+                                                      true,
+                                                      {Jan(1) + "one", Jan(2) + "two"},
+                                                      {}},
+                                           AppendCase{
+                                               "ANewerEntryTooLongIsLost",
+                                               {{Jan(10), "ten"}},
+                                               {{Jan(11), std::string(2100, 'x')}, {Jan(12), "twelve"}},
+                                               RecordLength(300),
+                                               true,
+                                               {Jan(10) + "ten", Jan(12) + "twelve"},
+                                               {Jan(11)}},
+                                           AppendCase{"EveryNewerEntryLost",
+                                                      {{Jan(10), "ten"}},
+                                                      {{Jan(11), std::string(2100, 'x')}},
+                                                      RecordLength(300),
+                                                      true,
+                                                      {Jan(10) + "ten"},
+                                                      {Jan(11)}},
+                                           AppendCase{"AnEntryBeforeTheLastIsMerged",
+                                                      {{Jan(10), "ten"}, {Jan(20), "twenty"}},
+                                                      {{Jan(15), "fifteen"}, {Jan(25), "twenty-five"}},
+                                                      2016,
+                                                      false,
+                                                      {Jan(10) + "ten", Jan(15) + "fifteen",
+                                                       Jan(20) + "twenty", Jan(25) + "twenty-five"},
+                                                      {}},
+                                           AppendCase{"NewerAfterASameDayIsMerged",
+                                                      {{Jan(10), "ten"}},
+                                                      {{Jan(10), "again"}, {Jan(15), "fifteen"}},
+                                                      2016,
+                                                      false,
+                                                      {Jan(10) + "ten\r\n\r\nagain", Jan(15) + "fifteen"},
+                                                      {}}),
+                         ::qb::test::RowName());
+
+TEST_F(MergeTest, NewerEntriesOutOfOrderAreRefusedAsTheMergeRefusesThemWithTheDiaryAsItWas) {
+  Diary({{Jan(10), "ten"}});
+  Transfer({{Jan(20), "twenty"}, {Jan(15), "fifteen"}});
+  const std::string before = fx.bytes();
+  EXPECT_EQ(Merge().code(), kNotADate);
+  EXPECT_EQ(fx.bytes(), before);
+  EXPECT_FALSE(Exists(merge));
+}
+
+TEST_F(MergeTest, NewerEntriesPast9999AreRefusedAsTooMany) {
+  Entries diary, transfer;
+  Date d{1970, 1, 1};
+  for (int i = 0; i < 9998; ++i, d = NextDay(d)) diary.push_back({FormatDiaryDate(d), "x"});
+  for (int i = 0; i < 2; ++i, d = NextDay(d)) transfer.push_back({FormatDiaryDate(d), "y"});
+  Diary(diary, 100);
+  Transfer(transfer, 816);
+  const std::string before = fx.bytes();
+  EXPECT_EQ(Merge().code(), kTooManyEntries);
+  EXPECT_EQ(fx.bytes(), before);
+}
+
+TEST_F(MergeTest, NewRecordsThatCannotBeMadeDurableAreCutOffAgain) {
+  Diary({{Jan(10), "ten"}});
+  Transfer({{Jan(11), "eleven"}, {Jan(12), "twelve"}});
+  const std::string before = fx.bytes();
+  for (int fail : {1, 2}) {
+    SCOPED_TRACE(fail == 1 ? "the records' write" : "their sync");
+    WriteFile(fx.path(), before);
+    fx.env.Reset();
+    if (fail == 1) fx.env.FailNthWrite(1, err::kDiskFull);
+    if (fail == 2) fx.env.FailNthSync(1);
+    EXPECT_EQ(Merge().code(), fail == 1 ? err::kDiskFull : err::kDeviceIO);
+    EXPECT_EQ(fx.bytes(), before) << "the file is as it was, whole records only";
+  }
+}
+
+TEST_F(MergeTest, AppendedRecordsAreSyncedBeforeTheHeaderCountsThem) {
+  Diary({{Jan(10), "ten"}});
+  Transfer({{Jan(11), "eleven"}, {Jan(12), "twelve"}});
+  std::vector<std::string> ops;
+  fx.env.SetOperationHook([&](const FaultEnv::Operation& op, size_t*) {
+    if (op.kind == FaultEnv::Operation::kWrite) ops.push_back("write@" + std::to_string(op.offset));
+    if (op.kind == FaultEnv::Operation::kSync) ops.push_back("sync");
+    if (op.kind == FaultEnv::Operation::kRename) ops.push_back("rename");
+    return Status::Ok();
+  });
+  ASSERT_TRUE(Merge().ok());
+  EXPECT_EQ(ops, (std::vector<std::string>{"write@4032", "sync", "write@0", "sync"}));
+}
+
+TEST_F(MergeTest, RecordsPastTheCountAreWrittenOverAndAFailedAppendLeavesTheDiaryReadingAsBefore) {
+  // An erased last entry stays past the count; the append writes over it.
+  Diary({{Jan(10), "ten"}, {Jan(11), "erased"}});
+  source.entry_count = 1;
+  std::string bytes = fx.bytes();
+  {
+    std::string stored;
+    std::string header = NewHeaderContent(1, "", kDefaultWords);
+    ASSERT_TRUE(EncodeRecord(kTestKey, header, 2016, &stored).ok());
+    bytes.replace(0, 2016, RawRecord(2016, stored));
+    WriteFile(fx.path(), bytes);
+  }
+  const std::string before = fx.bytes();
+  Transfer({{Jan(12), "twelve"}});
+  for (int fail = 1; fail <= 4; ++fail) {
+    SCOPED_TRACE(fail);
+    WriteFile(fx.path(), before);
+    fx.env.Reset();
+    // The records' write, their sync, the header's write, its sync.
+    if (fail == 1) fx.env.FailNthWrite(1, err::kDiskFull);
+    if (fail == 2) fx.env.FailNthSync(1);
+    if (fail == 3) fx.env.FailNthWrite(2);
+    if (fail == 4) fx.env.FailNthSync(2);
+    EXPECT_FALSE(Merge().ok());
+    const std::vector<std::string> c = Now();
+    EXPECT_EQ(HeaderEntryCount(c[0]), fail == 4 ? 2 : 1) << "the count changes only with the header's write";
+    EXPECT_EQ(c[1], Jan(10) + "ten");
+    // Past the synced records, a failed header write leaves the new record
+    // beyond the count: no reader counts it, and the next one writes over it.
+    if (fail == 3) {
+      EXPECT_EQ(c[2], Jan(12) + "twelve");
+    }
+    EXPECT_FALSE(Exists(merge));
+  }
+  fx.env.Reset();
+  WriteFile(fx.path(), before);
+  ASSERT_TRUE(Merge().ok());
+  const std::vector<std::string> c = Now();
+  EXPECT_EQ(HeaderEntryCount(c[0]), 2);
+  EXPECT_EQ(c, (std::vector<std::string>{c[0], Jan(10) + "ten", Jan(12) + "twelve"}));
 }
 
 TEST(MergeAcrossInstallations, EntriesExportedUnderOneKeyReadUnderAnother) {

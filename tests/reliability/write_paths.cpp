@@ -195,6 +195,18 @@ void SetUpDriveWithTransfer(Installation& in) {
                   .ok());
 }
 
+// A drive folder "A" with two entries of days after the diary's last, as an
+// export of another diary made later leaves them; today is the 10th.
+void SetUpDriveWithNewerTransfer(Installation& in) {
+  SetUpTwoDiaries(in);
+  ASSERT_TRUE(::mkdir(in.file("A").c_str(), 0700) == 0 || errno == EEXIST);
+  ASSERT_TRUE(WriteFileAtomically(in.env, in.file("A/TempFile.mrg"),
+                                  TransferBytes({"03-05-1996a later day", "03-08-1996and another"},
+                                                RecordLength(kDefaultWords)))
+                  .ok());
+  in.clock.SetToday(Mar(10));
+}
+
 // ---- What the operations show ----
 
 bool IsRegistry(const Fault& f) {
@@ -480,6 +492,24 @@ Installation::Outcome ImportFromA(Installation& in) {
   return in.Done(ReadCurrentEntry(s, in.svc).ok());
 }
 
+// The import window's OK for entries all newer than the diary's last: they
+// are written after its counted records, synced, then counted by its header.
+// The opening that follows is the Import row's; here only the writing is.
+Installation::Outcome ImportNewerFromA(Installation& in) {
+  OpenDiaryState& s = in.s;
+  if (!OpenedBeforeTheWindow(in)) return in.Done(false);
+  std::string transfer;
+  TransferHeader header;
+  Status st = DriveAInside(in).PathOf('A', std::string(kTransferFileName), &transfer);
+  if (st.ok()) st = ReadTransferHeader(in.env, transfer, &header);
+  MergeOutcome outcome;
+  if (st.ok())
+    st = MergeTransfer(in.env, OpenDiarySource(s), transfer, header, s.AppPath + std::string(kMergeFileName),
+                       &outcome);
+  if (st.ok() && outcome.entries != 4) return in.Done(false);
+  return in.Done(st);
+}
+
 constexpr int kReconfiguredWords = 300;
 
 // The reconfigure windows: the diary measured as the first one opens, its
@@ -610,6 +640,13 @@ const std::vector<WritePath>& WritePaths() {
        [](const Fault& f) {
          // Once the merged file is in place, what fails is the opening.
          return f.after_replacement ? DataFileReports(f) : Reports{{}, f.code};
+       },
+       {kDiary}},
+      {"ImportNewer",
+       SetUpDriveWithNewerTransfer,
+       ImportNewerFromA,
+       [](const Fault& f) {
+         return Reports{{}, f.code};
        },
        {kDiary}},
       {"Reconfigure",

@@ -50,4 +50,10 @@ void ProgressGauge::repaint() {
   ++paints_;
 }
 
+void ProgressGauge::setValueRun(long first, long last, long origin, long every) {
+  if (last < first) return;
+  value_ = last;
+  if (RunReachesRepaint(first, last, origin, every)) repaint();
+}
+
 }  // namespace qb

@@ -21,6 +21,9 @@ class ProgressGauge : public Gauge {
   void setValue(long v) override { value_ = v; }
   long value() const override { return value_; }
   void repaint() override;
+  // Only the last value shows: it is taken, and one repaint check made when
+  // the run passes a repaint point.
+  void setValueRun(long first, long last, long origin, long every) override;
   int paints() const { return paints_; }
 
  private:

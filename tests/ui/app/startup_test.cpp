@@ -10,6 +10,7 @@
 #include "app/app_messages.h"
 #include "app/entry_editor.h"
 #include "app/main_window.h"
+#include "data/header_font.h"
 #include "data/messages.h"
 #include "data/registry.h"
 #include "open/open_messages.h"
@@ -226,6 +227,47 @@ TEST(StartUpPaint, TheWindowIsPaintedBeforeAPromptAndOnceWithoutOne) {
       QApplication::processEvents();
       EXPECT_EQ(count.paints, 1);
     }
+  }
+}
+
+// Laying a long entry out is the costly part of showing it: start-up lays
+// today's entry out once, in its stored font and at the editor's final
+// width, and the window's first turn of the event loop lays out nothing more.
+TEST(StartUp, TodaysEntryIsLaidOutOnceInItsStoredFont) {
+  struct Case {
+    const char* name;
+    std::string font_name;
+  };
+  for (const Case& c : {Case{"new diary's font", ""}, Case{"a font of its own", "Courier New"}}) {
+    SCOPED_TRACE(c.name);
+    WindowFixture f;
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += "A line of today's entry that is long enough to wrap somewhere. ";
+    f.addDiary("Ann", "ANN.QBJ", "", 1875, {{"03-15-1996", text}});
+    f.state.CurrentDiary = 1;
+    if (!c.font_name.empty()) {
+      EditorFont font;
+      font.Name = c.font_name;
+      font.Size = "12";
+      ASSERT_TRUE(WriteHeaderFont(f.state, font, f.services).ok());
+    }
+    f.saveRegistry();
+    Start s(f);
+    ASSERT_TRUE(s.load());
+    QApplication::processEvents();
+    EXPECT_EQ(s.text(), QString::fromLatin1(text.c_str()).trimmed());
+    if (!c.font_name.empty()) {
+      EXPECT_EQ(s.window->editor()->font().family(), QString::fromStdString(c.font_name));
+    }
+    EXPECT_EQ(s.window->editor()->layouts(), 1);
+    // What would lay it out again, and is counted: a new width, a new font.
+    s.window->resize(s.window->width() + 120, s.window->height());
+    QApplication::processEvents();
+    EXPECT_EQ(s.window->editor()->layouts(), 2);
+    QFont bigger = s.window->editor()->font();
+    bigger.setPointSize(bigger.pointSize() + 4);
+    s.window->editor()->setFont(bigger);
+    EXPECT_EQ(s.window->editor()->layouts(), 3);
   }
 }
 

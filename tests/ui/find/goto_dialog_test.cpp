@@ -382,6 +382,60 @@ TEST_F(GotoTest, CalendarMarksEveryEntryDayAndTheBookmarkedOnesApart) {
   });
 }
 
+TEST_F(GotoTest, OnlyTheShownPageIsMarkedAndEachPageTurnedToIsMarkedAsItShows) {
+  // Entries in January, March (with a bookmark) and July; the page opens on March.
+  f.OpenDiary({{"01-10-1996", "January."},
+               {"03-01-1996", "The first of March."},
+               {"03-04-1996", "Monday."},
+               {"07-20-1996", "July."}});
+  f.SetBookmarks({{"July day", "5"}, {"Monday", "4"}});
+  f.state.RecordNumber = 4;
+  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
+  Run([&](QDialog& d) {
+    auto& dlg = static_cast<GotoDialog&>(d);
+    QCalendarWidget* cal = Calendar(d);
+    ASSERT_EQ(cal->monthShown(), 3);
+    EXPECT_EQ(dlg.entryDays(), (QSet<QDate>{QDate(1996, 3, 1), QDate(1996, 3, 4)}));
+    EXPECT_EQ(dlg.bookmarkDays(), (QSet<QDate>{QDate(1996, 3, 4)}));
+    cal->setCurrentPage(1996, 7);
+    EXPECT_EQ(dlg.entryDays(), (QSet<QDate>{QDate(1996, 3, 1), QDate(1996, 3, 4), QDate(1996, 7, 20)}));
+    EXPECT_EQ(dlg.bookmarkDays(), (QSet<QDate>{QDate(1996, 3, 4), QDate(1996, 7, 20)}));
+    EXPECT_TRUE(cal->dateTextFormat(QDate(1996, 7, 20)).hasProperty(QTextFormat::BackgroundBrush));
+    EXPECT_EQ(cal->dateTextFormat(QDate(1996, 7, 20)).toolTip(), "July day");
+    cal->setCurrentPage(1996, 1);
+    EXPECT_TRUE(dlg.entryDays().contains(QDate(1996, 1, 10)));
+    ClickDay(cal, QDate(1996, 1, 10));
+  });
+  EXPECT_FALSE(stayedOpen);
+  EXPECT_EQ(f.state.RecordNumber, 2);
+}
+
+TEST_F(GotoTest, ADamagedRecordOnAPageTurnedToClosesTheDialogAndTheDiaryWithTheReport) {
+  f.OpenDiary({{"01-10-1996", "January."},
+               {"03-01-1996", "The first of March."},
+               {"05-05-1996", "May."},
+               {"07-20-1996", "July."}});
+  const int L = RecordLength(250);
+  // July's record loses its date; March's page never reads it.
+  std::string bytes = ReadFile(f.state.DiaryPath(1));
+  std::string stored;
+  ASSERT_TRUE(EncodeRecord(f.state.ScrambleKey, "no date at all here", L, &stored).ok());
+  const std::string record = std::string(1, static_cast<char>((L - 2) & 0xFF)) +
+                             std::string(1, static_cast<char>((L - 2) >> 8)) + stored;
+  bytes.replace(static_cast<size_t>(4 * L), static_cast<size_t>(L), record);
+  WriteFile(f.state.DiaryPath(1), bytes);
+  f.state.RecordNumber = 3;
+  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
+  f.messages.expect(msg::DataFileFailure(kNotADate));
+  Run([&](QDialog& d) {
+    QCalendarWidget* cal = Calendar(d);
+    EXPECT_TRUE(d.isVisible()) << "March's page reads only its own records";
+    cal->setCurrentPage(1996, 7);
+    EXPECT_FALSE(d.isVisible());
+  });
+  EXPECT_EQ(f.state.CurrentDiary, 0);
+}
+
 TEST_F(GotoTest, ClickingAMarkedDayGoesToItsEntryAndAnUnmarkedOneOnlyFillsTheBox) {
   f.OpenDiary();
   Run([&](QDialog& d) {

@@ -79,5 +79,20 @@ TEST(Gauge, RepaintsAreThrottledButTheEndIsAlwaysPainted) {
   EXPECT_EQ(bar.value(), static_cast<int>(n)) << "a repaint right after another is skipped";
 }
 
+TEST(Gauge, ARunTakesItsLastValueAndPaintsOnlyWhenItPassesARepaintPoint) {
+  QProgressBar bar;
+  bar.show();
+  ProgressGauge g(&bar);
+  g.setVisible(true);
+  g.setMax(1000);
+  g.setValueRun(2, 19, 1, 20);  // no point between 2 and 19
+  EXPECT_EQ(g.value(), 19);
+  EXPECT_EQ(g.paints(), 0);
+  g.setValueRun(20, 1000, 1, 20);  // passes 21, 41, ... and ends at the maximum
+  EXPECT_EQ(g.value(), 1000);
+  EXPECT_EQ(g.paints(), 1);
+  EXPECT_EQ(bar.value(), 1000);
+}
+
 }  // namespace
 }  // namespace qb
