@@ -437,7 +437,7 @@ Status RunScan(ContentReader& reader, int first, int last, const RecordVisitor& 
 }  // namespace
 
 Status ScanRecords(RandomFile& file, int record_length, const ScrambleKeyValues& key, int first_record,
-                   int last_record, const RecordVisitor& visit, size_t buffer_bytes) {
+                   int last_record, const RecordVisitor& visit, size_t buffer_bytes, int threads) {
   if (record_length < kMinRecordLength || record_length > kMaxRecordLength)
     return Status::Error(err::kBadRecordLength,
                          "record length " + std::to_string(record_length) + " out of range");
@@ -446,8 +446,11 @@ Status ScanRecords(RandomFile& file, int record_length, const ScrambleKeyValues&
   if (first_record > last_record) return Status::Ok();
   ContentReader content(key);
   BlockReader reader(file, record_length, first_record, last_record, buffer_bytes);
-  if (reader.blocks() > 1) {
-    ReadAhead ahead(reader);
+  SearchRequest like;
+  like.threads = threads;
+  const int in_all = std::min(SearchThreads(like), reader.blocks());
+  if (in_all > 1) {
+    ReadAhead ahead(reader, in_all);
     return RunScan(
         content, first_record, last_record, visit, [&](int index) { return ahead.Acquire(index); },
         [&](int index) { ahead.Release(index); });

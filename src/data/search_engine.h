@@ -78,8 +78,11 @@ Status SearchRecords(RandomFile& file, int record_length, const ScrambleKeyValue
 // there. Every byte is checked as the search checks it, with the same failures
 // and numbers.
 using RecordVisitor = std::function<bool(int record, std::string_view upper_text)>;
+// `threads` and `buffer_bytes` as in SearchRequest (0: as many threads as a
+// search would take).
 Status ScanRecords(RandomFile& file, int record_length, const ScrambleKeyValues& key, int first_record,
-                   int last_record, const RecordVisitor& visit, size_t buffer_bytes = 256 << 10);
+                   int last_record, const RecordVisitor& visit, size_t buffer_bytes = 256 << 10,
+                   int threads = 0);
 
 // The search range of a From/To date pair over entries 2..entry_count+1:
 // `*first` the earliest entry dated on or after `from`, `*last` the latest

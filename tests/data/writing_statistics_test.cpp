@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/date_search.h"
+#include "data/search_engine.h"
 #include "data_fixture.h"
 #include "support/daily_dates.h"
 
@@ -153,20 +156,59 @@ TEST(WritingStatistics, ADiaryWithoutEntriesReadsNothing) {
   EXPECT_EQ(st.currentRun({1996, 3, 1}), 0);
 }
 
-TEST(WritingStatistics, EveryBlockEdgeGivesTheSameCounts) {
-  // Many entries, so the pass reads several blocks on both threads.
+TEST(WritingStatistics, EveryBlockEdgeAndThreadCountGivesTheSameCounts) {
   std::vector<Written> entries;
   const std::vector<std::string> dates = DailyDates(700);
   for (size_t i = 0; i < dates.size(); ++i)
     entries.push_back({dates[i], std::string(i % 7 + 1, 'w') + std::string(i % 3 + 1, ' ') + "end"});
   StatisticsDiary d;
   d.Write(entries);
+  std::unique_ptr<RandomFile> file;
+  ASSERT_TRUE(Env::Default()->OpenRandom(d.s.DiaryPath(1), OpenMode::kReadOnly, &file).ok());
+  struct Shape {
+    const char* label;
+    size_t buffer_bytes;
+    int threads;
+  };
+  const Shape shapes[] = {{"one thread, one block", 1 << 20, 1},
+                          {"two threads, blocks of one record", kL, 2},
+                          {"three threads, blocks of three records", 3 * kL, 3},
+                          {"as a search would", 7 * kL, 0}};
+  for (const Shape& shape : shapes) {
+    std::vector<int> records;
+    int words = 0;
+    const Status s = ScanRecords(
+        *file, kL, kTestKey, 2, 701,
+        [&](int record, std::string_view text) {
+          records.push_back(record);
+          words += CountWords(text.substr(10));
+          return true;
+        },
+        shape.buffer_bytes, shape.threads);
+    ASSERT_TRUE(s.ok()) << shape.label;
+    ASSERT_EQ(records.size(), 700u) << shape.label;
+    EXPECT_EQ(records.front(), 2) << shape.label;
+    EXPECT_EQ(records.back(), 701) << shape.label;
+    EXPECT_TRUE(std::is_sorted(records.begin(), records.end())) << shape.label;
+    EXPECT_EQ(words, 1400) << shape.label;
+  }
   WritingStatistics st;
   ASSERT_TRUE(d.Gather(&st).ok());
-  ASSERT_EQ(st.entryCount(), 700);
   EXPECT_EQ(st.totalWords(), 1400);
   EXPECT_EQ(st.longestRun(), 700);
-  EXPECT_EQ(st.entries().back().record, 701);
+}
+
+TEST(WritingStatistics, AVisitorThatStopsEndsThePass) {
+  StatisticsDiary d;
+  d.Write({{"03-01-1996", "one"}, {"03-02-1996", "two"}, {"03-03-1996", "three"}});
+  std::unique_ptr<RandomFile> file;
+  ASSERT_TRUE(Env::Default()->OpenRandom(d.s.DiaryPath(1), OpenMode::kReadOnly, &file).ok());
+  std::vector<int> seen;
+  EXPECT_TRUE(ScanRecords(*file, kL, kTestKey, 2, 4, [&](int r, std::string_view) {
+                seen.push_back(r);
+                return r < 3;
+              }).ok());
+  EXPECT_EQ(seen, (std::vector<int>{2, 3}));
 }
 
 TEST(WritingStatistics, ADamagedRecordFailsAsTheOtherReadersReportIt) {
