@@ -23,28 +23,34 @@ Status StoredDate(const ScrambleKeyValues& key, std::string_view trimmed, int re
   return Status::Ok();
 }
 
-Status ForEachEntryBetween(Env& env, const DiarySource& diary, Date from, Date to, const EntryVisitor& visit,
-                           const RecordExamined& examined) {
+Status OpenEntryRange(Env& env, const DiarySource& diary, Date from, std::unique_ptr<DiaryFile>* file,
+                      int* first) {
   const int R = diary.record_length;
   if (R < kMinRecordLength || R > kMaxRecordLength)
     return Status::Error(err::kBadRecordLength, "record length " + std::to_string(R) + " out of range");
-  std::unique_ptr<DiaryFile> file;
-  Status s = DiaryFile::Open(env, diary.path, R, OpenMode::kReadOnly, &file);
+  Status s = DiaryFile::Open(env, diary.path, R, OpenMode::kReadOnly, file);
   if (!s.ok()) return s;
   uint64_t size = 0;
-  s = file->Size(&size);
+  s = (*file)->Size(&size);
   if (!s.ok()) return s;
   if (diary.entry_count < 0 ||
       (diary.entry_count > 0 && size < static_cast<uint64_t>(diary.entry_count) * R + 2))
     return CountBeyondFile(diary.path, diary.entry_count);
-
   // The entries are in date order: the first one on or after `from` is found
   // by probing dates, and the records before it are never read, so the last
   // days of a long diary cost what they cost in a short one.
+  *first = 2;
+  EntryDateReader dates(**file, diary.key);
+  return FindFirstEntryOnOrAfter(
+      diary.entry_count, std::nullopt, from, [&dates](int n, Date* d) { return dates.DateOf(n, d); }, first);
+}
+
+Status ForEachEntryBetween(Env& env, const DiarySource& diary, Date from, Date to, const EntryVisitor& visit,
+                           const RecordExamined& examined) {
+  const int R = diary.record_length;
+  std::unique_ptr<DiaryFile> file;
   int first = 2;
-  EntryDateReader dates(*file, diary.key);
-  s = FindFirstEntryOnOrAfter(
-      diary.entry_count, std::nullopt, from, [&dates](int n, Date* d) { return dates.DateOf(n, d); }, &first);
+  Status s = OpenEntryRange(env, diary, from, &file, &first);
   if (!s.ok()) return s;
   const size_t span =
       static_cast<size_t>(std::max(diary.entry_count + 2 - first, 1)) * static_cast<size_t>(R);

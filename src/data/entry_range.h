@@ -4,9 +4,11 @@
 // date on its own before the rest of it.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "data/diary_file.h"
 #include "data/scramble.h"
 #include "data/transfer_file.h"
 #include "platform/date.h"
@@ -28,6 +30,12 @@ using RecordExamined = std::function<void(int record)>;
 // entries after `to` are not read.
 Status ForEachEntryBetween(Env& env, const DiarySource& diary, Date from, Date to, const EntryVisitor& visit,
                            const RecordExamined& examined = {});
+
+// Opens the diary of a pass over a date range: its record length and its
+// count checked against the file, and `*first` the first entry record dated
+// on or after `from` (N + 2 when none is).
+Status OpenEntryRange(Env& env, const DiarySource& diary, Date from, std::unique_ptr<DiaryFile>* file,
+                      int* first);
 
 // The date at the front of a trimmed stored record, unscrambled on its own.
 Status StoredDate(const ScrambleKeyValues& key, std::string_view trimmed, int record, Date* date);

@@ -49,25 +49,9 @@ Status ExportEntries(Env& env, const DiarySource& diary, Date from, Date to, con
                      ExportOutcome* out, const ExportProgress& progress) {
   *out = ExportOutcome{};
   const int R = diary.record_length;
-  if (R < kMinRecordLength || R > kMaxRecordLength)
-    return Status::Error(err::kBadRecordLength, "record length " + std::to_string(R) + " out of range");
   std::unique_ptr<DiaryFile> diary_file;
-  Status s = DiaryFile::Open(env, diary.path, R, OpenMode::kReadOnly, &diary_file);
-  if (!s.ok()) return s;
-  uint64_t size = 0;
-  s = diary_file->Size(&size);
-  if (!s.ok()) return s;
-  if (diary.entry_count < 0 ||
-      (diary.entry_count > 0 && size < static_cast<uint64_t>(diary.entry_count) * R + 2))
-    return CountBeyondFile(diary.path, diary.entry_count);
-
-  // The entries are in date order, so the first one on or after From is
-  // found by bisecting their dates; the records before it are never read,
-  // and an export of the last days costs the same in any size of diary.
   int first = 2;
-  EntryDateReader dates(*diary_file, diary.key);
-  s = FindFirstEntryOnOrAfter(
-      diary.entry_count, std::nullopt, from, [&dates](int n, Date* d) { return dates.DateOf(n, d); }, &first);
+  Status s = OpenEntryRange(env, diary, from, &diary_file, &first);
   if (!s.ok()) return s;
 
   // The records are kept until the count is known, then the file is written

@@ -26,7 +26,7 @@ inline constexpr char kFirst[] = "FIRST";
 inline constexpr char kLast[] = "LAST";
 
 // The standard save dialog's caption and file types.
-inline constexpr char kChooseFile[] = "Save Entries as Text";
+inline constexpr char kChooseFile[] = "Choose a File for the Entries";
 inline constexpr char kTextFiles[] = "Text files (*.txt)";
 inline constexpr char kMarkdownFiles[] = "Markdown files (*.md)";
 

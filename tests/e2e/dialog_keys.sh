@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Dialogs worked with the keyboard alone under a real X server, where a key
 # reaches a control as it does for a user: Enter in the key disk's and the
-# export's drive choice presses the main button, and Down to the range
-# option of Print Entry leaves the focus in the From box, so the dates typed
-# next are there. quillbook-tool then reads the entry the run wrote.
+# export's drive choice presses the main button, Down to the range option of
+# Print Entry leaves the focus in the From box, so the dates typed next are
+# there, and Save Entries as Text goes from its boxes to the save dialog and
+# a document on Enter. quillbook-tool then reads the entry the run wrote.
 #
 # Usage: dialog_keys.sh QUILLBOOK QUILLBOOK_TOOL WORK_DIR
 # Exits 77 (skipped) when Xvfb or xdotool is missing.
@@ -76,10 +77,26 @@ expect "Export Successful"
 keys Return
 [ -f "$work/A/TempFile.mrg" ] || fail "no transfer file on drive A"
 
+# --- Save Entries as Text: Markdown, FIRST to LAST, a name typed in the save dialog
+focus "Quillbook - Ann Lee's Diary"
+keys alt+f t
+focus "Save Entries as Text"
+keys alt+m alt+f Return Return     # Enter in From moves on; in To it goes to the file
+focus "Choose a File for the Entries"
+type_text "$work/keys.md"
+keys Return
+expect "Entries Saved"
+keys Return
+expected_md="## $(LC_ALL=C date '+%A, %B %-d, %Y')
+
+Keys only."
+[ "$(cat "$work/keys.md" 2>/dev/null)" = "$expected_md" ] ||
+  fail "the saved document reads: $(printf '%q' "$(cat "$work/keys.md" 2>/dev/null)")"
+
 focus "Quillbook - Ann Lee's Diary"
 keys alt+x
 wait_for_exit
 
 dumped=$("$tool" --dir "$dir" dump 1 2>&1) || fail "dump: $dumped"
 [ "$dumped" = "$today	Keys only." ] || fail "dump shows: $(printf '%q' "$dumped")"
-echo "PASSED: key disk, Print Entry and export worked with the keyboard alone under Xvfb"
+echo "PASSED: key disk, Print Entry, export and Save Entries as Text worked with the keyboard alone under Xvfb"
