@@ -379,38 +379,37 @@ Status SearchRecords(RandomFile& file, int record_length, const ScrambleKeyValue
 
 namespace {
 
-// Unscrambles and upper-cases one record's content for ScanRecords, checking
-// every byte; the copy is one record long, so it stays in the first-level
-// cache.
+// Reads one record's date and words for ScanRecords, from its scrambled
+// content, checking every byte.
 class ContentReader {
  public:
   explicit ContentReader(const ScrambleKeyValues& key)
-      : pattern_(std::make_unique<search::KeyPattern>(key)) {}
+      : key_(key), pattern_(std::make_unique<search::KeyPattern>(key)) {}
 
-  Status Read(int n, std::string_view content, std::string_view* text) {
-    *text = {};
+  Status Read(int n, std::string_view content, std::string* date, int* words) {
+    date->clear();
+    *words = 0;
     if (content.empty()) return Status::Ok();
-    if (!search::UnscrambleUpper(content, *pattern_, folded_.data())) {
+    if (!search::CountWordsUnscrambled(content, *pattern_, kDateLength, words)) {
       const size_t at = search::FirstUnshiftable(content, *pattern_);
       return Status::Error(err::kIllegalShift, "record " + std::to_string(n) + ": character " +
                                                    std::to_string(at + 1) + " cannot be shifted by the key");
     }
-    // The writer's end guard unscrambles to a trailing space, which no entry
-    // keeps.
-    size_t size = content.size();
-    while (size > 0 && folded_[size - 1] == ' ') --size;
-    *text = std::string_view(reinterpret_cast<const char*>(folded_.data()), size);
+    date->assign(content.substr(0, std::min(content.size(), kDateLength)));
+    for (size_t i = 0; i < date->size(); ++i)
+      (*date)[i] = static_cast<char>(static_cast<unsigned char>((*date)[i]) + key_[i % kKeyLength]);
     return Status::Ok();
   }
 
  private:
+  ScrambleKeyValues key_;
   std::unique_ptr<search::KeyPattern> pattern_;
-  std::array<unsigned char, kMaxRecordLength + 32> folded_{};
 };
 
 template <typename NextBlock, typename ReleaseBlock>
 Status RunScan(ContentReader& reader, int first, int last, const RecordVisitor& visit, NextBlock next,
                ReleaseBlock release) {
+  std::string date;
   int record = first;
   bool file_ended = false;
   for (int index = 0; record <= last; ++index) {
@@ -423,10 +422,10 @@ Status RunScan(ContentReader& reader, int first, int last, const RecordVisitor& 
         const Span& span = b->spans[static_cast<size_t>(i)];
         content = std::string_view(b->data).substr(span.offset, span.size);
       }
-      std::string_view text;
-      Status s = reader.Read(record, content, &text);
+      int words = 0;
+      Status s = reader.Read(record, content, &date, &words);
       if (!s.ok()) return s;
-      if (!visit(record, text)) return Status::Ok();
+      if (!visit(record, date, words)) return Status::Ok();
     }
     file_ended = b == nullptr || b->eof;
     if (b != nullptr) release(index);

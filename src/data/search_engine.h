@@ -71,13 +71,13 @@ Status SearchRecords(RandomFile& file, int record_length, const ScrambleKeyValue
                      const SearchRequest& request, const SearchProgress& progress, SearchResult* out);
 
 // One pass over records first..last through the search's block reader, for
-// readers that need every entry's text (the writing statistics): each
-// record's content, its surrounding spaces and the writer's end guard
-// removed, unscrambled and upper-cased, goes to `visit` with its number; an
-// empty record gives an empty text; `visit` returns false to end the pass
-// there. Every byte is checked as the search checks it, with the same failures
-// and numbers.
-using RecordVisitor = std::function<bool(int record, std::string_view upper_text)>;
+// readers that need every entry's words (the writing statistics): each
+// record's content (its surrounding spaces removed) is unscrambled on the fly,
+// every byte checked as the search checks it, with the same failures and
+// numbers, and `visit` gets its number, its first ten characters unscrambled
+// (the entry date; empty for an empty record) and the words after them, runs
+// of characters above the space. `visit` returns false to end the pass there.
+using RecordVisitor = std::function<bool(int record, std::string_view date, int words)>;
 // `threads` and `buffer_bytes` as in SearchRequest (0: as many threads as a
 // search would take).
 Status ScanRecords(RandomFile& file, int record_length, const ScrambleKeyValues& key, int first_record,

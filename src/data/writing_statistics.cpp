@@ -15,8 +15,6 @@ namespace qb {
 
 namespace {
 
-constexpr size_t kDateLength = 10;
-
 // The longest run of consecutive day numbers in a sorted list (repeats count
 // once).
 int LongestRunIn(const std::vector<int>& days) {
@@ -158,20 +156,20 @@ Status GatherWritingStatistics(const OpenDiaryState& s, Env& env, const Statisti
   int failed_at = 0;
   st = ScanRecords(
       *file, RecordLength(s.Row(s.CurrentDiary).WordsSetting), s.ScrambleKey, 2, s.EntryCount + 1,
-      [&](int record, std::string_view text) {
-        if (text.empty()) {
+      [&](int record, std::string_view date, int words) {
+        if (date.empty()) {
           failed_at = record;
           failure = Status::Error(err::kInputPastEnd, "record " + std::to_string(record) + " holds no entry");
           return false;
         }
-        const std::optional<Date> d = ParseDiaryDate(text.substr(0, kDateLength));
+        const std::optional<Date> d = ParseDiaryDate(date);
         if (!d) {
           failed_at = record;
           failure =
               Status::Error(kNotADate, "record " + std::to_string(record) + " does not begin with a date");
           return false;
         }
-        entries.push_back(EntryWords{*d, record, CountWords(text.substr(kDateLength))});
+        entries.push_back(EntryWords{*d, record, words});
         if (progress) progress(record);
         return true;
       });

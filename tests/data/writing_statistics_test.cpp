@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "data/date_search.h"
 #include "data/search_engine.h"
+#include "data/search_kernels.h"
 #include "data_fixture.h"
 #include "support/daily_dates.h"
 
@@ -79,7 +81,22 @@ TEST(CountWords, RunsBetweenSpacesAndLineBreaksAreWords) {
       {"a word ending exactly at a step", std::string(16, 'x') + " " + std::string(15, 'y'), 2},
       {"a word carried over a step", std::string(15, ' ') + std::string(40, 'w'), 1},
   };
-  for (const Case& c : cases) EXPECT_EQ(CountWords(c.text), c.words) << c.label;
+  // The pass counts on the scrambled bytes as they are unscrambled; it must
+  // count the same.
+  const auto pattern = std::make_unique<search::KeyPattern>(kTestKey);
+  for (const Case& c : cases) {
+    EXPECT_EQ(CountWords(c.text), c.words) << c.label;
+    int words = -1;
+    ASSERT_TRUE(search::CountWordsUnscrambled(Scrambled(c.text), *pattern, 0, &words)) << c.label;
+    EXPECT_EQ(words, c.words) << c.label;
+  }
+  // A byte the key cannot shift fails, wherever it stands.
+  for (size_t at : {size_t{0}, size_t{5}, size_t{17}, size_t{40}}) {
+    std::string bytes = Scrambled(std::string(48, 'a'));
+    bytes[at] = static_cast<char>(0xFF);
+    int words = 0;
+    EXPECT_FALSE(search::CountWordsUnscrambled(bytes, *pattern, 10, &words)) << at;
+  }
 }
 
 TEST(DayNumber, CountsDaysAcrossMonthsLeapDaysAndYears) {
@@ -179,9 +196,10 @@ TEST(WritingStatistics, EveryBlockEdgeAndThreadCountGivesTheSameCounts) {
     int words = 0;
     const Status s = ScanRecords(
         *file, kL, kTestKey, 2, 701,
-        [&](int record, std::string_view text) {
+        [&](int record, std::string_view date, int w) {
           records.push_back(record);
-          words += CountWords(text.substr(10));
+          EXPECT_EQ(date.size(), 10u);
+          words += w;
           return true;
         },
         shape.buffer_bytes, shape.threads);
@@ -204,7 +222,7 @@ TEST(WritingStatistics, AVisitorThatStopsEndsThePass) {
   std::unique_ptr<RandomFile> file;
   ASSERT_TRUE(Env::Default()->OpenRandom(d.s.DiaryPath(1), OpenMode::kReadOnly, &file).ok());
   std::vector<int> seen;
-  EXPECT_TRUE(ScanRecords(*file, kL, kTestKey, 2, 4, [&](int r, std::string_view) {
+  EXPECT_TRUE(ScanRecords(*file, kL, kTestKey, 2, 4, [&](int r, std::string_view, int) {
                 seen.push_back(r);
                 return r < 3;
               }).ok());
