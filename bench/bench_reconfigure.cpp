@@ -21,13 +21,12 @@ int main(int argc, char** argv) {
   qb::bench::ThrottledGauge gauge;
   gauge.setMax(in.s.EntryCount + 1);
   const auto t = std::chrono::steady_clock::now();
-  qb::Status failure;
-  const qb::ReconfigureEnd end = qb::ReconfigureOpenDiary(in.s, in.svc, words, &failure, [&](int r) {
+  const qb::Status failure = qb::ReconfigureOpenDiary(in.s, in.svc, words, [&](int r) {
     gauge.setValue(r);
     gauge.repaint();
   });
   const double ms = qb::bench::MillisecondsSince(t);
-  if (end != qb::ReconfigureEnd::kDone) {
+  if (!failure.ok()) {
     std::fprintf(stderr, "reconfigure failed: %d %s\n", failure.code(), failure.detail().c_str());
     return 1;
   }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/scramble.h"
 #include "data/state.h"
 #include "platform/env.h"
@@ -105,7 +106,7 @@ class BenchDiary {
       record += stored;
       if (!out->Append(record).ok()) std::abort();
     };
-    append(qb::NewHeaderContent(kEntries, "", kWords));
+    append(qb::DiaryHeader::Fresh(kEntries, "", kWords).Encode());
     const std::string words = PrintableText(static_cast<size_t>(qb::EditorMaxLength(kWords)));
     for (int i = 0; i < kEntries; ++i) {
       const int n = is_long(gen) ? long_len(gen) : short_len(gen);

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/registry.h"
 #include "data/search_engine.h"
 #include "platform/cp1252.h"
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
   qb::SearchRequest request;
   request.text = word;
   request.first_record = 2;
-  request.last_record = qb::HeaderEntryCount(header) + 1;
+  request.last_record = qb::DiaryHeader::Decode(header).EntryCount() + 1;
   request.limit = qb::kSearchMatchLimit;
   // For trying other shapes of the pass: block size in KiB, and one thread.
   if (const char* kb = std::getenv("QB_SEARCH_BLOCK_KB"))

@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/registry.h"
 #include "platform/date.h"
 #include "platform/env.h"
@@ -282,7 +283,8 @@ Status WriteDiary(const Options& o, const qb::OpenDiaryState& s, Summary* sum) {
   Status st = out.Open();
   std::string stored;
   if (st.ok())
-    st = qb::EncodeRecord(s.ScrambleKey, qb::NewHeaderContent(o.entries, "", o.words), length, &stored);
+    st = qb::EncodeRecord(s.ScrambleKey, qb::DiaryHeader::Fresh(o.entries, "", o.words).Encode(), length,
+                          &stored);
   if (st.ok()) st = AppendRecord(out, stored);
   for (int i = 0; st.ok() && i < o.entries; ++i) {
     const Entry e = MakeEntry(o, o.skip + i);

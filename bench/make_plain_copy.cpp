@@ -12,6 +12,7 @@
 #include <string>
 
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/registry.h"
 #include "platform/env.h"
 
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     st = qb::DecodeRecord(s.ScrambleKey, stored, &content);
     if (!st.ok()) break;
     if (n == 1) {
-      entries = qb::HeaderEntryCount(content);
+      entries = qb::DiaryHeader::Decode(content).EntryCount();
       continue;
     }
     if (n > entries + 1) break;

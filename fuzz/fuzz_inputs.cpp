@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/entries.h"
 #include "data/header_layout.h"
 #include "data/merge.h"
@@ -256,7 +257,7 @@ void ReadAsTheProgram(Rules& rules, std::string_view file, int words, unsigned p
     std::unique_ptr<DiaryFile> f;
     header_read = DiaryFile::Open(env, s.DiaryPath(1), RecordLength(words), OpenMode::kReadOnly, &f).ok() &&
                   ReadRecordContent(s, *f, 1, &header).ok();
-    if (header_read) s.Row(1).PasswordCode = HeaderPassword(header);
+    if (header_read) s.Row(1).PasswordCode = DiaryHeader::Decode(header).PasswordCode();
   }
   FixedClock clock;
   MemoryGauge gauge1, gauge4;
@@ -321,18 +322,15 @@ void ReadFrontToBack(Rules& rules, std::string_view file, int words) {
     if (!DecodeRecord(kSeedKey, stored, &content).ok()) continue;
     CheckRecordRoundTrip(rules, kSeedKey, content, length);
     if (n == 1) {
-      (void)HeaderEntryCount(content);
-      (void)HeaderWords(content);
-      (void)HeaderFont(content);
-      (void)WholeNumber(HeaderField(content, header::kEntryCount));
-      const int bookmarks = HeaderBookmarkCount(content);
-      rules.Require(bookmarks >= 0 && bookmarks <= kMaxBookmarks, "more bookmarks than the table holds");
-      for (int b = 1; b <= bookmarks; ++b) (void)HeaderBookmark(content, b);
+      const DiaryHeader decoded = DiaryHeader::Decode(content);
+      (void)WholeNumber(decoded.Text(header::kEntryCount));
+      rules.Require(decoded.Bookmarks().size() <= static_cast<size_t>(kMaxBookmarks),
+                    "more bookmarks than the table holds");
+      rules.Require(decoded.Encode() == content, "decoding a header changed its bytes");
       // What the writers do to a header keeps everything from position 25.
-      std::string rewritten = content;
-      PutField(rewritten, 1, 24, std::string(24, ' '));
-      PutField(rewritten, 1, 5, " 1");
-      rules.Require(content.size() < 24 || rewritten.substr(24) == content.substr(24),
+      DiaryHeader rewritten = decoded;
+      rewritten.SetEntryCount(1).SetPasswordCode(decoded.PasswordCode()).SetWords(decoded.Words());
+      rules.Require(content.size() < 24 || rewritten.Encode().substr(24) == content.substr(24),
                     "rewriting the count changed the fields after it");
     } else {
       (void)ParseDiaryDate(std::string_view(content).substr(0, std::min<size_t>(content.size(), 10)));
@@ -354,7 +352,8 @@ std::string TransferDiaryBytes() {
   const int length = RecordLength(kTransferDiaryWords);
   std::string bytes, stored;
   const int count = static_cast<int>(kTransferDiaryEntries.size());
-  if (EncodeRecord(kSeedKey, NewHeaderContent(count, "", kTransferDiaryWords), length, &stored).ok())
+  if (EncodeRecord(kSeedKey, DiaryHeader::Fresh(count, "", kTransferDiaryWords).Encode(), length, &stored)
+          .ok())
     AppendFullRecord(bytes, stored, length);
   for (const char* e : kTransferDiaryEntries)
     if (EncodeRecord(kSeedKey, e, length, &stored).ok()) AppendFullRecord(bytes, stored, length);
@@ -501,7 +500,8 @@ std::string TransferInput(std::string_view bytes) {
     rules.Require(DecodeRecord(kSeedKey, stored, &content).ok(),
                   "a record of the merged diary does not decode");
     if (n == 1) {
-      rules.Require(HeaderEntryCount(content) == outcome.entries, "the merged header counts other entries");
+      rules.Require(DiaryHeader::Decode(content).EntryCount() == outcome.entries,
+                    "the merged header counts other entries");
     } else {
       rules.Require(ParseDiaryDate(std::string_view(content).substr(0, std::min<size_t>(content.size(), 10)))
                         .has_value(),

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/registry.h"
 #include "data/replacement.h"
 #include "data/transfer_file.h"
@@ -71,7 +72,8 @@ std::string DiaryInput(const Diary& d, unsigned char pick) {
   unsigned char words_byte = 0;
   while (qb::fuzz::DiaryInputWords(words_byte) != d.words) ++words_byte;
   const int length = qb::RecordLength(d.words);
-  std::string header = qb::NewHeaderContent(static_cast<int>(d.entries.size()), d.password, d.words);
+  std::string header =
+      qb::DiaryHeader::Fresh(static_cast<int>(d.entries.size()), d.password, d.words).Encode();
   for (int b = 1; b <= d.bookmarks; ++b) {
     std::string mark = "Mark " + std::to_string(b);
     mark.resize(20, ' ');

@@ -7,6 +7,7 @@
 
 #include "commands.h"
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/header_check.h"
 #include "data/registry.h"
 #include "output_text.h"
@@ -48,9 +49,9 @@ class ProblemList {
 };
 
 // The bookmark count the header's length claims, before the reader's cap at 25.
-long long StoredBookmarkCount(const std::string& header) {
-  if (header.size() <= static_cast<size_t>(kHeaderFixedLength)) return 0;
-  return std::lround(static_cast<double>(header.size() - kHeaderFixedLength) / kBookmarkFieldLength);
+long long StoredBookmarkCount(const DiaryHeader& header) {
+  if (header.Length() <= static_cast<size_t>(kHeaderFixedLength)) return 0;
+  return std::lround(static_cast<double>(header.Length() - kHeaderFixedLength) / kBookmarkFieldLength);
 }
 
 class DiaryChecker {
@@ -86,7 +87,7 @@ class DiaryChecker {
     RecordReader reader(*diary_.file, diary_.record_length);
     std::string header;
     if (ReadRecord(reader, 1, &header) != Read::kContent) return;
-    const auto count = CheckHeader(header);
+    const auto count = CheckHeader(DiaryHeader::Decode(header));
     if (count) CheckEntries(reader, *count);
   }
 
@@ -133,33 +134,33 @@ class DiaryChecker {
 
   // The fields after the count, password and words setting: the editor font
   // and the bookmarks, each in the form every writer stores it.
-  void CheckLooks(const std::string& header) {
+  void CheckLooks(const DiaryHeader& header) {
     const std::string at = problem::AtRecord(1);
-    if (header.size() < static_cast<size_t>(kHeaderFixedLength)) {
-      problems_.AddAt(at, problem::HeaderTooShort(header.size()));
+    if (header.Length() < static_cast<size_t>(kHeaderFixedLength)) {
+      problems_.AddAt(at, problem::HeaderTooShort(header.Length()));
       return;
     }
-    const std::string size = HeaderField(header, 65, 69);
+    const std::string size = header.Text(header::kFontSize);
     if (!IsFontSize(size)) problems_.AddAt(at, problem::HeaderFieldNotOfItsForm("font size", size, "a size"));
     struct Flag {
       const char* name;
-      int from;
+      HeaderFieldSpan field;
     };
-    for (const Flag& f : {Flag{"bold setting", 70}, Flag{"italic setting", 75}, Flag{"underline setting", 80},
-                          Flag{"strikethrough setting", 85}}) {
-      const std::string value = HeaderField(header, f.from, f.from + 4);
+    for (const Flag& f : {Flag{"bold setting", header::kBold}, Flag{"italic setting", header::kItalic},
+                          Flag{"underline setting", header::kUnderline},
+                          Flag{"strikethrough setting", header::kStrikethrough}}) {
+      const std::string value = header.Text(f.field);
       if (value != "True" && value != "False")
         problems_.AddAt(at, problem::HeaderFieldNotOfItsForm(f.name, ForOutput(value), "True or False"));
     }
-    const std::string colour = HeaderField(header, 90, 99);
+    const std::string colour = header.Text(header::kColour);
     const auto rgb = WholeNumber(colour);
     if (!rgb || *rgb < 0 || *rgb > 0xFFFFFF)
       problems_.AddAt(at, problem::HeaderFieldNotOfItsForm("text colour", ForOutput(colour), "a colour"));
-    const size_t marks = header.size() - kHeaderFixedLength;
+    const size_t marks = header.Length() - kHeaderFixedLength;
     if (marks % kBookmarkFieldLength != 0) problems_.AddAt(at, problem::BookmarksCut(marks));
     for (size_t b = 0; b < marks / kBookmarkFieldLength; ++b) {
-      const int p = kHeaderFixedLength + 1 + static_cast<int>(b) * kBookmarkFieldLength;
-      const std::string record = HeaderField(header, p + 20, p + 24);
+      const std::string record = header.Text(header::BookmarkRecord(static_cast<int>(b) + 1));
       if (!WholeNumber(record)) {
         problems_.AddAt(at,
                         problem::HeaderFieldNotOfItsForm("record number of bookmark " + std::to_string(b + 1),
@@ -179,11 +180,11 @@ class DiaryChecker {
 
   // The header's fields against the registry row and the file; the entry
   // count when it can be used to find the entries.
-  std::optional<long long> CheckHeader(const std::string& header) {
+  std::optional<long long> CheckHeader(const DiaryHeader& header) {
     const std::string at = problem::AtRecord(1);
     CheckLooks(header);
-    if (HeaderPassword(header) != row_.password_code) problems_.AddAt(at, problem::HeaderPasswordMismatch());
-    const std::string words_field = HeaderField(header, header::kWords);
+    if (header.PasswordCode() != row_.password_code) problems_.AddAt(at, problem::HeaderPasswordMismatch());
+    const std::string words_field = header.Text(header::kWords);
     if (WholeNumber(words_field) != row_.words) {
       problems_.AddAt(at,
                       problem::HeaderWordsMismatch(ForOutput(words_field), static_cast<int>(*row_.words)));
@@ -191,7 +192,7 @@ class DiaryChecker {
     if (const long long bookmarks = StoredBookmarkCount(header); bookmarks > kMaxBookmarks) {
       problems_.AddAt(at, problem::TooManyBookmarks(bookmarks));
     }
-    const std::string count_field = HeaderField(header, header::kEntryCount);
+    const std::string count_field = header.Text(header::kEntryCount);
     const auto count = WholeNumber(count_field);
     if (!count) {
       problems_.AddAt(at, problem::HeaderCountDamaged(ForOutput(count_field)));

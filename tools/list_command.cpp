@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "output_text.h"
 #include "platform/numbers.h"
 #include "tool_messages.h"
@@ -25,8 +26,9 @@ std::string EntryCountOf(const InstallDir& dir, const OpenDiaryState& s, int r) 
     // noise, which counts as 0: only a count and words field of their own
     // form are a count.
     if (header.ok()) {
-      const auto count = WholeNumber(HeaderField(*header, header::kEntryCount));
-      const auto words = WholeNumber(HeaderField(*header, header::kWords));
+      const DiaryHeader decoded = DiaryHeader::Decode(*header);
+      const auto count = WholeNumber(decoded.Text(header::kEntryCount));
+      const auto words = WholeNumber(decoded.Text(header::kWords));
       if (count && *count >= 0 && *count <= kMaxEntries && words && *words == row.WordsSetting)
         return std::to_string(*count);
       st = Status::Error(err::kInputPastEnd, msg::HeaderNotOfThisInstallation());

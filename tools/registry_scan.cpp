@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/registry.h"
+#include "data/registry_layout.h"
 #include "output_text.h"
 #include "platform/cp1252.h"
 #include "tool_messages.h"
@@ -12,10 +13,7 @@ namespace {
 
 namespace problem = msg::problem;
 
-constexpr int kSettingsLines = 27;  // 20 key lines, 5 settings, 2 reserved values
-constexpr int kLinesPerRow = 4;
-// The settings, ten rows and the closing line of spaces.
-constexpr int kMostLines = kSettingsLines + kLinesPerRow * kMaxDiaries + 1;
+using namespace registry;
 
 // Lines end at CR LF, and a lone CR or LF ends one too, as the decoder reads
 // them. Only as many lines as a registry can use are taken.
@@ -53,12 +51,12 @@ class Scanner {
   std::string_view Raw(int line) const { return lines_[static_cast<size_t>(line - 1)]; }
 
   bool ScanKey() {
-    if (!Has(kKeyLength)) {
+    if (!Has(kLastKeyLine)) {
       Problem(problem::RegistryEnds(static_cast<int>(lines_.size()), kSettingsLines));
       return false;
     }
     scan_.key_sound = true;
-    for (int i = 1; i <= kKeyLength; ++i) {
+    for (int i = kFirstKeyLine; i <= kLastKeyLine; ++i) {
       auto value = WholeNumber(Raw(i));
       if (!value || *value % kKeyStorageFactor != 0 || *value < kKeyStorageFactor ||
           *value > 10LL * kKeyStorageFactor) {
@@ -66,7 +64,7 @@ class Scanner {
         scan_.key_sound = false;
         continue;
       }
-      scan_.key[static_cast<size_t>(i - 1)] = static_cast<int>(*value / kKeyStorageFactor);
+      scan_.key[static_cast<size_t>(i - kFirstKeyLine)] = static_cast<int>(*value / kKeyStorageFactor);
     }
     if (!scan_.key_sound) Problem(problem::KeyUnusable());
     return scan_.key_sound;
@@ -102,30 +100,28 @@ class Scanner {
       Problem(problem::RegistryEnds(static_cast<int>(lines_.size()), kSettingsLines));
       return false;
     }
-    (void)Number(21, "the back-up setting", 0, 1, "0..1");
-    scan_.diary_count = Number(22, "the diary count", 0, kMaxDiaries, "0..10");
+    (void)Number(kBackupOnExitLine, "the back-up setting", 0, 1, "0..1");
+    scan_.diary_count = Number(kDiaryCountLine, "the diary count", 0, kMaxDiaries, "0..10");
     const long long rows = scan_.diary_count ? std::clamp<long long>(*scan_.diary_count, 0, kMaxDiaries) : 0;
-    (void)Number(23, "the current diary", 0, rows, "0.." + std::to_string(rows));
-    (void)Number(24, "the date check setting", 0, 1, "0..1");
-    (void)Number(25, "the gauge threshold", 0, 1000000, "0..1000000");
-    (void)Text(26);
-    (void)Text(27);
+    (void)Number(kCurrentDiaryLine, "the current diary", 0, rows, "0.." + std::to_string(rows));
+    (void)Number(kVerifyDateLine, "the date check setting", 0, 1, "0..1");
+    (void)Number(kGaugeThresholdLine, "the gauge threshold", 0, 1000000, "0..1000000");
+    (void)Text(kReserved1Line);
+    (void)Text(kReserved2Line);
     return true;
   }
 
   void ScanRows() {
     const long long count = scan_.diary_count ? std::clamp<long long>(*scan_.diary_count, 0, kMaxDiaries) : 0;
     for (int r = 1; r <= count; ++r) {
-      const int first = kLinesPerRow * r + 24;
-      if (!Has(first + kLinesPerRow - 1)) {
-        Problem(problem::RegistryEnds(static_cast<int>(lines_.size()),
-                                      kSettingsLines + kLinesPerRow * static_cast<int>(count)));
+      if (!Has(RowLineNumber(r, kRowWordsSetting))) {
+        Problem(
+            problem::RegistryEnds(static_cast<int>(lines_.size()), ClosingLine(static_cast<int>(count)) - 1));
         return;
       }
-      scan_.rows.push_back(ScanRow(r, first));
+      scan_.rows.push_back(ScanRow(r));
     }
-    if (scan_.diary_count == count)
-      ScanClosingLine(kSettingsLines + kLinesPerRow * static_cast<int>(count) + 1);
+    if (scan_.diary_count == count) ScanClosingLine(ClosingLine(static_cast<int>(count)));
   }
 
   // The program never reads the closing line, but a row's line where it
@@ -138,23 +134,26 @@ class Scanner {
     }
   }
 
-  ScannedRow ScanRow(int r, int first) {
+  ScannedRow ScanRow(int r) {
     ScannedRow row;
-    if (auto name = Text(first)) {
+    const int name_line = RowLineNumber(r, kRowFileName);
+    if (auto name = Text(name_line)) {
       row.file_name = *name;
       if (!IsPlainFileName(row.file_name))
-        ProblemAt(first, problem::RowFileNameNotPlain(r, ForOutput(*name)));
+        ProblemAt(name_line, problem::RowFileNameNotPlain(r, ForOutput(*name)));
     }
-    if (auto owner = Text(first + 1)) {
+    const int owner_line = RowLineNumber(r, kRowOwnerName);
+    if (auto owner = Text(owner_line)) {
       row.owner_name = *owner;
-      if (owner->empty()) ProblemAt(first + 1, problem::RowOwnerEmpty(r));
+      if (owner->empty()) ProblemAt(owner_line, problem::RowOwnerEmpty(r));
     }
-    if (auto code = Text(first + 2)) {
+    const int code_line = RowLineNumber(r, kRowPasswordCode);
+    if (auto code = Text(code_line)) {
       row.password_code = *code;
-      CheckPasswordCode(r, first + 2, *code);
+      CheckPasswordCode(r, code_line, *code);
     }
-    row.words = Number(first + 3, "row " + std::to_string(r) + ": the words setting", kMinWords, kMaxWords,
-                       "100..1875");
+    row.words = Number(RowLineNumber(r, kRowWordsSetting), "row " + std::to_string(r) + ": the words setting",
+                       kMinWords, kMaxWords, "100..1875");
     return row;
   }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "commands.h"
+#include "data/diary_header.h"
 #include "output_text.h"
 #include "password_prompt.h"
 #include "platform/numbers.h"
@@ -37,12 +38,12 @@ std::optional<long long> ReadEntryCount(const RowDiary& d, RecordReader& reader,
     fputs(msg::DiaryUnreadable(d.name, header.status().detail()).c_str(), stderr);
     return std::nullopt;
   }
-  const std::string& content = *header;
-  if (HeaderPassword(content) != d.row().PasswordCode) {
+  const DiaryHeader decoded = DiaryHeader::Decode(*header);
+  if (decoded.PasswordCode() != d.row().PasswordCode) {
     fputs(msg::PasswordCodeMismatch(d.name).c_str(), stderr);
     return std::nullopt;
   }
-  const std::string field = HeaderField(content, header::kEntryCount);
+  const std::string field = decoded.Text(header::kEntryCount);
   const auto count = WholeNumber(field);
   if (!count || *count < 0 || *count > most) {
     fputs(msg::BadEntryCount(d.name, ForOutput(field)).c_str(), stderr);

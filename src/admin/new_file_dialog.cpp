@@ -570,7 +570,7 @@ bool NewFileDialog::CreateNewFile() {
   // before had on screen. The file is made (with its header) before the
   // registry names it; when either fails the wizard stays open with nothing
   // registered and no file left, so Create New can simply be tried again.
-  return CreateNewDiary(s, ctx_.services, row);
+  return CreateNewDiary(s, ctx_.services, row).ok();
 }
 
 void NewFileDialog::ForgetNewRow(OpenDiaryState& s) {
@@ -615,7 +615,7 @@ void NewFileDialog::Reinstate() {
   }
 
   const Result<HeaderStart> start = ReadHeaderStart(ctx_.env(), path, s.ScrambleKey);
-  if (start.ok() && !PasswordMatches(passwordCode(), HeaderField(start->content, header::kPasswordCode))) {
+  if (start.ok() && !PasswordMatches(passwordCode(), start->header.PasswordCode())) {
     ctx_.messages().show(newfilemsg::IncorrectPassword());
     txtPassword_->clear();
     txtPasswordAgain_->clear();

@@ -202,7 +202,7 @@ void RemoveDiaryDialog::onCmdRemoveOKClicked() {
 }
 
 bool RemoveDiaryDialog::RemoveCurrentRow() {
-  return RemoveCurrentDiaryRow(ctx_.state, ctx_.services);
+  return RemoveCurrentDiaryRow(ctx_.state, ctx_.services).ok();
 }
 
 void RemoveDiaryDialog::onCmdRemoveCancelClicked() {

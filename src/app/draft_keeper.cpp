@@ -55,7 +55,7 @@ void DraftKeeper::writeDraft() {
 
 void DraftKeeper::removeOurs() {
   if (ours_.empty()) return;
-  (void)RemoveDraft(ctx_.env(), ours_);
+  LeftoverMayStay(RemoveDraft(ctx_.env(), ours_));
   ours_.clear();
 }
 
@@ -131,7 +131,7 @@ void DraftKeeper::offerDraft(const std::string& path) {
       break;
   }
   if (placed) ours_ = path;  // goes once the entry is recorded, as if typed
-  if (discard) (void)RemoveDraft(ctx_.env(), path);
+  if (discard) LeftoverMayStay(RemoveDraft(ctx_.env(), path));
 }
 
 bool DraftKeeper::putIntoEditor(const std::string& text) {
@@ -155,7 +155,7 @@ bool DraftKeeper::storeAsEarlierDay(const Draft& d) {
     // Refused or a full disk: the file holds what it held; show the current
     // day from it again.
     s_.RecordNumber = 0;
-    (void)ReadCurrentEntry(s_, ctx_.services);
+    AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
   }
   if (ctx_.main) ctx_.main->Buttons();
   return stored;

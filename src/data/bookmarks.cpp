@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/entries.h"
 #include "platform/cp1252.h"
 
@@ -84,13 +85,14 @@ int BookmarkNamed(const OpenDiaryState& s, std::string_view name) {
   return 0;
 }
 
-bool AddBookmark(OpenDiaryState& s, std::string_view name, int record) {
-  if (BookmarksInUse(s) >= kMaxBookmarks) return false;
+Status AddBookmark(OpenDiaryState& s, std::string_view name, int record) {
+  if (BookmarksInUse(s) >= kMaxBookmarks)
+    return Status::Error(err::kRefused, "every bookmark slot is in use");
   s.BookmarkCount = BookmarksInUse(s) + 1;
   Bookmark& b = BookmarkSlot(s, s.BookmarkCount);
   b.Name = TrimSpaces(name);
   b.RecordNumber = std::to_string(record);
-  return true;
+  return Status::Ok();
 }
 
 void RemoveBookmark(OpenDiaryState& s, int position) {
@@ -114,17 +116,11 @@ std::string MakeBookmarkBlock(OpenDiaryState& s) {
   return block;
 }
 
-std::string HeaderWithBookmarks(std::string_view header, std::string_view block) {
-  std::string out(header.substr(0, std::min<size_t>(header.size(), kHeaderFixedLength)));
-  out.resize(kHeaderFixedLength, ' ');
-  out += block;
-  return out;
-}
-
 Status WriteBookmarks(OpenDiaryState& s, Services& svc) {
   if (s.CurrentDiary < 1 || s.CurrentDiary > kMaxDiaries)
     return Status::Error(err::kBadFileName, "no diary is open");
-  const std::string block = MakeBookmarkBlock(s);
+  MakeBookmarkBlock(s);
+  const std::vector<Bookmark> slots(s.Bookmarks.begin(), s.Bookmarks.begin() + BookmarksInUse(s));
   const int length = OpenRecordLength(s);
   std::unique_ptr<DiaryFile> file;
   Status st = DiaryFile::Open(*svc.env, s.DiaryPath(s.CurrentDiary), length, OpenMode::kReadWrite, &file);
@@ -134,7 +130,7 @@ Status WriteBookmarks(OpenDiaryState& s, Services& svc) {
   if (!st.ok()) return st;
   if (header.empty()) return Status::Error(err::kInputPastEnd, "the diary file has no header record");
   std::string stored;
-  st = EncodeRecord(s.ScrambleKey, HeaderWithBookmarks(header, block), length, &stored);
+  st = EncodeRecord(s.ScrambleKey, DiaryHeader::Decode(header).SetBookmarks(slots).Encode(), length, &stored);
   if (st.ok()) st = file->WriteString(1, stored);
   if (st.ok()) st = file->Sync();
   return st;

@@ -36,9 +36,9 @@ int BookmarkContaining(const OpenDiaryState& s, std::string_view text);
 // ignoring letter case; 0 when none.
 int BookmarkNamed(const OpenDiaryState& s, std::string_view name);
 
-// A new last slot for `record` named `name` (trimmed). False when the table
-// is full.
-bool AddBookmark(OpenDiaryState& s, std::string_view name, int record);
+// A new last slot for `record` named `name` (trimmed). kRefused, nothing
+// changed, when the table is full.
+Status AddBookmark(OpenDiaryState& s, std::string_view name, int record);
 // Takes slot `position` out; the slots after it move up one in their order.
 void RemoveBookmark(OpenDiaryState& s, int position);
 
@@ -46,9 +46,6 @@ void RemoveBookmark(OpenDiaryState& s, int position);
 // number below 10000 to 5) and returns the block they make. A field too long
 // for its place is cut to it, so one damaged slot cannot shift the others.
 std::string MakeBookmarkBlock(OpenDiaryState& s);
-// `header` with its bookmark block replaced: its first 99 characters (padded
-// with spaces when it is shorter) followed by `block`.
-std::string HeaderWithBookmarks(std::string_view header, std::string_view block);
 
 // Writes the table as the bookmark block of the open diary's header record,
 // keeping the header's first 99 characters, in one positioned write followed

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/failure.h"
 #include "data/messages.h"
 #include "data/registry.h"
@@ -35,12 +36,8 @@ Status RewriteHeaderCode(Env& env, const std::string& path, int words, const Scr
   if (st.ok()) st = DecodeRecord(key, stored, &content);
   if (!st.ok()) return st;
 
-  if (content.size() < 20) content.resize(20, ' ');
-  PutField(content, 1, 20, std::string(20, ' '));
-  PutField(content, 1, 5, SignedNumber(entry_count));
-  PutField(content, 6, 20, password_code);
-
-  std::string scrambled = content;
+  std::string scrambled =
+      DiaryHeader::Decode(content).SetEntryCount(entry_count).SetPasswordCode(password_code).Encode();
   st = ScrambleText(key, true, scrambled);
   if (!st.ok()) return st;
   std::string rewritten = scrambled;
@@ -55,7 +52,7 @@ Status RewriteHeaderCode(Env& env, const std::string& path, int words, const Scr
   if (!st.ok()) {
     // The new code may have reached the file, whole or in part, without
     // the registry that would match it: the old header goes back.
-    if (file->WriteString(1, stored).ok()) (void)file->Sync();
+    if (file->WriteString(1, stored).ok()) UndoAfterFailure(file->Sync());
     return st;
   }
   *previous = std::move(stored);
@@ -114,14 +111,15 @@ std::optional<std::string> HeaderCodeOnDisk(const OpenDiaryState& s, Env& env) {
   if (!OpenDiary(env, s.DiaryPath(s.CurrentDiary), s.Row(s.CurrentDiary).WordsSetting, &file).ok() ||
       !file->ReadString(1, &stored).ok() || !DecodeRecord(s.ScrambleKey, stored, &content).ok())
     return std::nullopt;
-  return HeaderPassword(content);
+  return DiaryHeader::Decode(content).PasswordCode();
 }
 
 // The note is needed only while header and registry may disagree; once the
 // header is known to hold the code the registry keeps, it goes, so no hash
 // of a code is left lying about.
 void SettleChangeNote(const OpenDiaryState& s, Env& env, const std::string& registry_code) {
-  if (HeaderCodeOnDisk(s, env) == registry_code) (void)env.RemoveFile(ChangeNotePath(s, s.CurrentDiary));
+  if (HeaderCodeOnDisk(s, env) == registry_code)
+    LeftoverMayStay(env.RemoveFile(ChangeNotePath(s, s.CurrentDiary)));
 }
 
 }  // namespace
@@ -162,7 +160,7 @@ OwnerChange ChangeOwnerAndPassword(OpenDiaryState& s, Services& svc, const std::
   if (WriteRegistry(s, svc).ok()) {
     // Both files agree and are kept: the note has done its work, and the
     // hashes of the codes in it are nothing to leave lying about.
-    (void)env.RemoveFile(ChangeNotePath(s, s.CurrentDiary));
+    LeftoverMayStay(env.RemoveFile(ChangeNotePath(s, s.CurrentDiary)));
     result.changed = true;
     return result;
   }
@@ -170,37 +168,47 @@ OwnerChange ChangeOwnerAndPassword(OpenDiaryState& s, Services& svc, const std::
   // must too, or the diary could never be opened again.
   row = before;
   std::string now;
-  if (ReadWholeFile(env, s.RegistryPath(), &now).ok() && now != old_registry)
-    (void)WriteFileAtomically(env, s.RegistryPath(), old_registry);
+  if (ReadWholeFile(env, s.RegistryPath(), &now).ok() && now != old_registry &&
+      !WriteFileAtomically(env, s.RegistryPath(), old_registry).ok()) {
+    // The new registry is in place and cannot be taken back, so the header
+    // keeps the new code it agrees with, and memory takes the row the file
+    // lists. The note stays, for a crash that would undo the rename.
+    row.OwnerName = name;
+    row.PasswordCode = code;
+    result.changed = true;
+    return result;
+  }
   result.diary_failure = RestoreHeader(env, diary, row.WordsSetting, previous_header);
   if (result.diary_failure.ok()) SettleChangeNote(s, env, before.PasswordCode);
   return result;
 }
 
-bool FinishInterruptedChange(OpenDiaryState& s, Services& svc) {
+Status FinishInterruptedChange(OpenDiaryState& s, Services& svc) {
   Env& env = *svc.env;
   const RegistryRow& row = s.Row(s.CurrentDiary);
+  const std::string note_path = ChangeNotePath(s, s.CurrentDiary);
+  if (!env.FileExists(note_path)) return Status::Error(err::kRefused, "no change was cut short");
   std::string note;
-  if (!env.FileExists(ChangeNotePath(s, s.CurrentDiary)) ||
-      !ReadFilePrefix(env, ChangeNotePath(s, s.CurrentDiary), 64, &note).ok())
-    return false;
+  Status st = ReadFilePrefix(env, note_path, 64, &note);
+  if (!st.ok()) return st;
   std::unique_ptr<DiaryFile> file;
   std::string stored, content;
-  if (!OpenDiary(env, s.DiaryPath(s.CurrentDiary), row.WordsSetting, &file).ok() ||
-      !file->ReadString(1, &stored).ok() || !DecodeRecord(s.ScrambleKey, stored, &content).ok())
-    return false;
+  st = OpenDiary(env, s.DiaryPath(s.CurrentDiary), row.WordsSetting, &file);
+  if (st.ok()) st = file->ReadString(1, &stored);
+  if (st.ok()) st = DecodeRecord(s.ScrambleKey, stored, &content);
+  if (!st.ok()) return st;
   file.reset();
-  const std::string header_code = HeaderPassword(content);
+  const DiaryHeader header = DiaryHeader::Decode(content);
+  const std::string& header_code = header.PasswordCode();
   if (note != ChangeNote(header_code, row.PasswordCode) && note != ChangeNote(row.PasswordCode, header_code))
-    return false;
+    return Status::Error(err::kRefused, "the change note names another pair of codes");
   // The registry's code is the one the password prompt has just checked.
   std::string previous;
-  if (!RewriteHeaderCode(env, s.DiaryPath(s.CurrentDiary), row.WordsSetting, s.ScrambleKey,
-                         HeaderEntryCount(content), row.PasswordCode, &previous)
-           .ok())
-    return false;
-  (void)env.RemoveFile(ChangeNotePath(s, s.CurrentDiary));
-  return true;
+  st = RewriteHeaderCode(env, s.DiaryPath(s.CurrentDiary), row.WordsSetting, s.ScrambleKey,
+                         header.EntryCount(), row.PasswordCode, &previous);
+  if (!st.ok()) return st;
+  LeftoverMayStay(env.RemoveFile(note_path));
+  return Status::Ok();
 }
 
 Status RemoveRegistryRow(OpenDiaryState& s, int row) {
@@ -212,18 +220,19 @@ Status RemoveRegistryRow(OpenDiaryState& s, int row) {
   return Status::Ok();
 }
 
-bool RemoveCurrentDiaryRow(OpenDiaryState& s, Services& svc) {
+Status RemoveCurrentDiaryRow(OpenDiaryState& s, Services& svc) {
   const OpenDiaryState before = s;
-  if (!RemoveRegistryRow(s, s.CurrentDiary).ok()) return false;
+  if (Status removed = RemoveRegistryRow(s, s.CurrentDiary); !removed.ok()) return removed;
   CloseDiaryState(s);
-  if (WriteRegistry(s, svc).ok()) return true;
+  Status written = WriteRegistry(s, svc);
+  if (written.ok()) return written;
   s.Rows = before.Rows;
   s.DiaryCount = before.DiaryCount;
   s.CurrentDiary = before.CurrentDiary;
   s.EntryCount = before.EntryCount;
   s.RecordNumber = before.RecordNumber;
   s.EntryText = before.EntryText;
-  return false;
+  return written;
 }
 
 }  // namespace qb

@@ -39,7 +39,9 @@ struct OwnerChange {
 // Changes the open diary's owner name and password code: the change note,
 // the header's code, then the registry row. When the registry cannot be
 // written, memory, the registry file and the header get the old values back,
-// so that the two files agree on the code and the diary can still be opened.
+// so that the two files agree on the code and the diary can still be opened;
+// when the old registry cannot be put back either, the new row stands in
+// memory, in the registry file and in the header alike (`changed`).
 OwnerChange ChangeOwnerAndPassword(OpenDiaryState& s, Services& svc, const std::string& name,
                                    const std::string& code);
 
@@ -54,9 +56,10 @@ std::string ChangeNote(std::string_view from, std::string_view to);
 // At opening, for a header whose password code disagrees with the registry:
 // when the change note shows that the two codes are the two sides of one
 // change, which a crash or a failed write cut short, the header takes the
-// registry's code and true is returned. Any other disagreement stays a
-// damaged file (false, nothing written).
-bool FinishInterruptedChange(OpenDiaryState& s, Services& svc);
+// registry's code and Ok is returned. Any other disagreement stays a damaged
+// file: kRefused, or the failure that kept the header from being read or
+// written; nothing is shown.
+Status FinishInterruptedChange(OpenDiaryState& s, Services& svc);
 
 // Takes registry row `row` out: every later row moves up one place and
 // DiaryCount drops by one. The freed last row is emptied. Fails (changing
@@ -64,8 +67,9 @@ bool FinishInterruptedChange(OpenDiaryState& s, Services& svc);
 Status RemoveRegistryRow(OpenDiaryState& s, int row);
 
 // Removes the open diary's row from the registry and closes the diary. When
-// the registry cannot be written (its failure is shown), memory gets the row
-// back and the diary stays open as it was, as the file still lists it.
-bool RemoveCurrentDiaryRow(OpenDiaryState& s, Services& svc);
+// the registry cannot be written (its failure is shown and returned), memory
+// gets the row back and the diary stays open as it was, as the file still
+// lists it.
+Status RemoveCurrentDiaryRow(OpenDiaryState& s, Services& svc);
 
 }  // namespace qb

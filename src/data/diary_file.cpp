@@ -56,11 +56,6 @@ bool ValidRecordLength(int record_length) {
   return record_length >= kMinRecordLength && record_length <= kMaxRecordLength;
 }
 
-bool IsTrue(std::string_view field) {
-  // The stored form is "True"/"False"; a number counts as true unless zero.
-  return cp1252::EqualsIgnoreCase(field, "True") || LeadingNumber(field) != 0;
-}
-
 }  // namespace
 
 // ---- DiaryFile ----
@@ -125,8 +120,8 @@ Status DiaryFile::WriteString(int n, std::string_view text) {
   uint64_t size_before = 0;
   const bool sized = file_->Size(&size_before).ok();
   s = file_->WriteAt(offset, data);
-  if (!s.ok() && !old.empty()) (void)file_->WriteAt(offset, old);
-  if (!s.ok() && sized && offset + data.size() > size_before) (void)file_->Truncate(size_before);
+  if (!s.ok() && !old.empty()) UndoAfterFailure(file_->WriteAt(offset, old));
+  if (!s.ok() && sized && offset + data.size() > size_before) UndoAfterFailure(file_->Truncate(size_before));
   return s;
 }
 
@@ -245,95 +240,6 @@ Status EncodeRecord(const ScrambleKeyValues& key, std::string_view content, int 
   if (!s.ok()) return s;
   *stored = std::move(text);
   return Status::Ok();
-}
-
-// ---- Header fields ----
-
-std::string HeaderField(std::string_view content, int from, int to) {
-  if (from < 1 || to < from || static_cast<size_t>(from) > content.size()) return {};
-  const size_t start = static_cast<size_t>(from - 1);
-  return TrimSpaces(content.substr(start, static_cast<size_t>(to) - start));
-}
-
-void PutField(std::string& content, int from, int to, std::string_view value) {
-  if (from < 1 || to < from) return;
-  if (content.size() < static_cast<size_t>(to)) content.resize(static_cast<size_t>(to), ' ');
-  const size_t n = std::min(value.size(), static_cast<size_t>(to - from + 1));
-  content.replace(static_cast<size_t>(from - 1), n, value.substr(0, n));
-}
-
-std::string HeaderField(std::string_view content, HeaderFieldSpan field) {
-  return HeaderField(content, field.from, field.to);
-}
-
-void PutField(std::string& content, HeaderFieldSpan field, std::string_view value) {
-  PutField(content, field.from, field.to, value);
-}
-
-namespace {
-int ClampedInt(double v) {
-  if (std::isnan(v)) return 0;
-  return static_cast<int>(std::clamp(std::trunc(v), -2147483647.0, 2147483647.0));
-}
-}  // namespace
-
-int HeaderEntryCount(std::string_view content) {
-  return ClampedInt(LeadingNumber(HeaderField(content, header::kEntryCount)));
-}
-
-std::string HeaderPassword(std::string_view content) {
-  return HeaderField(content, header::kPasswordCode);
-}
-
-int HeaderWords(std::string_view content) {
-  return ClampedInt(LeadingNumber(HeaderField(content, header::kWords)));
-}
-
-EditorFont HeaderFont(std::string_view content) {
-  EditorFont f;
-  f.Name = HeaderField(content, header::kFontName);
-  f.Size = HeaderField(content, header::kFontSize);
-  f.Bold = IsTrue(HeaderField(content, header::kBold));
-  f.Italic = IsTrue(HeaderField(content, header::kItalic));
-  f.Underline = IsTrue(HeaderField(content, header::kUnderline));
-  f.Strikethrough = IsTrue(HeaderField(content, header::kStrikethrough));
-  f.Colour = ClampedInt(LeadingNumber(HeaderField(content, header::kColour)));
-  return f;
-}
-
-void PutHeaderFont(std::string& content, const EditorFont& f) {
-  auto flag = [](bool b) { return b ? "True" : "False"; };
-  PutField(content, header::kFont, std::string(header::kFont.width(), ' '));
-  PutField(content, header::kFontName, f.Name);
-  PutField(content, header::kFontSize, f.Size);
-  PutField(content, header::kBold, flag(f.Bold));
-  PutField(content, header::kItalic, flag(f.Italic));
-  PutField(content, header::kUnderline, flag(f.Underline));
-  PutField(content, header::kStrikethrough, flag(f.Strikethrough));
-  PutField(content, header::kColour, std::to_string(f.Colour));
-}
-
-int HeaderBookmarkCount(std::string_view content) {
-  if (content.size() <= static_cast<size_t>(kHeaderFixedLength)) return 0;
-  const double blocks = static_cast<double>(content.size() - kHeaderFixedLength) / kBookmarkFieldLength;
-  // A damaged header could claim hundreds; the table has room for 25.
-  return std::min(static_cast<int>(std::lround(blocks)), kMaxBookmarks);
-}
-
-Bookmark HeaderBookmark(std::string_view content, int i) {
-  Bookmark b;
-  b.Name = HeaderField(content, header::BookmarkName(i));
-  b.RecordNumber = HeaderField(content, header::BookmarkRecord(i));
-  return b;
-}
-
-std::string NewHeaderContent(int entry_count, std::string_view password_code, int words) {
-  std::string content(kHeaderFixedLength, ' ');
-  PutField(content, header::kEntryCount, SignedNumber(entry_count));
-  PutField(content, header::kPasswordCode, password_code);
-  PutField(content, header::kWords, std::to_string(words));
-  PutHeaderFont(content, EditorFont{});
-  return content;
 }
 
 }  // namespace qb

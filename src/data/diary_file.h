@@ -106,22 +106,4 @@ bool NeedsEndGuard(const ScrambleKeyValues& key, std::string_view content);
 // character when it needs one.
 bool FitsRecord(const ScrambleKeyValues& key, std::string_view content, int record_length);
 
-// Header fields (positions are 1-based, as in the file layout).
-std::string HeaderField(std::string_view content, int from, int to);  // trimmed; "" past the end
-std::string HeaderField(std::string_view content, HeaderFieldSpan field);
-// Writes `value` into positions from..to of `content` (content grows with
-// spaces as needed); as many characters as the value has, at most the field.
-void PutField(std::string& content, int from, int to, std::string_view value);
-void PutField(std::string& content, HeaderFieldSpan field, std::string_view value);
-int HeaderEntryCount(std::string_view content);
-std::string HeaderPassword(std::string_view content);
-int HeaderWords(std::string_view content);
-EditorFont HeaderFont(std::string_view content);
-void PutHeaderFont(std::string& content, const EditorFont& f);
-// Bookmark count from the content length, to the nearest whole number.
-int HeaderBookmarkCount(std::string_view content);
-Bookmark HeaderBookmark(std::string_view content, int i);  // i 1-based, fields trimmed
-// The header content a new diary starts with.
-std::string NewHeaderContent(int entry_count, std::string_view password_code, int words);
-
 }  // namespace qb

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 
 namespace qb {
 
@@ -26,7 +27,7 @@ Status ReadDiaryFacts(Env& env, const std::string& path, int words, const Scramb
     st = Status::Error(err::kInputPastEnd, path + " has no header record");
   if (st.ok()) st = DecodeRecord(key, stored, &content);
   if (!st.ok()) return st;
-  const int count = HeaderEntryCount(content);
+  const int count = DiaryHeader::Decode(content).EntryCount();
   // Entry n + 1 needs at least its length field inside the file.
   if (count < 0 || count > kMaxEntries ||
       (count > 0 && size < static_cast<uint64_t>(count) * static_cast<uint64_t>(L) + 2))

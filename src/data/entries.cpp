@@ -1,8 +1,11 @@
 #include "data/entries.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "data/diary_admin.h"
+#include "data/diary_header.h"
 #include "data/failure.h"
 #include "data/interrupted_reconfigure.h"
 #include "data/messages.h"
@@ -98,33 +101,54 @@ Status CheckEntryCount(DiaryFile* file, int count) {
 // fixed positions and a count in the signed form. A shorter header, or a
 // count that is no whole number, would read as a diary with fewer entries,
 // and the next new entry would be written over one that exists.
-Status CheckHeaderIsWhole(DiaryFile* file, const std::string& header) {
+Status CheckHeaderIsWhole(DiaryFile* file, const DiaryHeader& header) {
   if (file == nullptr) return Status::Ok();  // no file: a diary without entries
   uint64_t size = 0;
   Status st = file->Size(&size);
   if (!st.ok() || size == 0) return st;  // an empty file: the same
-  if (header.size() < static_cast<size_t>(kHeaderFixedLength))
-    return Status::Error(err::kInputPastEnd, "header of " + std::to_string(header.size()) +
+  if (header.Length() < static_cast<size_t>(kHeaderFixedLength))
+    return Status::Error(err::kInputPastEnd, "header of " + std::to_string(header.Length()) +
                                                  " characters, shorter than its fixed fields");
-  const std::string count = HeaderField(header, 1, 5);
+  const std::string count = header.Text(header::kEntryCount);
   const size_t sign = !count.empty() && (count[0] == '-' || count[0] == '+') ? 1 : 0;
   const bool whole = sign < count.size() && count.find_first_not_of("0123456789", sign) == std::string::npos;
   if (!whole) return Status::Error(err::kInputPastEnd, "entry count \"" + count + "\" is not a whole number");
   return Status::Ok();
 }
 
-void TakeHeaderLooks(OpenDiaryState& s, Services& svc, const std::string& header) {
-  EditorFont font = HeaderFont(header);
+void TakeHeaderLooks(OpenDiaryState& s, Services& svc, const DiaryHeader& header) {
+  EditorFont font = header.Font();
   // A header without font fields (a diary file that does not exist yet)
   // shows the font every new diary starts with.
   if (font.Name.empty()) font = EditorFont{};
   s.Font = font;
   if (svc.view != nullptr) svc.view->applyEditorFont(font);
-  if (header.size() > static_cast<size_t>(kHeaderFixedLength)) {
-    s.BookmarkCount = HeaderBookmarkCount(header);
-    for (int i = 1; i <= s.BookmarkCount; ++i)
-      s.Bookmarks[static_cast<size_t>(i - 1)] = HeaderBookmark(header, i);
+  if (header.Length() > static_cast<size_t>(kHeaderFixedLength)) {
+    const std::vector<Bookmark>& marks = header.Bookmarks();
+    s.BookmarkCount = static_cast<int>(marks.size());
+    std::copy(marks.begin(), marks.end(), s.Bookmarks.begin());
   }
+}
+
+// Record 1 through WorkBuffer, unscrambled with the main gauge held still;
+// an empty header when there is no file.
+Result<DiaryHeader> ReadHeader(OpenDiaryState& s, Services& svc, DiaryFile* file) {
+  s.ScrambleMode = 0;
+  Status st = ReadTrimmed(file, 1, &s.WorkBuffer);
+  if (st.ok()) st = ScrambleQuietly(s, svc);
+  if (!st.ok()) return st;
+  return DiaryHeader::Decode(s.WorkBuffer);
+}
+
+// Record 1 from the header's content, scrambled and synced.
+Status WriteHeader(OpenDiaryState& s, Services& svc, DiaryFile& file, const DiaryHeader& header) {
+  s.ScrambleMode = 1;
+  s.WorkBuffer = header.Encode();
+  Status st = ScrambleQuietly(s, svc);
+  if (st.ok()) st = PadStoredString(s.ScrambleKey, s.WorkBuffer, file.record_length());
+  if (st.ok()) st = file.WriteString(1, s.WorkBuffer);
+  if (st.ok()) st = file.Sync();
+  return st;
 }
 
 enum class ReadOutcome { kDone, kPasswordMismatch };
@@ -146,19 +170,17 @@ Status ReadEntryFromFile(OpenDiaryState& s, Services& svc, ReadOutcome* outcome)
     return st;
   }
 
-  s.ScrambleMode = 0;
-  st = ReadTrimmed(file.get(), 1, &s.WorkBuffer);
-  if (st.ok()) st = ScrambleQuietly(s, svc);
-  if (!st.ok()) return st;
-  const std::string header = s.WorkBuffer;
+  const Result<DiaryHeader> read = ReadHeader(s, svc, file.get());
+  if (!read.ok()) return read.status();
+  const DiaryHeader& header = *read;
   st = CheckHeaderIsWhole(file.get(), header);
   if (!st.ok()) return st;
   // A file rewritten with a smaller record length reads its header with the
   // old one too; its entries would not.
   if (HeaderNamesOtherWords(s, header))
     return Status::Error(err::kBadRecordLength, "the header names another words setting than the registry");
-  s.EntryCount = HeaderEntryCount(header);
-  if (HeaderPassword(header) != s.Row(s.CurrentDiary).PasswordCode) {
+  s.EntryCount = header.EntryCount();
+  if (header.PasswordCode() != s.Row(s.CurrentDiary).PasswordCode) {
     *outcome = ReadOutcome::kPasswordMismatch;
     return Status::Ok();
   }
@@ -241,7 +263,8 @@ Status WriteEntryToFile(OpenDiaryState& s, Services& svc, const std::string& con
   if (st.ok()) st = file->Sync();
   if (!st.ok()) {
     uint64_t size_now = 0;
-    if (sized && file->Size(&size_now).ok() && size_now > size_before) (void)file->Truncate(size_before);
+    if (sized && file->Size(&size_now).ok() && size_now > size_before)
+      UndoAfterFailure(file->Truncate(size_before));
     return st;
   }
   s.RecordNumber = 0;
@@ -254,9 +277,9 @@ Status ReadCurrentEntry(OpenDiaryState& s, Services& svc) {
   if (!HasOpenRow(s)) return NoDiaryOpen();
   ReadOutcome outcome = ReadOutcome::kDone;
   Status st = ReadEntryFromFile(s, svc, &outcome);  // the file is closed when this returns
-  if (st.ok() && outcome == ReadOutcome::kPasswordMismatch && FinishInterruptedChange(s, svc))
+  if (st.ok() && outcome == ReadOutcome::kPasswordMismatch && FinishInterruptedChange(s, svc).ok())
     st = ReadEntryFromFile(s, svc, &outcome);
-  if (!st.ok() && FinishInterruptedReconfigure(s, svc)) st = ReadEntryFromFile(s, svc, &outcome);
+  if (!st.ok() && FinishInterruptedReconfigure(s, svc).ok()) st = ReadEntryFromFile(s, svc, &outcome);
   if (!st.ok()) {
     ReportDataFileFailure(s, svc, st.code());
     return st;
@@ -302,34 +325,22 @@ Status WriteCurrentEntry(OpenDiaryState& s, Services& svc) {
 
 Status UpdateHeader(OpenDiaryState& s, Services& svc, DiaryFile& file) {
   if (!HasOpenRow(s)) return Status::Error(err::kBadFileName, "no diary is open");
-  std::string content(kHeaderFixedLength, ' ');
-  if (s.NewDiaryFile != 1) {
-    s.ScrambleMode = 0;
-    Status st = ReadTrimmed(&file, 1, &s.WorkBuffer);
-    if (st.ok()) st = ScrambleQuietly(s, svc);
-    if (!st.ok()) return st;
-    content = s.WorkBuffer;
-    // No header at all (the file vanished and was made again): the fresh
-    // one's font fields, so the count written below does not stand alone.
-    if (content.empty()) content = NewHeaderContent(0, "", 0);
-    if (content.size() < static_cast<size_t>(kHeaderFixedLength)) content.resize(kHeaderFixedLength, ' ');
-  }
   const RegistryRow& row = s.Row(s.CurrentDiary);
-  PutField(content, header::kCounts, std::string(header::kCounts.width(), ' '));
-  PutField(content, header::kEntryCount, SignedNumber(s.EntryCount));
-  PutField(content, header::kPasswordCode, row.PasswordCode);
-  PutField(content, header::kWords, std::to_string(row.WordsSetting));
   if (s.NewDiaryFile == 1) {
-    PutHeaderFont(content, EditorFont{});
     s.NewDiaryFile = 0;
+    return WriteHeader(s, svc, file, DiaryHeader::Fresh(s.EntryCount, row.PasswordCode, row.WordsSetting));
   }
-  s.ScrambleMode = 1;
-  s.WorkBuffer = content;
-  Status st = ScrambleQuietly(s, svc);
-  if (st.ok()) st = PadStoredString(s.ScrambleKey, s.WorkBuffer, file.record_length());
-  if (st.ok()) st = file.WriteString(1, s.WorkBuffer);
-  if (st.ok()) st = file.Sync();
-  return st;
+  Result<DiaryHeader> read = ReadHeader(s, svc, &file);
+  if (!read.ok()) return read.status();
+  DiaryHeader header = std::move(read).value();
+  // No header at all (the file vanished and was made again): the fresh
+  // one's font fields, so the count written below does not stand alone.
+  if (header.Empty()) header = DiaryHeader::Fresh(0, "", 0);
+  header.FillFixedFields()
+      .SetEntryCount(s.EntryCount)
+      .SetPasswordCode(row.PasswordCode)
+      .SetWords(row.WordsSetting);
+  return WriteHeader(s, svc, file, header);
 }
 
 Status ReadRecordContent(const OpenDiaryState& s, DiaryFile& file, int n, std::string* content) {

@@ -20,8 +20,8 @@ std::optional<int> FieldNumber(std::string_view field, int largest) {
 
 }  // namespace
 
-Result<int> HeaderWordsSetting(std::string_view content) {
-  const std::optional<int> words = FieldNumber(HeaderField(content, header::kWords), kMaxWords);
+Result<int> HeaderWordsSetting(const DiaryHeader& header) {
+  const std::optional<int> words = FieldNumber(header.Text(header::kWords), kMaxWords);
   if (!words || *words < kMinWords)
     return Status::Error(err::kBadRecordLength, "the header's words setting is not 100..1875");
   return *words;
@@ -49,22 +49,22 @@ Result<HeaderStart> ReadHeaderStart(Env& env, const std::string& path, const Scr
   if (content.size() > counts) content.resize(counts);
   Status st = ScrambleText(key, false, content);
   if (!st.ok()) return st;
-  h.content = std::move(content);
+  h.header = DiaryHeader::Decode(content);
   return h;
 }
 
 Result<ReinstatableHeader> CheckReinstatableHeader(const HeaderStart& h) {
-  const Result<int> words = HeaderWordsSetting(h.content);
+  const Result<int> words = HeaderWordsSetting(h.header);
   if (!words.ok()) return words.status();
   if (h.stored_length > static_cast<size_t>(RecordLength(*words) - 2))
     return Status::Error(err::kBadRecordLength, "record 1 is longer than the words setting's record");
-  const std::optional<int> counted = FieldNumber(HeaderField(h.content, header::kEntryCount), kMaxEntries);
+  const std::optional<int> counted = FieldNumber(h.header.Text(header::kEntryCount), kMaxEntries);
   if (!counted) return Status::Error(err::kInputPastEnd, "the header's entry count is not 0..9999");
   const int count = *counted;
   if (!FileHoldsEntries(h.file_size, count, RecordLength(*words)))
     return Status::Error(err::kInputPastEnd, "the file holds fewer entries than the header counts");
   ReinstatableHeader r;
-  r.password_code = HeaderField(h.content, header::kPasswordCode);
+  r.password_code = h.header.PasswordCode();
   r.entry_count = count;
   r.words = *words;
   return r;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/diary_header.h"
 #include "data/scramble.h"
 #include "platform/env.h"
 #include "platform/status.h"
@@ -19,7 +20,7 @@ inline constexpr int kEmptyHeader = -2;
 
 // The start of a diary file's header, as far as the checks need it.
 struct HeaderStart {
-  std::string content;       // the count, password and words fields, unscrambled
+  DiaryHeader header;        // the count, password and words fields only
   size_t stored_length = 0;  // length of record 1's stored string
   uint64_t file_size = 0;
 };
@@ -32,7 +33,7 @@ struct ReinstatableHeader {
 };
 
 // Words 100..1875 from the header's words field, or 59 (bad record length).
-Result<int> HeaderWordsSetting(std::string_view content);
+Result<int> HeaderWordsSetting(const DiaryHeader& header);
 
 // Whether a file of `file_size` bytes holds the header and `entry_count`
 // entries, each a whole record of `record_length` bytes.

@@ -1,6 +1,7 @@
 #include "data/header_font.h"
 
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/entries.h"
 
 namespace qb {
@@ -14,9 +15,8 @@ Status WriteHeaderFont(const OpenDiaryState& s, const EditorFont& font, Services
   std::string content, stored;
   st = ReadRecordContent(s, *file, 1, &content);
   if (!st.ok()) return st;
-  if (content.size() < kHeaderFixedLength) content.resize(kHeaderFixedLength, ' ');
-  PutHeaderFont(content, font);
-  st = EncodeRecord(s.ScrambleKey, content, L, &stored);
+  st = EncodeRecord(s.ScrambleKey, DiaryHeader::Decode(content).FillFixedFields().SetFont(font).Encode(), L,
+                    &stored);
   if (!st.ok()) return st;
   st = file->WriteString(1, stored);
   if (!st.ok()) return st;

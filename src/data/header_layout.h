@@ -1,8 +1,9 @@
 #pragma once
 // Record 1 of a diary file, the header, field by field. Positions are 1-based
 // and inclusive, as docs/file-format.md writes them; every reader and writer
-// of the header (the program, quillbook-tool, the tests) names its fields
-// through these constants and the helpers in diary_file.h.
+// of the header (the program, quillbook-tool, the tests) goes through the one
+// DiaryHeader value (diary_header.h), which names the fields by these
+// constants.
 //
 //   1-5    entry count, decimal with a leading sign blank (" 12")
 //   6-20   password code, upper case, empty = no password

@@ -5,8 +5,10 @@
 // the file's. The rewritten file names its own setting in its header, so the
 // next opening can finish the change.
 
+#include "data/diary_header.h"
 #include "data/services.h"
 #include "data/state.h"
+#include "platform/status.h"
 
 namespace qb {
 
@@ -14,12 +16,13 @@ namespace qb {
 // setting: when its header names another setting that gives a whole file
 // (the header fits its record, the file holds every counted entry), the row
 // takes that setting, the registry is written (its failure shown; the row
-// holds the setting in memory either way) and true is returned. Anything
-// else is left as damage (false, nothing written).
-bool FinishInterruptedReconfigure(OpenDiaryState& s, Services& svc);
+// holds the setting in memory either way) and Ok is returned. Anything else
+// is left as damage: kRefused or the failure that kept the header from being
+// read, nothing written.
+Status FinishInterruptedReconfigure(OpenDiaryState& s, Services& svc);
 
 // Whether a header that was read names a words setting other than the row's;
 // a field that is no words setting at all says nothing.
-bool HeaderNamesOtherWords(const OpenDiaryState& s, const std::string& header);
+bool HeaderNamesOtherWords(const OpenDiaryState& s, const DiaryHeader& header);
 
 }  // namespace qb

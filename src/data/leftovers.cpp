@@ -98,7 +98,7 @@ LeftoverSweep RemoveLeftovers(Env& env, const OpenDiaryState& s,
     const std::string note = ChangeNotePath(s, r);
     if (!env.IsRegularFile(note)) continue;
     const Result<HeaderStart> start = ReadHeaderStart(env, s.DiaryPath(r), s.ScrambleKey);
-    if (start.ok() && HeaderField(start->content, header::kPasswordCode) == s.Row(r).PasswordCode)
+    if (start.ok() && start->header.PasswordCode() == s.Row(r).PasswordCode)
       Remove(env, note, &sweep);
     else
       sweep.kept.push_back(note);

@@ -6,6 +6,7 @@
 
 #include "data/date_search.h"
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/replacement.h"
 #include "platform/cp1252.h"
 #include "platform/date.h"
@@ -216,10 +217,9 @@ class Merger {
     if (!s.ok()) return s;
     if (content.size() < kHeaderWordsFieldStart)
       return Status::Error(err::kInputPastEnd, "the diary's header record is missing");
-    PutField(content, 1, 5, "     ");
-    PutField(content, 1, 5, SignedNumber(k_ - 1));
     std::string stored;
-    s = EncodeRecord(diary_.key, content, diary_.record_length, &stored);
+    s = EncodeRecord(diary_.key, DiaryHeader::Decode(content).SetEntryCount(k_ - 1).Encode(),
+                     diary_.record_length, &stored);
     if (!s.ok()) return s;
     record_.clear();
     AppendFullRecord(record_, stored, diary_.record_length);
@@ -348,7 +348,7 @@ class Appender {
   // The file back to the size it had, after a failed write of the records.
   static Status CutBack(DiaryFile& f, uint64_t size_before, const Status& failure) {
     uint64_t size_now = 0;
-    if (f.Size(&size_now).ok() && size_now > size_before) (void)f.Truncate(size_before);
+    if (f.Size(&size_now).ok() && size_now > size_before) UndoAfterFailure(f.Truncate(size_before));
     return failure;
   }
 
@@ -401,11 +401,10 @@ class Appender {
   }
 
   // The header with the new count in positions 1-5, every other field kept.
-  Status WriteCount(DiaryFile& f, std::string content, int count) {
-    PutField(content, 1, 5, "     ");
-    PutField(content, 1, 5, SignedNumber(count));
+  Status WriteCount(DiaryFile& f, const std::string& content, int count) {
     std::string stored;
-    Status s = EncodeRecord(diary_.key, content, diary_.record_length, &stored);
+    Status s = EncodeRecord(diary_.key, DiaryHeader::Decode(content).SetEntryCount(count).Encode(),
+                            diary_.record_length, &stored);
     return s.ok() ? f.WriteString(1, stored) : s;
   }
 

@@ -24,7 +24,7 @@ Status WriteNewDiaryFile(OpenDiaryState& s, Services& svc, const std::string& pa
   Env& env = *svc.env;
   const std::string temp = TemporaryNameFor(path);
   // Only a run that stopped dead half-way leaves one; it is ours.
-  if (env.FileExists(temp)) (void)env.RemoveFile(temp);
+  if (env.FileExists(temp)) LeftoverMayStay(env.RemoveFile(temp));
   Status st;
   {
     std::unique_ptr<DiaryFile> file;
@@ -34,7 +34,7 @@ Status WriteNewDiaryFile(OpenDiaryState& s, Services& svc, const std::string& pa
   }  // closed before it is renamed
   if (st.ok()) st = env.RenameFile(temp, path);
   if (!st.ok()) {
-    (void)env.RemoveFile(temp);
+    LeftoverMayStay(env.RemoveFile(temp));
     return st;
   }
   return env.SyncDirectory(DirName(path));
@@ -53,7 +53,7 @@ bool RegistryOnDiskNames(const OpenDiaryState& s, Services& svc, const std::stri
 }
 
 void Forget(OpenDiaryState& s, Services& svc, int row, bool file_made) {
-  if (file_made) (void)svc.env->RemoveFile(s.DiaryPath(row));
+  if (file_made) LeftoverMayStay(svc.env->RemoveFile(s.DiaryPath(row)));
   s.Row(row) = RegistryRow{};
   s.DiaryCount = row - 1;
   s.NewDiaryFile = 0;
@@ -63,8 +63,9 @@ void Forget(OpenDiaryState& s, Services& svc, int row, bool file_made) {
 
 }  // namespace
 
-bool CreateNewDiary(OpenDiaryState& s, Services& svc, const RegistryRow& row) {
-  if (s.DiaryCount < 0 || s.DiaryCount >= kMaxDiaries) return false;
+Status CreateNewDiary(OpenDiaryState& s, Services& svc, const RegistryRow& row) {
+  if (s.DiaryCount < 0 || s.DiaryCount >= kMaxDiaries)
+    return Status::Error(err::kRefused, "the registry has no free row");
   const int r = s.DiaryCount + 1;
   s.DiaryCount = r;
   s.CurrentDiary = r;
@@ -74,7 +75,7 @@ bool CreateNewDiary(OpenDiaryState& s, Services& svc, const RegistryRow& row) {
   s.RecordNumber = 0;
   s.NewDiaryFile = 1;
 
-  const Status st = WriteNewDiaryFile(s, svc, s.DiaryPath(r));
+  Status st = WriteNewDiaryFile(s, svc, s.DiaryPath(r));
   if (!st.ok()) {
     if (st.is(err::kDiskFull)) {
       if (svc.messages != nullptr) svc.messages->show(msg::EntryDiskFull());
@@ -83,19 +84,20 @@ bool CreateNewDiary(OpenDiaryState& s, Services& svc, const RegistryRow& row) {
     }
     // A failed directory sync comes after the rename: the file is there.
     Forget(s, svc, r, svc.env->FileExists(s.DiaryPath(r)));
-    return false;
+    return st;
   }
   // As after every write of the diary: its current day is read back.
   s.RecordNumber = 0;
-  if (!ReadCurrentEntry(s, svc).ok()) {
+  if (Status read = ReadCurrentEntry(s, svc); !read.ok()) {
     Forget(s, svc, r, true);
-    return false;
+    return read;
   }
-  if (!WriteRegistry(s, svc).ok() && !RegistryOnDiskNames(s, svc, row.DiaryFileName)) {
+  if (Status written = WriteRegistry(s, svc);
+      !written.ok() && !RegistryOnDiskNames(s, svc, row.DiaryFileName)) {
     Forget(s, svc, r, true);
-    return false;
+    return written;
   }
-  return true;
+  return Status::Ok();
 }
 
 }  // namespace qb

@@ -3,6 +3,7 @@
 
 #include "data/services.h"
 #include "data/state.h"
+#include "platform/status.h"
 
 namespace qb {
 
@@ -12,8 +13,9 @@ namespace qb {
 // renamed into place), and before the registry names it. When the file or
 // the registry cannot be written the failure is shown (a full disk as for an
 // entry, others as a data-file or registry failure), no row is added, no
-// file of the new diary is left, no diary is open, and false is returned, so
-// the same diary can be created again once the fault is gone.
-bool CreateNewDiary(OpenDiaryState& s, Services& svc, const RegistryRow& row);
+// file of the new diary is left, no diary is open, and the failure is
+// returned, so the same diary can be created again once the fault is gone.
+// Ten registered diaries are refused with kRefused, nothing changed.
+Status CreateNewDiary(OpenDiaryState& s, Services& svc, const RegistryRow& row);
 
 }  // namespace qb

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/entries.h"
 #include "data/failure.h"
 #include "data/messages.h"
@@ -113,9 +114,8 @@ Status RewriteWithWords(Env& env, const DiarySource& diary, int new_words, const
           if (!st.ok()) return st;
           if (content.size() < kHeaderWordsFieldStart)
             return Status::Error(err::kInputPastEnd, "record 1, the header, is missing");
-          PutField(content, 21, 24, "    ");
-          PutField(content, 21, 24, std::to_string(new_words));
-          st = EncodeRecord(diary.key, content, new_length, &header);
+          st = EncodeRecord(diary.key, DiaryHeader::Decode(content).SetWords(new_words).Encode(), new_length,
+                            &header);
           if (!st.ok()) return st;
           AppendFullRecord(out, header, new_length);
         } else {
@@ -140,22 +140,17 @@ Status RewriteWithWords(Env& env, const DiarySource& diary, int new_words, const
   return s;
 }
 
-ReconfigureEnd ReconfigureOpenDiary(OpenDiaryState& s, Services& svc, int new_words, Status* failure,
-                                    const RecordProgress& progress) {
-  *failure = Status::Ok();
-  if (RefuseIncompleteRegistry(s, svc)) return ReconfigureEnd::kRegistryIncomplete;
+Status ReconfigureOpenDiary(OpenDiaryState& s, Services& svc, int new_words, const RecordProgress& progress) {
+  if (Status writable = RegistryWritable(s, svc); !writable.ok()) return writable;
   Status st = RewriteWithWords(*svc.env, OpenDiarySource(s), new_words,
                                s.AppPath + std::string(kReconfigureTempName), progress);
-  if (!st.ok()) {
-    *failure = st;
-    return ReconfigureEnd::kRewriteFailed;
-  }
+  if (!st.ok()) return st;
   s.Row(s.CurrentDiary).WordsSetting = new_words;
   // WriteRegistry reports its own failure; the file in place already names
   // its setting in its header, and the registry is written again at exit.
-  (void)WriteRegistry(s, svc);
+  AlreadyReported(WriteRegistry(s, svc));
   if (s.RecordNumber >= 2 && s.RecordNumber <= s.EntryCount + 1) {
-    (void)WriteCurrentEntry(s, svc);
+    AlreadyReported(WriteCurrentEntry(s, svc));
   } else {
     // The shown entry is today's, not stored yet: writing it would leave an
     // empty record past the count, so only the header is rewritten.
@@ -170,12 +165,12 @@ ReconfigureEnd ReconfigureOpenDiary(OpenDiaryState& s, Services& svc, int new_wo
       } else {
         ReportDataFileFailure(s, svc, st.code());
       }
-      return ReconfigureEnd::kDone;
+      return Status::Ok();
     }
     s.RecordNumber = 0;
-    (void)ReadCurrentEntry(s, svc);
+    AlreadyReported(ReadCurrentEntry(s, svc));
   }
-  return ReconfigureEnd::kDone;
+  return Status::Ok();
 }
 
 }  // namespace qb

@@ -41,18 +41,16 @@ Status RewriteWithWords(Env& env, const DiarySource& diary, int new_words, const
 
 namespace qb {
 
-enum class ReconfigureEnd {
-  kDone,                // rewritten; the registry and the header hold the new setting
-  kRegistryIncomplete,  // refused before anything was written (message shown)
-  kRewriteFailed        // `*failure` says why; the diary file is as it was
-};
-
 // The whole reconfiguring of the open diary: the rewrite through
 // AppPath + "YouSeeMe.Not", then the new setting into the registry
-// (WriteRegistry) and the header (WriteCurrentEntry). A registry that start-up
+// (WriteRegistry) and the header (WriteCurrentEntry). Ok once the file in
+// place has the new record length: the registry and the header then hold the
+// new setting, or their writers have shown why not. A registry that start-up
 // could not read whole is refused before the diary is touched, since the new
-// record length could not be recorded in it.
-ReconfigureEnd ReconfigureOpenDiary(OpenDiaryState& s, Services& svc, int new_words, Status* failure,
-                                    const RecordProgress& progress = {});
+// record length could not be recorded in it: kRefused, its message shown.
+// Any other failure is the rewrite's, not shown yet; the diary file is as it
+// was.
+Status ReconfigureOpenDiary(OpenDiaryState& s, Services& svc, int new_words,
+                            const RecordProgress& progress = {});
 
 }  // namespace qb

@@ -1,6 +1,7 @@
 #include "data/registry.h"
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -8,6 +9,7 @@
 
 #include "data/diary_file.h"
 #include "data/messages.h"
+#include "data/registry_layout.h"
 #include "data/scramble.h"
 #include "platform/numbers.h"
 
@@ -31,31 +33,57 @@ int ToInt(double v, double limit = 2147483647.0) {
   return static_cast<int>(std::clamp(std::round(v), -limit, limit));
 }
 
+// Writes the lines in file order; each names the line it writes, so the
+// order reads against registry_layout.h.
 class LineWriter {
  public:
   explicit LineWriter(std::string* out) : out_(out) {}
-  void Plain(std::string_view line) {
-    out_->append(line);
+  void Plain(int line, std::string_view text) {
+    assert(line == written_ + 1);
+    out_->append(text);
     out_->append(kLineEnd);
+    written_ = line;
   }
-  Status Scrambled(const ScrambleKeyValues& key, std::string_view value) {
+  Status Scrambled(int line, const ScrambleKeyValues& key, std::string_view value) {
     std::string text(value);
     Status s = ScrambleText(key, true, text);
-    if (s.ok()) Plain(text);
+    if (s.ok()) Plain(line, text);
     return s;
   }
 
  private:
   std::string* out_;
+  int written_ = 0;
 };
 
 class LineReader {
  public:
   explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
-  // The next line without its end; 62 when the file has no more lines, or
-  // ends inside this one: every line the reader needs is followed by at
-  // least the final line of spaces, so a line without its end is a cut one
-  // and its value (" 5" of " 500") is not to be trusted.
+  // Line n (after the lines before it) without its end; 62 when the file
+  // has no more lines, or ends inside this one: every line the reader needs
+  // is followed by at least the final line of spaces, so a line without its
+  // end is a cut one and its value (" 5" of " 500") is not to be trusted.
+  Status Line(int n, std::string* line) {
+    assert(n > number_);
+    while (number_ < n - 1) {
+      Status s = Next(line);
+      if (!s.ok()) return s;
+    }
+    return Next(line);
+  }
+  Status Unscrambled(int n, const ScrambleKeyValues& key, std::string* value) {
+    Status s = Line(n, value);
+    if (s.ok()) s = ScrambleText(key, false, *value);
+    return s;
+  }
+  Status Number(int n, const ScrambleKeyValues& key, int* value) {
+    std::string text;
+    Status s = Unscrambled(n, key, &text);
+    if (s.ok()) *value = ToInt(LeadingNumber(text));
+    return s;
+  }
+
+ private:
   Status Next(std::string* line) {
     if (pos_ >= bytes_.size())
       return Status::Error(err::kInputPastEnd, "registry ends at line " + std::to_string(number_));
@@ -71,34 +99,30 @@ class LineReader {
     ++number_;
     return Status::Ok();
   }
-  Status NextUnscrambled(const ScrambleKeyValues& key, std::string* value) {
-    Status s = Next(value);
-    if (s.ok()) s = ScrambleText(key, false, *value);
-    return s;
-  }
-  Status NextNumber(const ScrambleKeyValues& key, int* value) {
-    std::string text;
-    Status s = NextUnscrambled(key, &text);
-    if (s.ok()) *value = ToInt(LeadingNumber(text));
-    return s;
-  }
 
- private:
   std::string_view bytes_;
   size_t pos_ = 0;
   int number_ = 0;
 };
 
-Status EncodeSettingsAndKey(const ScrambleKeyValues& key, const std::vector<std::string>& settings,
-                            std::string_view reserved1, std::string_view reserved2, std::string* out) {
-  LineWriter w(out);
-  for (int k : key) w.Plain(SignedNumber(static_cast<long long>(k) * kKeyStorageFactor));
-  for (const std::string& v : settings) {
-    Status s = w.Scrambled(key, v);
-    if (!s.ok()) return s;
-  }
-  Status s = w.Scrambled(key, reserved1);
-  if (s.ok()) s = w.Scrambled(key, reserved2);
+// The values of lines 21-25, in line order.
+struct Settings {
+  std::string backup_on_exit, diary_count, current_diary, verify_date, gauge_threshold;
+};
+
+Status EncodeSettingsAndKey(const ScrambleKeyValues& key, const Settings& settings,
+                            std::string_view reserved1, std::string_view reserved2, LineWriter& w) {
+  using namespace registry;
+  for (int i = 0; i < kKeyLength; ++i)
+    w.Plain(kFirstKeyLine + i,
+            SignedNumber(static_cast<long long>(key[static_cast<size_t>(i)]) * kKeyStorageFactor));
+  Status s = w.Scrambled(kBackupOnExitLine, key, settings.backup_on_exit);
+  if (s.ok()) s = w.Scrambled(kDiaryCountLine, key, settings.diary_count);
+  if (s.ok()) s = w.Scrambled(kCurrentDiaryLine, key, settings.current_diary);
+  if (s.ok()) s = w.Scrambled(kVerifyDateLine, key, settings.verify_date);
+  if (s.ok()) s = w.Scrambled(kGaugeThresholdLine, key, settings.gauge_threshold);
+  if (s.ok()) s = w.Scrambled(kReserved1Line, key, reserved1);
+  if (s.ok()) s = w.Scrambled(kReserved2Line, key, reserved2);
   return s;
 }
 
@@ -132,32 +156,35 @@ unsigned long long ClockSeed() {
 }  // namespace
 
 Status EncodeRegistry(const OpenDiaryState& s, int final_spaces, std::string* out) {
+  using namespace registry;
   if (s.DiaryCount < 0 || s.DiaryCount > kMaxDiaries)
     return Status::Error(err::kInputPastEnd, "diary count " + std::to_string(s.DiaryCount) + " out of range");
   std::string bytes;
-  const std::vector<std::string> settings = {
-      SignedNumber(s.BackupOnExit), SignedNumber(s.DiaryCount), SignedNumber(s.CurrentDiary),
-      SignedNumber(s.VerifyDateAtStartup), SignedNumber(s.GaugeThresholdWords)};
-  Status st = EncodeSettingsAndKey(s.ScrambleKey, settings, s.Reserved1, s.Reserved2, &bytes);
   LineWriter w(&bytes);
+  const Settings settings = {SignedNumber(s.BackupOnExit), SignedNumber(s.DiaryCount),
+                             SignedNumber(s.CurrentDiary), SignedNumber(s.VerifyDateAtStartup),
+                             SignedNumber(s.GaugeThresholdWords)};
+  Status st = EncodeSettingsAndKey(s.ScrambleKey, settings, s.Reserved1, s.Reserved2, w);
   for (int r = 1; st.ok() && r <= s.DiaryCount; ++r) {
     const RegistryRow& row = s.Row(r);
-    st = w.Scrambled(s.ScrambleKey, row.DiaryFileName);
-    if (st.ok()) st = w.Scrambled(s.ScrambleKey, row.OwnerName);
-    if (st.ok()) st = w.Scrambled(s.ScrambleKey, row.PasswordCode);
-    if (st.ok()) st = w.Scrambled(s.ScrambleKey, SignedNumber(row.WordsSetting));
+    st = w.Scrambled(RowLineNumber(r, kRowFileName), s.ScrambleKey, row.DiaryFileName);
+    if (st.ok()) st = w.Scrambled(RowLineNumber(r, kRowOwnerName), s.ScrambleKey, row.OwnerName);
+    if (st.ok()) st = w.Scrambled(RowLineNumber(r, kRowPasswordCode), s.ScrambleKey, row.PasswordCode);
+    if (st.ok())
+      st = w.Scrambled(RowLineNumber(r, kRowWordsSetting), s.ScrambleKey, SignedNumber(row.WordsSetting));
   }
   if (!st.ok()) return st;
-  w.Plain(std::string(static_cast<size_t>(std::max(final_spaces, 0)), ' '));
+  w.Plain(ClosingLine(s.DiaryCount), std::string(static_cast<size_t>(std::max(final_spaces, 0)), ' '));
   *out = std::move(bytes);
   return Status::Ok();
 }
 
 Status DecodeRegistry(std::string_view bytes, OpenDiaryState* s) {
+  using namespace registry;
   LineReader in(bytes);
   std::string line;
   for (int i = 0; i < kKeyLength; ++i) {
-    Status st = in.Next(&line);
+    Status st = in.Line(kFirstKeyLine + i, &line);
     if (!st.ok()) return st;
     s->ScrambleKey[static_cast<size_t>(i)] =
         ToInt(LeadingNumber(line) / kKeyStorageFactor, kKeyMagnitudeLimit);
@@ -171,23 +198,23 @@ Status DecodeRegistry(std::string_view bytes, OpenDiaryState* s) {
   s->ScrambleMode = 0;
   const ScrambleKeyValues& key = s->ScrambleKey;
   int count = 0;
-  Status st = in.NextNumber(key, &s->BackupOnExit);
-  if (st.ok()) st = in.NextNumber(key, &count);
+  Status st = in.Number(kBackupOnExitLine, key, &s->BackupOnExit);
+  if (st.ok()) st = in.Number(kDiaryCountLine, key, &count);
   if (st.ok() && (count < 0 || count > kMaxDiaries))
     st = Status::Error(err::kInputPastEnd, "registry lists " + std::to_string(count) + " diaries");
   if (!st.ok()) return st;
   s->DiaryCount = count;
-  st = in.NextNumber(key, &s->CurrentDiary);
-  if (st.ok()) st = in.NextNumber(key, &s->VerifyDateAtStartup);
-  if (st.ok()) st = in.NextNumber(key, &s->GaugeThresholdWords);
-  if (st.ok()) st = in.NextUnscrambled(key, &s->Reserved1);
-  if (st.ok()) st = in.NextUnscrambled(key, &s->Reserved2);
+  st = in.Number(kCurrentDiaryLine, key, &s->CurrentDiary);
+  if (st.ok()) st = in.Number(kVerifyDateLine, key, &s->VerifyDateAtStartup);
+  if (st.ok()) st = in.Number(kGaugeThresholdLine, key, &s->GaugeThresholdWords);
+  if (st.ok()) st = in.Unscrambled(kReserved1Line, key, &s->Reserved1);
+  if (st.ok()) st = in.Unscrambled(kReserved2Line, key, &s->Reserved2);
   for (int r = 1; st.ok() && r <= count; ++r) {
     RegistryRow& row = s->Row(r);
-    st = in.NextUnscrambled(key, &row.DiaryFileName);
-    if (st.ok()) st = in.NextUnscrambled(key, &row.OwnerName);
-    if (st.ok()) st = in.NextUnscrambled(key, &row.PasswordCode);
-    if (st.ok()) st = in.NextNumber(key, &row.WordsSetting);
+    st = in.Unscrambled(RowLineNumber(r, kRowFileName), key, &row.DiaryFileName);
+    if (st.ok()) st = in.Unscrambled(RowLineNumber(r, kRowOwnerName), key, &row.OwnerName);
+    if (st.ok()) st = in.Unscrambled(RowLineNumber(r, kRowPasswordCode), key, &row.PasswordCode);
+    if (st.ok()) st = in.Number(RowLineNumber(r, kRowWordsSetting), key, &row.WordsSetting);
   }
   return st;
 }
@@ -195,11 +222,12 @@ Status DecodeRegistry(std::string_view bytes, OpenDiaryState* s) {
 Status EncodeKeyDisk(const std::array<int, kKeyLength>& key, std::string* out) {
   // The key disk has always carried its settings without the sign blank,
   // except the gauge threshold; they read back as the same numbers.
-  const std::vector<std::string> settings = {"1", "0", "0", "0", " 500"};
+  const Settings settings = {"1", "0", "0", "0", " 500"};
   std::string bytes;
-  Status s = EncodeSettingsAndKey(key, settings, kReserved1Initial, kReserved2Initial, &bytes);
+  LineWriter w(&bytes);
+  Status s = EncodeSettingsAndKey(key, settings, kReserved1Initial, kReserved2Initial, w);
   if (!s.ok()) return s;
-  LineWriter(&bytes).Plain(std::string(kKeyDiskFinalSpaces, ' '));
+  w.Plain(registry::ClosingLine(0), std::string(kKeyDiskFinalSpaces, ' '));
   *out = std::move(bytes);
   return Status::Ok();
 }
@@ -243,17 +271,16 @@ RegistryLoad CreateRegistry(OpenDiaryState& s, Services& svc) {
   return RegistryLoad::kCreated;
 }
 
-bool RefuseIncompleteRegistry(const OpenDiaryState& s, Services& svc) {
-  if (s.RegistryComplete) return false;
+Status RegistryWritable(const OpenDiaryState& s, Services& svc) {
+  if (s.RegistryComplete) return Status::Ok();
   ShowIfAble(svc, msg::RegistryIncomplete());
-  return true;
+  return Status::Error(err::kRefused, "the registry was not read whole");
 }
 
 Status WriteRegistry(OpenDiaryState& s, Services& svc) {
   // The windows ask before they change anything; this is the last guard,
   // for a writer that forgot to.
-  if (RefuseIncompleteRegistry(s, svc))
-    return Status::Error(err::kRefused, "the registry was not read whole");
+  if (Status writable = RegistryWritable(s, svc); !writable.ok()) return writable;
   s.ScrambleMode = 1;
   std::string bytes;
   Status st = EncodeRegistry(s, RewrittenFinalSpaces(s.DiaryCount), &bytes);

@@ -44,10 +44,11 @@ RegistryLoad CreateRegistry(OpenDiaryState& s, Services& svc);
 // Refuses (with "GenInfo.qbg File Error", nothing written) when the registry
 // was not read whole (RegistryComplete false), returning kRefused.
 Status WriteRegistry(OpenDiaryState& s, Services& svc);
-// True (after "GenInfo.qbg File Error") when the registry was not read whole
-// and so must not be rewritten from memory; the caller then changes nothing.
-// Every writer asks this before it changes anything, WriteRegistry last.
-bool RefuseIncompleteRegistry(const OpenDiaryState& s, Services& svc);
+// Ok when the registry may be rewritten from memory. A registry that was not
+// read whole must not be: "GenInfo.qbg File Error" is shown and kRefused
+// returned, and the caller then changes nothing. Every writer asks this
+// before it changes anything, WriteRegistry last.
+Status RegistryWritable(const OpenDiaryState& s, Services& svc);
 
 // The codec, without messages, for the tool and tests.
 // The file bytes of the state's registry values with a last line of

@@ -23,7 +23,7 @@ FileReplacement::FileReplacement(Env& env, std::string target, std::string temp)
 
 FileReplacement::~FileReplacement() {
   file_.reset();
-  if (!committed_ && !temp_.empty() && env_.FileExists(temp_)) (void)env_.RemoveFile(temp_);
+  if (!committed_ && !temp_.empty() && env_.FileExists(temp_)) LeftoverMayStay(env_.RemoveFile(temp_));
 }
 
 Status FileReplacement::Open() {

@@ -204,7 +204,7 @@ void BookmarksDialog::onCmdBookCreateClicked() {
     txtBookmark_->setFocus();
     return;
   }
-  if (!AddBookmark(ctx_.state, typedName(), ctx_.state.RecordNumber)) return;
+  if (!AddBookmark(ctx_.state, typedName(), ctx_.state.RecordNumber).ok()) return;
   MakeBookmarks();
 }
 

@@ -93,7 +93,7 @@ Status AtomicFileWriter::Commit() {
 void AtomicFileWriter::Abort() {
   file_.reset();
   if (!committed_ && !temp_.empty()) {
-    (void)env_.RemoveFile(temp_);
+    LeftoverMayStay(env_.RemoveFile(temp_));
     temp_.clear();
   }
 }

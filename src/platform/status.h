@@ -75,6 +75,17 @@ class [[nodiscard]] Result {
 // diary, back-ups switched off). Says so where the reader of the call sees it.
 inline void AlreadyReported(const Status&) {}
 
+// For removing a file of our own that has done its work (a temporary file
+// after a failure, a change note, a draft): a removal that fails leaves a
+// file that no reader takes for a diary or a registry, and the outcome of
+// the operation stands either way, so there is nothing to report.
+inline void LeftoverMayStay(const Status&) {}
+
+// For putting back what a failed step changed, on a path that then returns
+// that step's failure: the first failure is the one the caller reports,
+// whether or not the putting back worked.
+inline void UndoAfterFailure(const Status&) {}
+
 // Maps an errno value to the failure number the program reports.
 int ErrorNumberFromErrno(int e);
 

@@ -197,15 +197,14 @@ void ReconfiguringDialog::activate() {
   OpenDiaryState& s = ctx_.state;
   repaint();
   gauge_->setMax(s.EntryCount + 1);
-  Status failure;
-  const ReconfigureEnd end = ReconfigureOpenDiary(s, ctx_.services, new_words_, &failure, [this](int r) {
+  const Status failure = ReconfigureOpenDiary(s, ctx_.services, new_words_, [this](int r) {
     gauge_->setValue(r);
     gauge_->repaint();
   });
-  HideAndClose(*this, ctx_, end == ReconfigureEnd::kDone ? QDialog::Accepted : QDialog::Rejected);
-  if (end == ReconfigureEnd::kDone) {
+  HideAndClose(*this, ctx_, failure.ok() ? QDialog::Accepted : QDialog::Rejected);
+  if (failure.ok()) {
     ctx_.messages().show(tm::Reconfigured(new_words_));
-  } else if (end == ReconfigureEnd::kRewriteFailed) {
+  } else if (!failure.is(err::kRefused)) {
     if (failure.is(err::kDiskFull)) {
       ctx_.messages().show(tm::ReconfigureDiskFull());
     } else {

@@ -5,7 +5,7 @@
 namespace qb {
 
 bool RegistryWritable(AppContext& ctx) {
-  return !RefuseIncompleteRegistry(ctx.state, ctx.services);
+  return RegistryWritable(ctx.state, ctx.services).ok();
 }
 
 }  // namespace qb

@@ -91,7 +91,7 @@ bool Bookmark(Run& r) {
   // A full table loses its oldest mark, as the user would remove one.
   if (BookmarksInUse(s) >= kMaxBookmarks) RemoveBookmark(s, 1);
   const std::string name = "Mark " + std::to_string(s.EntryCount) + "/" + std::to_string(BookmarksInUse(s));
-  if (BookmarkNamed(s, name) == 0 && !AddBookmark(s, name, s.EntryCount + 1)) return false;
+  if (BookmarkNamed(s, name) == 0 && !AddBookmark(s, name, s.EntryCount + 1).ok()) return false;
   return WriteBookmarks(s, r.svc).ok();
 }
 
@@ -119,9 +119,7 @@ bool Import(Run& r) {
 
 bool Reconfigure(Run& r) {
   const int now = r.s.Row(r.s.CurrentDiary).WordsSetting;
-  Status failure;
-  return ReconfigureOpenDiary(r.s, r.svc, now == kWords[0] ? kWords[1] : kWords[0], &failure) ==
-         ReconfigureEnd::kDone;
+  return ReconfigureOpenDiary(r.s, r.svc, now == kWords[0] ? kWords[1] : kWords[0]).ok();
 }
 
 int Main(int argc, char** argv) {

@@ -1,4 +1,5 @@
 #include "data/bookmarks.h"
+#include "data/diary_header.h"
 
 #include <gtest/gtest.h>
 
@@ -103,11 +104,11 @@ TEST(FindBookmarks, TheFirstSlotOfARecordWinsAndAnEmptyNumberMarksNothing) {
 TEST(BookmarkTable, AddingFillsTheNextSlotUntilTwentyFive) {
   OpenDiaryState s;
   for (int i = 1; i <= kMaxBookmarks; ++i)
-    ASSERT_TRUE(AddBookmark(s, "  Mark " + std::to_string(i) + " ", i + 1));
+    ASSERT_TRUE(AddBookmark(s, "  Mark " + std::to_string(i) + " ", i + 1).ok());
   EXPECT_EQ(s.BookmarkCount, 25);
   EXPECT_EQ(BookmarkSlot(s, 3).Name, "Mark 3");
   EXPECT_EQ(BookmarkSlot(s, 3).RecordNumber, "4");
-  EXPECT_FALSE(AddBookmark(s, "One too many", 99));
+  EXPECT_EQ(AddBookmark(s, "One too many", 99).code(), err::kRefused);
   EXPECT_EQ(s.BookmarkCount, 25);
 }
 
@@ -157,10 +158,14 @@ TEST(BookmarkBlock, AFieldTooLongForItsPlaceIsCutSoTheOthersStayInPlace) {
 }
 
 TEST(BookmarkBlock, FollowsTheFirst99CharactersOfTheHeader) {
-  const std::string fixed = NewHeaderContent(3, "PW", 250);
+  const std::string fixed = DiaryHeader::Fresh(3, "PW", 250).Encode();
   ASSERT_EQ(fixed.size(), 99u);
-  EXPECT_EQ(HeaderWithBookmarks(fixed + "Old bookmark           2", "New"), fixed + "New");
-  EXPECT_EQ(HeaderWithBookmarks(fixed.substr(0, 40), ""), fixed.substr(0, 40) + std::string(59, ' '));
+  EXPECT_EQ(
+      DiaryHeader::Decode(fixed + "Old bookmark           2").SetBookmarks({Bookmark{"New", "3"}}).Encode(),
+      fixed + "New                     3");
+  EXPECT_EQ(DiaryHeader::Decode(fixed + "Old bookmark           2").SetBookmarks({}).Encode(), fixed);
+  EXPECT_EQ(DiaryHeader::Decode(fixed.substr(0, 40)).SetBookmarks({}).Encode(),
+            fixed.substr(0, 40) + std::string(59, ' '));
 }
 
 // ---- Writing the block into the header record ----
@@ -182,7 +187,7 @@ class WriteBookmarksTest : public ::testing::Test {
 
 TEST_F(WriteBookmarksTest, TwentyFiveFitAWordsSetting100Diary) {
   for (int i = 1; i <= kMaxBookmarks; ++i)
-    ASSERT_TRUE(AddBookmark(fx.s, "Bookmark " + std::to_string(i), 2 + i % 5));
+    ASSERT_TRUE(AddBookmark(fx.s, "Bookmark " + std::to_string(i), 2 + i % 5).ok());
   const std::string header_before = fx.Content(1);
   ASSERT_TRUE(WriteBookmarks(fx.s, fx.svc).ok());
 
@@ -231,7 +236,7 @@ TEST_F(WriteBookmarksTest, RemovingTheOnlyOneLeavesTheFirst99Characters) {
   RemoveBookmark(fx.s, 1);
   ASSERT_TRUE(WriteBookmarks(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.Content(1), before.substr(0, 99));
-  EXPECT_EQ(HeaderEntryCount(fx.Content(1)), 5);
+  EXPECT_EQ(DiaryHeader::Decode(fx.Content(1)).EntryCount(), 5);
 }
 
 struct WriteFault {

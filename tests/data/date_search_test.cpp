@@ -1,4 +1,5 @@
 #include "data/date_search.h"
+#include "data/diary_header.h"
 
 #include <gtest/gtest.h>
 
@@ -150,9 +151,10 @@ class DiaryDates {
   // A diary file of words setting 100 whose entries carry `dates`; its
   // header is garbage unless asked for, to show that no search reads it.
   explicit DiaryDates(const std::vector<Date>& dates, bool real_header = false) : fx(kWords) {
-    std::string bytes = real_header
-                            ? EncodedRecord(kL, NewHeaderContent(static_cast<int>(dates.size()), "", kWords))
-                            : RawRecord(kL, "not a header at all");
+    std::string bytes =
+        real_header
+            ? EncodedRecord(kL, DiaryHeader::Fresh(static_cast<int>(dates.size()), "", kWords).Encode())
+            : RawRecord(kL, "not a header at all");
     for (const Date& d : dates) bytes += EncodedRecord(kL, FormatDiaryDate(d) + "An entry of that day.");
     WriteFile(fx.path(), bytes);
     fx.s.EntryCount = static_cast<int>(dates.size());

@@ -3,6 +3,7 @@
 // information view's facts and the key disk.
 
 #include "data/diary_admin.h"
+#include "data/diary_header.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -65,7 +66,7 @@ TEST_P(CutShortChangeTest, OpensOnlyWhenTheNoteNamesBothCodes) {
   } else {
     EXPECT_EQ(fx.messages.shown(), std::vector<Message>{msg::PasswordCodeMismatch()});
   }
-  EXPECT_EQ(HeaderPassword(fx.Content(1)), c.header_code);
+  EXPECT_EQ(DiaryHeader::Decode(fx.Content(1)).PasswordCode(), c.header_code);
   EXPECT_EQ(fx.Content(3), "03-02-1996second day");
 }
 
@@ -90,8 +91,65 @@ TEST(CutShortChange, ANoteOfAnotherChangeDoesNotExcuseADisagreement) {
   fx.messages.expect(msg::PasswordCodeMismatch());
   EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc).ok());
   fx.messages.verify();
-  EXPECT_EQ(HeaderPassword(fx.Content(1)), "OTHER") << "nothing is written over a damaged header";
+  EXPECT_EQ(DiaryHeader::Decode(fx.Content(1)).PasswordCode(), "OTHER")
+      << "nothing is written over a damaged header";
 }
+
+// A registry rewrite whose rename lands but whose directory cannot be
+// synced is a failure, shown, with the new file in place. The change is
+// taken back when the old registry can be put back, and stands whole when
+// it cannot: either way header, registry file and memory agree on one code.
+struct RegistryRollbackCase {
+  const char* label;
+  bool old_registry_goes_back;
+  const char* owner;  // afterwards, everywhere
+  const char* code;
+};
+
+class RegistryRollbackTest : public ::testing::TestWithParam<RegistryRollbackCase> {};
+
+TEST_P(RegistryRollbackTest, HeaderRegistryAndMemoryAgreeAfterAFailedRegistryWrite) {
+  const RegistryRollbackCase& c = GetParam();
+  DiaryFixture fx{kDefaultWords, "OLD"};
+  fx.DiaryWithEntries({"first day"});
+  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
+  const std::string registry = fx.s.RegistryPath();
+  int registry_renames = 0;
+  bool sync_after_rename_fails = false;
+  fx.env.SetOperationHook([&](const FaultEnv::Operation& op, size_t*) {
+    if (op.kind == FaultEnv::Operation::kRename && op.to == registry) {
+      if (++registry_renames == 2 && !c.old_registry_goes_back)
+        return Status::Error(err::kDeviceIO, "the old registry is not put back");
+      sync_after_rename_fails = registry_renames == 1;
+    } else if (op.kind == FaultEnv::Operation::kSyncDirectory && sync_after_rename_fails) {
+      sync_after_rename_fails = false;
+      return Status::Error(err::kDeviceIO, "the directory does not keep the rename");
+    }
+    return Status::Ok();
+  });
+  fx.messages.expect(msg::RegistryNotWritable(err::kDeviceIO));
+
+  const OwnerChange change = ChangeOwnerAndPassword(fx.s, fx.svc, "Jo New", "NEW");
+
+  fx.messages.verify();
+  EXPECT_EQ(registry_renames, 2) << "the old registry was tried";
+  EXPECT_EQ(change.changed, !c.old_registry_goes_back);
+  EXPECT_TRUE(change.diary_failure.ok()) << change.diary_failure.detail();
+  EXPECT_EQ(fx.s.Row(1).OwnerName, c.owner);
+  EXPECT_EQ(fx.s.Row(1).PasswordCode, c.code);
+  EXPECT_EQ(DiaryHeader::Decode(fx.Content(1)).PasswordCode(), c.code);
+  OpenDiaryState disk;
+  disk.AppPath = fx.s.AppPath;
+  ASSERT_EQ(ReadRegistry(disk, fx.svc), RegistryLoad::kRead);
+  EXPECT_EQ(disk.Row(1).OwnerName, c.owner);
+  EXPECT_EQ(disk.Row(1).PasswordCode, c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegistryRollbackTest,
+    ::testing::Values(RegistryRollbackCase{"the_old_registry_goes_back", true, "Jo Tester", "OLD"},
+                      RegistryRollbackCase{"the_new_registry_stays", false, "Jo New", "NEW"}),
+    RowName());
 
 // ---- header rewrite ----
 
@@ -99,12 +157,12 @@ class HeaderRewriteTest : public ::testing::Test {
  protected:
   // A diary of three entries whose header carries a font and two bookmarks.
   void SetUp() override {
-    header_ = NewHeaderContent(3, "OLD CODE", 100);
+    header_ = DiaryHeader::Fresh(3, "OLD CODE", 100).Encode();
     EditorFont font;
     font.Name = "Courier New";
     font.Size = "12";
     font.Bold = true;
-    PutHeaderFont(header_, font);
+    header_ = DiaryHeader::Decode(header_).SetFont(font).Encode();
     header_ += std::string("Birthday            ") + "00003" + std::string("Trip                ") + "00004";
     fx.s.Row(1).WordsSetting = 100;
     bytes_ = EncodedRecord(fx.L(), header_);
@@ -123,8 +181,8 @@ TEST_F(HeaderRewriteTest, PositionsOneToTwentyChangeAndTheRestStays) {
   const std::string content = fx.Content(1);
   EXPECT_EQ(content.substr(0, 20), std::string(" 3   ") + "NEW ONE        ");
   EXPECT_EQ(content.substr(20), header_.substr(20)) << "words, font and bookmarks keep their values";
-  EXPECT_EQ(HeaderPassword(content), "NEW ONE");
-  EXPECT_EQ(HeaderEntryCount(content), 3);
+  EXPECT_EQ(DiaryHeader::Decode(content).PasswordCode(), "NEW ONE");
+  EXPECT_EQ(DiaryHeader::Decode(content).EntryCount(), 3);
 
   const std::string after = fx.bytes();
   ASSERT_EQ(after.size(), bytes_.size());
@@ -140,7 +198,7 @@ TEST_F(HeaderRewriteTest, AnEmptyCodeLeavesTheFieldBlankAndRestoreGivesTheOldByt
   std::string previous;
   ASSERT_TRUE(RewriteHeaderCode(fx.env, fx.path(), 100, kTestKey, 3, "", &previous).ok());
   EXPECT_EQ(fx.Content(1).substr(0, 20), " 3" + std::string(18, ' '));
-  EXPECT_EQ(HeaderPassword(fx.Content(1)), "");
+  EXPECT_EQ(DiaryHeader::Decode(fx.Content(1)).PasswordCode(), "");
 
   ASSERT_TRUE(RestoreHeader(fx.env, fx.path(), 100, previous).ok());
   EXPECT_EQ(fx.bytes(), bytes_);
@@ -249,10 +307,10 @@ TEST(RegistryGuard, AnIncompleteRegistryIsRefusedWithItsMessage) {
   ScriptedMessages messages;
   Services svc;
   svc.messages = &messages;
-  EXPECT_FALSE(RefuseIncompleteRegistry(s, svc));
+  EXPECT_TRUE(RegistryWritable(s, svc).ok());
   s.RegistryComplete = false;
   messages.expect(msg::RegistryIncomplete());
-  EXPECT_TRUE(RefuseIncompleteRegistry(s, svc));
+  EXPECT_EQ(RegistryWritable(s, svc).code(), err::kRefused);
   messages.verify();
   EXPECT_EQ(msg::RegistryIncomplete(),
             (Message{"The diary list (GenInfo.qbg) could not be read whole, so it will not be rewritten. "
@@ -301,7 +359,7 @@ TEST(DiaryFacts, EntriesFromTheHeaderAndBytesFromTheFile) {
 TEST(DiaryFacts, TheLargestDiaryIsMeasuredFromItsHeaderAlone) {
   DiaryFixture fx(kMaxWords);
   const uint64_t size = static_cast<uint64_t>(kMaxEntries + 1) * static_cast<uint64_t>(fx.L());
-  WriteFile(fx.path(), EncodedRecord(fx.L(), NewHeaderContent(kMaxEntries, "", kMaxWords)));
+  WriteFile(fx.path(), EncodedRecord(fx.L(), DiaryHeader::Fresh(kMaxEntries, "", kMaxWords).Encode()));
   std::filesystem::resize_file(fx.path(), size);
   DiaryFileFacts facts;
   ASSERT_TRUE(ReadDiaryFacts(fx.env, fx.path(), kMaxWords, kTestKey, &facts).ok());
@@ -321,7 +379,7 @@ TEST(DiaryFacts, WhatIsNoDiaryFileFailsWithItsNumber) {
       {"empty", [](int) { return std::string(); }, err::kInputPastEnd},
       {"spaces only", [](int L) { return RawRecord(L, std::string(static_cast<size_t>(L - 2), ' ')); },
        err::kInputPastEnd},
-      {"count past the end", [](int L) { return EncodedRecord(L, NewHeaderContent(2, "", 250)); },
+      {"count past the end", [](int L) { return EncodedRecord(L, DiaryHeader::Fresh(2, "", 250).Encode()); },
        err::kInputPastEnd},
       {"length field past the record", [](int L) { return RawRecord(L, "abc", L); }, err::kBadRecordLength},
       {"cut short", [](int L) { return RawRecord(L, "abc", 50).substr(0, 20); }, err::kInputPastEnd},
@@ -340,8 +398,8 @@ TEST(DiaryFacts, AllRowsInOrderAndTheFailingRowNamed) {
   fx.s.DiaryCount = 3;
   fx.s.Row(2) = {"SECOND.QBJ", "Second", "", 250};
   fx.s.Row(3) = {"THIRD.QBJ", "Third", "", 1875};
-  WriteFile(fx.s.DiaryPath(1), EncodedRecord(RecordLength(100), NewHeaderContent(0, "", 100)));
-  WriteFile(fx.s.DiaryPath(2), EncodedRecord(RecordLength(250), NewHeaderContent(1, "", 250)) +
+  WriteFile(fx.s.DiaryPath(1), EncodedRecord(RecordLength(100), DiaryHeader::Fresh(0, "", 100).Encode()));
+  WriteFile(fx.s.DiaryPath(2), EncodedRecord(RecordLength(250), DiaryHeader::Fresh(1, "", 250).Encode()) +
                                    EncodedRecord(RecordLength(250), "03-01-1996x"));
   std::vector<DiaryFileFacts> facts;
   int failed = -1;
@@ -351,7 +409,7 @@ TEST(DiaryFacts, AllRowsInOrderAndTheFailingRowNamed) {
   EXPECT_EQ(facts[1].entries, 1);
   EXPECT_EQ(facts[1].bytes, 2u * RecordLength(250));
 
-  WriteFile(fx.s.DiaryPath(3), EncodedRecord(RecordLength(1875), NewHeaderContent(0, "", 1875)));
+  WriteFile(fx.s.DiaryPath(3), EncodedRecord(RecordLength(1875), DiaryHeader::Fresh(0, "", 1875).Encode()));
   ASSERT_TRUE(ReadAllDiaryFacts(fx.env, fx.s, &facts, &failed).ok());
   EXPECT_EQ(failed, 0);
   ASSERT_EQ(facts.size(), 3u);

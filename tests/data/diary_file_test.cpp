@@ -1,4 +1,5 @@
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "platform/numbers.h"
 
 #include <gtest/gtest.h>
@@ -248,7 +249,7 @@ TEST(EncodeRecord, FailsWith5ForACharacterTheKeyCannotShift) {
 // ---- Header fields ----
 
 TEST(HeaderContent, NewDiaryHeaderHasTheDocumentedLayout) {
-  const std::string h = NewHeaderContent(0, "SECRET", 250);
+  const std::string h = DiaryHeader::Fresh(0, "SECRET", 250).Encode();
   ASSERT_EQ(h.size(), 99u);
   EXPECT_EQ(h.substr(0, 5), " 0   ");
   EXPECT_EQ(h.substr(5, 15), "SECRET         ");
@@ -260,33 +261,33 @@ TEST(HeaderContent, NewDiaryHeaderHasTheDocumentedLayout) {
 }
 
 TEST(HeaderContent, FieldsReadBack) {
-  std::string h = NewHeaderContent(9999, "", 1875);
+  std::string h = DiaryHeader::Fresh(9999, "", 1875).Encode();
   EXPECT_EQ(h.substr(0, 5), " 9999");
-  EXPECT_EQ(HeaderEntryCount(h), 9999);
-  EXPECT_EQ(HeaderPassword(h), "");
-  EXPECT_EQ(HeaderWords(h), 1875);
-  EXPECT_EQ(HeaderFont(h), EditorFont{});
+  EXPECT_EQ(DiaryHeader::Decode(h).EntryCount(), 9999);
+  EXPECT_EQ(DiaryHeader::Decode(h).PasswordCode(), "");
+  EXPECT_EQ(DiaryHeader::Decode(h).Words(), 1875);
+  EXPECT_EQ(DiaryHeader::Decode(h).Font(), EditorFont{});
   EditorFont f{"Times New Roman", "10.5", true, false, true, true, 255 + 256 * 128};
-  PutHeaderFont(h, f);
-  EXPECT_EQ(HeaderFont(h), f);
+  h = DiaryHeader::Decode(h).SetFont(f).Encode();
+  EXPECT_EQ(DiaryHeader::Decode(h).Font(), f);
   EXPECT_EQ(h.substr(69, 20), "True FalseTrue True ");
-  EXPECT_EQ(HeaderEntryCount(h), 9999) << "the font leaves positions 1-24 alone";
+  EXPECT_EQ(DiaryHeader::Decode(h).EntryCount(), 9999) << "the font leaves positions 1-24 alone";
 }
 
-TEST(HeaderContent, PutFieldWritesAtMostTheFieldAndGrowsTheContent) {
-  std::string h = "abc";
-  PutField(h, 6, 8, "12345");
-  EXPECT_EQ(h, "abc  123");
-  PutField(h, 1, 5, "xy");
-  EXPECT_EQ(h, "xyc  123");
-  EXPECT_EQ(HeaderField(h, 1, 5), "xyc");
-  EXPECT_EQ(HeaderField(h, 7, 20), "23");
-  EXPECT_EQ(HeaderField(h, 30, 40), "");
+TEST(HeaderContent, SetTextClearsTheFieldWritesAtMostItAndGrowsTheContent) {
+  DiaryHeader h = DiaryHeader::Decode("abc");
+  h.SetText(HeaderFieldSpan{6, 8}, "12345");
+  EXPECT_EQ(h.Encode(), "abc  123");
+  h.SetText(HeaderFieldSpan{1, 5}, "xy");
+  EXPECT_EQ(h.Encode(), "xy   123");
+  EXPECT_EQ(h.Text(HeaderFieldSpan{1, 5}), "xy");
+  EXPECT_EQ(h.Text(HeaderFieldSpan{7, 20}), "23");
+  EXPECT_EQ(h.Text(HeaderFieldSpan{30, 40}), "");
 }
 
 TEST(HeaderContent, BookmarkCountIsTheBlockLengthOver25RoundedAndAtMost25) {
-  std::string h = NewHeaderContent(3, "", 100);
-  EXPECT_EQ(HeaderBookmarkCount(h), 0);
+  std::string h = DiaryHeader::Fresh(3, "", 100).Encode();
+  EXPECT_EQ(static_cast<int>(DiaryHeader::Decode(h).Bookmarks().size()), 0);
   for (int i = 1; i <= 25; ++i) {
     std::string mark = "Mark " + std::to_string(i);
     mark.resize(20, ' ');
@@ -294,12 +295,13 @@ TEST(HeaderContent, BookmarkCountIsTheBlockLengthOver25RoundedAndAtMost25) {
     h += mark + std::string(5 - rec.size(), ' ') + rec;
   }
   ASSERT_EQ(h.size(), 724u);
-  EXPECT_EQ(HeaderBookmarkCount(h), 25);
-  EXPECT_EQ(HeaderBookmarkCount(h + " "), 25) << "a guard character does not count";
-  EXPECT_EQ(HeaderBookmarkCount(h.substr(0, 99 + 25 * 3 + 12)), 3);
-  EXPECT_EQ(HeaderBookmarkCount(h.substr(0, 99 + 25 * 3 + 13)), 4);
-  EXPECT_EQ(HeaderBookmarkCount(h + std::string(2000, 'x')), 25);
-  const Bookmark b = HeaderBookmark(h, 25);
+  EXPECT_EQ(static_cast<int>(DiaryHeader::Decode(h).Bookmarks().size()), 25);
+  EXPECT_EQ(static_cast<int>(DiaryHeader::Decode(h + " ").Bookmarks().size()), 25)
+      << "a guard character does not count";
+  EXPECT_EQ(static_cast<int>(DiaryHeader::Decode(h.substr(0, 99 + 25 * 3 + 12)).Bookmarks().size()), 3);
+  EXPECT_EQ(static_cast<int>(DiaryHeader::Decode(h.substr(0, 99 + 25 * 3 + 13)).Bookmarks().size()), 4);
+  EXPECT_EQ(static_cast<int>(DiaryHeader::Decode(h + std::string(2000, 'x')).Bookmarks().size()), 25);
+  const Bookmark b = DiaryHeader::Decode(h).Bookmarks().back();
   EXPECT_EQ(b.Name, "Mark 25");
   EXPECT_EQ(b.RecordNumber, "26");
 
@@ -309,7 +311,7 @@ TEST(HeaderContent, BookmarkCountIsTheBlockLengthOver25RoundedAndAtMost25) {
   std::string back;
   ASSERT_TRUE(DecodeRecord(kTestKey, stored, &back).ok());
   EXPECT_EQ(TrimRightSpaces(back), TrimRightSpaces(h));
-  EXPECT_EQ(HeaderBookmarkCount(back), 25);
+  EXPECT_EQ(static_cast<int>(DiaryHeader::Decode(back).Bookmarks().size()), 25);
 }
 
 struct NumberCase {

@@ -1,4 +1,5 @@
 #include "data/entries.h"
+#include "data/diary_header.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ TEST_P(NewDiaryFile, IsOneRecordHoldingTheScrambledHeader) {
   const std::string bytes = fx.bytes();
   ASSERT_EQ(bytes.size(), static_cast<size_t>(L));
   EXPECT_EQ(static_cast<unsigned char>(bytes[0]) | static_cast<unsigned char>(bytes[1]) << 8, L - 2);
-  EXPECT_EQ(bytes.substr(2, 99), Scrambled(NewHeaderContent(0, "OPEN SESAME", GetParam())));
+  EXPECT_EQ(bytes.substr(2, 99), Scrambled(DiaryHeader::Fresh(0, "OPEN SESAME", GetParam()).Encode()));
   EXPECT_EQ(bytes.substr(101), std::string(static_cast<size_t>(L - 101), ' '));
   EXPECT_EQ(fx.s.NewDiaryFile, 0);
   EXPECT_EQ(fx.s.RecordNumber, 2) << "the new diary shows a new entry for today";
@@ -56,7 +57,7 @@ TEST(CurrentDay, TodaysEntryIsShownAndTheNextDayANewOne) {
   EXPECT_EQ(fx.s.EntryCount, 2);
   EXPECT_EQ(fx.s.RecordNumber, 3);
   EXPECT_EQ(fx.Content(3), "03-16-1996A second day.");
-  EXPECT_EQ(HeaderEntryCount(fx.Content(1)), 2);
+  EXPECT_EQ(DiaryHeader::Decode(fx.Content(1)).EntryCount(), 2);
 }
 
 TEST(CurrentDay, OpeningReadsTheHeaderAndTheLastRecordOnceWhateverTheDay) {
@@ -108,7 +109,7 @@ TEST(CurrentDay, HeaderFontAndBookmarksAreTakenForTheCurrentDay) {
   fx.DiaryWithEntries({"first", "second"});
   std::string header = fx.Content(1);
   EditorFont font{"Courier New", "12", true, true, false, false, 255};
-  PutHeaderFont(header, font);
+  header = DiaryHeader::Decode(header).SetFont(font).Encode();
   header += std::string("Birthday") + std::string(12, ' ') + "    2";
   header += std::string("Trip") + std::string(16, ' ') + "    3";
   std::string file = fx.bytes();
@@ -224,7 +225,7 @@ TEST(TrailingScrambledSpace, FilesWrittenWithoutTheGuardStillRead) {
   content.push_back(ScramblesToSpace(content.size()));
   std::string scrambled = Scrambled(content);
   ASSERT_EQ(scrambled.back(), ' ');
-  std::string header = NewHeaderContent(1, "", 100);
+  std::string header = DiaryHeader::Fresh(1, "", 100).Encode();
   std::string file =
       EncodedRecord(fx.L(), header) + RawRecord(fx.L(), scrambled + std::string(100, ' '), 814);
   WriteFile(fx.path(), file);
@@ -258,7 +259,7 @@ TEST(TrailingScrambledSpace, AnEntryThatFillsItsRecordAndNeedsTheGuardIsRefused)
 // A diary of `count` entries, sparse: the header and the last entry, dated
 // the day before the fixture's today.
 void SparseDiary(DiaryFixture& fx, int count) {
-  std::string header = NewHeaderContent(count, "", fx.s.Row(1).WordsSetting);
+  std::string header = DiaryHeader::Fresh(count, "", fx.s.Row(1).WordsSetting).Encode();
   std::unique_ptr<DiaryFile> f;
   ASSERT_TRUE(DiaryFile::Open(*Env::Default(), fx.path(), fx.L(), OpenMode::kReadWriteCreate, &f).ok());
   std::string stored;
@@ -369,8 +370,8 @@ TEST_P(DamagedDiaries, AreReportedWithTheirNumberAndCloseTheDiary) {
 }
 
 void SetHeaderCount(DiaryFixture& fx, std::string& file, const std::string& count) {
-  std::string header = NewHeaderContent(0, "", 100);
-  PutField(header, header::kEntryCount, count);
+  std::string header = DiaryHeader::Fresh(0, "", 100).Encode();
+  header = DiaryHeader::Decode(header).SetText(header::kEntryCount, count).Encode();
   file.replace(0, static_cast<size_t>(fx.L()), EncodedRecord(fx.L(), header));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/header_check.h"
 #include "support/table_rows.h"
 
@@ -13,9 +14,9 @@ using ::qb::test::PrintTo;
 
 std::string Counts(const char* count, const char* code, const char* words) {
   std::string c(static_cast<size_t>(header::kCounts.to), ' ');
-  PutField(c, header::kEntryCount, count);
-  PutField(c, header::kPasswordCode, code);
-  PutField(c, header::kWords, words);
+  c = DiaryHeader::Decode(c).SetText(header::kEntryCount, count).Encode();
+  c = DiaryHeader::Decode(c).SetText(header::kPasswordCode, code).Encode();
+  c = DiaryHeader::Decode(c).SetText(header::kWords, words).Encode();
   return c;
 }
 
@@ -34,7 +35,7 @@ class ReinstatableHeaderTest : public ::testing::TestWithParam<HeaderCase> {};
 TEST_P(ReinstatableHeaderTest, RefusesWhatCouldNotBeReadAgain) {
   const HeaderCase& c = GetParam();
   HeaderStart h;
-  h.content = c.content;
+  h.header = DiaryHeader::Decode(c.content);
   h.stored_length = c.stored_length;
   h.file_size = static_cast<uint64_t>(c.records) * RecordLength(c.words ? c.words : 250);
   const Result<ReinstatableHeader> r = CheckReinstatableHeader(h);

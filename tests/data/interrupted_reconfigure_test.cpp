@@ -2,6 +2,7 @@
 // the registry took the new words setting: the next opening finds the
 // setting in the header, reads every entry with it, and records it.
 #include "data/interrupted_reconfigure.h"
+#include "data/diary_header.h"
 
 #include "data/data_fixture.h"
 #include "data/reconfigure.h"
@@ -59,9 +60,9 @@ TEST(InterruptedReconfigure, AHeaderWordsFieldOfNoSettingChangesNothing) {
   DiaryFixture fx;
   fx.DiaryWithEntries({"first day"});
   ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
-  EXPECT_FALSE(FinishInterruptedReconfigure(fx.s, fx.svc));
-  EXPECT_FALSE(HeaderNamesOtherWords(fx.s, NewHeaderContent(1, "", 0)));
-  EXPECT_TRUE(HeaderNamesOtherWords(fx.s, NewHeaderContent(1, "", 300)));
+  EXPECT_FALSE(FinishInterruptedReconfigure(fx.s, fx.svc).ok());
+  EXPECT_FALSE(HeaderNamesOtherWords(fx.s, DiaryHeader::Fresh(1, "", 0)));
+  EXPECT_TRUE(HeaderNamesOtherWords(fx.s, DiaryHeader::Fresh(1, "", 300)));
   EXPECT_EQ(fx.s.Row(1).WordsSetting, kDefaultWords);
 }
 

@@ -1,4 +1,5 @@
 #include "data/print_layout.h"
+#include "data/diary_header.h"
 
 #include <gtest/gtest.h>
 
@@ -141,7 +142,7 @@ class MemoryDiary {
  public:
   explicit MemoryDiary(const std::vector<std::pair<std::string, std::string>>& entries) {
     const int l = RecordLength(100);
-    bytes_ = EncodedRecord(l, NewHeaderContent(static_cast<int>(entries.size()), "", 100));
+    bytes_ = EncodedRecord(l, DiaryHeader::Fresh(static_cast<int>(entries.size()), "", 100).Encode());
     for (const auto& [date, text] : entries) bytes_ += EncodedRecord(l, date + text);
     WriteFile(dir_.file("D.QBJ"), bytes_);
     EXPECT_TRUE(Env::Default()->OpenRandom(dir_.file("D.QBJ"), OpenMode::kReadOnly, &file_).ok());

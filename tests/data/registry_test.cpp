@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "data/messages.h"
+#include "data/registry_layout.h"
 #include "data_fixture.h"
 #include "support/table_rows.h"
 
@@ -72,6 +73,50 @@ TEST_P(RegistryRows, RewriteHasFourLinesPerRowAndAShrinkingLastLine) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, RegistryRows, ::testing::Values(0, 1, 5, 10),
                          [](const auto& info) { return std::to_string(info.param) + "Rows"; });
+
+// The named lines of registry_layout.h against a registry whose every value
+// differs, so a line that names the wrong place shows.
+TEST_F(RegistryTest, EveryNamedLineHoldsItsValue) {
+  using namespace registry;
+  AddRows(3);
+  fx.s.BackupOnExit = 0;
+  fx.s.CurrentDiary = 2;
+  fx.s.VerifyDateAtStartup = 1;
+  fx.s.GaugeThresholdWords = 777;
+  fx.s.Reserved2 = "second";
+  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
+  const std::vector<std::string> lines = Lines(registry());
+  ASSERT_EQ(lines.size(), static_cast<size_t>(ClosingLine(3)));
+  struct NamedLine {
+    const char* label;
+    int line;
+    std::string value;
+  };
+  const NamedLine named[] = {
+      {"back-up", kBackupOnExitLine, " 0"},
+      {"diary count", kDiaryCountLine, " 3"},
+      {"current diary", kCurrentDiaryLine, " 2"},
+      {"date check", kVerifyDateLine, " 1"},
+      {"gauge threshold", kGaugeThresholdLine, " 777"},
+      {"reserved 1", kReserved1Line, "QB1"},
+      {"reserved 2", kReserved2Line, "second"},
+      {"row 1 file", RowLineNumber(1, kRowFileName), "DIARY1.QBJ"},
+      {"row 2 owner", RowLineNumber(2, kRowOwnerName), "Owner 2"},
+      {"row 2 code", RowLineNumber(2, kRowPasswordCode), "PW2"},
+      {"row 3 words", RowLineNumber(3, kRowWordsSetting), " 103"},
+  };
+  for (const NamedLine& n : named)
+    EXPECT_EQ(Unscrambled(lines[static_cast<size_t>(n.line - 1)]), n.value) << n.label;
+  for (int i = kFirstKeyLine; i <= kLastKeyLine; ++i)
+    EXPECT_EQ(lines[static_cast<size_t>(i - 1)], " " + std::to_string(kTestKey[i - 1] * kKeyStorageFactor));
+  EXPECT_EQ(lines[static_cast<size_t>(ClosingLine(3) - 1)].find_first_not_of(' '), std::string::npos);
+
+  OpenDiaryState back;
+  ASSERT_TRUE(DecodeRegistry(registry(), &back).ok());
+  EXPECT_EQ(back.GaugeThresholdWords, 777);
+  EXPECT_EQ(back.Reserved2, "second");
+  EXPECT_EQ(back.Row(3).WordsSetting, 103);
+}
 
 TEST_F(RegistryTest, NoPasswordGivesAnEmptyLine) {
   AddRows(1);

@@ -1,4 +1,5 @@
 #include "data/search_engine.h"
+#include "data/diary_header.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,8 @@ struct Entry {
 // Header and entries, each record written the way the program writes it.
 std::string DiaryBytes(const std::vector<Entry>& entries, int record_length = kL) {
   std::string bytes = EncodedRecord(
-      record_length, NewHeaderContent(static_cast<int>(entries.size()), "", (record_length / 8) - 2));
+      record_length,
+      DiaryHeader::Fresh(static_cast<int>(entries.size()), "", (record_length / 8) - 2).Encode());
   for (const Entry& e : entries) bytes += EncodedRecord(record_length, e.date + e.text);
   return bytes;
 }
@@ -443,7 +445,7 @@ TEST(FindSearchRange, LeadingSpacesPastTheRecordStartAreTrimmedAsReadersDo) {
   // start of the record that is read first.
   std::string bytes = DiaryBytes({{"03-01-1996", "a"}, {"03-03-1996", "b"}});
   bytes += RawRecord(kL, std::string(100, ' ') + Scrambled("03-05-1996c"));
-  bytes.replace(0, kL, EncodedRecord(kL, NewHeaderContent(3, "", kWords)));
+  bytes.replace(0, kL, EncodedRecord(kL, DiaryHeader::Fresh(3, "", kWords).Encode()));
   MemoryFile file(bytes);
   int first = 0, last = 0;
   ASSERT_TRUE(FindSearchRange(file, kL, kTestKey, 3, Mar(4), Mar(5), &first, &last).ok());

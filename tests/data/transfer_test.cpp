@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "data/date_search.h"
+#include "data/diary_header.h"
 #include "data/merge.h"
 #include "data/messages.h"
 #include "data/reconfigure.h"
@@ -32,7 +33,8 @@ std::string DiaryBytes(const ScrambleKeyValues& key, int words, const Entries& e
   const int L = RecordLength(words);
   std::string bytes, stored;
   EXPECT_TRUE(
-      EncodeRecord(key, NewHeaderContent(static_cast<int>(entries.size()), "", words), L, &stored).ok());
+      EncodeRecord(key, DiaryHeader::Fresh(static_cast<int>(entries.size()), "", words).Encode(), L, &stored)
+          .ok());
   bytes += RawRecord(L, stored);
   for (const auto& [date, text] : entries) {
     EXPECT_TRUE(EncodeRecord(key, date + text, L, &stored).ok());
@@ -168,7 +170,7 @@ TEST_F(ExportTest, AnExportPastWhatIsKeptInMemoryIsWrittenAsItGoesWithTheSameByt
   // 15016 bytes (3 MB) are exported for some 4 KB of stored text.
   const int L = RecordLength(1875);
   std::string bytes, stored;
-  ASSERT_TRUE(EncodeRecord(kTestKey, NewHeaderContent(200, "", 1875), L, &stored).ok());
+  ASSERT_TRUE(EncodeRecord(kTestKey, DiaryHeader::Fresh(200, "", 1875).Encode(), L, &stored).ok());
   bytes += RawRecord(L, stored);
   Entries e;
   for (Date d{1996, 1, 1}; e.size() < 200; d = NextDay(d)) e.push_back({FormatDiaryDate(d), "short"});
@@ -380,8 +382,8 @@ TEST_F(MergeTest, InsertsNewDaysAndAppendsToADayTheDiaryHasAfterAnEmptyLine) {
   EXPECT_TRUE(outcome.lost_dates.empty());
   const std::vector<std::string> c = Now();
   ASSERT_EQ(c.size(), 5u);
-  EXPECT_EQ(HeaderEntryCount(c[0]), 4);
-  EXPECT_EQ(c[0].substr(5), TrimRightSpaces(NewHeaderContent(0, "", 250)).substr(5))
+  EXPECT_EQ(DiaryHeader::Decode(c[0]).EntryCount(), 4);
+  EXPECT_EQ(c[0].substr(5), TrimRightSpaces(DiaryHeader::Fresh(0, "", 250).Encode()).substr(5))
       << "other header fields kept";
   EXPECT_EQ(c[1], Jan(10) + "diary ten");
   EXPECT_EQ(c[2], Jan(15) + "imported fifteen");
@@ -434,7 +436,7 @@ TEST_F(MergeTest, AnEmptyDiaryTakesTheTransferEntriesAndAnEmptyTransferChangesNo
   Transfer({{Jan(1), "one"}, {Jan(2), "two"}});
   ASSERT_TRUE(Merge().ok());
   EXPECT_EQ(Now(), (std::vector<std::string>{Now()[0], Jan(1) + "one", Jan(2) + "two"}));
-  EXPECT_EQ(HeaderEntryCount(Now()[0]), 2);
+  EXPECT_EQ(DiaryHeader::Decode(Now()[0]).EntryCount(), 2);
 
   const std::string before = fx.bytes();
   Transfer({});
@@ -520,12 +522,12 @@ TEST_P(ImportAppend, GivesWhatTheMergeGivesInPlaceOnlyWhenEveryEntryIsNewer) {
   EXPECT_EQ(InodeOf(fx.path()) == before, c.in_place);
   const std::vector<std::string> contents = Now();
   ASSERT_FALSE(contents.empty());
-  EXPECT_EQ(HeaderEntryCount(contents[0]), static_cast<int>(c.expected.size()));
+  EXPECT_EQ(DiaryHeader::Decode(contents[0]).EntryCount(), static_cast<int>(c.expected.size()));
   EXPECT_EQ(std::vector<std::string>(contents.begin() + 1, contents.end()), c.expected);
   EXPECT_EQ(outcome.entries, static_cast<int>(c.expected.size()));
   EXPECT_EQ(outcome.lost_dates, c.lost);
   EXPECT_EQ(outcome.duplicates, 0);
-  EXPECT_EQ(contents[0].substr(5), TrimRightSpaces(NewHeaderContent(0, "", 250)).substr(5))
+  EXPECT_EQ(contents[0].substr(5), TrimRightSpaces(DiaryHeader::Fresh(0, "", 250).Encode()).substr(5))
       << "other header fields kept";
   // The gauge ends where the merge's ends: every record written or left out,
   // and the header; it never runs past its maximum.
@@ -645,7 +647,7 @@ TEST_F(MergeTest, RecordsPastTheCountAreWrittenOverAndAFailedAppendLeavesTheDiar
   std::string bytes = fx.bytes();
   {
     std::string stored;
-    std::string header = NewHeaderContent(1, "", kDefaultWords);
+    std::string header = DiaryHeader::Fresh(1, "", kDefaultWords).Encode();
     ASSERT_TRUE(EncodeRecord(kTestKey, header, 2016, &stored).ok());
     bytes.replace(0, 2016, RawRecord(2016, stored));
     WriteFile(fx.path(), bytes);
@@ -663,7 +665,8 @@ TEST_F(MergeTest, RecordsPastTheCountAreWrittenOverAndAFailedAppendLeavesTheDiar
     if (fail == 4) fx.env.FailNthSync(2);
     EXPECT_FALSE(Merge().ok());
     const std::vector<std::string> c = Now();
-    EXPECT_EQ(HeaderEntryCount(c[0]), fail == 4 ? 2 : 1) << "the count changes only with the header's write";
+    EXPECT_EQ(DiaryHeader::Decode(c[0]).EntryCount(), fail == 4 ? 2 : 1)
+        << "the count changes only with the header's write";
     EXPECT_EQ(c[1], Jan(10) + "ten");
     // Past the synced records, a failed header write leaves the new record
     // beyond the count: no reader counts it, and the next one writes over it.
@@ -676,7 +679,7 @@ TEST_F(MergeTest, RecordsPastTheCountAreWrittenOverAndAFailedAppendLeavesTheDiar
   WriteFile(fx.path(), before);
   ASSERT_TRUE(Merge().ok());
   const std::vector<std::string> c = Now();
-  EXPECT_EQ(HeaderEntryCount(c[0]), 2);
+  EXPECT_EQ(DiaryHeader::Decode(c[0]).EntryCount(), 2);
   EXPECT_EQ(c, (std::vector<std::string>{c[0], Jan(10) + "ten", Jan(12) + "twelve"}));
 }
 
@@ -751,7 +754,7 @@ TEST_F(ReconfigureTest, RewritesTo300WordsKeepingEveryTextAndLeavesNoTemporaryFi
   EXPECT_EQ(bytes.find('S'), std::string::npos);
   const std::vector<std::string> after = Contents(kTestKey, fx.path(), 2416);
   ASSERT_EQ(after.size(), 4u);
-  EXPECT_EQ(HeaderWords(after[0]), 300) << "the new file names its own record length";
+  EXPECT_EQ(DiaryHeader::Decode(after[0]).Words(), 300) << "the new file names its own record length";
   EXPECT_EQ(after[0].substr(24), before[0].substr(24));
   EXPECT_EQ(std::vector<std::string>(after.begin() + 1, after.end()),
             std::vector<std::string>(before.begin() + 1, before.end()));
@@ -916,7 +919,6 @@ class ReconfigureOpenDiaryTest : public ::testing::Test {
   }
   DiaryFixture fx;
   std::string diary_before, registry_before;
-  Status failure;
 };
 
 TEST_F(ReconfigureOpenDiaryTest, RecordsTheNewSettingInTheRegistryAndTheHeader) {
@@ -928,11 +930,12 @@ TEST_F(ReconfigureOpenDiaryTest, RecordsTheNewSettingInTheRegistryAndTheHeader) 
       ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
     }
     const int words = next_day ? 120 : 300;
-    ASSERT_EQ(ReconfigureOpenDiary(fx.s, fx.svc, words, &failure), ReconfigureEnd::kDone) << failure.detail();
+    const Status done = ReconfigureOpenDiary(fx.s, fx.svc, words);
+    ASSERT_TRUE(done.ok()) << done.detail();
     EXPECT_EQ(fx.bytes().size(), static_cast<size_t>(RecordLength(words)) * 4) << "no record past the count";
     EXPECT_EQ(fx.s.Row(1).WordsSetting, words);
     EXPECT_EQ(RegistryWords(), words);
-    EXPECT_EQ(HeaderWords(fx.Content(1)), words);
+    EXPECT_EQ(DiaryHeader::Decode(fx.Content(1)).Words(), words);
     EXPECT_EQ(fx.Content(2), "03-01-1996first");
     EXPECT_EQ(fx.Content(4), "03-03-1996third");
     EXPECT_EQ(fx.s.CurrentDiary, 1);
@@ -944,7 +947,7 @@ TEST_F(ReconfigureOpenDiaryTest, RecordsTheNewSettingInTheRegistryAndTheHeader) 
 TEST_F(ReconfigureOpenDiaryTest, ARegistryReadOnlyInPartIsNeverRewrittenAndTheDiaryIsNotTouched) {
   fx.s.RegistryComplete = false;
   fx.messages.expect(msg::RegistryIncomplete());
-  EXPECT_EQ(ReconfigureOpenDiary(fx.s, fx.svc, 300, &failure), ReconfigureEnd::kRegistryIncomplete);
+  EXPECT_EQ(ReconfigureOpenDiary(fx.s, fx.svc, 300).code(), err::kRefused);
   fx.messages.verify();
   EXPECT_EQ(fx.bytes(), diary_before);
   EXPECT_EQ(ReadFile(fx.s.RegistryPath()), registry_before);
@@ -953,8 +956,7 @@ TEST_F(ReconfigureOpenDiaryTest, ARegistryReadOnlyInPartIsNeverRewrittenAndTheDi
 
 TEST_F(ReconfigureOpenDiaryTest, AFullDiskLeavesDiaryRegistryAndSettingAsTheyWere) {
   fx.env.DiskFullAfter(4000);
-  EXPECT_EQ(ReconfigureOpenDiary(fx.s, fx.svc, 300, &failure), ReconfigureEnd::kRewriteFailed);
-  EXPECT_EQ(failure.code(), err::kDiskFull);
+  EXPECT_EQ(ReconfigureOpenDiary(fx.s, fx.svc, 300).code(), err::kDiskFull);
   EXPECT_EQ(fx.bytes(), diary_before);
   EXPECT_EQ(ReadFile(fx.s.RegistryPath()), registry_before);
   EXPECT_EQ(fx.s.Row(1).WordsSetting, 250);

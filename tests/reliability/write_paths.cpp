@@ -9,6 +9,7 @@
 
 #include "data/bookmarks.h"
 #include "data/diary_admin.h"
+#include "data/diary_header.h"
 #include "data/draft_file.h"
 #include "data/failure.h"
 #include "data/header_font.h"
@@ -284,7 +285,7 @@ Installation::Outcome CreateDiary(Installation& in) {
     return in.Done(in.OpenCurrentDiary());
   }
   if (in.env.FileExists(in.file(kNewDiary))) return in.Done(false);
-  return in.Done(CreateNewDiary(s, in.svc, RegistryRow{kNewDiary, "New Owner", "NEWPASS", 300}));
+  return in.Done(CreateNewDiary(s, in.svc, RegistryRow{kNewDiary, "New Owner", "NEWPASS", 300}).ok());
 }
 
 // Reinstate: the removed diary's row again, the registry written, the diary read.
@@ -335,7 +336,7 @@ Installation::Outcome RemoveDiary(Installation& in) {
   for (int r = 1; r <= s.DiaryCount; ++r) listed = listed || s.Row(r).DiaryFileName == kDiary;
   if (!listed) return in.Done(true);
   if (!in.OpenCurrentDiary()) return in.Done(false);
-  return in.Done(RemoveCurrentDiaryRow(s, in.svc));
+  return in.Done(RemoveCurrentDiaryRow(s, in.svc).ok());
 }
 
 // The settings window's OK: the registry written with the new values, the
@@ -366,7 +367,7 @@ Installation::Outcome CreateBookmark(Installation& in) {
   // Made by an attempt that was reported failed: the window refuses the name
   // again, and the bookmark is there to go to.
   if (BookmarkNamed(s, "Spring") > 0) return in.Done(true);
-  if (!AddBookmark(s, "Spring", s.RecordNumber)) return in.Done(false);
+  if (!AddBookmark(s, "Spring", s.RecordNumber).ok()) return in.Done(false);
   const Status st = WriteBookmarks(s, in.svc);
   if (!st.ok()) ReportDataFileFailure(s, in.svc, st.code());
   return in.Done(st.ok());
@@ -530,14 +531,13 @@ Installation::Outcome Reconfigure(Installation& in) {
   }
   uint64_t size = 0;
   if (!in.env.FileSize(s.DiaryPath(s.CurrentDiary), &size).ok()) return in.Done(false);
-  Status failure;
-  const ReconfigureEnd end = ReconfigureOpenDiary(s, in.svc, kReconfiguredWords, &failure);
-  if (end == ReconfigureEnd::kRewriteFailed) {
+  const Status failure = ReconfigureOpenDiary(s, in.svc, kReconfiguredWords);
+  if (!failure.ok() && !failure.is(err::kRefused)) {
     if (failure.is(err::kDiskFull)) return in.Done(failure);
     ReportDataFileFailure(s, in.svc, failure.code());
     return in.Done(false);
   }
-  return in.Done(end == ReconfigureEnd::kDone);
+  return in.Done(failure.ok());
 }
 
 }  // namespace
@@ -696,7 +696,7 @@ DiaryView LookAtDiary(const OpenDiaryState& registry, const RegistryRow& row) {
       !DiaryFile::Open(*Env::Default(), s.DiaryPath(r), RecordLength(words), OpenMode::kReadOnly, &file).ok())
     return v;
   if (!ReadRecordContent(s, *file, 1, &v.header).ok()) return v;
-  const int count = HeaderEntryCount(v.header);
+  const int count = DiaryHeader::Decode(v.header).EntryCount();
   for (int n = 2; n <= count + 1 && n <= kMaxEntries + 1; ++n) {
     std::string content;
     if (!ReadRecordContent(s, *file, n, &content).ok()) content = "<unreadable>";

@@ -1,6 +1,7 @@
 #include "support/qt_fixture.h"
 
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/registry.h"
 #include "ui/drive_folders.h"
 
@@ -25,7 +26,7 @@ int WindowFixture::addDiary(const std::string& owner, const std::string& file, c
   int row = state.DiaryCount;
   state.Row(row) = RegistryRow{file, owner, password, words};
   const int L = RecordLength(words);
-  std::string content = NewHeaderContent(static_cast<int>(entries.size()), password, words);
+  std::string content = DiaryHeader::Fresh(static_cast<int>(entries.size()), password, words).Encode();
   std::string bytes;
   auto append = [&](const std::string& c) {
     std::string stored;

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <map>
 
-#include "../../tools/tool_messages.h"
+#include "data/diary_header.h"
 #include "data/entries.h"
 #include "data/merge.h"
 #include "data/messages.h"
@@ -21,6 +21,7 @@
 #include "platform/message_service.h"
 #include "support/table_rows.h"
 #include "tool/tool_fixture.h"
+#include "tool_messages.h"
 
 namespace qb::test {
 namespace {
@@ -519,7 +520,7 @@ TEST_F(DamagedTransferFile, TheSoundTransferFileImports) {
   s.ScrambleKey = key;
   ASSERT_TRUE(DiaryFile::Open(*Env::Default(), dir_.file("BASE.QBJ"), L, OpenMode::kReadOnly, &f).ok());
   ASSERT_TRUE(ReadRecordContent(s, *f, 1, &header).ok());
-  EXPECT_EQ(HeaderEntryCount(header), kEntries + 2);
+  EXPECT_EQ(DiaryHeader::Decode(header).EntryCount(), kEntries + 2);
 }
 
 // The sound installation the rows start from reads whole, so every failure

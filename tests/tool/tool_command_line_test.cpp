@@ -1,8 +1,8 @@
 // The command line: usage, its mistakes, and an installation that is not there.
 
-#include "../../tools/tool_messages.h"
 #include "support/table_rows.h"
 #include "tool/tool_fixture.h"
+#include "tool_messages.h"
 
 namespace qb::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <random>
 
-#include "../../tools/tool_messages.h"
 #include "support/table_rows.h"
 #include "tool/tool_fixture.h"
+#include "tool_messages.h"
 
 namespace qb::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "../../tools/export_messages.h"
+#include "export_messages.h"
 #include "support/table_rows.h"
 #include "tool/tool_fixture.h"
 

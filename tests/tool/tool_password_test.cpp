@@ -1,9 +1,9 @@
 // dump of a diary with a password: asked on the terminal without echo, or
 // read as one line of standard input; compared without regard to case.
 
-#include "../../tools/tool_messages.h"
 #include "support/table_rows.h"
 #include "tool/tool_fixture.h"
+#include "tool_messages.h"
 
 namespace qb::test {
 namespace {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "../../tools/tool_messages.h"
 #include "tool/tool_fixture.h"
+#include "tool_messages.h"
 
 namespace qb::test {
 namespace {

@@ -2,9 +2,9 @@
 // the format document alone; what it prints, its range rules and its exit
 // status.
 
-#include "../../tools/tool_messages.h"
 #include "support/table_rows.h"
 #include "tool/tool_fixture.h"
+#include "tool_messages.h"
 
 namespace qb::test {
 namespace {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "admin/admin_messages.h"
+#include "data/diary_header.h"
 #include "data/messages.h"
 #include "open/open_messages.h"
 #include "open/password_dialog.h"
@@ -354,7 +355,7 @@ TEST_F(ChangePasswordTest, TheNewPasswordOpensTheDiaryInAnyLetterCase) {
   fx.messages.expect(adminmsg::PasswordNameChanged());
   click("cmdChangePassOK");
   ASSERT_FALSE(isOpen());
-  EXPECT_EQ(HeaderPassword(header(2)), registryOnDisk().Row(2).PasswordCode);
+  EXPECT_EQ(DiaryHeader::Decode(header(2)).PasswordCode(), registryOnDisk().Row(2).PasswordCode);
 
   fx.runner.on("frmPassword", [](QDialog& p) {
     QTest::keyClicks(p.findChild<QLineEdit*>("txtPasswordEntry"), "lilac time");

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "data/diary_header.h"
 #include "data/entries.h"
 #include "data/messages.h"
 #include "platform/fault_env.h"
@@ -547,7 +548,7 @@ TEST_P(CreatedPassword, IsStoredInUpperCaseInTheRowAndTheHeader) {
   std::string header;
   const std::string bytes = test::ReadFile(fx.dir.file("ANNLEE.QBJ"));
   ASSERT_TRUE(DecodeRecord(fx.state.ScrambleKey, bytes.substr(2), &header).ok());
-  EXPECT_EQ(HeaderPassword(header), GetParam().code);
+  EXPECT_EQ(DiaryHeader::Decode(header).PasswordCode(), GetParam().code);
   // The header's code matches the row's, so the new diary is open, not refused.
   EXPECT_EQ(fx.state.CurrentDiary, 1);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "data/diary_header.h"
 #include "data/entries.h"
 #include "support/table_rows.h"
 #include "ui/admin/new_file_fixture.h"
@@ -215,9 +216,11 @@ TEST_P(ReinstateBadFile, IsRefusedWithNoDiaryLeftOpen) {
 }
 
 std::string WithCount(const std::string& count) {
-  std::string h = NewHeaderContent(0, "", 250);
-  PutField(h, header::kEntryCount, std::string(header::kEntryCount.width(), ' '));
-  PutField(h, header::kEntryCount, count);
+  std::string h = DiaryHeader::Fresh(0, "", 250).Encode();
+  h = DiaryHeader::Decode(h)
+          .SetText(header::kEntryCount, std::string(header::kEntryCount.width(), ' '))
+          .Encode();
+  h = DiaryHeader::Decode(h).SetText(header::kEntryCount, count).Encode();
   return h;
 }
 
@@ -241,20 +244,22 @@ INSTANTIATE_TEST_SUITE_P(
                      ReinstateBadFile::Bytes(f, n, std::string("\x03\x00\xFF\xFF\xFF", 5));
                    },
                    5},
-        BadFileRow{
-            "words_below_100",
-            [](auto& f, const auto& n) { ReinstateBadFile::Header(f, n, NewHeaderContent(0, "", 50), 100); },
-            59},
+        BadFileRow{"words_below_100",
+                   [](auto& f, const auto& n) {
+                     ReinstateBadFile::Header(f, n, DiaryHeader::Fresh(0, "", 50).Encode(), 100);
+                   },
+                   59},
         BadFileRow{"words_above_1875",
                    [](auto& f, const auto& n) {
-                     ReinstateBadFile::Header(f, n, NewHeaderContent(0, "", 1876), 1875);
+                     ReinstateBadFile::Header(f, n, DiaryHeader::Fresh(0, "", 1876).Encode(), 1875);
                    },
                    59},
         // Record 1 was written for 250 words; read with 100 it would be too long.
-        BadFileRow{
-            "words_not_the_files_own",
-            [](auto& f, const auto& n) { ReinstateBadFile::Header(f, n, NewHeaderContent(0, "", 100), 250); },
-            59},
+        BadFileRow{"words_not_the_files_own",
+                   [](auto& f, const auto& n) {
+                     ReinstateBadFile::Header(f, n, DiaryHeader::Fresh(0, "", 100).Encode(), 250);
+                   },
+                   59},
         BadFileRow{"count_not_a_number",
                    [](auto& f, const auto& n) { ReinstateBadFile::Header(f, n, WithCount("abc"), 250); }, 62},
         BadFileRow{"count_beyond_the_file",

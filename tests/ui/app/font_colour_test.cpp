@@ -9,6 +9,7 @@
 #include "app/font_command.h"
 #include "app/main_window.h"
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/entries.h"
 #include "support/qt_fixture.h"
 #include "support/table_rows.h"
@@ -37,7 +38,7 @@ EditorFont StoredFont(const WindowFixture& f, int row) {
           .ok());
   EXPECT_TRUE(file->ReadString(1, &stored).ok());
   EXPECT_TRUE(DecodeRecord(f.state.ScrambleKey, stored, &header).ok());
-  return HeaderFont(header);
+  return DiaryHeader::Decode(header).Font();
 }
 
 TEST_P(FontCommand, OffersTheColourAfterTheFont) {

@@ -16,6 +16,7 @@
 #include "app/entry_editor.h"
 #include "app/main_window.h"
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/entries.h"
 #include "support/qt_fixture.h"
 
@@ -60,7 +61,7 @@ struct MainWindowFixture : WindowFixture {
     EXPECT_TRUE(DiaryFile::Open(*Env::Default(), state.DiaryPath(r), L, OpenMode::kReadOnly, &f).ok());
     std::string header;
     EXPECT_TRUE(ReadRecordContent(state, *f, 1, &header).ok());
-    for (int n = 2; n <= HeaderEntryCount(header) + 1; ++n) {
+    for (int n = 2; n <= DiaryHeader::Decode(header).EntryCount() + 1; ++n) {
       std::string c;
       EXPECT_TRUE(ReadRecordContent(state, *f, n, &c).ok());
       out.push_back(TrimRightSpaces(c));

@@ -16,6 +16,7 @@
 #include "app/main_window.h"
 #include "data/bookmarks.h"
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/entries.h"
 #include "data/messages.h"
 #include "data/registry.h"
@@ -176,8 +177,8 @@ TEST(MainWindow, ErasingAnEntryTakesItsBookmarkWithIt) {
   MainFixture f;
   const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Old"}, {"03-15-1996", "Today"}});
   f.open(ann);
-  ASSERT_TRUE(AddBookmark(f.state, "Yesterday", 2));
-  ASSERT_TRUE(AddBookmark(f.state, "Keep", 3));
+  ASSERT_TRUE(AddBookmark(f.state, "Yesterday", 2).ok());
+  ASSERT_TRUE(AddBookmark(f.state, "Keep", 3).ok());
   ASSERT_TRUE(WriteBookmarks(f.state, f.services).ok());
   f.editor()->selectAll();
   PressKey(f.editor(), Qt::Key_Delete);
@@ -197,7 +198,7 @@ TEST(MainWindow, TheWidestBookmarkNameIsShownWhole) {
   const int ann = f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Old"}, {"03-15-1996", "Today"}});
   f.open(ann);
   const std::string name(20, 'W');
-  ASSERT_TRUE(AddBookmark(f.state, name, 3));
+  ASSERT_TRUE(AddBookmark(f.state, name, 3).ok());
   f.window->Buttons();
   QLabel* marked = f.label("lblEntryMarked");
   ASSERT_TRUE(marked->isVisible());
@@ -332,7 +333,7 @@ TEST(MainWindow, FontCommandRewritesOnlyTheFontFields) {
   EXPECT_EQ(header.substr(0, 24), std::string(" 1   PW             250 "));
   EXPECT_EQ(header.substr(24, 75), std::string("DejaVu Serif") + std::string(28, ' ') + "12.5 True False" +
                                        "False" + "True " + "255       ");
-  EXPECT_EQ(HeaderFont(header), chosen);
+  EXPECT_EQ(DiaryHeader::Decode(header).Font(), chosen);
   EXPECT_TRUE(f.window->editor()->font().strikeOut());
   // The entry record is untouched.
   EXPECT_EQ(ReadFile(f.state.DiaryPath(ann)).substr(2016), before.substr(2016));

@@ -268,7 +268,7 @@ Opener MainWindowAt(int record) {
 std::unique_ptr<QWidget> OpenMarkedEntry(Fixture& f) {
   std::unique_ptr<QWidget> w = MainWindowAt(3)(f);
   f.state.BookmarkCount = 0;
-  EXPECT_TRUE(AddBookmark(f.state, std::string(20, 'W'), f.state.RecordNumber));
+  EXPECT_TRUE(AddBookmark(f.state, std::string(20, 'W'), f.state.RecordNumber).ok());
   static_cast<MainWindow*>(w.get())->Buttons();
   EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("lblEntryMarked"))->isVisible());
   return w;

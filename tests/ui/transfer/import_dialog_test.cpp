@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 
+#include "data/diary_header.h"
 #include "data/transfer_file.h"
 #include "platform/fault_env.h"
 #include "support/daily_dates.h"
@@ -50,7 +51,7 @@ TEST_F(ImportWindow, MergesTheDisksEntriesInDateOrderAndReadsTheDiaryAgain) {
   EXPECT_EQ(f.state.LastEntryDate, "01-25-1996");
   const std::vector<std::string> c = contents(250);
   ASSERT_EQ(c.size(), 5u);
-  EXPECT_EQ(HeaderEntryCount(c[0]), 4);
+  EXPECT_EQ(DiaryHeader::Decode(c[0]).EntryCount(), 4);
   EXPECT_EQ(c[1], "01-10-1996Diary ten.");
   EXPECT_EQ(c[2], "01-15-1996Imported fifteen.");
   EXPECT_EQ(c[3], "01-20-1996Diary twenty.\r\n\r\nImported twenty.");

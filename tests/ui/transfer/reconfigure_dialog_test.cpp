@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QProgressBar>
 
+#include "data/diary_header.h"
 #include "data/messages.h"
 #include "platform/fault_env.h"
 #include "transfer/transfer_messages.h"
@@ -125,7 +126,7 @@ TEST_F(ReconfigureWindow, RewritesTheDiaryAndRecordsTheSettingEverywhere) {
   EXPECT_EQ(diaryBytes().size(), 2416u * 4);
   const std::vector<std::string> after = contents(300);
   ASSERT_EQ(after.size(), 4u);
-  EXPECT_EQ(HeaderWords(after[0]), 300);
+  EXPECT_EQ(DiaryHeader::Decode(after[0]).Words(), 300);
   EXPECT_EQ(std::vector<std::string>(after.begin() + 1, after.end()),
             std::vector<std::string>(before.begin() + 1, before.end()));
   EXPECT_EQ(f.state.Row(1).WordsSetting, 300);
