@@ -13,6 +13,7 @@
 #include <string>
 
 #include "data/diary_file.h"
+#include "data/diary_header.h"
 #include "data/registry.h"
 #include "data/writing_statistics.h"
 #include "platform/env.h"
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
   if (st.ok()) st = qb::DecodeRecord(s.ScrambleKey, stored, &header);
   if (!st.ok()) return Fail("reading the diary header", st);
   diary.reset();
-  s.EntryCount = qb::HeaderEntryCount(header);
+  s.EntryCount = qb::DiaryHeader::Decode(header).EntryCount();
 
   qb::bench::ThrottledGauge gauge;
   gauge.setMax(s.EntryCount + 1);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "data/date_search.h"
+#include "data/diary_header.h"
 #include "data/search_engine.h"
 #include "data/search_kernels.h"
 #include "data_fixture.h"
@@ -34,7 +35,8 @@ class StatisticsDiary {
     s.CurrentDiary = 1;
   }
   void Write(const std::vector<Written>& entries) {
-    std::string bytes = EncodedRecord(kL, NewHeaderContent(static_cast<int>(entries.size()), "", kWords));
+    std::string bytes =
+        EncodedRecord(kL, DiaryHeader::Fresh(static_cast<int>(entries.size()), "", kWords).Encode());
     for (const Written& e : entries) bytes += EncodedRecord(kL, e.date + e.text);
     WriteFile(s.DiaryPath(1), bytes);
     s.EntryCount = static_cast<int>(entries.size());
