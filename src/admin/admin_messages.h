@@ -71,6 +71,7 @@ inline constexpr char kInfoAsterisk[] = "* This diary file is password protected
 inline constexpr char kInfoInstalled[] = "Quillbook is installed in the following directory:";
 inline constexpr char kInfoClickOK[] = "Click 'OK' when finished --->";
 inline constexpr char kOkButton[] = "&OK";
+inline constexpr char kSpellingLanguage[] = "Spelling lan&guage:";
 
 // ---- frmKeyDisk ----
 inline constexpr char kKeyCaption[] = "Create a Key Disk";

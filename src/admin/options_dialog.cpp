@@ -1,6 +1,7 @@
 #include "admin/options_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 #include "ui/registry_guard.h"
+#include "ui/spelling.h"
 
 namespace qb {
 
@@ -40,6 +42,8 @@ constexpr int kButtonHeight = 405;
 constexpr int kDrivesTop = 1920;
 constexpr int kDrivesHeight = 1500;
 constexpr int kFoot = 435;  // from OK's bottom edge to the window's
+constexpr int kLanguageLabelWidth = 1740;
+constexpr int kLanguageWidth = 1800;
 // Nothing longer is a threshold, and a sign and four digits must fit.
 constexpr int kThresholdFieldLength = 6;
 
@@ -68,7 +72,8 @@ OptionsDialog::OptionsDialog(AppContext& ctx, QWidget* parent) : QDialog(parent)
   setTabOrder(chkEncryption_, txtEncryption_);
   setTabOrder(txtEncryption_, drives_->firstButton());
   setTabOrder(drives_->firstButton(), drives_->lastButton());
-  setTabOrder(drives_->lastButton(), cmdOptionOK_);
+  setTabOrder(drives_->lastButton(), cboSpellingLanguage_);
+  setTabOrder(cboSpellingLanguage_, cmdOptionOK_);
   chkAutoDate_->setFocus();
   watcher_ = new FocusLeaveWatcher(
       this, [this](QWidget* left, QWidget*) { return left != txtEncryption_ || leaveThreshold(); });
@@ -92,6 +97,20 @@ void OptionsDialog::buildControls() {
   txtEncryption_->installEventFilter(this);
   NameField(txtEncryption_, QString::fromLatin1(adminmsg::kEncryptionName));
   drives_ = new DriveFolderBox(ctx_, this);
+  lblSpellingLanguage_ = MakeLabel(this, "lblSpellingLanguage", adminmsg::kSpellingLanguage);
+  cboSpellingLanguage_ = new QComboBox(this);
+  cboSpellingLanguage_->setObjectName(QStringLiteral("cboSpellingLanguage"));
+  lblSpellingLanguage_->setBuddy(cboSpellingLanguage_);
+  if (Spelling* sp = ctx_.spelling; sp != nullptr && sp->available()) {
+    cboSpellingLanguage_->addItems(sp->languages());
+    cboSpellingLanguage_->setCurrentIndex(static_cast<int>(sp->languages().indexOf(sp->language())));
+    connect(cboSpellingLanguage_, &QComboBox::activated, this,
+            [this, sp](int i) { sp->setLanguage(cboSpellingLanguage_->itemText(i)); });
+  } else {
+    // Nothing to choose among: no dictionary is installed.
+    lblSpellingLanguage_->hide();
+    cboSpellingLanguage_->hide();
+  }
   cmdOptionOK_ = MakeButton(this, "cmdOptionOK", adminmsg::kOkButton);
 }
 
@@ -112,6 +131,10 @@ void OptionsDialog::placeControls() {
   const int drives_height = std::max(kDrivesHeight, PixelsToTwipsY(drives_->sizeHint().height()));
   PlaceTwips(drives_, kMargin, kDrivesTop, inner, drives_height);
   const int button_top = kDrivesTop + drives_height + 120;
+  // The spelling language beside OK.
+  PlaceTwips(lblSpellingLanguage_, kMargin, button_top + 60, kLanguageLabelWidth, kRowHeight);
+  PlaceTwips(cboSpellingLanguage_, kMargin + kLanguageLabelWidth, button_top + 30, kLanguageWidth,
+             kRowHeight + 30);
   PlaceTwips(cmdOptionOK_, kWidth - kMargin - kButtonWidth, button_top, kButtonWidth, kButtonHeight);
   setFixedSize(TwipsSize(kWidth, button_top + kButtonHeight + kFoot));
 }

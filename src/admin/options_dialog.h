@@ -10,6 +10,7 @@
 #include "ui/context.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -49,6 +50,10 @@ class OptionsDialog : public QDialog {
   QLineEdit* txtEncryption_ = nullptr;
   QLabel* lblContOfEncryption2_ = nullptr;
   DriveFolderBox* drives_ = nullptr;
+  // The spelling language, among the installed dictionaries; the person's
+  // choice, remembered when it is made (not in the registry).
+  QLabel* lblSpellingLanguage_ = nullptr;
+  QComboBox* cboSpellingLanguage_ = nullptr;
   QPushButton* cmdOptionOK_ = nullptr;
 };
 

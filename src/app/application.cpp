@@ -25,6 +25,7 @@
 #include "quillbook_version.h"
 #include "ui/colours.h"
 #include "ui/drive_folders.h"
+#include "ui/spelling.h"
 
 namespace qb {
 
@@ -195,6 +196,8 @@ int RunApplication(int argc, char** argv) {
   QtHelpService help;
   AppContext ctx{state, services, runner, drives, &help, nullptr};
 
+  // Made before the window that checks with it, so it outlives the window.
+  std::unique_ptr<Spelling> spelling;
   MainWindow window(ctx);
   RegisterCommands(window, ctx);
   QObject::connect(
@@ -204,6 +207,16 @@ int RunApplication(int argc, char** argv) {
   // set the program leaves on the first turn of its event loop, writing nothing.
   if (std::getenv("QUILLBOOK_QUIT_WHEN_SHOWN"))
     QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+  // The dictionaries load on the event loop's second turn, after the window
+  // has painted on its first: the entry is underlined a moment after it
+  // appears rather than appearing later.
+  QTimer::singleShot(0, &window, [&] {
+    QTimer::singleShot(0, &window, [&] {
+      spelling = std::make_unique<Spelling>(MakeEnchantEngine());
+      ctx.spelling = spelling.get();
+      window.UseSpelling();
+    });
+  });
   return app.exec();
 }
 

@@ -14,6 +14,7 @@
 #include "find/goto_dialog.h"
 #include "find/print_entry_dialog.h"
 #include "find/search_dialog.h"
+#include "find/statistics_dialog.h"
 #include "transfer/export_dialog.h"
 #include "transfer/import_dialog.h"
 #include "transfer/reconfigure_dialog.h"
@@ -169,6 +170,12 @@ std::span<const CommandRecord> CommandTable() {
        .key = Ctrl(Qt::Key_B),
        .enabled = EntryStored,
        .window = RunsDialog<BookmarksDialog>},
+      {.id = Command::Statistics,
+       .name = "mnuStatistics",
+       .caption = "Statis&tics...",
+       .menu = Menu::Options,
+       .enabled = DiaryOpen,
+       .window = RunsDialog<StatisticsDialog>},
       {.id = Command::ChangePassword,
        .name = "mnuChangePassword",
        .caption = "Change &Password",
@@ -181,6 +188,12 @@ std::span<const CommandRecord> CommandTable() {
        .menu = Menu::Options,
        .enabled = DiaryOpen,
        .operation = &W::onMnuFontClicked},
+      {.id = Command::Spelling,
+       .name = "mnuSpelling",
+       .caption = "Check Spe&lling",
+       .menu = Menu::Options,
+       .operation = &W::onMnuSpellingClicked,
+       .toggle = &W::spellingToggle},
       {.id = Command::SysDate,
        .name = "mnuSysDate",
        .caption = "&Change Date/Time",

@@ -27,8 +27,10 @@ enum class Command {
   CreateKey,
   Exit,
   Bookmark,
+  Statistics,
   ChangePassword,
   Font,
+  Spelling,
   SysDate,
   Settings,
   ProgHelp,
@@ -54,6 +56,13 @@ using EnableRule = bool (*)(const OpenDiaryState& s, const Date& today);
 // A window a command shows; it returns when the window closes.
 using WindowRun = void (*)(AppContext& ctx, MainWindow& window);
 
+// What a toggle shows, asked of the main window by every Buttons: whether it
+// is on, and why it cannot be used when it cannot (the item's tooltip).
+struct ToggleState {
+  bool on = false;
+  const char* unavailable = nullptr;  // null: it can be used
+};
+
 struct CommandRecord {
   Command id;
   const char* name;     // the objectName
@@ -68,6 +77,9 @@ struct CommandRecord {
   // What the command runs: the main window's own operation, or a window.
   void (MainWindow::*operation)() = nullptr;
   WindowRun window = nullptr;
+  // A toggle: the item is checkable and shows this state; the operation
+  // turns it over.
+  ToggleState (MainWindow::*toggle)() const = nullptr;
 };
 
 // The records in menu order, then those outside the menus.

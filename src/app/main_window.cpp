@@ -56,6 +56,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
   };
   setWindowTitle(QStringLiteral("Quillbook"));
   setWindowIcon(QuillbookIcon());
+  UseSpelling();
   setInitialSize();
 }
 
@@ -71,7 +72,8 @@ QAction* MainWindow::action(Command c) const {
 }
 
 void MainWindow::enableCommand(const CommandRecord& c, const Date& today) {
-  const bool on = c.enabled == nullptr || c.enabled(s_, today);
+  bool on = c.enabled == nullptr || c.enabled(s_, today);
+  if (c.toggle != nullptr) on = on && showToggle(c);
   if (QAction* a = action(c.id)) a->setEnabled(on);
   if (auto b = commandButtons_.find(c.id); b != commandButtons_.end()) b->second->setEnabled(on);
 }

@@ -29,6 +29,7 @@ namespace qb {
 
 class DraftKeeper;
 class EntryEditor;
+class SpellingController;
 
 class MainWindow : public QMainWindow, public MainWindowApi {
   Q_OBJECT
@@ -85,6 +86,12 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void ClearNotStored();
 
   EntryEditor* editor() const { return txtEntry_; }
+  // Spelling in the editor; null while no spelling service is given.
+  SpellingController* spelling() const { return spelling_; }
+  // Checks the editor's spelling with ctx.spelling from now on (the
+  // program gives it once the window is shown, so start-up does not wait
+  // for the dictionaries).
+  void UseSpelling();
   QAction* action(Command c) const;
 
  signals:
@@ -108,6 +115,12 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   // The enabled state of a command by its rule, for the state as it is now.
   void enableCommand(const CommandRecord& c, const Date& today);
   void enableCommand(Command c);
+  // Shows a toggle's state on its item; false when it cannot be used.
+  bool showToggle(const CommandRecord& c);
+
+  // Spelling (main_window_spelling.cpp)
+  ToggleState spellingToggle() const;
+  void onMnuSpellingClicked();
 
   // The parts of Buttons (main_window_buttons.cpp)
   bool closeOnAClockBehindTheDiary(const Date& today);
@@ -179,6 +192,7 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   QPushButton* cmdMainExit_ = nullptr;
   std::unique_ptr<ProgressGauge> gauge1_;
   DraftKeeper* drafts_ = nullptr;
+  SpellingController* spelling_ = nullptr;
   std::map<Command, QAction*> actions_;
   std::map<Command, QPushButton*> commandButtons_;
   bool exited_ = false;

@@ -129,6 +129,7 @@ void MainWindow::addCommand(QMenu* menu, const CommandRecord& c) {
   QAction* a = menu->addAction(QString::fromLatin1(c.caption));
   a->setObjectName(QString::fromLatin1(c.name));
   if (c.key != 0) a->setShortcut(QKeySequence(c.key));
+  a->setCheckable(c.toggle != nullptr);
   connect(a, &QAction::triggered, this, [this, a, &c] { runMenuCommand(a, c); });
   actions_[c.id] = a;
 }
@@ -145,6 +146,8 @@ void MainWindow::buildMenus() {
   for (const MenuRecord& m : MenuTable()) {
     QMenu* menu = menuBar()->addMenu(QString::fromLatin1(m.caption));
     menu->setObjectName(QString::fromLatin1(m.name));
+    // A command that cannot be used says why in its tooltip.
+    menu->setToolTipsVisible(true);
     connect(menu, &QMenu::aboutToShow, this, &MainWindow::onMenuAboutToShow);
     menus[m.id] = menu;
   }

@@ -379,6 +379,93 @@ Status SearchRecords(RandomFile& file, int record_length, const ScrambleKeyValue
 
 namespace {
 
+// Reads one record's date and words for ScanRecords, from its scrambled
+// content, checking every byte.
+class ContentReader {
+ public:
+  explicit ContentReader(const ScrambleKeyValues& key)
+      : key_(key), pattern_(std::make_unique<search::KeyPattern>(key)) {}
+
+  Status Read(int n, std::string_view content, std::string* date, int* words) {
+    date->clear();
+    *words = 0;
+    if (content.empty()) return Status::Ok();
+    if (!search::CountWordsUnscrambled(content, *pattern_, kDateLength, words)) {
+      const size_t at = search::FirstUnshiftable(content, *pattern_);
+      return Status::Error(err::kIllegalShift, "record " + std::to_string(n) + ": character " +
+                                                   std::to_string(at + 1) + " cannot be shifted by the key");
+    }
+    date->assign(content.substr(0, std::min(content.size(), kDateLength)));
+    for (size_t i = 0; i < date->size(); ++i)
+      (*date)[i] = static_cast<char>(static_cast<unsigned char>((*date)[i]) + key_[i % kKeyLength]);
+    return Status::Ok();
+  }
+
+ private:
+  ScrambleKeyValues key_;
+  std::unique_ptr<search::KeyPattern> pattern_;
+};
+
+template <typename NextBlock, typename ReleaseBlock>
+Status RunScan(ContentReader& reader, int first, int last, const RecordVisitor& visit, NextBlock next,
+               ReleaseBlock release) {
+  std::string date;
+  int record = first;
+  bool file_ended = false;
+  for (int index = 0; record <= last; ++index) {
+    Block* b = file_ended ? nullptr : next(index);
+    const int count = b != nullptr ? b->records : last - record + 1;
+    for (int i = 0; i < count; ++i, ++record) {
+      if (b != nullptr && b->failed_record == record) return b->status;
+      std::string_view content;
+      if (b != nullptr) {
+        const Span& span = b->spans[static_cast<size_t>(i)];
+        content = std::string_view(b->data).substr(span.offset, span.size);
+      }
+      int words = 0;
+      Status s = reader.Read(record, content, &date, &words);
+      if (!s.ok()) return s;
+      if (!visit(record, date, words)) return Status::Ok();
+    }
+    file_ended = b == nullptr || b->eof;
+    if (b != nullptr) release(index);
+  }
+  return Status::Ok();
+}
+
+}  // namespace
+
+Status ScanRecords(RandomFile& file, int record_length, const ScrambleKeyValues& key, int first_record,
+                   int last_record, const RecordVisitor& visit, size_t buffer_bytes, int threads) {
+  if (record_length < kMinRecordLength || record_length > kMaxRecordLength)
+    return Status::Error(err::kBadRecordLength,
+                         "record length " + std::to_string(record_length) + " out of range");
+  if (first_record < 1)
+    return Status::Error(kBadRecordNumber, "record number " + std::to_string(first_record) + " is below 1");
+  if (first_record > last_record) return Status::Ok();
+  ContentReader content(key);
+  BlockReader reader(file, record_length, first_record, last_record, buffer_bytes);
+  SearchRequest like;
+  like.threads = threads;
+  const int in_all = std::min(SearchThreads(like), reader.blocks());
+  if (in_all > 1) {
+    ReadAhead ahead(reader, in_all);
+    return RunScan(
+        content, first_record, last_record, visit, [&](int index) { return ahead.Acquire(index); },
+        [&](int index) { ahead.Release(index); });
+  }
+  Block block;
+  return RunScan(
+      content, first_record, last_record, visit,
+      [&](int index) {
+        reader.Read(index, &block);
+        return &block;
+      },
+      [](int) {});
+}
+
+namespace {
+
 // The stored string's first ten characters after its leading spaces, as a
 // reader that trims the whole string would see them. Only the record's start
 // is read, unless spaces there make the whole string matter.

@@ -70,6 +70,20 @@ using SearchProgress = std::function<void(int record, int matches)>;
 Status SearchRecords(RandomFile& file, int record_length, const ScrambleKeyValues& key,
                      const SearchRequest& request, const SearchProgress& progress, SearchResult* out);
 
+// One pass over records first..last through the search's block reader, for
+// readers that need every entry's words (the writing statistics): each
+// record's content (its surrounding spaces removed) is unscrambled on the fly,
+// every byte checked as the search checks it, with the same failures and
+// numbers, and `visit` gets its number, its first ten characters unscrambled
+// (the entry date; empty for an empty record) and the words after them, runs
+// of characters above the space. `visit` returns false to end the pass there.
+using RecordVisitor = std::function<bool(int record, std::string_view date, int words)>;
+// `threads` and `buffer_bytes` as in SearchRequest (0: as many threads as a
+// search would take).
+Status ScanRecords(RandomFile& file, int record_length, const ScrambleKeyValues& key, int first_record,
+                   int last_record, const RecordVisitor& visit, size_t buffer_bytes = 256 << 10,
+                   int threads = 0);
+
 // The search range of a From/To date pair over entries 2..entry_count+1:
 // `*first` the earliest entry dated on or after `from`, `*last` the latest
 // dated on or before `to`; 0 for none found. Scans from the last entry back

@@ -71,6 +71,42 @@ KeyPattern::KeyPattern(const ScrambleKeyValues& key) {
   for (size_t j = 0; j < kLength; ++j) bytes_[j] = static_cast<unsigned char>(key[j % kKeyLength]);
 }
 
+bool CountWordsUnscrambled(std::string_view in, const KeyPattern& key, size_t from, int* words) {
+  const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+  const unsigned char* k = key.data();
+  const size_t n = in.size();
+  unsigned overflow = 0;
+  for (size_t j = 0; j < std::min(from, n); ++j) overflow |= static_cast<unsigned>(p[j]) + k[j];
+  int count = 0;
+  unsigned previous_in_word = 0;
+  size_t j = from;
+#if QB_SEARCH_SSE2
+  __m128i wrapped = _mm_setzero_si128();
+  const __m128i above_space = _mm_set1_epi8(33);
+  for (; j + 16 <= n; j += 16) {
+    const __m128i v = Load(p + j);
+    const __m128i sum = _mm_add_epi8(v, Load(k + j));
+    // A byte wrapped past 255 when its sum is below it.
+    wrapped =
+        _mm_or_si128(wrapped, _mm_xor_si128(_mm_cmpeq_epi8(_mm_max_epu8(sum, v), sum), _mm_set1_epi8(-1)));
+    const auto in_word =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(sum, above_space), sum)));
+    count += __builtin_popcount(in_word & ~((in_word << 1) | previous_in_word));
+    previous_in_word = (in_word >> 15) & 1;
+  }
+  if (_mm_movemask_epi8(wrapped) != 0) return false;
+#endif
+  for (; j < n; ++j) {
+    const unsigned sum = static_cast<unsigned>(p[j]) + k[j];
+    overflow |= sum;
+    const unsigned in_word = (sum & 0xFF) > ' ' ? 1 : 0;
+    count += static_cast<int>(in_word & ~previous_in_word);
+    previous_in_word = in_word;
+  }
+  *words = count;
+  return overflow <= 0xFF;
+}
+
 unsigned char FoldByte(unsigned char c) {
   return FoldTable()[c];
 }

@@ -55,6 +55,12 @@ bool FindScrambledServes(std::string_view upper_needle);
 ScrambledFind FindScrambled(std::string_view in, size_t size, const KeyPattern& key,
                             std::string_view upper_needle);
 
+// Unscrambles `in` on the fly, without a copy, and counts from byte `from` on
+// the runs of bytes above the space (words, as a reader counts them). Returns
+// false when some byte of the whole of `in` cannot be shifted; `*words` is
+// then unspecified.
+bool CountWordsUnscrambled(std::string_view in, const KeyPattern& key, size_t from, int* words);
+
 // Upper case of one byte, the same as cp1252::ToUpper, as a table.
 unsigned char FoldByte(unsigned char c);
 

@@ -14,6 +14,8 @@
 
 namespace qb {
 
+class Spelling;
+
 // What the dialogs may do to the main window besides changing the state.
 class MainWindowApi : public MainView {
  public:
@@ -34,6 +36,9 @@ struct AppContext {
   MainWindowApi* main = nullptr;  // null until the main window exists
   // Where print jobs get their printer; null: the standard print dialog asks.
   PrintDeviceSource* printers = nullptr;
+  // The dictionaries and the person's spelling choices; null where there is
+  // no checking (a test that does not give one).
+  Spelling* spelling = nullptr;
 
   MessageService& messages() { return *services.messages; }
   Clock& clock() { return *services.clock; }

@@ -43,6 +43,7 @@
 #include "find/print_job_dialog.h"
 #include "find/search_dialog.h"
 #include "find/search_progress_dialog.h"
+#include "find/statistics_dialog.h"
 #include "open/open_file_dialog.h"
 #include "open/password_dialog.h"
 #include "platform/qt/dialog_runner.h"
@@ -315,6 +316,7 @@ const WindowCase kWindows[] = {
     {"frmBookmarks", Dialog<BookmarksDialog>()},
     {"frmSearch", Dialog<SearchDialog>()},
     {"frmSearching", OpenSearching},
+    {"frmStatistics", Dialog<StatisticsDialog>()},
     {"frmPrintEntry", Dialog<PrintEntryDialog>()},
     {"frmPrintEntries", OpenPrintEntries},
     {"frmExport", Dialog<ExportDialog>()},
@@ -356,7 +358,8 @@ const WindowCase& Find(const char* name) {
 }
 
 TEST(WindowGallery, DarkAndLargePicturesShowEveryTextWhole) {
-  const char* const pictured[] = {"frmQuillbook", "frmSetSysDate", "frmSearch", "frmGoto", "frmNewFile"};
+  const char* const pictured[] = {"frmQuillbook", "frmSetSysDate", "frmSearch",
+                                  "frmGoto",      "frmNewFile",    "frmStatistics"};
   for (const char* name : pictured) {
     SCOPED_TRACE(name);
     {

@@ -1,0 +1,253 @@
+#include "find/statistics_dialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <array>
+
+#include "data/entries.h"
+#include "data/failure.h"
+#include "find/statistics_charts.h"
+#include "find/statistics_messages.h"
+#include "platform/qt/named_controls.h"
+
+namespace qb {
+
+namespace {
+
+QString Latin(const char* text) {
+  return QString::fromLatin1(text);
+}
+
+QString Counted(long long n, const char* one, const char* many) {
+  return QLocale().toString(n) + QLatin1Char(' ') + Latin(n == 1 ? one : many);
+}
+
+QDate ToQDate(const Date& d) {
+  return {d.year, d.month, d.day};
+}
+
+}  // namespace
+
+StatisticsDialog::StatisticsDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("frmStatistics"));
+  setWindowTitle(Latin(statsmsg::kCaption));
+  setModal(true);
+  buildControls();
+}
+
+StatisticsDialog::~StatisticsDialog() = default;
+
+void StatisticsDialog::buildControls() {
+  lblYear_ = MakeLabel(this, "lblYear", statsmsg::kYearLabel);
+  cboYear_ = new QComboBox(this);
+  cboYear_->setObjectName(QStringLiteral("cboYear"));
+  lblYear_->setBuddy(cboYear_);
+  lblDays_ = MakeLabel(this, "lblDays", statsmsg::kDaysLabel);
+  picYear_ = new YearMap(this);
+  picYear_->setObjectName(QStringLiteral("picYear"));
+  lblDays_->setBuddy(picYear_);
+  lblDay_ = MakeLabel(this, "lblDay", "");
+  lblDay_->setWordWrap(true);
+
+  auto value = [this](const char* name) {
+    QLabel* l = MakeLabel(this, name, "");
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+  };
+  QLabel* lblEntries = MakeLabel(this, "lblEntries", statsmsg::kEntriesLabel);
+  lblEntriesValue_ = value("lblEntriesValue");
+  QLabel* lblWords = MakeLabel(this, "lblWords", statsmsg::kWordsLabel);
+  lblWordsValue_ = value("lblWordsValue");
+  QLabel* lblLongestRun = MakeLabel(this, "lblLongestRun", statsmsg::kLongestRunLabel);
+  lblLongestRunValue_ = value("lblLongestRunValue");
+  QLabel* lblCurrentRun = MakeLabel(this, "lblCurrentRun", statsmsg::kCurrentRunLabel);
+  lblCurrentRunValue_ = value("lblCurrentRunValue");
+  lblMonths_ = MakeLabel(this, "lblMonths", statsmsg::kMonthsLabel);
+  picMonths_ = new MonthBars(this);
+  picMonths_->setObjectName(QStringLiteral("picMonths"));
+  picMonths_->setAccessibleName(Latin(statsmsg::kMonthsLabel));
+  lblGauge_ = MakeLabel(this, "lblGaugeStatistics", statsmsg::kGaugeLabel);
+  gaugeBar_ = new QProgressBar(this);
+  gaugeBar_->setObjectName(QStringLiteral("GaugeStatistics"));
+  gaugeBar_->setAccessibleName(Latin(statsmsg::kGaugeLabel));
+  gauge_ = std::make_unique<ProgressGauge>(gaugeBar_);
+  gauge_->setVisible(false);
+  lblGauge_->hide();
+  cmdStatisticsClose_ = MakeButton(this, "cmdStatisticsClose", statsmsg::kClose);
+
+  // Laid out rather than placed: the squares and the figures grow with the
+  // font in use, so nothing is clipped at any size.
+  auto* figures = new QGridLayout;
+  const std::array<std::pair<QLabel*, QLabel*>, 4> rows = {{{lblEntries, lblEntriesValue_},
+                                                            {lblWords, lblWordsValue_},
+                                                            {lblLongestRun, lblLongestRunValue_},
+                                                            {lblCurrentRun, lblCurrentRunValue_}}};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    figures->addWidget(rows[i].first, static_cast<int>(i), 0);
+    figures->addWidget(rows[i].second, static_cast<int>(i), 1);
+    // A reader names a figure by its heading.
+    rows[i].second->setAccessibleName(rows[i].first->text());
+  }
+  figures->addWidget(lblMonths_, 4, 0, 1, 2);
+  figures->addWidget(picMonths_, 5, 0, 1, 2);
+  figures->setRowStretch(6, 1);
+
+  auto* yearRow = new QHBoxLayout;
+  yearRow->addWidget(lblYear_);
+  yearRow->addWidget(cboYear_);
+  yearRow->addStretch(1);
+
+  auto* left = new QVBoxLayout;
+  left->addLayout(yearRow);
+  left->addWidget(lblDays_);
+  left->addWidget(picYear_);
+  left->addWidget(lblDay_);
+  left->addStretch(1);
+
+  auto* body = new QHBoxLayout;
+  body->addLayout(left);
+  body->addSpacing(fontMetrics().height());
+  body->addLayout(figures);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(lblGauge_);
+  bottom->addWidget(gaugeBar_, 1);
+  bottom->addStretch(0);
+  bottom->addWidget(cmdStatisticsClose_);
+
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(body);
+  all->addLayout(bottom);
+  all->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(cboYear_, &QComboBox::activated, this,
+          [this](int index) { showYear(cboYear_->itemData(index).toInt()); });
+  connect(picYear_, &YearMap::focusDayChanged, this, [this](QDate d) { describeDay(d); });
+  connect(picYear_, &YearMap::dayChosen, this, [this](QDate d) { chooseDay(d); });
+  connect(cmdStatisticsClose_, &QPushButton::clicked, this, &QDialog::reject);
+  setTabOrder(cboYear_, picYear_);
+  setTabOrder(picYear_, cmdStatisticsClose_);
+}
+
+void StatisticsDialog::activate() {
+  if (finished_) return;
+  OpenDiaryState& s = ctx_.state;
+  const bool long_diary = s.EntryCount >= kGaugeEntries;
+  if (long_diary) {
+    gauge_->setMax(s.EntryCount + 1);
+    gauge_->setValue(0);
+    gauge_->setVisible(true);
+    lblGauge_->show();
+    repaint();
+  }
+  const Status st = GatherWritingStatistics(
+      s, ctx_.env(),
+      [&](int record) {
+        if (!long_diary) return;
+        gauge_->setValue(record);
+        gauge_->repaint();
+      },
+      &stats_);
+  gauge_->setVisible(false);
+  lblGauge_->hide();
+  if (!st.ok()) {
+    failed(st.code());
+    return;
+  }
+  fillYears();
+  picYear_->setFocus();
+}
+
+void StatisticsDialog::fillYears() {
+  const Date today = ctx_.clock().Today();
+  const int last = today.year;
+  const int first = std::min(stats_.firstYear().value_or(last), last);
+  cboYear_->clear();
+  for (int y = first; y <= last; ++y) cboYear_->addItem(QString::number(y), y);
+  // The year of the entry shown in the main window, when the chooser has it.
+  const auto shown = ParseDiaryDate(ctx_.state.EntryDate);
+  const int year = shown && shown->year >= first && shown->year <= last ? shown->year : last;
+  showYear(year);
+}
+
+void StatisticsDialog::showYear(int year) {
+  year_ = year;
+  const int index = cboYear_->findData(year);
+  if (index >= 0) cboYear_->setCurrentIndex(index);
+  const YearSummary y = stats_.year(year);
+  lblEntriesValue_->setText(QLocale().toString(y.entries));
+  lblWordsValue_->setText(QLocale().toString(y.words));
+  lblLongestRunValue_->setText(Counted(y.longest_run, statsmsg::kDay, statsmsg::kDays));
+  lblCurrentRunValue_->setText(
+      Counted(stats_.currentRun(ctx_.clock().Today()), statsmsg::kDay, statsmsg::kDays));
+  std::array<long long, 12> months{};
+  QStringList described;
+  for (size_t m = 0; m < 12; ++m) {
+    months[m] = y.month_words[m];
+    described << QLocale().standaloneMonthName(static_cast<int>(m) + 1) + QStringLiteral(": ") +
+                     Counted(months[m], statsmsg::kWord, statsmsg::kWords);
+  }
+  picMonths_->setWords(months);
+  picMonths_->setAccessibleDescription(described.join(QStringLiteral(", ")));
+  picYear_->setAccessibleName(Latin(statsmsg::kDaysOf) + QString::number(year));
+  // The focus square starts on the shown entry's day, else on the year's
+  // first entry.
+  QDate focus;
+  if (const auto shown = ParseDiaryDate(ctx_.state.EntryDate); shown && shown->year == year)
+    focus = ToQDate(*shown);
+  for (const EntryWords& e : stats_.entries()) {
+    if (focus.isValid()) break;
+    if (e.date.year == year) focus = ToQDate(e.date);
+  }
+  picYear_->setYear(year, &stats_, focus);
+  describeDay(picYear_->focusDay());
+}
+
+void StatisticsDialog::describeDay(QDate day) {
+  if (!day.isValid()) return;
+  QString text = QLocale().toString(day, QLocale::LongFormat) + QStringLiteral(": ");
+  if (const EntryWords* e = stats_.entryOn(Date{day.year(), day.month(), day.day()}))
+    text += Counted(e->words, statsmsg::kWord, statsmsg::kWords);
+  else
+    text += Latin(statsmsg::kNoEntry);
+  lblDay_->setText(text);
+  picYear_->setAccessibleDescription(text + QLatin1Char(' ') + Latin(statsmsg::kGoHint));
+  picYear_->setToolTip(Latin(statsmsg::kGoHint));
+}
+
+void StatisticsDialog::chooseDay(QDate day) {
+  if (finished_ || !day.isValid()) return;
+  const EntryWords* e = stats_.entryOn(Date{day.year(), day.month(), day.day()});
+  if (e == nullptr) {
+    picYear_->setFocusDay(day);
+    return;
+  }
+  // As the go-to dialog finishes: the main window repainted, this window
+  // gone, then the entry read for the main window to show.
+  finished_ = true;
+  ctx_.state.RecordNumber = e->record;
+  repaintMain();
+  hide();
+  accept();
+  AlreadyReported(ReadCurrentEntry(ctx_.state, ctx_.services));
+}
+
+void StatisticsDialog::failed(int code) {
+  finished_ = true;
+  hide();
+  repaintMain();
+  reject();
+  ReportDataFileFailure(ctx_.state, ctx_.services, code);
+}
+
+void StatisticsDialog::repaintMain() {
+  if (ctx_.main != nullptr) ctx_.main->repaintMain();
+}
+
+}  // namespace qb

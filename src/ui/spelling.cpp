@@ -1,0 +1,216 @@
+#include "ui/spelling.h"
+
+#include <enchant.h>
+
+#include <QLocale>
+#include <QSettings>
+#include <algorithm>
+
+namespace qb {
+
+namespace {
+
+// The same file as the person's other choices, whichever installation the
+// program opens.
+QSettings UserSettings() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillbook"),
+                   QStringLiteral("Quillbook"));
+}
+
+const QString kCheckKey = QStringLiteral("Spelling/Check");
+const QString kLanguageKey = QStringLiteral("Spelling/Language");
+
+class EnchantEngine : public SpellEngine {
+ public:
+  EnchantEngine() : broker_(enchant_broker_init()) {}
+  ~EnchantEngine() override {
+    if (dict_ != nullptr) enchant_broker_free_dict(broker_, dict_);
+    if (broker_ != nullptr) enchant_broker_free(broker_);
+  }
+  EnchantEngine(const EnchantEngine&) = delete;
+  EnchantEngine& operator=(const EnchantEngine&) = delete;
+
+  QStringList languages() override {
+    QStringList tags;
+    if (broker_ == nullptr) return tags;
+    enchant_broker_list_dicts(
+        broker_,
+        [](const char* tag, const char*, const char*, const char*, void* out) {
+          static_cast<QStringList*>(out)->append(QString::fromUtf8(tag));
+        },
+        &tags);
+    tags.sort();
+    tags.removeDuplicates();
+    return tags;
+  }
+
+  bool open(const QString& tag) override {
+    if (broker_ == nullptr) return false;
+    EnchantDict* d = enchant_broker_request_dict(broker_, tag.toUtf8().constData());
+    if (d == nullptr) return false;
+    if (dict_ != nullptr) enchant_broker_free_dict(broker_, dict_);
+    dict_ = d;
+    return true;
+  }
+
+  bool check(const QString& word) override {
+    if (dict_ == nullptr) return true;
+    const QByteArray w = word.toUtf8();
+    return enchant_dict_check(dict_, w.constData(), w.size()) == 0;
+  }
+
+  QStringList suggest(const QString& word) override {
+    QStringList out;
+    if (dict_ == nullptr) return out;
+    const QByteArray w = word.toUtf8();
+    size_t n = 0;
+    char** list = enchant_dict_suggest(dict_, w.constData(), w.size(), &n);
+    for (size_t i = 0; i < n; ++i) out << QString::fromUtf8(list[i]);
+    if (list != nullptr) enchant_dict_free_string_list(dict_, list);
+    return out;
+  }
+
+  void addToPersonal(const QString& word) override {
+    if (dict_ == nullptr) return;
+    const QByteArray w = word.toUtf8();
+    enchant_dict_add(dict_, w.constData(), w.size());
+  }
+
+ private:
+  EnchantBroker* broker_ = nullptr;
+  EnchantDict* dict_ = nullptr;
+};
+
+bool IsWordLetter(QChar c) {
+  return c.isLetterOrNumber() || c.isMark();
+}
+
+bool IsApostrophe(QChar c) {
+  return c == QLatin1Char('\'') || c == QChar(0x2019);
+}
+
+}  // namespace
+
+std::unique_ptr<SpellEngine> MakeEnchantEngine() {
+  return std::make_unique<EnchantEngine>();
+}
+
+std::vector<WordSpan> WordsOf(QStringView text) {
+  std::vector<WordSpan> words;
+  ForEachWord(text, [&](int start, int length) { words.push_back({start, length}); });
+  return words;
+}
+
+void ForEachWord(QStringView text, const std::function<void(int start, int length)>& f) {
+  const int n = static_cast<int>(text.size());
+  int i = 0;
+  while (i < n) {
+    if (!IsWordLetter(text[i])) {
+      ++i;
+      continue;
+    }
+    const int start = i;
+    bool digit = false;
+    while (i < n) {
+      if (IsWordLetter(text[i])) {
+        digit = digit || text[i].isDigit();
+        ++i;
+      } else if (IsApostrophe(text[i]) && i + 1 < n && IsWordLetter(text[i + 1])) {
+        ++i;
+      } else {
+        break;
+      }
+    }
+    if (!digit) f(start, i - start);
+  }
+}
+
+std::optional<WordSpan> WordAt(const QString& text, int position) {
+  for (const WordSpan& w : WordsOf(text))
+    if (position >= w.start && position <= w.start + w.length) return w;
+  return std::nullopt;
+}
+
+Spelling::Spelling(std::unique_ptr<SpellEngine> engine, QObject* parent)
+    : QObject(parent), engine_(std::move(engine)) {
+  languages_ = engine_->languages();
+  const QSettings settings = UserSettings();
+  wanted_ = settings.value(kCheckKey, true).toBool();
+  QString tag = settings.value(kLanguageKey).toString();
+  if (!languages_.contains(tag)) tag = DefaultLanguage(languages_, QLocale().name());
+  if (!tag.isEmpty()) open_ = engine_->open(tag);
+  if (open_) language_ = tag;
+}
+
+Spelling::~Spelling() = default;
+
+QString Spelling::DefaultLanguage(const QStringList& installed, const QString& locale_name) {
+  if (installed.isEmpty()) return {};
+  if (installed.contains(locale_name)) return locale_name;
+  // A locale of a country without its own dictionary takes its language's.
+  QString language = locale_name.section(QLatin1Char('_'), 0, 0);
+  if (!language.isEmpty() && language != QLatin1String("C") && installed.contains(language)) return language;
+  if (installed.contains(QStringLiteral("en_US"))) return QStringLiteral("en_US");
+  return installed.front();
+}
+
+void Spelling::remember() const {
+  QSettings settings = UserSettings();
+  settings.setValue(kCheckKey, wanted_);
+  if (!language_.isEmpty()) settings.setValue(kLanguageKey, language_);
+  settings.sync();
+}
+
+void Spelling::setWanted(bool on) {
+  if (on == wanted_) return;
+  wanted_ = on;
+  remember();
+  emit changed();
+}
+
+bool Spelling::setLanguage(const QString& tag) {
+  if (!languages_.contains(tag) || !engine_->open(tag)) return false;
+  open_ = true;
+  language_ = tag;
+  misspelt_.clear();
+  remember();
+  emit changed();
+  return true;
+}
+
+namespace {
+
+std::u16string_view View(QStringView w) {
+  return {reinterpret_cast<const char16_t*>(w.utf16()), static_cast<size_t>(w.size())};
+}
+
+}  // namespace
+
+bool Spelling::isMisspelt(QStringView word) {
+  if (!open_ || word.isEmpty()) return false;
+  if (auto it = misspelt_.find(View(word)); it != misspelt_.end()) return it->second;
+  const QString w = word.toString();
+  const bool wrong = !ignored_.contains(w) && !engine_->check(w);
+  misspelt_.emplace(std::u16string(View(word)), wrong);
+  return wrong;
+}
+
+QStringList Spelling::suggestions(const QString& word) {
+  QStringList all = engine_->suggest(word);
+  if (all.size() > kMaxSuggestions) all = all.mid(0, kMaxSuggestions);
+  return all;
+}
+
+void Spelling::addToDictionary(const QString& word) {
+  engine_->addToPersonal(word);
+  misspelt_[std::u16string(View(word))] = false;
+  emit changed();
+}
+
+void Spelling::ignore(const QString& word) {
+  ignored_.insert(word);
+  misspelt_[std::u16string(View(word))] = false;
+  emit changed();
+}
+
+}  // namespace qb
