@@ -44,8 +44,7 @@ ReinstateEnd ReinstateDiary(AppContext& ctx, const ReinstateFields& fields) {
   }
 
   const Result<HeaderStart> start = ReadHeaderStart(ctx.env(), path, s.ScrambleKey);
-  if (start.ok() &&
-      !PasswordMatches(fields.password_code, start->header.PasswordCode())) {
+  if (start.ok() && !PasswordMatches(fields.password_code, start->header.PasswordCode())) {
     ctx.messages().show(newfilemsg::IncorrectPassword());
     return ReinstateEnd::kPasswordRefused;
   }
