@@ -328,6 +328,25 @@ Status RunSearch(Matcher& matcher, const SearchRequest& request, const SearchPro
   return Status::Ok();
 }
 
+// Runs `pass` with the blocks handed out by read-ahead threads, or read one
+// at a time by the calling thread: overlapping pays only when there is more
+// than one block to read and more than one thread to read them.
+template <typename Pass>
+Status WithBlocks(BlockReader& reader, int threads, Pass&& pass) {
+  threads = std::min(threads, reader.blocks());
+  if (threads > 1) {
+    ReadAhead ahead(reader, threads);
+    return pass([&](int index) { return ahead.Acquire(index); }, [&](int index) { ahead.Release(index); });
+  }
+  Block block;
+  return pass(
+      [&](int index) {
+        reader.Read(index, &block);
+        return &block;
+      },
+      [](int) {});
+}
+
 }  // namespace
 
 int SearchThreads(const SearchRequest& request) {
@@ -359,22 +378,9 @@ Status SearchRecords(RandomFile& file, int record_length, const ScrambleKeyValue
 
   Matcher matcher(key, request.text);
   BlockReader reader(file, record_length, request.first_record, request.last_record, request.buffer_bytes);
-  // Overlapping pays only when there is more than one block to read.
-  const int threads = std::min(SearchThreads(request), reader.blocks());
-  if (threads > 1) {
-    ReadAhead ahead(reader, threads);
-    return RunSearch(
-        matcher, request, progress, out, [&](int index) { return ahead.Acquire(index); },
-        [&](int index) { ahead.Release(index); });
-  }
-  Block block;
-  return RunSearch(
-      matcher, request, progress, out,
-      [&](int index) {
-        reader.Read(index, &block);
-        return &block;
-      },
-      [](int) {});
+  return WithBlocks(reader, SearchThreads(request), [&](auto next, auto release) {
+    return RunSearch(matcher, request, progress, out, next, release);
+  });
 }
 
 namespace {
@@ -447,21 +453,9 @@ Status ScanRecords(RandomFile& file, int record_length, const ScrambleKeyValues&
   BlockReader reader(file, record_length, first_record, last_record, buffer_bytes);
   SearchRequest like;
   like.threads = threads;
-  const int in_all = std::min(SearchThreads(like), reader.blocks());
-  if (in_all > 1) {
-    ReadAhead ahead(reader, in_all);
-    return RunScan(
-        content, first_record, last_record, visit, [&](int index) { return ahead.Acquire(index); },
-        [&](int index) { ahead.Release(index); });
-  }
-  Block block;
-  return RunScan(
-      content, first_record, last_record, visit,
-      [&](int index) {
-        reader.Read(index, &block);
-        return &block;
-      },
-      [](int) {});
+  return WithBlocks(reader, SearchThreads(like), [&](auto next, auto release) {
+    return RunScan(content, first_record, last_record, visit, next, release);
+  });
 }
 
 namespace {
