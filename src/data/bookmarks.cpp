@@ -28,22 +28,6 @@ std::string UpperTrimmed(std::string_view s) {
   return cp1252::ToUpper(TrimSpaces(s));
 }
 
-std::string PadRight(std::string_view s, size_t width) {
-  std::string out(s.substr(0, std::min(s.size(), width)));
-  out.resize(width, ' ');
-  return out;
-}
-
-std::string PadLeft(std::string_view s, size_t width) {
-  std::string_view t = s.substr(0, std::min(s.size(), width));
-  return std::string(width - t.size(), ' ') + std::string(t);
-}
-
-int OpenRecordLength(const OpenDiaryState& s) {
-  const int words = s.Row(s.CurrentDiary).WordsSetting;
-  return words >= kMinWords && words <= kMaxWords ? RecordLength(words) : 0;
-}
-
 }  // namespace
 
 int BookmarksInUse(const OpenDiaryState& s) {

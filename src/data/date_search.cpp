@@ -11,14 +11,6 @@ namespace {
 
 constexpr size_t kDateLength = 10;
 
-// Record length of the open diary; 0 (refused by the file layer with 59) for
-// a words setting no diary can have.
-int OpenRecordLength(const OpenDiaryState& s) {
-  if (s.CurrentDiary < 1 || s.CurrentDiary > kMaxDiaries) return 0;
-  const int words = s.Row(s.CurrentDiary).WordsSetting;
-  return words >= kMinWords && words <= kMaxWords ? RecordLength(words) : 0;
-}
-
 // Days since 03-01-0000 (proleptic Gregorian), for placing a date between two.
 long long DayNumber(const Date& d) {
   const long long y = d.month <= 2 ? d.year - 1 : d.year;

@@ -180,6 +180,17 @@ Status RecordReader::SkipTo(int n) {
 
 // ---- Record contents ----
 
+std::string PadRight(std::string_view s, size_t width) {
+  std::string out(s.substr(0, std::min(s.size(), width)));
+  out.resize(width, ' ');
+  return out;
+}
+
+std::string PadLeft(std::string_view s, size_t width) {
+  std::string_view t = s.substr(0, std::min(s.size(), width));
+  return std::string(width - t.size(), ' ') + std::string(t);
+}
+
 // Records are mostly padding: the search's vector scans walk it 64 bytes a
 // step, where a byte-by-byte scan made the trim the largest cost of opening.
 std::string TrimSpaces(std::string_view s) {

@@ -84,6 +84,10 @@ class RecordReader {
 
 std::string TrimSpaces(std::string_view s);       // leading and trailing spaces
 std::string TrimRightSpaces(std::string_view s);  // trailing spaces only
+// A fixed-width field: cut to WIDTH, then filled with spaces after (PadRight)
+// or before (PadLeft) the text.
+std::string PadRight(std::string_view s, size_t width);
+std::string PadLeft(std::string_view s, size_t width);
 
 // The content of a stored string: surrounding spaces removed, unscrambled.
 Status DecodeRecord(const ScrambleKeyValues& key, std::string_view stored, std::string* content);

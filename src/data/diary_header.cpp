@@ -56,17 +56,6 @@ int BookmarksRoomFor(std::string_view content) {
   return std::min(static_cast<int>(std::lround(blocks)), kMaxBookmarks);
 }
 
-std::string PadRight(std::string_view s, size_t width) {
-  std::string out(s.substr(0, std::min(s.size(), width)));
-  out.resize(width, ' ');
-  return out;
-}
-
-std::string PadLeft(std::string_view s, size_t width) {
-  std::string_view t = s.substr(0, std::min(s.size(), width));
-  return std::string(width - t.size(), ' ') + std::string(t);
-}
-
 }  // namespace
 
 DiaryHeader DiaryHeader::Fresh(int entry_count, std::string_view password_code, int words) {

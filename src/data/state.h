@@ -96,4 +96,12 @@ struct OpenDiaryState {
   std::string RegistryPath() const { return AppPath + "GenInfo.qbg"; }
 };
 
+// Record length of the open diary; 0 (refused by the file layer with 59) when
+// no diary is open or its row holds a words setting no diary can have.
+inline int OpenRecordLength(const OpenDiaryState& s) {
+  if (s.CurrentDiary < 1 || s.CurrentDiary > kMaxDiaries) return 0;
+  const int words = s.Row(s.CurrentDiary).WordsSetting;
+  return words >= kMinWords && words <= kMaxWords ? RecordLength(words) : 0;
+}
+
 }  // namespace qb

@@ -5,22 +5,16 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QScopeGuard>
-#include <QSettings>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/qt/qt_text.h"
 #include "ui/drive_messages.h"
+#include "ui/user_settings.h"
 
 namespace qb {
 
 namespace {
-
-// One file for the person, whichever installation the program opens.
-QSettings UserSettings() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillbook"),
-                   QStringLiteral("Quillbook"));
-}
 
 QString SettingsKey(char letter) {
   return QStringLiteral("Drives/") + QLatin1Char(letter);

@@ -1,21 +1,14 @@
 #include "ui/spelling.h"
+#include "ui/user_settings.h"
 
 #include <enchant.h>
 
 #include <QLocale>
-#include <QSettings>
 #include <algorithm>
 
 namespace qb {
 
 namespace {
-
-// The same file as the person's other choices, whichever installation the
-// program opens.
-QSettings UserSettings() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillbook"),
-                   QStringLiteral("Quillbook"));
-}
 
 const QString kCheckKey = QStringLiteral("Spelling/Check");
 const QString kLanguageKey = QStringLiteral("Spelling/Language");
