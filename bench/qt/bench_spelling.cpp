@@ -10,6 +10,11 @@
 //   key_on_ms / key_off_ms  the median of 400 keystrokes at the end of that
 //             entry (in its last paragraph), from the key press to the
 //             editor painted, checking on and off.
+//
+//   bench_spelling --one-paragraph
+//
+// does the same with the whole entry written as one paragraph, the most a
+// keystroke's paragraph can hold.
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -28,9 +33,9 @@ namespace {
 
 constexpr int kKeys = 400;
 
-// Everyday words in paragraphs of 150 words, one word in 40 misspelt, as a
-// diary holds them.
-QString EntryOfWords(int count) {
+// Everyday words in paragraphs of `paragraph` words, one word in 40 misspelt,
+// as a diary holds them.
+QString EntryOfWords(int count, int paragraph) {
   static const char* kWords[] = {
       "the",       "day",      "was",     "long",     "and",     "I",       "walked",   "to",      "town",
       "with",      "my",       "sister",  "we",       "talked",  "about",   "work",     "weather", "dinner",
@@ -43,7 +48,7 @@ QString EntryOfWords(int count) {
   std::uniform_int_distribution<size_t> pick(0, std::size(kWords) - 1);
   QString text;
   for (int i = 0; i < count; ++i) {
-    if (i > 0 && i % 150 == 0)
+    if (i > 0 && i % paragraph == 0)
       text += QStringLiteral(".\n");
     else if (i > 0)
       text += (i % 12 == 0) ? QStringLiteral(". ") : QStringLiteral(" ");
@@ -73,7 +78,8 @@ int main(int argc, char** argv) {
   }
   if (spelling->languages().contains(QStringLiteral("en_US"))) spelling->setLanguage(QStringLiteral("en_US"));
   spelling->setWanted(true);
-  const QString text = EntryOfWords(1875);
+  const bool one_paragraph = argc > 1 && QByteArray(argv[1]) == "--one-paragraph";
+  const QString text = EntryOfWords(1875, one_paragraph ? 1875 : 150);
   qb::OpenDiaryState state;
   state.EntryEditable = 1;
 
