@@ -19,13 +19,11 @@
 #include <memory>
 #include <string>
 
-#include "data/diary_file.h"
-#include "data/diary_header.h"
-#include "data/registry.h"
 #include "data/search_engine.h"
 #include "platform/cp1252.h"
 #include "platform/env.h"
 #include "support/bench_support.h"
+#include "support/installation.h"
 
 namespace {
 
@@ -53,31 +51,16 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   qb::Env& env = *qb::Env::Default();
   qb::OpenDiaryState s;
-  s.AppPath = dir + "/";
-  std::string bytes;
-  qb::Status st = qb::ReadFilePrefix(env, s.RegistryPath(), qb::kMaxRegistryBytes, &bytes);
-  if (st.ok()) st = qb::DecodeRegistry(bytes, &s);
-  if (!st.ok()) return Fail("reading the registry", st);
-  if (row < 1 || row > s.DiaryCount) {
-    std::fprintf(stderr, "bench_search: no diary in row %d\n", row);
-    return 2;
-  }
-  const int length = qb::RecordLength(s.Row(row).WordsSetting);
-  std::unique_ptr<qb::DiaryFile> diary;
-  st = qb::DiaryFile::Open(env, s.DiaryPath(row), length, qb::OpenMode::kReadOnly, &diary);
-  std::string stored, header;
-  if (st.ok()) st = diary->ReadString(1, &stored);
-  if (st.ok()) st = qb::DecodeRecord(s.ScrambleKey, stored, &header);
-  if (!st.ok()) return Fail("reading the diary header", st);
-  diary.reset();
+  int entry_count = 0;
+  if (!qb::bench::OpenForPass("bench_search", env, dir, row, &s, &entry_count)) return 2;
 
   std::unique_ptr<qb::RandomFile> file;
-  st = env.OpenRandom(s.DiaryPath(row), qb::OpenMode::kReadOnly, &file);
+  qb::Status st = env.OpenRandom(s.DiaryPath(row), qb::OpenMode::kReadOnly, &file);
   if (!st.ok()) return Fail("opening the diary", st);
   qb::SearchRequest request;
   request.text = word;
   request.first_record = 2;
-  request.last_record = qb::DiaryHeader::Decode(header).EntryCount() + 1;
+  request.last_record = entry_count + 1;
   request.limit = qb::kSearchMatchLimit;
   // For trying other shapes of the pass: block size in KiB, and one thread.
   if (const char* kb = std::getenv("QB_SEARCH_BLOCK_KB"))
@@ -89,7 +72,7 @@ int main(int argc, char** argv) {
   qb::bench::ThrottledGauge gauge;
   gauge.setMax(request.last_record);
   st = qb::SearchRecords(
-      *file, length, s.ScrambleKey, request,
+      *file, qb::RecordLength(s.Row(row).WordsSetting), s.ScrambleKey, request,
       [&](int record, int) {
         gauge.setValue(record);
         gauge.repaint();

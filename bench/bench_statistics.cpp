@@ -12,12 +12,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/diary_file.h"
-#include "data/diary_header.h"
-#include "data/registry.h"
 #include "data/writing_statistics.h"
 #include "platform/env.h"
 #include "support/bench_support.h"
+#include "support/installation.h"
 
 namespace {
 
@@ -38,30 +36,12 @@ int main(int argc, char** argv) {
   const qb::bench::Stopwatch watch;
   qb::Env& env = *qb::Env::Default();
   qb::OpenDiaryState s;
-  s.AppPath = dir + "/";
-  std::string bytes;
-  qb::Status st = qb::ReadFilePrefix(env, s.RegistryPath(), qb::kMaxRegistryBytes, &bytes);
-  if (st.ok()) st = qb::DecodeRegistry(bytes, &s);
-  if (!st.ok()) return Fail("reading the registry", st);
-  if (row < 1 || row > s.DiaryCount) {
-    std::fprintf(stderr, "bench_statistics: no diary in row %d\n", row);
-    return 2;
-  }
-  s.CurrentDiary = row;
-  const int length = qb::RecordLength(s.Row(row).WordsSetting);
-  std::unique_ptr<qb::DiaryFile> diary;
-  st = qb::DiaryFile::Open(env, s.DiaryPath(row), length, qb::OpenMode::kReadOnly, &diary);
-  std::string stored, header;
-  if (st.ok()) st = diary->ReadString(1, &stored);
-  if (st.ok()) st = qb::DecodeRecord(s.ScrambleKey, stored, &header);
-  if (!st.ok()) return Fail("reading the diary header", st);
-  diary.reset();
-  s.EntryCount = qb::DiaryHeader::Decode(header).EntryCount();
+  if (!qb::bench::OpenForPass("bench_statistics", env, dir, row, &s, &s.EntryCount)) return 2;
 
   qb::bench::ThrottledGauge gauge;
   gauge.setMax(s.EntryCount + 1);
   qb::WritingStatistics stats;
-  st = qb::GatherWritingStatistics(
+  const qb::Status st = qb::GatherWritingStatistics(
       s, env,
       [&](int record) {
         gauge.setValue(record);

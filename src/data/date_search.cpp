@@ -21,6 +21,45 @@ long long DayNumber(const Date& d) {
   return era * 146097 + year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
 }
 
+// Narrows the records [*low, *high] around `target`: record *low is dated
+// before it, record *high on or after it. Diaries keep an entry for most
+// days, so the records lie about evenly in time: the probe goes where
+// `target` lies between the two dates, which finds a day in a few reads in a
+// diary of any size. A probe that does not halve the records left is followed
+// by a halving one, so an uneven diary costs at most twice what halving alone
+// would. Ends with the record dated `target` in *exact once one is read (one
+// entry a day: no other can be), or with *low and *high neighbours.
+Status Narrow(Date low_date, Date high_date, const Date& target, const EntryDateSource& date_of, int* low,
+              int* high, int* exact) {
+  bool halve = false;
+  while (*high - *low > 1) {
+    int probe = *low + (*high - *low) / 2;
+    if (!halve) {
+      const long long span = DayNumber(high_date) - DayNumber(low_date);
+      const long long into = DayNumber(target) - DayNumber(low_date);
+      if (span > 0) probe = *low + static_cast<int>(static_cast<long long>(*high - *low) * into / span);
+      probe = std::clamp(probe, *low + 1, *high - 1);
+    }
+    const int before = *high - *low;
+    Date d{};
+    const Status st = date_of(probe, &d);
+    if (!st.ok()) return st;
+    if (d == target) {
+      *exact = probe;
+      return Status::Ok();
+    }
+    if (d < target) {
+      *low = probe;
+      low_date = d;
+    } else {
+      *high = probe;
+      high_date = d;
+    }
+    halve = !halve && 2 * (*high - *low) > before;
+  }
+  return Status::Ok();
+}
+
 }  // namespace
 
 Status FindEntryByDate(int entry_count, const std::optional<Date>& last_entry_date, const Date& wanted,
@@ -46,42 +85,12 @@ Status FindEntryByDate(int entry_count, const std::optional<Date>& last_entry_da
     return Status::Ok();
   }
 
-  // From here the date of `low` is before `wanted` and that of `high` after
-  // it; the answer is the last record dated no later than `wanted`. Diaries
-  // keep an entry for most days, so the records lie about evenly in time:
-  // the probe goes where `wanted` lies between the two dates, which finds a
-  // day in a few reads in a diary of any size. A probe that does not halve
-  // the records left is followed by a halving one, so an uneven diary costs
-  // at most twice what halving alone would.
-  int low = 2, high = last;
-  Date low_date = first, high_date = last_date;
-  bool halve = false;
-  while (high - low > 1) {
-    int probe = low + (high - low) / 2;
-    if (!halve) {
-      const long long span = DayNumber(high_date) - DayNumber(low_date);
-      const long long into = DayNumber(wanted) - DayNumber(low_date);
-      if (span > 0) probe = low + static_cast<int>(static_cast<long long>(high - low) * into / span);
-      probe = std::clamp(probe, low + 1, high - 1);
-    }
-    const int before = high - low;
-    Date d{};
-    st = date_of(probe, &d);
-    if (!st.ok()) return st;
-    if (d == wanted) {
-      *record = probe;
-      return Status::Ok();
-    }
-    if (d < wanted) {
-      low = probe;
-      low_date = d;
-    } else {
-      high = probe;
-      high_date = d;
-    }
-    halve = !halve && 2 * (high - low) > before;
-  }
-  *record = low;
+  // From here the date of record 2 is before `wanted` and that of the last
+  // after it; the answer is the last record dated no later than `wanted`.
+  int low = 2, high = last, exact = 0;
+  st = Narrow(first, last_date, wanted, date_of, &low, &high, &exact);
+  if (!st.ok()) return st;
+  *record = exact != 0 ? exact : low;
   return Status::Ok();
 }
 
@@ -102,35 +111,12 @@ Status FindFirstEntryOnOrAfter(int entry_count, const std::optional<Date>& last_
     if (!st.ok()) return st;
   }
   if (last_date < from) return Status::Ok();
-  // Record `low` is dated before `from`, record `high` on or after it; the
-  // answer is `high` once they are neighbours. Probes go where `from` lies
-  // between their dates, halving when a probe does not halve the records
-  // left, as FindEntryByDate does.
-  int low = 2, high = last;
-  Date low_date = first_date, high_date = last_date;
-  bool halve = false;
-  while (high - low > 1) {
-    int probe = low + (high - low) / 2;
-    if (!halve) {
-      const long long span = DayNumber(high_date) - DayNumber(low_date);
-      const long long into = DayNumber(from) - DayNumber(low_date);
-      if (span > 0) probe = low + static_cast<int>(static_cast<long long>(high - low) * into / span);
-      probe = std::clamp(probe, low + 1, high - 1);
-    }
-    const int before = high - low;
-    Date d{};
-    st = date_of(probe, &d);
-    if (!st.ok()) return st;
-    if (d < from) {
-      low = probe;
-      low_date = d;
-    } else {
-      high = probe;
-      high_date = d;
-    }
-    halve = !halve && 2 * (high - low) > before;
-  }
-  *record = high;
+  // Record 2 is dated before `from`, the last on or after it; the answer is
+  // the first record dated on or after `from`.
+  int low = 2, high = last, exact = 0;
+  st = Narrow(first_date, last_date, from, date_of, &low, &high, &exact);
+  if (!st.ok()) return st;
+  *record = exact != 0 ? exact : high;
   return Status::Ok();
 }
 
