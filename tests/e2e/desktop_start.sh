@@ -21,10 +21,7 @@ today=$(date +%m-%d-%Y)
 (cd "$work/elsewhere" && exec "$program") >"$log" 2>&1 &
 program_pid=$!
 
-focus "Verify System Date/Time"
-keys Return
-focus "Verify System Date/Time"
-keys Return Return Return Return Return Return Return
+confirm_first_run_date
 
 # --- the key disk: no folder for drive A: yet, so the chooser comes first ----
 focus "Create KeyDisk"

@@ -23,10 +23,7 @@ expect() {
 program_pid=$!
 
 # --- the first run: the notice and the date dialog ----------------------------
-focus "Verify System Date/Time"
-keys Return
-focus "Verify System Date/Time"
-keys Return Return Return Return Return Return Return
+confirm_first_run_date
 
 # --- the key disk: Tab to the drive choice, B, Enter makes the disk ------------
 focus "Create KeyDisk"

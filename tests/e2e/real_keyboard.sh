@@ -19,10 +19,7 @@ start() {
 
 # --- the first run -------------------------------------------------------
 start
-focus "Verify System Date/Time"   # the notice
-keys Return
-focus "Verify System Date/Time"   # the date dialog: month .. AM/PM, then OK
-keys Return Return Return Return Return Return Return
+confirm_first_run_date
 focus "Create KeyDisk"            # the key-disk offer: No
 keys n
 focus "Create a New Diary?"

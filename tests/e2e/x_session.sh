@@ -88,6 +88,15 @@ maybe_escape() {
 keys() { xdotool key --delay 60 "$@"; }
 type_text() { xdotool type --delay 60 "$1"; }
 
+# A first run's date check: the notice, then the date dialog, Enter through
+# month .. AM/PM and on OK.
+confirm_first_run_date() {
+  focus "Verify System Date/Time"
+  keys Return
+  focus "Verify System Date/Time"
+  keys Return Return Return Return Return Return Return
+}
+
 wait_for_exit() {
   for _ in $(seq 100); do
     kill -0 "$program_pid" 2>/dev/null || { program_pid=; return; }
