@@ -21,6 +21,7 @@
 #include "data_fixture.h"
 #include "platform/message_service.h"
 #include "support/daily_dates.h"
+#include "support/replace_record.h"
 #include "support/table_rows.h"
 
 namespace qb::test {
@@ -226,12 +227,10 @@ TEST_F(ExportTest, ADamagedRecordBeforeFromIsNotReadButOneInsideTheRangeIsReport
   Entries e = DailyYear();
   Write(e, 100);
   std::string bytes = ReadFile(fx.path());
+  // One record damaged at a time: the file as written, then that record.
   auto damage = [&](int record) {
-    std::string b = bytes;
-    std::string stored;
-    ASSERT_TRUE(EncodeRecord(kTestKey, "no date at all here", 816, &stored).ok());
-    b.replace(static_cast<size_t>((record - 1) * 816), 816, RawRecord(816, stored));
-    WriteFile(fx.path(), b);
+    WriteFile(fx.path(), bytes);
+    test::ReplaceRecordContent(fx.path(), kTestKey, 816, record, "no date at all here");
   };
   damage(3);  // 01-02-1996, long before the range and no probe of the bisection
   EXPECT_TRUE(Export(Date{1996, 12, 22}, Date{1996, 12, 31}).ok());
@@ -260,12 +259,8 @@ TEST_F(ExportTest, SavingAsTextJumpsToFromAndReportsOnlyADamagedRecordOfTheRange
     EXPECT_EQ(saved, r.saved) << FormatDiaryDate(r.from);
     EXPECT_LE(env.reads, 12 + 2) << FormatDiaryDate(r.from);
   }
-  std::string bytes = ReadFile(fx.path());
   auto damage = [&](int record) {
-    std::string stored;
-    ASSERT_TRUE(EncodeRecord(kTestKey, "no date at all here", 816, &stored).ok());
-    bytes.replace(static_cast<size_t>((record - 1) * 816), 816, RawRecord(816, stored));
-    WriteFile(fx.path(), bytes);
+    test::ReplaceRecordContent(fx.path(), kTestKey, 816, record, "no date at all here");
   };
   damage(3);  // 01-02-1996, long before the range
   std::remove(document.c_str());

@@ -22,6 +22,7 @@
 #include "find/goto_messages.h"
 #include "support/qt_keys.h"
 #include "support/qt_screenshot.h"
+#include "support/replace_record.h"
 #include "support/table_rows.h"
 #include "ui/find/find_fixture.h"
 
@@ -415,15 +416,9 @@ TEST_F(GotoTest, ADamagedRecordOnAPageTurnedToClosesTheDialogAndTheDiaryWithTheR
                {"03-01-1996", "The first of March."},
                {"05-05-1996", "May."},
                {"07-20-1996", "July."}});
-  const int L = RecordLength(250);
   // July's record loses its date; March's page never reads it.
-  std::string bytes = ReadFile(f.state.DiaryPath(1));
-  std::string stored;
-  ASSERT_TRUE(EncodeRecord(f.state.ScrambleKey, "no date at all here", L, &stored).ok());
-  const std::string record = std::string(1, static_cast<char>((L - 2) & 0xFF)) +
-                             std::string(1, static_cast<char>((L - 2) >> 8)) + stored;
-  bytes.replace(static_cast<size_t>(4 * L), static_cast<size_t>(L), record);
-  WriteFile(f.state.DiaryPath(1), bytes);
+  test::ReplaceRecordContent(f.state.DiaryPath(1), f.state.ScrambleKey, RecordLength(250), 5,
+                             "no date at all here");
   f.state.RecordNumber = 3;
   ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
   f.messages.expect(msg::DataFileFailure(kNotADate));
@@ -484,12 +479,8 @@ TEST_F(GotoTest, AFailedSearchClosesTheDialogAndTheDiaryWithTheReport) {
 TEST_F(GotoTest, AnEntryThatIsNoDateFailsTheCalendarAtOnce) {
   f.OpenDiary();
   // Record 4 no longer starts with a date.
-  std::string bytes = ReadFile(f.state.DiaryPath(1));
-  const int L = RecordLength(250);
-  std::string stored;
-  ASSERT_TRUE(EncodeRecord(f.state.ScrambleKey, "garbage!!!and more", L, &stored).ok());
-  bytes.replace(static_cast<size_t>(3 * L + 2), stored.size(), stored);
-  WriteFile(f.state.DiaryPath(1), bytes);
+  test::ReplaceRecordContent(f.state.DiaryPath(1), f.state.ScrambleKey, RecordLength(250), 4,
+                             "garbage!!!and more");
   f.messages.expect(msg::DataFileFailure(kNotADate));
   GotoDialog dlg(f.ctx);
   f.runner.run(dlg);  // closed by its activation: no handler runs

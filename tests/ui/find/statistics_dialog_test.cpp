@@ -15,6 +15,7 @@
 #include "support/daily_dates.h"
 #include "support/qt_keys.h"
 #include "support/qt_screenshot.h"
+#include "support/replace_record.h"
 
 namespace qb::test {
 namespace {
@@ -175,12 +176,8 @@ TEST_F(StatisticsTest, ALongDiaryShowsTheGaugeWhileItIsRead) {
 TEST_F(StatisticsTest, ADamagedRecordIsReportedAndClosesTheDiary) {
   f.OpenDiary(kTwoYears);
   f.state.BackupOnExit = 1;
-  std::string bytes = ReadFile(f.state.DiaryPath(1));
-  const int L = RecordLength(250);
-  std::string stored;
-  ASSERT_TRUE(EncodeRecord(f.state.ScrambleKey, "garbage!!!and more", L, &stored).ok());
-  bytes.replace(static_cast<size_t>(3 * L + 2), stored.size(), stored);
-  WriteFile(f.state.DiaryPath(1), bytes);
+  test::ReplaceRecordContent(f.state.DiaryPath(1), f.state.ScrambleKey, RecordLength(250), 4,
+                             "garbage!!!and more");
   f.messages.expect(msg::DataFileFailure(kNotADate));
   StatisticsDialog dlg(f.ctx);
   f.runner.run(dlg);  // closed by its activation: no handler runs
