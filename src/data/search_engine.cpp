@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -59,7 +60,23 @@ struct Block {
   int first_record = 0;
   int records = 0;   // records of the range this block stands for
   bool eof = false;  // the file ended inside (or before) this block
+  // Set when a reading thread has also examined the block, up to its read
+  // failure if any: a search's matches in record order, or a scan's date and
+  // words of each record; and the first record that could not be examined
+  // (0 = none) with why.
+  bool examined = false;
+  std::vector<SearchMatch> found;
+  struct Scanned {
+    std::string date;
+    int words = 0;
+  };
+  std::vector<Scanned> scanned;
+  int examine_failed = 0;
+  Status examine_status;
 };
+
+// Work a reading thread does on each block it has read, before handing it on.
+using BlockWork = std::function<void(Block&)>;
 
 // The content span of record n, whose bytes in the file are `bytes` (at most
 // one record; empty when it starts at or past the end of the file).
@@ -100,6 +117,7 @@ class BlockReader {
     b->records = std::min(per_block_, last_ - b->first_record + 1);
     b->failed_record = 0;
     b->eof = false;
+    b->examined = false;
     const size_t l = static_cast<size_t>(length_);
     const size_t want = static_cast<size_t>(b->records) * l;
     b->status = file_.ReadAt(Offset(b->first_record, length_), want, &b->data);
@@ -143,7 +161,10 @@ class BlockReader {
 class ReadAhead {
  public:
   // `threads`: the searching thread and threads - 1 reading ones (at least 2).
-  ReadAhead(const BlockReader& reader, int threads) : reader_(reader), threads_(threads) {
+  // `work`, when given, has one entry a reading thread, run by that thread on
+  // each block it reads.
+  ReadAhead(const BlockReader& reader, int threads, std::vector<BlockWork> work = {})
+      : reader_(reader), threads_(threads), work_(std::move(work)) {
     lanes_.reserve(static_cast<size_t>(threads - 1));
     for (int lane = 0; lane < threads - 1; ++lane) lanes_.push_back(std::make_unique<Lane>());
     for (int lane = 0; lane < threads - 1; ++lane)
@@ -213,6 +234,7 @@ class ReadAhead {
       }
       // The slot is this thread's alone until it is counted as produced.
       reader_.Read(index, &lane.slots[slot]);
+      if (!work_.empty()) work_[static_cast<size_t>(lane_number)](lane.slots[slot]);
       const bool last = BlockReader::Last(lane.slots[slot]);
       {
         std::lock_guard<std::mutex> lock(lane.mu);
@@ -230,6 +252,7 @@ class ReadAhead {
 
   const BlockReader& reader_;
   const int threads_;
+  const std::vector<BlockWork> work_;
   Block own_;
   std::vector<std::unique_ptr<Lane>> lanes_;
 };
@@ -279,6 +302,28 @@ class Matcher {
     return Status::Ok();
   }
 
+  // A reading thread's part of the search: every record of the block before
+  // its read failure, examined as the searching thread would.
+  void ExamineBlock(Block& b) {
+    b.found.clear();
+    b.examine_failed = 0;
+    std::string date;
+    for (int i = 0; i < b.records; ++i) {
+      const int record = b.first_record + i;
+      if (b.failed_record == record) break;
+      const Span& span = b.spans[static_cast<size_t>(i)];
+      bool matched = false;
+      Status s = Examine(record, std::string_view(b.data).substr(span.offset, span.size), &matched, &date);
+      if (!s.ok()) {
+        b.examine_failed = record;
+        b.examine_status = std::move(s);
+        break;
+      }
+      if (matched) b.found.push_back(SearchMatch{record, date});
+    }
+    b.examined = true;
+  }
+
  private:
   ScrambleKeyValues key_;
   std::unique_ptr<search::KeyPattern> pattern_;
@@ -303,16 +348,24 @@ Status RunSearch(Matcher& matcher, const SearchRequest& request, const SearchPro
     // After the end of the file the remaining records read as empty.
     Block* b = file_ended ? nullptr : next(index);
     const int count = b != nullptr ? b->records : request.last_record - record + 1;
+    size_t next_found = 0;
     for (int i = 0; i < count; ++i, ++record) {
       if (b != nullptr && b->failed_record == record) return b->status;
-      std::string_view content;
-      if (b != nullptr) {
-        const Span& span = b->spans[static_cast<size_t>(i)];
-        content = std::string_view(b->data).substr(span.offset, span.size);
-      }
       bool matched = false;
-      Status s = matcher.Examine(record, content, &matched, &date);
-      if (!s.ok()) return s;
+      if (b != nullptr && b->examined) {
+        // Searched already by the thread that read it.
+        if (b->examine_failed == record) return b->examine_status;
+        matched = next_found < b->found.size() && b->found[next_found].record == record;
+        if (matched) date = b->found[next_found++].date;
+      } else {
+        std::string_view content;
+        if (b != nullptr) {
+          const Span& span = b->spans[static_cast<size_t>(i)];
+          content = std::string_view(b->data).substr(span.offset, span.size);
+        }
+        Status s = matcher.Examine(record, content, &matched, &date);
+        if (!s.ok()) return s;
+      }
       if (matched) {
         out->matches.push_back(SearchMatch{record, date});
         if (request.limit > 0 && out->matches.size() >= request.limit) {
@@ -331,11 +384,17 @@ Status RunSearch(Matcher& matcher, const SearchRequest& request, const SearchPro
 // Runs `pass` with the blocks handed out by read-ahead threads, or read one
 // at a time by the calling thread: overlapping pays only when there is more
 // than one block to read and more than one thread to read them.
+// `lane_work(lane)`, when given, makes the work each reading thread does on
+// its blocks.
 template <typename Pass>
-Status WithBlocks(BlockReader& reader, int threads, Pass&& pass) {
+Status WithBlocks(BlockReader& reader, int threads, Pass&& pass,
+                  const std::function<BlockWork(int lane)>& lane_work = nullptr) {
   threads = std::min(threads, reader.blocks());
   if (threads > 1) {
-    ReadAhead ahead(reader, threads);
+    std::vector<BlockWork> work;
+    if (lane_work)
+      for (int lane = 0; lane < threads - 1; ++lane) work.push_back(lane_work(lane));
+    ReadAhead ahead(reader, threads, std::move(work));
     return pass([&](int index) { return ahead.Acquire(index); }, [&](int index) { ahead.Release(index); });
   }
   Block block;
@@ -378,9 +437,21 @@ Status SearchRecords(RandomFile& file, int record_length, const ScrambleKeyValue
 
   Matcher matcher(key, request.text);
   BlockReader reader(file, record_length, request.first_record, request.last_record, request.buffer_bytes);
-  return WithBlocks(reader, SearchThreads(request), [&](auto next, auto release) {
-    return RunSearch(matcher, request, progress, out, next, release);
-  });
+  // Each reading thread also searches what it reads, with a matcher of its
+  // own: matching is the other half of the work, and the searching thread
+  // alone could not keep up with three readers. It then only takes the
+  // results in record order, stopping at the limit or the first failure
+  // exactly where a single thread would.
+  std::vector<std::unique_ptr<Matcher>> lane_matchers;
+  const auto lane_work = [&](int) -> BlockWork {
+    lane_matchers.push_back(std::make_unique<Matcher>(key, request.text));
+    Matcher* m = lane_matchers.back().get();
+    return [m](Block& b) { m->ExamineBlock(b); };
+  };
+  return WithBlocks(
+      reader, SearchThreads(request),
+      [&](auto next, auto release) { return RunSearch(matcher, request, progress, out, next, release); },
+      lane_work);
 }
 
 namespace {
@@ -407,6 +478,26 @@ class ContentReader {
     return Status::Ok();
   }
 
+  // A reading thread's part of the scan: every record of the block before
+  // its read failure, read as the scanning thread would.
+  void ReadBlock(Block& b) {
+    b.scanned.resize(static_cast<size_t>(b.records));
+    b.examine_failed = 0;
+    for (int i = 0; i < b.records; ++i) {
+      const int record = b.first_record + i;
+      if (b.failed_record == record) break;
+      const Span& span = b.spans[static_cast<size_t>(i)];
+      Block::Scanned& r = b.scanned[static_cast<size_t>(i)];
+      Status s = Read(record, std::string_view(b.data).substr(span.offset, span.size), &r.date, &r.words);
+      if (!s.ok()) {
+        b.examine_failed = record;
+        b.examine_status = std::move(s);
+        break;
+      }
+    }
+    b.examined = true;
+  }
+
  private:
   ScrambleKeyValues key_;
   std::unique_ptr<search::KeyPattern> pattern_;
@@ -423,6 +514,13 @@ Status RunScan(ContentReader& reader, int first, int last, const RecordVisitor& 
     const int count = b != nullptr ? b->records : last - record + 1;
     for (int i = 0; i < count; ++i, ++record) {
       if (b != nullptr && b->failed_record == record) return b->status;
+      if (b != nullptr && b->examined) {
+        // Read already by the thread that read the block.
+        if (b->examine_failed == record) return b->examine_status;
+        const Block::Scanned& r = b->scanned[static_cast<size_t>(i)];
+        if (!visit(record, r.date, r.words)) return Status::Ok();
+        continue;
+      }
       std::string_view content;
       if (b != nullptr) {
         const Span& span = b->spans[static_cast<size_t>(i)];
@@ -453,9 +551,21 @@ Status ScanRecords(RandomFile& file, int record_length, const ScrambleKeyValues&
   BlockReader reader(file, record_length, first_record, last_record, buffer_bytes);
   SearchRequest like;
   like.threads = threads;
-  return WithBlocks(reader, SearchThreads(like), [&](auto next, auto release) {
-    return RunScan(content, first_record, last_record, visit, next, release);
-  });
+  // As in the search, each reading thread also reads the dates and words of
+  // its blocks, with a reader of its own; the visitor still sees every record
+  // in order, on the calling thread.
+  std::vector<std::unique_ptr<ContentReader>> lane_readers;
+  const auto lane_work = [&](int) -> BlockWork {
+    lane_readers.push_back(std::make_unique<ContentReader>(key));
+    ContentReader* r = lane_readers.back().get();
+    return [r](Block& b) { r->ReadBlock(b); };
+  };
+  return WithBlocks(
+      reader, SearchThreads(like),
+      [&](auto next, auto release) {
+        return RunScan(content, first_record, last_record, visit, next, release);
+      },
+      lane_work);
 }
 
 namespace {

@@ -218,6 +218,42 @@ TEST(WritingStatistics, EveryBlockEdgeAndThreadCountGivesTheSameCounts) {
   EXPECT_EQ(st.longestRun(), 700);
 }
 
+TEST(WritingStatistics, TheFirstDamagedRecordStopsThePassInEveryShape) {
+  // Records 4 and 6 hold a byte the key cannot shift; whichever thread reads
+  // them, the pass reports record 4 after visiting exactly the records before.
+  StatisticsDiary d;
+  d.Write({{"03-01-1996", "one"},
+           {"03-02-1996", "two"},
+           {"03-03-1996", "three"},
+           {"03-04-1996", "four"},
+           {"03-05-1996", "five"}});
+  const auto record = [](int n) { return static_cast<size_t>(n - 1) * kL; };
+  std::string& bytes = d.Bytes();
+  bytes[record(4) + 2 + 12] = static_cast<char>(0xFF);
+  bytes[record(6) + 2 + 12] = static_cast<char>(0xFF);
+  d.Save();
+  std::unique_ptr<RandomFile> file;
+  ASSERT_TRUE(Env::Default()->OpenRandom(d.s.DiaryPath(1), OpenMode::kReadOnly, &file).ok());
+  const struct {
+    size_t buffer_bytes;
+    int threads;
+  } shapes[] = {{1 << 20, 1}, {kL, 2}, {kL, 3}, {2 * kL, 4}};
+  for (const auto& shape : shapes) {
+    std::vector<int> seen;
+    const Status s = ScanRecords(
+        *file, kL, kTestKey, 2, 6,
+        [&](int r, std::string_view, int) {
+          seen.push_back(r);
+          return true;
+        },
+        shape.buffer_bytes, shape.threads);
+    EXPECT_EQ(s.code(), err::kIllegalShift) << shape.threads << " threads";
+    EXPECT_EQ(s.detail(), "record 4: character 13 cannot be shifted by the key")
+        << shape.threads << " threads";
+    EXPECT_EQ(seen, (std::vector<int>{2, 3})) << shape.threads << " threads";
+  }
+}
+
 TEST(WritingStatistics, AVisitorThatStopsEndsThePass) {
   StatisticsDiary d;
   d.Write({{"03-01-1996", "one"}, {"03-02-1996", "two"}, {"03-03-1996", "three"}});
