@@ -39,6 +39,25 @@ void Remove(Env& env, const std::string& path, LeftoverSweep* sweep) {
     sweep->kept.push_back(path);
 }
 
+// Cuts a partial record off the end of diary `row` when the diary is whole
+// and the part lies past its counted records; any other diary is left as it
+// is, for the opening to report.
+void CutTornRecord(Env& env, const OpenDiaryState& s, int row, LeftoverSweep* sweep) {
+  const std::string path = s.DiaryPath(row);
+  const Result<HeaderStart> start = ReadHeaderStart(env, path, s.ScrambleKey);
+  if (!start.ok()) return;
+  const Result<ReinstatableHeader> header = CheckReinstatableHeader(*start);
+  if (!header.ok()) return;
+  const uint64_t length = static_cast<uint64_t>(RecordLength(header->words));
+  const uint64_t whole = start->file_size / length * length;
+  if (whole == start->file_size || whole < static_cast<uint64_t>(header->entry_count + 1) * length) return;
+  std::unique_ptr<RandomFile> file;
+  if (!env.OpenRandom(path, OpenMode::kReadWrite, &file).ok() || !file->Truncate(whole).ok() ||
+      !file->Sync().ok())
+    return;  // the next start tries again
+  sweep->cut.push_back(path);
+}
+
 }  // namespace
 
 bool IsReplacementTempName(const std::string& name, std::string* target) {
@@ -103,6 +122,7 @@ LeftoverSweep RemoveLeftovers(Env& env, const OpenDiaryState& s,
     else
       sweep.kept.push_back(note);
   }
+  for (int r = 1; r <= s.DiaryCount && r <= kMaxDiaries; ++r) CutTornRecord(env, s, r, &sweep);
   for (const std::string& root : drive_roots) {
     names.clear();
     if (!env.ListDirectory(root, &names).ok()) continue;

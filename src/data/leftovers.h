@@ -18,6 +18,7 @@ namespace qb {
 
 struct LeftoverSweep {
   std::vector<std::string> removed, kept;  // paths
+  std::vector<std::string> cut;            // diaries whose torn last record was cut off
 };
 
 // Whether `name` is a temporary name of a whole-file replacement; `target`
@@ -39,7 +40,12 @@ bool EveryDiaryIsWhole(Env& env, const OpenDiaryState& s);
 // - Merge.mrg and YouSeeMe.Not only when EveryDiaryIsWhole;
 // - a diary's change note once its header holds the registry's code (the
 //   change never reached the header, or was finished);
-// - on a drive, TempFile.part and the key-disk file's temporary files.
+// - on a drive, TempFile.part and the key-disk file's temporary files;
+// - the part of a record after a whole diary's counted records, the trace of
+//   a stop inside a new day's append (a failed write is cut back at once, a
+//   killed process cannot be): the file is cut back to whole records, every
+//   entry the header counts untouched, and the next new day's record goes
+//   where the part stood.
 // Failures to remove are kept, not reported: the next start tries again.
 LeftoverSweep RemoveLeftovers(Env& env, const OpenDiaryState& s, const std::vector<std::string>& drive_roots);
 

@@ -107,6 +107,36 @@ TEST_F(Leftovers, WorkFilesGoOnlyWhenEveryDiaryIsThereAndWhole) {
   EXPECT_TRUE(Exists(fx.dir.file("Merge.mrg")));
 }
 
+// A process killed inside a new day's append leaves part of a record after
+// the counted ones, which the tool's check reports; the next start cuts it
+// off and touches nothing else.
+TEST_F(Leftovers, APartOfARecordAfterTheCountedOnesIsCutOffAndNothingElse) {
+  const std::string diary = fx.bytes();
+  const size_t L = static_cast<size_t>(fx.L());
+  const std::string half = diary.substr(L, L / 2);
+  const std::string past = diary.substr(L, L);  // a whole record the header does not count
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string after;
+  } cases[] = {
+      {"the diary whole", diary, diary},
+      {"part of a new day's record", diary + half, diary},
+      {"a whole record past the count, then part of one", diary + past + half, diary + past},
+      {"the diary cut inside its last entry", diary.substr(0, diary.size() - 10),
+       diary.substr(0, diary.size() - 10)},
+      {"the diary without its header", std::string(L, ' ') + half, std::string(L, ' ') + half},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(fx.path(), c.bytes);
+    const LeftoverSweep sweep = RemoveLeftovers(*Env::Default(), fx.s, {});
+    EXPECT_EQ(ReadFile(fx.path()), c.after);
+    EXPECT_EQ(sweep.cut,
+              c.after != c.bytes ? std::vector<std::string>{fx.path()} : std::vector<std::string>{});
+  }
+}
+
 // A change note is kept while the header and the registry disagree: it is
 // what lets the opening finish the change.
 TEST_F(Leftovers, AChangeNoteGoesOnlyWhenTheHeaderHoldsTheRegistrysCode) {
