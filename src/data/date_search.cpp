@@ -42,7 +42,7 @@ Status Narrow(Date low_date, Date high_date, const Date& target, const EntryDate
     }
     const int before = *high - *low;
     Date d{};
-    const Status st = date_of(probe, &d);
+    Status st = date_of(probe, &d);
     if (!st.ok()) return st;
     if (d == target) {
       *exact = probe;
