@@ -40,15 +40,7 @@ grep -q "A=$work/stick" "$XDG_CONFIG_HOME/Quillbook/Quillbook.conf" ||
   fail "the folder was not kept: $(cat "$XDG_CONFIG_HOME/Quillbook/Quillbook.conf" 2>&1)"
 
 # --- a diary, and today's entry with words it cannot keep ---------------------
-focus "Create a New Diary?"
-keys Return
-focus "Create a New Diary"
-type_text "ann lee"
-keys Return
-focus "Name Changed"
-keys Return
-focus "Create a New Diary"
-keys Return Return Return Return Return   # file name, words, no password, Create New
+create_ann_lees_diary
 # --- Settings: drive B:'s folder picked from the keyboard --------------------
 focus "Quillbook - Ann Lee's Diary"
 keys alt+o s

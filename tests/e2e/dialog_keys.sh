@@ -37,15 +37,7 @@ keys Return
 [ -f "$work/B/GenInfo.qbg" ] || fail "no key disk on drive B"
 
 # --- a diary without password, and today's entry ------------------------------
-focus "Create a New Diary?"
-keys Return
-focus "Create a New Diary"
-type_text "ann lee"
-keys Return
-focus "Name Changed"
-keys Return
-focus "Create a New Diary"
-keys Return Return Return Return Return   # file name, words, no password, Create New
+create_ann_lees_diary
 focus "Quillbook - Ann Lee's Diary"
 type_text "Keys only."
 

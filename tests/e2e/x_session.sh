@@ -97,6 +97,21 @@ confirm_first_run_date() {
   keys Return Return Return Return Return Return Return
 }
 
+# The first diary through the wizard from the keyboard, owned by Ann Lee:
+# the offer, the name (which the wizard capitalises), the proposed file name
+# and words setting, no password, Create New.
+create_ann_lees_diary() {
+  focus "Create a New Diary?"
+  keys Return
+  focus "Create a New Diary"
+  type_text "ann lee"
+  keys Return
+  focus "Name Changed"
+  keys Return
+  focus "Create a New Diary"
+  keys Return Return Return Return Return
+}
+
 wait_for_exit() {
   for _ in $(seq 100); do
     kill -0 "$program_pid" 2>/dev/null || { program_pid=; return; }
