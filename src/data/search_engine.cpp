@@ -78,6 +78,31 @@ struct Block {
 // Work a reading thread does on each block it has read, before handing it on.
 using BlockWork = std::function<void(Block&)>;
 
+// The content of the block's i-th record (empty past the end of the file).
+std::string_view Content(const Block& b, int i) {
+  const Span& span = b.spans[static_cast<size_t>(i)];
+  return std::string_view(b.data).substr(span.offset, span.size);
+}
+
+// A reading thread's part of a pass: `examine(i, record, content)` on each
+// record of the block before its read failure, stopping at the first one it
+// fails, which the block then carries for the taking thread to report.
+template <typename Examine>
+void ExamineRecords(Block& b, Examine&& examine) {
+  b.examine_failed = 0;
+  for (int i = 0; i < b.records; ++i) {
+    const int record = b.first_record + i;
+    if (b.failed_record == record) break;
+    Status s = examine(i, record, Content(b, i));
+    if (!s.ok()) {
+      b.examine_failed = record;
+      b.examine_status = std::move(s);
+      break;
+    }
+  }
+  b.examined = true;
+}
+
 // The content span of record n, whose bytes in the file are `bytes` (at most
 // one record; empty when it starts at or past the end of the file).
 Status FrameRecord(int n, int record_length, std::string_view bytes, Span* span) {
@@ -306,22 +331,13 @@ class Matcher {
   // its read failure, examined as the searching thread would.
   void ExamineBlock(Block& b) {
     b.found.clear();
-    b.examine_failed = 0;
     std::string date;
-    for (int i = 0; i < b.records; ++i) {
-      const int record = b.first_record + i;
-      if (b.failed_record == record) break;
-      const Span& span = b.spans[static_cast<size_t>(i)];
+    ExamineRecords(b, [&](int, int record, std::string_view content) {
       bool matched = false;
-      Status s = Examine(record, std::string_view(b.data).substr(span.offset, span.size), &matched, &date);
-      if (!s.ok()) {
-        b.examine_failed = record;
-        b.examine_status = std::move(s);
-        break;
-      }
-      if (matched) b.found.push_back(SearchMatch{record, date});
-    }
-    b.examined = true;
+      Status s = Examine(record, content, &matched, &date);
+      if (s.ok() && matched) b.found.push_back(SearchMatch{record, date});
+      return s;
+    });
   }
 
  private:
@@ -358,12 +374,8 @@ Status RunSearch(Matcher& matcher, const SearchRequest& request, const SearchPro
         matched = next_found < b->found.size() && b->found[next_found].record == record;
         if (matched) date = b->found[next_found++].date;
       } else {
-        std::string_view content;
-        if (b != nullptr) {
-          const Span& span = b->spans[static_cast<size_t>(i)];
-          content = std::string_view(b->data).substr(span.offset, span.size);
-        }
-        Status s = matcher.Examine(record, content, &matched, &date);
+        Status s =
+            matcher.Examine(record, b != nullptr ? Content(*b, i) : std::string_view(), &matched, &date);
         if (!s.ok()) return s;
       }
       if (matched) {
@@ -482,20 +494,10 @@ class ContentReader {
   // its read failure, read as the scanning thread would.
   void ReadBlock(Block& b) {
     b.scanned.resize(static_cast<size_t>(b.records));
-    b.examine_failed = 0;
-    for (int i = 0; i < b.records; ++i) {
-      const int record = b.first_record + i;
-      if (b.failed_record == record) break;
-      const Span& span = b.spans[static_cast<size_t>(i)];
+    ExamineRecords(b, [&](int i, int record, std::string_view content) {
       Block::Scanned& r = b.scanned[static_cast<size_t>(i)];
-      Status s = Read(record, std::string_view(b.data).substr(span.offset, span.size), &r.date, &r.words);
-      if (!s.ok()) {
-        b.examine_failed = record;
-        b.examine_status = std::move(s);
-        break;
-      }
-    }
-    b.examined = true;
+      return Read(record, content, &r.date, &r.words);
+    });
   }
 
  private:
@@ -521,13 +523,8 @@ Status RunScan(ContentReader& reader, int first, int last, const RecordVisitor& 
         if (!visit(record, r.date, r.words)) return Status::Ok();
         continue;
       }
-      std::string_view content;
-      if (b != nullptr) {
-        const Span& span = b->spans[static_cast<size_t>(i)];
-        content = std::string_view(b->data).substr(span.offset, span.size);
-      }
       int words = 0;
-      Status s = reader.Read(record, content, &date, &words);
+      Status s = reader.Read(record, b != nullptr ? Content(*b, i) : std::string_view(), &date, &words);
       if (!s.ok()) return s;
       if (!visit(record, date, words)) return Status::Ok();
     }
