@@ -39,18 +39,16 @@ void Remove(Env& env, const std::string& path, LeftoverSweep* sweep) {
     sweep->kept.push_back(path);
 }
 
-// Cuts a partial record off the end of diary `row` when the diary is whole
-// and the part lies past its counted records; any other diary is left as it
-// is, for the opening to report.
-void CutTornRecord(Env& env, const OpenDiaryState& s, int row, LeftoverSweep* sweep) {
-  const std::string path = s.DiaryPath(row);
-  const Result<HeaderStart> start = ReadHeaderStart(env, path, s.ScrambleKey);
-  if (!start.ok()) return;
-  const Result<ReinstatableHeader> header = CheckReinstatableHeader(*start);
+// Cuts a partial record off the end of the diary at `path`, whose header
+// reads as `start`, when the diary is whole and the part lies past its
+// counted records; any other diary is left as it is, for the opening to
+// report.
+void CutTornRecord(Env& env, const std::string& path, const HeaderStart& start, LeftoverSweep* sweep) {
+  const Result<ReinstatableHeader> header = CheckReinstatableHeader(start);
   if (!header.ok()) return;
   const uint64_t length = static_cast<uint64_t>(RecordLength(header->words));
-  const uint64_t whole = start->file_size / length * length;
-  if (whole == start->file_size || whole < static_cast<uint64_t>(header->entry_count + 1) * length) return;
+  const uint64_t whole = start.file_size / length * length;
+  if (whole == start.file_size || whole < static_cast<uint64_t>(header->entry_count + 1) * length) return;
   std::unique_ptr<RandomFile> file;
   if (!env.OpenRandom(path, OpenMode::kReadWrite, &file).ok() || !file->Truncate(whole).ok() ||
       !file->Sync().ok())
@@ -110,19 +108,21 @@ LeftoverSweep RemoveLeftovers(Env& env, const OpenDiaryState& s,
       }
     }
   }
-  // A change note matters only while the header and the registry disagree
-  // on the code; one left by a stop before the header was touched names a
-  // change that never happened.
+  // Each diary's header, read once: a change note matters only while the
+  // header and the registry disagree on the code (one left by a stop before
+  // the header was touched names a change that never happened); and a torn
+  // last record goes.
   for (int r = 1; r <= s.DiaryCount && r <= kMaxDiaries; ++r) {
-    const std::string note = ChangeNotePath(s, r);
-    if (!env.IsRegularFile(note)) continue;
     const Result<HeaderStart> start = ReadHeaderStart(env, s.DiaryPath(r), s.ScrambleKey);
-    if (start.ok() && start->header.PasswordCode() == s.Row(r).PasswordCode)
-      Remove(env, note, &sweep);
-    else
-      sweep.kept.push_back(note);
+    const std::string note = ChangeNotePath(s, r);
+    if (env.IsRegularFile(note)) {
+      if (start.ok() && start->header.PasswordCode() == s.Row(r).PasswordCode)
+        Remove(env, note, &sweep);
+      else
+        sweep.kept.push_back(note);
+    }
+    if (start.ok()) CutTornRecord(env, s.DiaryPath(r), *start, &sweep);
   }
-  for (int r = 1; r <= s.DiaryCount && r <= kMaxDiaries; ++r) CutTornRecord(env, s, r, &sweep);
   for (const std::string& root : drive_roots) {
     names.clear();
     if (!env.ListDirectory(root, &names).ok()) continue;
