@@ -3,6 +3,7 @@
 #include "data/password.h"
 
 #include <signal.h>
+#include <sodium.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -84,8 +85,7 @@ std::string AskPassword(const std::string& prompt) {
 }
 
 void Forget(std::string& secret) {
-  volatile char* p = secret.data();
-  for (size_t i = 0; i < secret.size(); ++i) p[i] = 0;
+  sodium_memzero(secret.data(), secret.size());
   secret.clear();
 }
 

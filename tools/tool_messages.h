@@ -17,7 +17,8 @@ inline std::string Usage() {
   return "Usage: quillbook-tool [--dir DIR] COMMAND [ARGUMENTS]\n"
          "\n"
          "Reads a Quillbook installation (GenInfo.qbg and its diary files) without\n"
-         "changing any file. DIR is the installation directory; it defaults to\n"
+         "changing any file (restore writes a new one). DIR is the installation\n"
+         "directory; it defaults to\n"
          "QUILLBOOK_DIR, else ~/Quillbook, as for the program (--dir . is the\n"
          "current directory).\n"
          "\n"
@@ -41,6 +42,19 @@ inline std::string Usage() {
          "             scrambled: keep it as safe as the diary. Password as for dump.\n"
          "  check      reads the registry and every diary file completely and prints\n"
          "             one line per problem found\n"
+         "  archive [--dir DIR] [--diary ROW] FILE\n"
+         "             writes FILE, an encrypted archive of the installation (the\n"
+         "             registry and every diary), or of the diary in row ROW with\n"
+         "             its registry row. The passphrase is asked twice on the\n"
+         "             terminal, or read as one line of standard input when that is\n"
+         "             not a terminal; never from the command line. The tool holds\n"
+         "             the installation's lock meanwhile: while Quillbook runs on\n"
+         "             it, archive says so and ends with status 1\n"
+         "  restore FILE --into DIR\n"
+         "             the installation of archive FILE, byte for byte, into DIR, a\n"
+         "             new or empty folder: the whole archive is read and checked\n"
+         "             before any file takes its name, and nothing is left when it\n"
+         "             fails. Passphrase as for archive, asked once\n"
          "  search ROW TEXT [--from DATE --to DATE] [--limit N]\n"
          "             the entries of the diary in row ROW whose text, date included,\n"
          "             contains TEXT, letter case ignored and TEXT taken as it is\n"
@@ -55,8 +69,10 @@ inline std::string Usage() {
          "  --version  the version of quillbook-tool\n"
          "\n"
          "Exit status: 0 success (for check: no problem found; for search: found);\n"
-         "1 check found problems, or search found nothing; 2 an error (a file that\n"
-         "cannot be read, a wrong command line); 3 a wrong password.\n";
+         "1 check found problems, or search found nothing, or Quillbook holds the\n"
+         "installation that archive is to read; 2 an error (a file that cannot be\n"
+         "read, a wrong command line); 3 a wrong password, or an archive that this\n"
+         "passphrase does not open.\n";
 }
 
 // --- Command line -----------------------------------------------------------

@@ -1,0 +1,183 @@
+// archive [--dir DIR] [--diary ROW] FILE and restore FILE --into DIR: an
+// encrypted private copy of an installation, and the installation back from
+// one into a new or empty folder.
+
+#include <sodium.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "archive_messages.h"
+#include "commands.h"
+#include "data/archive.h"
+#include "output_text.h"
+#include "password_prompt.h"
+#include "platform/installation_lock.h"
+#include "platform/numbers.h"
+
+namespace qb::tool {
+namespace {
+
+bool Fail(const std::string& message) {
+  fputs(message.c_str(), stderr);
+  return false;
+}
+
+struct ArchiveRequest {
+  std::string dir;
+  std::optional<long long> row;
+  std::string file;
+};
+
+bool ParseArchive(const std::vector<std::string>& args, ArchiveRequest* r) {
+  bool dir_given = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--dir" || a == "--diary") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return Fail(msg::ArchiveOptionNeedsValue(a));
+      const std::string& value = args[++i];
+      if (a == "--dir") {
+        if (dir_given) return Fail(msg::ArchiveOptionRepeated(a));
+        dir_given = true;
+        r->dir = value;
+      } else {
+        if (r->row) return Fail(msg::ArchiveOptionRepeated(a));
+        r->row = WholeNumber(value);
+        if (!r->row || value.find(' ') != std::string::npos) return Fail(msg::BadRow(ForOutput(value)));
+      }
+    } else if (a.starts_with("--")) {
+      return Fail(msg::UnknownOption(ForOutput(a)));
+    } else if (!r->file.empty()) {
+      return Fail(msg::ExtraArgument(ForOutput(a)));
+    } else {
+      r->file = a;
+    }
+  }
+  return !r->file.empty() || Fail(msg::ArchiveMissingFile());
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+// The passphrase for a new archive: typed twice on a terminal, one line of
+// standard input otherwise. Empty when refused (the reason is printed).
+std::string NewPassphrase() {
+  std::string first = AskPassword(msg::kArchivePassphrasePrompt);
+  if (first.empty()) {
+    Fail(msg::EmptyPassphrase());
+    return first;
+  }
+  if (isatty(STDIN_FILENO)) {
+    std::string again = AskPassword(msg::kArchivePassphraseAgainPrompt);
+    const bool same = again == first;
+    Forget(again);
+    if (!same) {
+      Forget(first);
+      Fail(msg::PassphrasesDiffer());
+    }
+  }
+  return first;
+}
+
+int Exit(const std::string& message, int status) {
+  fputs(message.c_str(), stderr);
+  return status;
+}
+
+int64_t SecondsNow() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+int RunArchive(const std::string& default_dir, const std::vector<std::string>& arguments) {
+  ArchiveRequest request;
+  if (!ParseArchive(arguments, &request)) return kExitError;
+  if (request.dir.empty()) request.dir = default_dir;
+  const InstallDir dir(request.dir);
+  // The lock is held from before the registry is read until the archive has
+  // its name, so the copy is one moment of the installation.
+  InstallationLock lock;
+  if (lock.Acquire(request.dir) == InstallationLock::Outcome::kInUse) {
+    return Exit(msg::InstallationInUse(ForOutput(request.dir), lock.holder()), kExitProblems);
+  }
+  OpenDiaryState state;
+  if (!LoadRegistry(dir, &state).ok()) return kExitError;
+  state.AppPath = request.dir.ends_with('/') ? request.dir : request.dir + "/";
+  const int row = static_cast<int>(request.row.value_or(0));
+  if (request.row && (*request.row < 1 || *request.row > state.DiaryCount)) {
+    Fail(msg::NoSuchRow(*request.row, state.DiaryCount));
+    return kExitError;
+  }
+  std::vector<ArchiveMember> members;
+  Status s = InstallationMembers(*Env::Default(), state, row, &members);
+  if (!s.ok()) {
+    Fail(msg::ArchiveNotWritten(ForOutput(request.file), ForOutput(s.detail())));
+    return kExitError;
+  }
+  for (const ArchiveMember& m : members) {
+    if (SameFile(request.file, m.path) || SameFile(request.file, dir.Path(std::string(kLockFileName)))) {
+      Fail(msg::ArchiveIsInstallationFile(ForOutput(request.file)));
+      return kExitError;
+    }
+  }
+  std::string passphrase = NewPassphrase();
+  if (passphrase.empty()) return kExitError;
+  ArchiveOpening opening;
+  s = PassphraseOpening(passphrase, DefaultArchiveKdfCost(), &opening);
+  Forget(passphrase);
+  if (s.ok()) s = WriteArchive(*Env::Default(), request.file, opening, members, SecondsNow());
+  if (!s.ok()) {
+    Fail(msg::ArchiveNotWritten(ForOutput(request.file), msg::WriteReason(s.code())));
+    return kExitError;
+  }
+  return Print(msg::ArchiveWritten(ForOutput(request.file), members.size())) ? kExitOk : kExitError;
+}
+
+int RunRestore(const std::vector<std::string>& args) {
+  std::string file, into;
+  bool into_given = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--into") {
+      if (into_given) return Exit(msg::ArchiveOptionRepeated(a), kExitError);
+      if (i + 1 >= args.size() || args[i + 1].empty()) return Exit(msg::ArchiveOptionNeedsValue(a), kExitError);
+      into = args[++i];
+      into_given = true;
+    } else if (a.starts_with("--")) {
+      return Exit(msg::UnknownOption(ForOutput(a)), kExitError);
+    } else if (!file.empty()) {
+      return Exit(msg::ExtraArgument(ForOutput(a)), kExitError);
+    } else {
+      file = a;
+    }
+  }
+  if (file.empty()) return Exit(msg::RestoreMissingFile(), kExitError);
+  if (!into_given) return Exit(msg::RestoreMissingInto(), kExitError);
+  Env& env = *Env::Default();
+  ArchiveReader reader(env);
+  Status s = reader.Open(file);
+  if (!s.ok() && !s.is(err::kArchiveNotOpened) && !s.is(err::kArchiveUnknownVersion))
+    return Exit(msg::ArchiveUnreadable(ForOutput(file), msg::Reason(s.code())), kExitError);
+  if (s.ok()) s = CheckRestoreTarget(env, into);
+  if (s.ok()) {
+    std::string passphrase = AskPassword(msg::kRestorePassphrasePrompt);
+    s = reader.Unlock(passphrase);
+    Forget(passphrase);
+  }
+  if (s.ok()) s = RestoreArchive(env, reader, into);
+  if (s.ok()) return Print(msg::Restored(ForOutput(into))) ? kExitOk : kExitError;
+  if (s.is(err::kArchiveNotOpened)) return Exit(msg::ArchiveNotOpened(), kExitWrongPassword);
+  if (s.is(err::kArchiveUnknownVersion)) return Exit(msg::ArchiveUnknownVersion(), kExitError);
+  if (s.is(err::kArchiveTargetNotEmpty)) return Exit(msg::RestoreTargetNotEmpty(ForOutput(into)), kExitError);
+  return Exit(msg::RestoreFailed(msg::WriteReason(s.code())), kExitError);
+}
+
+}  // namespace qb::tool
