@@ -68,19 +68,14 @@ bool SameFile(const std::string& a, const std::string& b) {
 // The passphrase for a new archive: typed twice on a terminal, one line of
 // standard input otherwise. Empty when refused (the reason is printed).
 std::string NewPassphrase() {
-  std::string first = AskPassword(msg::kArchivePassphrasePrompt);
-  if (first.empty()) {
-    Fail(msg::EmptyPassphrase());
-    return first;
-  }
-  if (isatty(STDIN_FILENO)) {
-    std::string again = AskPassword(msg::kArchivePassphraseAgainPrompt);
-    const bool same = again == first;
-    Forget(again);
-    if (!same) {
-      Forget(first);
-      Fail(msg::PassphrasesDiffer());
-    }
+  std::string first, again;
+  const bool typed_twice =
+      AskNewPassphrase(msg::kArchivePassphrasePrompt, msg::kArchivePassphraseAgainPrompt, &first, &again);
+  const bool differ = typed_twice && again != first;
+  Forget(again);
+  if (first.empty() || differ) {
+    Forget(first);
+    Fail(differ ? msg::PassphrasesDiffer() : msg::EmptyPassphrase());
   }
   return first;
 }
@@ -148,7 +143,8 @@ int RunRestore(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     if (a == "--into") {
       if (into_given) return Exit(msg::ArchiveOptionRepeated(a), kExitError);
-      if (i + 1 >= args.size() || args[i + 1].empty()) return Exit(msg::ArchiveOptionNeedsValue(a), kExitError);
+      if (i + 1 >= args.size() || args[i + 1].empty())
+        return Exit(msg::ArchiveOptionNeedsValue(a), kExitError);
       into = args[++i];
       into_given = true;
     } else if (a.starts_with("--")) {

@@ -50,7 +50,8 @@ inline std::string ArchiveWritten(const std::string& file, size_t files) {
 }
 // The same words as the program's window.
 inline std::string ArchiveNotOpened() {
-  return std::string(kProgram) + ": This archive can not be opened with this passphrase, or it has been changed.\n";
+  return std::string(kProgram) +
+         ": This archive can not be opened with this passphrase, or it has been changed.\n";
 }
 inline std::string ArchiveUnknownVersion() {
   return std::string(kProgram) +

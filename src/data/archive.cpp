@@ -73,9 +73,9 @@ class ChunkSealer {
     const auto* ad = first_ ? reinterpret_cast<const unsigned char*>(clear_.data()) : nullptr;
     const size_t ad_length = first_ ? clear_.size() : 0;
     first_ = false;
-    crypto_secretstream_xchacha20poly1305_push(&state_.state, reinterpret_cast<unsigned char*>(sealed_.data() + at),
-                                               nullptr, reinterpret_cast<const unsigned char*>(pending_.data()),
-                                               pending_.size(), ad, ad_length, tag);
+    crypto_secretstream_xchacha20poly1305_push(
+        &state_.state, reinterpret_cast<unsigned char*>(sealed_.data() + at), nullptr,
+        reinterpret_cast<const unsigned char*>(pending_.data()), pending_.size(), ad, ad_length, tag);
     pending_.clear();
     return sealed_.size() >= kChunksPerBlock * kSealedChunk ? Flush() : Status::Ok();
   }
@@ -252,9 +252,8 @@ Status ReadStream(const ReadBytes& read, uint64_t size, uint64_t offset, std::st
   if (!s.ok()) return s;
   if (block.size() != kArchiveStreamOpeningBytes) return NotOpened("cut short in its header");
   WipedStreamState state;
-  if (crypto_secretstream_xchacha20poly1305_init_pull(&state.state,
-                                                      reinterpret_cast<const unsigned char*>(block.data()),
-                                                      key.data()) != 0)
+  if (crypto_secretstream_xchacha20poly1305_init_pull(
+          &state.state, reinterpret_cast<const unsigned char*>(block.data()), key.data()) != 0)
     return NotOpened("a stream opening that does not open");
   offset += kArchiveStreamOpeningBytes;
   ContentParser parser(sink);
@@ -262,7 +261,8 @@ Status ReadStream(const ReadBytes& read, uint64_t size, uint64_t offset, std::st
   bool first = true;
   while (true) {
     if (offset >= size) return NotOpened("cut short: no final chunk");
-    s = read(offset, static_cast<size_t>(std::min<uint64_t>(kChunksPerBlock * kSealedChunk, size - offset)), &block);
+    s = read(offset, static_cast<size_t>(std::min<uint64_t>(kChunksPerBlock * kSealedChunk, size - offset)),
+             &block);
     if (!s.ok()) return s;
     if (block.empty()) return NotOpened("cut short while reading");
     for (size_t at = 0; at < block.size();) {
@@ -273,7 +273,8 @@ Status ReadStream(const ReadBytes& read, uint64_t size, uint64_t offset, std::st
       const auto* ad = first ? reinterpret_cast<const unsigned char*>(clear.data()) : nullptr;
       if (crypto_secretstream_xchacha20poly1305_pull(
               &state.state, reinterpret_cast<unsigned char*>(plain.data()), &plain_length, &tag,
-              reinterpret_cast<const unsigned char*>(block.data() + at), n, ad, first ? clear.size() : 0) != 0)
+              reinterpret_cast<const unsigned char*>(block.data() + at), n, ad,
+              first ? clear.size() : 0) != 0)
         return NotOpened("a chunk that does not authenticate");
       first = false;
       at += n;
@@ -400,7 +401,8 @@ Status InstallationMembers(Env& env, const OpenDiaryState& s, int row, std::vect
     if (!ArchiveNameAcceptable(name) || name == kRegistryName)
       return Status::Error(err::kBadFileName, name + ": not a diary file name");
     // Two rows on one file take it into the archive once.
-    if (std::any_of(out->begin(), out->end(), [&](const ArchiveMember& m) { return m.name == name; })) continue;
+    if (std::any_of(out->begin(), out->end(), [&](const ArchiveMember& m) { return m.name == name; }))
+      continue;
     out->push_back({name, s.DiaryPath(r), std::nullopt});
   }
   for (const ArchiveMember& m : *out) {
@@ -414,7 +416,8 @@ Status InstallationMembers(Env& env, const OpenDiaryState& s, int row, std::vect
 }
 
 Status WriteArchive(Env& env, const std::string& path, const ArchiveOpening& opening,
-                    const std::vector<ArchiveMember>& members, int64_t created, const ArchiveProgress& progress) {
+                    const std::vector<ArchiveMember>& members, int64_t created,
+                    const ArchiveProgress& progress) {
   if (!ArchiveCryptoReady()) return Status::Error(err::kDeviceIO, "libsodium could not be made ready");
   if (members.size() > static_cast<size_t>(kArchiveMostFiles))
     return Status::Error(err::kRefused, "too many files for one archive");
@@ -443,8 +446,9 @@ Status ArchiveReader::Open(const std::string& path) {
   Status s = env_.OpenRandom(path, OpenMode::kReadOnly, &file_);
   if (s.ok()) s = file_->Size(&size_);
   if (!s.ok()) return s;
-  return ReadHeaderFrom([this](uint64_t off, size_t n, std::string* out) { return file_->ReadAt(off, n, out); },
-                        &header_, &clear_);
+  return ReadHeaderFrom(
+      [this](uint64_t off, size_t n, std::string* out) { return file_->ReadAt(off, n, out); }, &header_,
+      &clear_);
 }
 
 Status ArchiveReader::Unlock(std::string_view passphrase) {

@@ -8,8 +8,10 @@ namespace qb {
 
 namespace {
 
-constexpr size_t kLockedSecretKeyBytes = 1 + 8 + 8 + kArchiveSaltBytes + kArchiveNonceBytes + kArchiveLockedKeyBytes;
-static_assert(kArchiveKdfOffset + kLockedSecretKeyBytes + kArchiveSealedKeyBytes == kArchiveSealedHeaderBytes);
+constexpr size_t kLockedSecretKeyBytes =
+    1 + 8 + 8 + kArchiveSaltBytes + kArchiveNonceBytes + kArchiveLockedKeyBytes;
+static_assert(kArchiveKdfOffset + kLockedSecretKeyBytes + kArchiveSealedKeyBytes ==
+              kArchiveSealedHeaderBytes);
 static_assert(kArchiveKdfOffset + 1 + 8 + 8 + kArchiveSaltBytes == kArchivePassphraseHeaderBytes);
 static_assert(kArchiveSealedKeyBytes == crypto_box_SEALBYTES + kArchiveKeyBytes);
 static_assert(kArchiveLockedKeyBytes == crypto_secretbox_MACBYTES + crypto_box_SECRETKEYBYTES);

@@ -99,7 +99,8 @@ Status PassphraseOpening(std::string_view passphrase, ArchiveKdfCost cost, Archi
 
 Status SealedOpening(const BackUpKey& key, ArchiveOpening* out) {
   if (!ArchiveCryptoReady()) return NoCrypto();
-  if (!ArchiveKdfAcceptable(key.locked.kdf)) return Status::Error(err::kArchiveNotOpened, "a damaged back-up key");
+  if (!ArchiveKdfAcceptable(key.locked.kdf))
+    return Status::Error(err::kArchiveNotOpened, "a damaged back-up key");
   ArchiveHeader h;
   h.kind = kArchiveKindSealed;
   h.kdf = key.locked.kdf;

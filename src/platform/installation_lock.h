@@ -6,7 +6,7 @@
 // installation directory: the kernel lets go of it when its holder ends in
 // any way, so a lock left by a crash is never in the way, and the file keeps
 // the holder's process number to name it to a second start. quillbook-tool
-// only reads and never takes it.
+// takes it only for `archive`, for as long as that reads the installation.
 
 #include <string>
 #include <string_view>
