@@ -22,7 +22,7 @@
 namespace qb::tool {
 namespace {
 
-bool Fail(const std::string& message) {
+bool Complain(const std::string& message) {
   fputs(message.c_str(), stderr);
   return false;
 }
@@ -38,26 +38,26 @@ bool ParseArchive(const std::vector<std::string>& args, ArchiveRequest* r) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--dir" || a == "--diary") {
-      if (i + 1 >= args.size() || args[i + 1].empty()) return Fail(msg::ArchiveOptionNeedsValue(a));
+      if (i + 1 >= args.size() || args[i + 1].empty()) return Complain(msg::ArchiveOptionNeedsValue(a));
       const std::string& value = args[++i];
       if (a == "--dir") {
-        if (dir_given) return Fail(msg::ArchiveOptionRepeated(a));
+        if (dir_given) return Complain(msg::ArchiveOptionRepeated(a));
         dir_given = true;
         r->dir = value;
       } else {
-        if (r->row) return Fail(msg::ArchiveOptionRepeated(a));
+        if (r->row) return Complain(msg::ArchiveOptionRepeated(a));
         r->row = WholeNumber(value);
-        if (!r->row || value.find(' ') != std::string::npos) return Fail(msg::BadRow(ForOutput(value)));
+        if (!r->row || value.find(' ') != std::string::npos) return Complain(msg::BadRow(ForOutput(value)));
       }
     } else if (a.starts_with("--")) {
-      return Fail(msg::UnknownOption(ForOutput(a)));
+      return Complain(msg::UnknownOption(ForOutput(a)));
     } else if (!r->file.empty()) {
-      return Fail(msg::ExtraArgument(ForOutput(a)));
+      return Complain(msg::ExtraArgument(ForOutput(a)));
     } else {
       r->file = a;
     }
   }
-  return !r->file.empty() || Fail(msg::ArchiveMissingFile());
+  return !r->file.empty() || Complain(msg::ArchiveMissingFile());
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -75,12 +75,12 @@ std::string NewPassphrase() {
   Forget(again);
   if (first.empty() || differ) {
     Forget(first);
-    Fail(differ ? msg::PassphrasesDiffer() : msg::EmptyPassphrase());
+    Complain(differ ? msg::PassphrasesDiffer() : msg::EmptyPassphrase());
   }
   return first;
 }
 
-int Exit(const std::string& message, int status) {
+int ExitWith(const std::string& message, int status) {
   fputs(message.c_str(), stderr);
   return status;
 }
@@ -101,25 +101,25 @@ int RunArchive(const std::string& default_dir, const std::vector<std::string>& a
   // its name, so the copy is one moment of the installation.
   InstallationLock lock;
   if (lock.Acquire(request.dir) == InstallationLock::Outcome::kInUse) {
-    return Exit(msg::InstallationInUse(ForOutput(request.dir), lock.holder()), kExitProblems);
+    return ExitWith(msg::InstallationInUse(ForOutput(request.dir), lock.holder()), kExitProblems);
   }
   OpenDiaryState state;
   if (!LoadRegistry(dir, &state).ok()) return kExitError;
   state.AppPath = request.dir.ends_with('/') ? request.dir : request.dir + "/";
   const int row = static_cast<int>(request.row.value_or(0));
   if (request.row && (*request.row < 1 || *request.row > state.DiaryCount)) {
-    Fail(msg::NoSuchRow(*request.row, state.DiaryCount));
+    Complain(msg::NoSuchRow(*request.row, state.DiaryCount));
     return kExitError;
   }
   std::vector<ArchiveMember> members;
   Status s = InstallationMembers(*Env::Default(), state, row, &members);
   if (!s.ok()) {
-    Fail(msg::ArchiveNotWritten(ForOutput(request.file), ForOutput(s.detail())));
+    Complain(msg::ArchiveNotWritten(ForOutput(request.file), ForOutput(s.detail())));
     return kExitError;
   }
   for (const ArchiveMember& m : members) {
     if (SameFile(request.file, m.path) || SameFile(request.file, dir.Path(std::string(kLockFileName)))) {
-      Fail(msg::ArchiveIsInstallationFile(ForOutput(request.file)));
+      Complain(msg::ArchiveIsInstallationFile(ForOutput(request.file)));
       return kExitError;
     }
   }
@@ -130,7 +130,7 @@ int RunArchive(const std::string& default_dir, const std::vector<std::string>& a
   Forget(passphrase);
   if (s.ok()) s = WriteArchive(*Env::Default(), request.file, opening, members, SecondsNow());
   if (!s.ok()) {
-    Fail(msg::ArchiveNotWritten(ForOutput(request.file), msg::WriteReason(s.code())));
+    Complain(msg::ArchiveNotWritten(ForOutput(request.file), msg::WriteReason(s.code())));
     return kExitError;
   }
   return Print(msg::ArchiveWritten(ForOutput(request.file), members.size())) ? kExitOk : kExitError;
@@ -142,26 +142,26 @@ int RunRestore(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--into") {
-      if (into_given) return Exit(msg::ArchiveOptionRepeated(a), kExitError);
+      if (into_given) return ExitWith(msg::ArchiveOptionRepeated(a), kExitError);
       if (i + 1 >= args.size() || args[i + 1].empty())
-        return Exit(msg::ArchiveOptionNeedsValue(a), kExitError);
+        return ExitWith(msg::ArchiveOptionNeedsValue(a), kExitError);
       into = args[++i];
       into_given = true;
     } else if (a.starts_with("--")) {
-      return Exit(msg::UnknownOption(ForOutput(a)), kExitError);
+      return ExitWith(msg::UnknownOption(ForOutput(a)), kExitError);
     } else if (!file.empty()) {
-      return Exit(msg::ExtraArgument(ForOutput(a)), kExitError);
+      return ExitWith(msg::ExtraArgument(ForOutput(a)), kExitError);
     } else {
       file = a;
     }
   }
-  if (file.empty()) return Exit(msg::RestoreMissingFile(), kExitError);
-  if (!into_given) return Exit(msg::RestoreMissingInto(), kExitError);
+  if (file.empty()) return ExitWith(msg::RestoreMissingFile(), kExitError);
+  if (!into_given) return ExitWith(msg::RestoreMissingInto(), kExitError);
   Env& env = *Env::Default();
   ArchiveReader reader(env);
   Status s = reader.Open(file);
   if (!s.ok() && !s.is(err::kArchiveNotOpened) && !s.is(err::kArchiveUnknownVersion))
-    return Exit(msg::ArchiveUnreadable(ForOutput(file), msg::Reason(s.code())), kExitError);
+    return ExitWith(msg::ArchiveUnreadable(ForOutput(file), msg::Reason(s.code())), kExitError);
   if (s.ok()) s = CheckRestoreTarget(env, into);
   if (s.ok()) {
     std::string passphrase = AskPassword(msg::kRestorePassphrasePrompt);
@@ -170,10 +170,11 @@ int RunRestore(const std::vector<std::string>& args) {
   }
   if (s.ok()) s = RestoreArchive(env, reader, into);
   if (s.ok()) return Print(msg::Restored(ForOutput(into))) ? kExitOk : kExitError;
-  if (s.is(err::kArchiveNotOpened)) return Exit(msg::ArchiveNotOpened(), kExitWrongPassword);
-  if (s.is(err::kArchiveUnknownVersion)) return Exit(msg::ArchiveUnknownVersion(), kExitError);
-  if (s.is(err::kArchiveTargetNotEmpty)) return Exit(msg::RestoreTargetNotEmpty(ForOutput(into)), kExitError);
-  return Exit(msg::RestoreFailed(msg::WriteReason(s.code())), kExitError);
+  if (s.is(err::kArchiveNotOpened)) return ExitWith(msg::ArchiveNotOpened(), kExitWrongPassword);
+  if (s.is(err::kArchiveUnknownVersion)) return ExitWith(msg::ArchiveUnknownVersion(), kExitError);
+  if (s.is(err::kArchiveTargetNotEmpty))
+    return ExitWith(msg::RestoreTargetNotEmpty(ForOutput(into)), kExitError);
+  return ExitWith(msg::RestoreFailed(msg::WriteReason(s.code())), kExitError);
 }
 
 }  // namespace qb::tool

@@ -21,7 +21,7 @@ static_assert(kArchiveStreamOpeningBytes == crypto_secretstream_xchacha20poly130
 static_assert(kArchiveChunkTagBytes == crypto_secretstream_xchacha20poly1305_ABYTES);
 static_assert(kArchiveKdfArgon2id == crypto_pwhash_ALG_ARGON2ID13);
 
-Status NotOpened(const char* why) {
+Status HeaderRefused(const char* why) {
   return Status::Error(err::kArchiveNotOpened, why);
 }
 
@@ -56,12 +56,12 @@ std::string EncodeLockedSecretKey(const LockedSecretKey& k) {
 }
 
 Status DecodeLockedSecretKey(std::string_view bytes, LockedSecretKey* k) {
-  if (bytes.size() != kLockedSecretKeyBytes) return NotOpened("a locked key of the wrong length");
+  if (bytes.size() != kLockedSecretKeyBytes) return HeaderRefused("a locked key of the wrong length");
   ArchiveByteReader r(bytes);
   TakeKdf(r, &k->kdf);
   r.Bytes(&k->nonce);
   r.Bytes(&k->box);
-  return ArchiveKdfAcceptable(k->kdf) ? Status::Ok() : NotOpened("key derivation not accepted");
+  return ArchiveKdfAcceptable(k->kdf) ? Status::Ok() : HeaderRefused("key derivation not accepted");
 }
 
 std::string EncodeArchiveHeader(const ArchiveHeader& h) {
@@ -79,15 +79,16 @@ std::string EncodeArchiveHeader(const ArchiveHeader& h) {
 
 Status DecodeArchiveHeader(std::string_view bytes, ArchiveHeader* h, size_t* length) {
   if (bytes.size() < kArchiveMagic.size() + 1 || bytes.substr(0, kArchiveMagic.size()) != kArchiveMagic)
-    return NotOpened("not an archive");
+    return HeaderRefused("not an archive");
   h->version = static_cast<uint8_t>(bytes[kArchiveMagic.size()]);
   if (h->version != kArchiveVersion)
     return Status::Error(err::kArchiveUnknownVersion, "archive format version " + std::to_string(h->version));
-  if (bytes.size() < kArchiveKdfOffset) return NotOpened("header cut short");
+  if (bytes.size() < kArchiveKdfOffset) return HeaderRefused("header cut short");
   h->kind = static_cast<uint8_t>(bytes[kArchiveMagic.size() + 1]);
-  if (h->kind != kArchiveKindPassphrase && h->kind != kArchiveKindSealed) return NotOpened("unknown kind");
+  if (h->kind != kArchiveKindPassphrase && h->kind != kArchiveKindSealed)
+    return HeaderRefused("unknown kind");
   *length = h->kind == kArchiveKindSealed ? kArchiveSealedHeaderBytes : kArchivePassphraseHeaderBytes;
-  if (bytes.size() < *length) return NotOpened("header cut short");
+  if (bytes.size() < *length) return HeaderRefused("header cut short");
   ArchiveByteReader r(bytes.substr(kArchiveKdfOffset, *length - kArchiveKdfOffset));
   if (h->kind == kArchiveKindSealed) {
     TakeKdf(r, &h->locked.kdf);
@@ -98,7 +99,7 @@ Status DecodeArchiveHeader(std::string_view bytes, ArchiveHeader* h, size_t* len
   } else {
     TakeKdf(r, &h->kdf);
   }
-  return ArchiveKdfAcceptable(h->kdf) ? Status::Ok() : NotOpened("key derivation not accepted");
+  return ArchiveKdfAcceptable(h->kdf) ? Status::Ok() : HeaderRefused("key derivation not accepted");
 }
 
 }  // namespace qb
