@@ -21,7 +21,7 @@ struct ConvertRequest {
   std::string source, folder;
 };
 
-bool Fail(const std::string& message) {
+bool ConvertFail(const std::string& message) {
   fputs(message.c_str(), stderr);
   return false;
 }
@@ -49,26 +49,26 @@ bool ParseConvert(const std::vector<std::string>& args, ConvertRequest* r) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--from") {
-      if (from_given) return Fail(msg::ConvertRepeatedOption(a));
-      if (i + 1 >= args.size()) return Fail(msg::ConvertUsage());
+      if (from_given) return ConvertFail(msg::ConvertRepeatedOption(a));
+      if (i + 1 >= args.size()) return ConvertFail(msg::ConvertUsage());
       from_given = true;
       r->format = JournalFormatNamed(args[i + 1]);
-      if (!r->format) return Fail(msg::ConvertBadFormat(ForTerminal(args[i + 1])));
-      if (i + 2 >= args.size() || args[i + 2].empty()) return Fail(msg::ConvertUsage());
+      if (!r->format) return ConvertFail(msg::ConvertBadFormat(ForTerminal(args[i + 1])));
+      if (i + 2 >= args.size() || args[i + 2].empty()) return ConvertFail(msg::ConvertUsage());
       r->source = args[i + 2];
       i += 2;
     } else if (a == "--to") {
-      if (to_given) return Fail(msg::ConvertRepeatedOption(a));
-      if (i + 1 >= args.size() || args[i + 1].empty()) return Fail(msg::ConvertUsage());
+      if (to_given) return ConvertFail(msg::ConvertRepeatedOption(a));
+      if (i + 1 >= args.size() || args[i + 1].empty()) return ConvertFail(msg::ConvertUsage());
       to_given = true;
       r->folder = args[++i];
     } else if (a.starts_with("-")) {
-      return Fail(msg::UnknownOption(ForTerminal(a)));
+      return ConvertFail(msg::UnknownOption(ForTerminal(a)));
     } else {
-      return Fail(msg::ExtraArgument(ForTerminal(a)));
+      return ConvertFail(msg::ExtraArgument(ForTerminal(a)));
     }
   }
-  return (from_given && to_given) || Fail(msg::ConvertUsage());
+  return (from_given && to_given) || ConvertFail(msg::ConvertUsage());
 }
 
 }  // namespace
@@ -77,23 +77,28 @@ int RunConvert(const std::vector<std::string>& arguments) {
   ConvertRequest r;
   if (!ParseConvert(arguments, &r)) return kExitProblems;
   Env& env = *Env::Default();
-  if (!env.DirectoryExists(r.folder)) return Fail(msg::ConvertNoFolder(ForTerminal(r.folder))), kExitProblems;
+  if (!env.DirectoryExists(r.folder))
+    return ConvertFail(msg::ConvertNoFolder(ForTerminal(r.folder))), kExitProblems;
   std::vector<JournalEntry> entries;
   Status s = ReadJournal(env, *r.format, r.source, &entries);
-  if (!s.ok()) return Fail(msg::ConvertUnreadable(ForTerminal(s.detail()))), kExitProblems;
+  if (!s.ok()) return ConvertFail(msg::ConvertUnreadable(ForTerminal(s.detail()))), kExitProblems;
   ProgramClock clock;
   const JournalDays days = JoinJournalDays(std::move(entries), clock.Today());
-  for (const JournalLeftOut& item : days.left_out) fputs(msg::ConvertLeftOut(ForTerminal(DescribeLeftOut(item))).c_str(), stderr);
+  for (const JournalLeftOut& item : days.left_out)
+    fputs(msg::ConvertLeftOut(ForTerminal(DescribeLeftOut(item))).c_str(), stderr);
   for (const JournalDay& d : days.days)
     if (!d.bookmark.empty())
-      fputs(msg::ConvertBookmarkNotCarried(FormatDiaryDate(d.date), ForTerminal(cp1252::ToUtf8(d.bookmark))).c_str(),
+      fputs(msg::ConvertBookmarkNotCarried(FormatDiaryDate(d.date), ForTerminal(cp1252::ToUtf8(d.bookmark)))
+                .c_str(),
             stderr);
-  if (days.days.empty()) return Fail(msg::ConvertNothing(ForTerminal(r.source))), kExitProblems;
+  if (days.days.empty()) return ConvertFail(msg::ConvertNothing(ForTerminal(r.source))), kExitProblems;
   const std::string path = JoinPath(r.folder, std::string(kTransferFileName));
   s = WriteJournalTransfer(env, days, path);
-  if (!s.ok()) return Fail(msg::ConvertNotWritten(ForTerminal(path), ForTerminal(s.detail()))), kExitProblems;
-  return Print(msg::ConvertDone(days.entries_found, days.days.size(), days.days_joined, ForTerminal(path))) ? kExitOk
-                                                                                                           : kExitProblems;
+  if (!s.ok())
+    return ConvertFail(msg::ConvertNotWritten(ForTerminal(path), ForTerminal(s.detail()))), kExitProblems;
+  return Print(msg::ConvertDone(days.entries_found, days.days.size(), days.days_joined, ForTerminal(path)))
+             ? kExitOk
+             : kExitProblems;
 }
 
 }  // namespace qb::tool

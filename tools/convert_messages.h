@@ -36,12 +36,13 @@ inline std::string ConvertLeftOut(const std::string& line) {
   return std::string(kProgram) + ": " + line + "\n";
 }
 inline std::string ConvertBookmarkNotCarried(const std::string& date, const std::string& name) {
-  return std::string(kProgram) + ": " + date + ": starred; the transfer file carries no bookmark, so \"" + name +
-         "\" is not made (Import from Another Journal makes it)\n";
+  return std::string(kProgram) + ": " + date + ": starred; the transfer file carries no bookmark, so \"" +
+         name + "\" is not made (Import from Another Journal makes it)\n";
 }
 inline std::string ConvertDone(size_t entries, size_t days, int joined, const std::string& path) {
   return std::to_string(entries) + (entries == 1 ? " entry" : " entries") + " read, " + std::to_string(days) +
-         (days == 1 ? " day" : " days") + " (" + std::to_string(joined) + " joined) written to " + path + "\n";
+         (days == 1 ? " day" : " days") + " (" + std::to_string(joined) + " joined) written to " + path +
+         "\n";
 }
 
 }  // namespace qb::tool::msg

@@ -65,8 +65,9 @@ inline std::string Usage() {
          "  --version  the version of quillbook-tool\n"
          "\n"
          "Exit status: 0 success (for check: no problem found; for search: found);\n"
-         "1 check found problems, or search found nothing; 2 an error (a file that\n"
-         "cannot be read, a wrong command line); 3 a wrong password.\n";
+         "1 check found problems, search found nothing, or convert could not convert;\n"
+         "2 an error (a file that cannot be read, a wrong command line); 3 a wrong\n"
+         "password.\n";
 }
 
 // --- Command line -----------------------------------------------------------

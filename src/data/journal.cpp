@@ -1,8 +1,8 @@
 #include "data/journal.h"
 
+#include <date/tz.h>
 #include <algorithm>
 #include <chrono>
-#include <date/tz.h>
 #include <exception>
 
 namespace qb {
@@ -224,7 +224,8 @@ Status ReadJournal(Env& env, JournalFormat format, const std::string& path, std:
     case JournalFormat::kJrnlJson:
     case JournalFormat::kDayOneJson:
       s = NeedFile(env, path);
-      if (s.ok()) s = ReadOne(env, path, format == JournalFormat::kJrnlJson ? ReadJrnlJson : ReadDayOneJson, out);
+      if (s.ok())
+        s = ReadOne(env, path, format == JournalFormat::kJrnlJson ? ReadJrnlJson : ReadDayOneJson, out);
       break;
     case JournalFormat::kDayOne:
       s = NeedFolder(env, path);
@@ -283,7 +284,8 @@ Status LocalTimeOf(std::string_view utc, std::string_view zone, Date* day, int* 
   if (ok) TakeChar(utc, i, 'Z');
   if (!ok || i != utc.size() || !IsValidDate(y, mo, d) || h > 23 || mi > 59 || se > 60)
     return Status::Error(err::kRefused, "\"" + std::string(utc.substr(0, 40)) + "\" is not a date and time");
-  const sys_seconds instant = date::sys_days{date::year{y} / mo / d} + hours{h} + std::chrono::minutes{mi} + seconds{se};
+  const sys_seconds instant =
+      date::sys_days{date::year{y} / mo / d} + hours{h} + std::chrono::minutes{mi} + seconds{se};
   date::local_seconds local{instant.time_since_epoch()};
   note->clear();
   if (zone.empty()) {

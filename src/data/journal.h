@@ -40,10 +40,10 @@ bool JournalFormatTakesFile(JournalFormat format);
 
 // One entry as its program kept it.
 struct JournalEntry {
-  Date day;              // its date in its own time zone
-  int minutes = -1;      // its local time of day in minutes; -1 when the form has none
-  std::string title;     // UTF-8, one line, may be empty
-  std::string body;      // UTF-8, lines ended by '\n'
+  Date day;           // its date in its own time zone
+  int minutes = -1;   // its local time of day in minutes; -1 when the form has none
+  std::string title;  // UTF-8, one line, may be empty
+  std::string body;   // UTF-8, lines ended by '\n'
   std::vector<std::string> tags;
   bool starred = false;
   std::string bookmark;  // a bookmark name the source gives (a diary's own JSON); else empty

@@ -94,9 +94,9 @@ std::string ToDiaryText(std::string_view utf8, Dropped* dropped) {
       out += "\r\n";
     } else if (cp == '\t') {
       out.push_back(' ');
-    } else if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) {
-      dropped->Add(cp);
-    } else if (const auto byte = cp1252::FromUnicode(cp)) {
+    } else if (const auto byte = cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)
+                                     ? std::nullopt
+                                     : cp1252::FromUnicode(cp)) {
       out.push_back(static_cast<char>(*byte));
     } else {
       dropped->Add(cp);
@@ -162,11 +162,13 @@ std::string BookmarkNameFromText(std::string_view text) {
   while (i < text.size()) {
     while (i < text.size() && (text[i] == ' ' || text[i] == '\r' || text[i] == '\n' || text[i] == '\t')) ++i;
     size_t end = i;
-    while (end < text.size() && text[end] != ' ' && text[end] != '\r' && text[end] != '\n' && text[end] != '\t')
+    while (end < text.size() && text[end] != ' ' && text[end] != '\r' && text[end] != '\n' &&
+           text[end] != '\t')
       ++end;
     if (end == i) break;
     const std::string_view word = text.substr(i, end - i);
-    if (name.empty() && word.size() >= kJournalBookmarkLength) return std::string(word.substr(0, kJournalBookmarkLength));
+    if (name.empty() && word.size() >= kJournalBookmarkLength)
+      return std::string(word.substr(0, kJournalBookmarkLength));
     if (name.size() + (name.empty() ? 0 : 1) + word.size() > kJournalBookmarkLength) break;
     if (!name.empty()) name.push_back(' ');
     name.append(word);
@@ -220,9 +222,9 @@ JournalDays JoinJournalDays(std::vector<JournalEntry> entries, const Date& today
     if (dropped.count > 0) {
       std::string shown;
       for (char32_t cp : dropped.chars) shown += (shown.empty() ? "" : " ") + ShowChar(cp);
-      out.left_out.push_back({day, LeftOutKind::kCharacters,
-                              std::to_string(dropped.count) + (dropped.count == 1 ? " character: " : " characters: ") +
-                                  shown});
+      out.left_out.push_back(
+          {day, LeftOutKind::kCharacters,
+           std::to_string(dropped.count) + (dropped.count == 1 ? " character: " : " characters: ") + shown});
     }
     if (d.text.size() > kJournalTextLimit) {
       out.left_out.push_back({day, LeftOutKind::kTooLong, std::to_string(d.text.size())});
@@ -238,9 +240,10 @@ JournalDays JoinJournalDays(std::vector<JournalEntry> entries, const Date& today
     if (starred != group.end()) {
       const JournalEntry& e = **starred;
       Dropped ignored;
-      std::string name = !e.bookmark.empty() ? ToDiaryText(e.bookmark, &ignored).substr(0, kJournalBookmarkLength)
-                         : !e.title.empty()  ? BookmarkNameFromText(ToDiaryText(e.title, &ignored))
-                                             : BookmarkNameFromText(ToDiaryText(e.body, &ignored));
+      std::string name = !e.bookmark.empty()
+                             ? ToDiaryText(e.bookmark, &ignored).substr(0, kJournalBookmarkLength)
+                         : !e.title.empty() ? BookmarkNameFromText(ToDiaryText(e.title, &ignored))
+                                            : BookmarkNameFromText(ToDiaryText(e.body, &ignored));
       while (!name.empty() && name.back() == ' ') name.pop_back();
       if (name.empty()) name = FormatDiaryDate(day);
       d.bookmark = UniqueName(name, names);

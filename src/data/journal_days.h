@@ -43,9 +43,9 @@ struct JournalDay {
 };
 
 struct JournalDays {
-  std::vector<JournalDay> days;  // ascending dates, one per day
-  size_t entries_found = 0;      // entries the journal holds, those left out included
-  int days_joined = 0;           // days made of more than one entry
+  std::vector<JournalDay> days;          // ascending dates, one per day
+  size_t entries_found = 0;              // entries the journal holds, those left out included
+  int days_joined = 0;                   // days made of more than one entry
   std::vector<JournalLeftOut> left_out;  // by date, then in the order found
 };
 

@@ -114,7 +114,8 @@ Status DayOf(std::string_view text, const std::string& where, Date* out) {
       !TwoDigits(text, 2, &y) || !TwoDigits(text, 5, &m) || !TwoDigits(text, 8, &d))
     return Refuse(where, "\"" + std::string(text.substr(0, 40)) + "\" is not a date (YYYY-MM-DD)");
   *out = Date{c * 100 + y, m, d};
-  if (!IsValidDate(out->year, out->month, out->day)) return Refuse(where, std::string(text) + " is not a date");
+  if (!IsValidDate(out->year, out->month, out->day))
+    return Refuse(where, std::string(text) + " is not a date");
   return Status::Ok();
 }
 

@@ -124,9 +124,9 @@ Status ReadDayOneEntry(std::string_view xml, const std::string& where, std::vect
   } while (ok && at < xml.size());
   if (!w.fault.empty()) return Status::Error(err::kRefused, where + ": " + w.fault);
   if (!ok)
-    return Status::Error(err::kRefused,
-                         where + ", line " + std::to_string(XML_GetCurrentLineNumber(parser.get())) +
-                             ": not a property list (" + XML_ErrorString(XML_GetErrorCode(parser.get())) + ")");
+    return Status::Error(
+        err::kRefused, where + ", line " + std::to_string(XML_GetCurrentLineNumber(parser.get())) +
+                           ": not a property list (" + XML_ErrorString(XML_GetErrorCode(parser.get())) + ")");
   if (!w.saw_dict || !w.fields.has_created)
     return Status::Error(err::kRefused, where + ": no \"Creation Date\" of a Day One entry");
   JournalEntry e;

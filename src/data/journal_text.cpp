@@ -139,8 +139,8 @@ Status ReadJrnlText(std::string_view text, const std::string& where, std::vector
       FinishEntry(body, entry);
       out->push_back(std::move(entry));
       if (out->size() > kJournalEntryLimit)
-        return Status::Error(err::kRefused, where + ": more than " + std::to_string(kJournalEntryLimit) +
-                                                " entries");
+        return Status::Error(err::kRefused,
+                             where + ": more than " + std::to_string(kJournalEntryLimit) + " entries");
     }
     entry = JournalEntry{};
     entry.day = dl.day;

@@ -14,15 +14,15 @@ int JournalRecordLength(const JournalDays& days) {
   size_t longest = 0;
   for (const JournalDay& d : days.days) longest = std::max(longest, d.text.size() + 10 + 2);
   const size_t rounded = (longest + 7) / 8 * 8;
-  return static_cast<int>(std::clamp(rounded, static_cast<size_t>(kMinRecordLength),
-                                     static_cast<size_t>(kMaxRecordLength)));
+  return static_cast<int>(
+      std::clamp(rounded, static_cast<size_t>(kMinRecordLength), static_cast<size_t>(kMaxRecordLength)));
 }
 
 Status WriteJournalTransfer(Env& env, const JournalDays& days, const std::string& path) {
   if (days.days.size() > static_cast<size_t>(kMaxEntries))
     return Status::Error(err::kRefused, std::to_string(days.days.size()) +
-                                            " days, more than a diary can hold (" + std::to_string(kMaxEntries) +
-                                            ")");
+                                            " days, more than a diary can hold (" +
+                                            std::to_string(kMaxEntries) + ")");
   const int R = JournalRecordLength(days);
   for (const JournalDay& d : days.days)
     if (d.text.size() + 12 > static_cast<size_t>(R))
@@ -44,8 +44,9 @@ Status WriteJournalTransfer(Env& env, const JournalDays& days, const std::string
   return s;
 }
 
-Status MergeJournalDays(Env& env, const DiarySource& diary, const std::string& app_path, const JournalDays& days,
-                        TransferHeader* header, MergeOutcome* out, const MergeProgress& progress) {
+Status MergeJournalDays(Env& env, const DiarySource& diary, const std::string& app_path,
+                        const JournalDays& days, TransferHeader* header, MergeOutcome* out,
+                        const MergeProgress& progress) {
   *out = MergeOutcome{};
   const std::string transfer = JoinPath(app_path, std::string(kJournalTransferName));
   Status s = WriteJournalTransfer(env, days, transfer);
@@ -58,8 +59,8 @@ Status MergeJournalDays(Env& env, const DiarySource& diary, const std::string& a
 }
 
 int JournalBookmarksWanted(const JournalDays& days) {
-  return static_cast<int>(
-      std::count_if(days.days.begin(), days.days.end(), [](const JournalDay& d) { return !d.bookmark.empty(); }));
+  return static_cast<int>(std::count_if(days.days.begin(), days.days.end(),
+                                        [](const JournalDay& d) { return !d.bookmark.empty(); }));
 }
 
 namespace journal_marks {

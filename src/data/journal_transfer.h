@@ -32,8 +32,9 @@ Status WriteJournalTransfer(Env& env, const JournalDays& days, const std::string
 // in `app_path`, merged into `diary` through Merge.mrg exactly as a transfer
 // disk is, the transfer file removed afterwards whatever the outcome.
 // `*header` is the transfer file's, for the gauge and the reports.
-Status MergeJournalDays(Env& env, const DiarySource& diary, const std::string& app_path, const JournalDays& days,
-                        TransferHeader* header, MergeOutcome* out, const MergeProgress& progress = {});
+Status MergeJournalDays(Env& env, const DiarySource& diary, const std::string& app_path,
+                        const JournalDays& days, TransferHeader* header, MergeOutcome* out,
+                        const MergeProgress& progress = {});
 
 // After the merged diary has been read again: a bookmark for each starred
 // day, on the entry of its date, in date order, up to the diary's 25. A day

@@ -4,8 +4,8 @@
 // own depth guard; aliases share their node, so a file of aliases of aliases
 // takes no more memory than it has bytes, and only scalars are taken.
 
-#include <string>
 #include <yaml-cpp/yaml.h>
+#include <string>
 
 #include "data/journal.h"
 
@@ -33,8 +33,8 @@ Status ReadRedNotebookMonth(std::string_view yaml, int year, int month, const st
   try {
     for (const auto& item : doc) {
       const std::string key = item.first.IsScalar() ? item.first.Scalar() : std::string();
-      const bool digits = !key.empty() && key.size() <= 2 &&
-                          key.find_first_not_of("0123456789") == std::string::npos;
+      const bool digits =
+          !key.empty() && key.size() <= 2 && key.find_first_not_of("0123456789") == std::string::npos;
       const int day = digits ? std::stoi(key) : 0;
       if (!digits || !IsValidDate(year, month, day))
         return Refuse(where, "\"" + key.substr(0, 20) + "\" is not a day of " + std::to_string(year) + "-" +

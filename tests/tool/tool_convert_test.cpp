@@ -36,9 +36,10 @@ TEST_F(Convert, WritesTheTransferFileAndListsWhatItLeftOut) {
   ASSERT_EQ(run.exit_code, 0) << Describe(run) << run.err;
   const std::string path = out_ + "/TempFile.mrg";
   EXPECT_EQ(run.out, msg::ConvertDone(3, 1, 1, path));
-  EXPECT_EQ(run.err, "quillbook-tool: 03-01-2021: left out what a diary cannot store, 1 character: \xE2\x98\x95\n"
-                     "quillbook-tool: 01-01-2999: dated after today, left out (1 entry)\n" +
-                         msg::ConvertBookmarkNotCarried("03-01-2021", "Evening"));
+  EXPECT_EQ(run.err,
+            "quillbook-tool: 03-01-2021: left out what a diary cannot store, 1 character: \xE2\x98\x95\n"
+            "quillbook-tool: 01-01-2999: dated after today, left out (1 entry)\n" +
+                msg::ConvertBookmarkNotCarried("03-01-2021", "Evening"));
   const std::string bytes = ReadFile(path);
   ASSERT_EQ(bytes.size(), 2u * 816u);
   EXPECT_EQ(bytes.substr(2, 8), "1    816");
@@ -74,21 +75,27 @@ TEST_P(ConvertRefuses, WithExitOneAndAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ConvertRefuses,
-    ::testing::Values(
-        BadRow{"no_arguments", {}, msg::ConvertUsage()},
-        BadRow{"no_folder", {"--from", "jrnl", "@J/j.txt"}, msg::ConvertUsage()},
-        BadRow{"unknown_format", {"--from", "diaro", "@J/j.txt", "--to", "@O"}, msg::ConvertBadFormat("diaro")},
-        BadRow{"folder_missing", {"--from", "jrnl", "@J/j.txt", "--to", "@J/none"},
-               msg::ConvertNoFolder("@J/none")},
-        BadRow{"source_missing", {"--from", "jrnl-json", "@J/none.json", "--to", "@O"},
-               msg::ConvertUnreadable("@J/none.json: no such file")},
-        BadRow{"a_date_that_is_none", {"--from", "jrnl", "@J/bad.txt", "--to", "@O"},
-               msg::ConvertUnreadable("@J/bad.txt, line 1: 2021-02-30 is not a date")},
-        BadRow{"only_days_after_today", {"--from", "jrnl", "@J/future.txt", "--to", "@O"},
-               "quillbook-tool: 02-03-2999: dated after today, left out (1 entry)\n" +
-                   msg::ConvertNothing("@J/future.txt")},
-        BadRow{"an_extra_argument", {"--from", "jrnl", "@J/j.txt", "--to", "@O", "more"},
-               msg::ExtraArgument("more")}),
+    ::testing::Values(BadRow{"no_arguments", {}, msg::ConvertUsage()},
+                      BadRow{"no_folder", {"--from", "jrnl", "@J/j.txt"}, msg::ConvertUsage()},
+                      BadRow{"unknown_format",
+                             {"--from", "diaro", "@J/j.txt", "--to", "@O"},
+                             msg::ConvertBadFormat("diaro")},
+                      BadRow{"folder_missing",
+                             {"--from", "jrnl", "@J/j.txt", "--to", "@J/none"},
+                             msg::ConvertNoFolder("@J/none")},
+                      BadRow{"source_missing",
+                             {"--from", "jrnl-json", "@J/none.json", "--to", "@O"},
+                             msg::ConvertUnreadable("@J/none.json: no such file")},
+                      BadRow{"a_date_that_is_none",
+                             {"--from", "jrnl", "@J/bad.txt", "--to", "@O"},
+                             msg::ConvertUnreadable("@J/bad.txt, line 1: 2021-02-30 is not a date")},
+                      BadRow{"only_days_after_today",
+                             {"--from", "jrnl", "@J/future.txt", "--to", "@O"},
+                             "quillbook-tool: 02-03-2999: dated after today, left out (1 entry)\n" +
+                                 msg::ConvertNothing("@J/future.txt")},
+                      BadRow{"an_extra_argument",
+                             {"--from", "jrnl", "@J/j.txt", "--to", "@O", "more"},
+                             msg::ExtraArgument("more")}),
     RowName());
 
 }  // namespace
