@@ -48,6 +48,16 @@ inline std::string Usage() {
          "             and the date. --from and --to (mm-dd-yyyy) limit the search\n"
          "             to the entries between the two dates; --limit stops after N\n"
          "             matches. The password is asked as for dump\n"
+         "  convert --from FORMAT SOURCE --to FOLDER\n"
+         "             a journal kept in another program written as FOLDER/TempFile.mrg,\n"
+         "             the transfer file that Import Entries reads (the only file this\n"
+         "             command writes; no installation is read). FORMAT is jrnl (a\n"
+         "             file, or its YYYY/MM/DD.txt folder), jrnl-json, dayone (a\n"
+         "             .dayone folder), dayone-json, rednotebook (its data folder) or\n"
+         "             dated-files (a folder of YYYY-MM-DD.md/.txt). Each day becomes\n"
+         "             one entry; what a diary cannot keep (days after today,\n"
+         "             characters outside Windows-1252, a day too long, bookmarks) is\n"
+         "             listed on standard error. Exit status 0, or 1 with a message\n"
          "\n"
          "Options:\n"
          "  --dir DIR  the installation directory (default QUILLBOOK_DIR or ~/Quillbook)\n"
@@ -56,8 +66,9 @@ inline std::string Usage() {
          "\n"
          "Exit status: 0 success (for check: no problem found, warnings aside; for\n"
          "search: found; for export: entries written); 1 check found problems,\n"
-         "search found nothing, or export had no entry to write; 2 an error (a file\n"
-         "that cannot be read, a wrong command line); 3 a wrong password.\n";
+         "search found nothing, export had no entry to write, or convert could not\n"
+         "convert; 2 an error (a file that cannot be read, a wrong command line);\n"
+         "3 a wrong password.\n";
 }
 
 // --- Command line -----------------------------------------------------------
