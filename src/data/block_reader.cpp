@@ -63,7 +63,11 @@ ReadAhead::ReadAhead(const BlockReader& reader, int threads, std::vector<BlockWo
   try {
     for (int lane = 0; lane < threads - 1; ++lane) {
       std::function<void()> run = [this, lane] { Run(lane); };
-      lanes_[static_cast<size_t>(lane)]->thread = start ? start(std::move(run)) : std::thread(std::move(run));
+      std::thread& thread = lanes_[static_cast<size_t>(lane)]->thread;
+      if (start)
+        thread = start(std::move(run));
+      else
+        thread = std::thread(std::move(run));
     }
   } catch (...) {
     StopAll();

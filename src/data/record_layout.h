@@ -32,6 +32,8 @@ inline constexpr int kMaxRecordLength = RecordLength(kMaxWords);  // 15016
 namespace record {
 
 inline constexpr size_t kLengthFieldBytes = 2;
+// An entry's content begins with its date, "mm-dd-yyyy".
+inline constexpr size_t kDateLength = 10;
 
 constexpr bool ValidLength(int record_length) {
   return record_length >= kMinRecordLength && record_length <= kMaxRecordLength;

@@ -18,8 +18,6 @@ using blocks::Content;
 using blocks::ExamineRecords;
 using blocks::WithBlocks;
 
-constexpr size_t kDateLength = 10;
-
 // Reads one record's date and words for ScanRecords, from its scrambled
 // content, checking every byte.
 class ContentReader {
@@ -31,12 +29,12 @@ class ContentReader {
     date->clear();
     *words = 0;
     if (content.empty()) return Status::Ok();
-    if (!search::CountWordsUnscrambled(content, *pattern_, kDateLength, words)) {
+    if (!search::CountWordsUnscrambled(content, *pattern_, record::kDateLength, words)) {
       const size_t at = search::FirstUnshiftable(content, *pattern_);
       return Status::Error(err::kIllegalShift, "record " + std::to_string(n) + ": character " +
                                                    std::to_string(at + 1) + " cannot be shifted by the key");
     }
-    date->assign(content.substr(0, std::min(content.size(), kDateLength)));
+    date->assign(content.substr(0, std::min(content.size(), record::kDateLength)));
     for (size_t i = 0; i < date->size(); ++i)
       (*date)[i] = static_cast<char>(static_cast<unsigned char>((*date)[i]) + key_[i % kKeyLength]);
     return Status::Ok();

@@ -22,8 +22,6 @@ using blocks::Content;
 using blocks::ExamineRecords;
 using blocks::WithBlocks;
 
-constexpr size_t kDateLength = 10;
-
 class Matcher {
  public:
   Matcher(const ScrambleKeyValues& key, std::string_view text)
@@ -59,7 +57,7 @@ class Matcher {
                                                    std::to_string(at + 1) + " cannot be shifted by the key");
     }
     if (*matched) {
-      date->assign(content.substr(0, std::min(content.size(), kDateLength)));
+      date->assign(content.substr(0, std::min(content.size(), record::kDateLength)));
       for (size_t i = 0; i < date->size(); ++i)
         (*date)[i] = static_cast<char>(static_cast<unsigned char>((*date)[i]) + key_[i % kKeyLength]);
     }

@@ -11,8 +11,6 @@ namespace qb {
 
 namespace {
 
-constexpr size_t kDateLength = 10;
-
 // The stored string's first ten characters after its leading spaces, as a
 // reader that trims the whole string would see them. Only the record's start
 // is read, unless spaces there make the whole string matter.
@@ -30,13 +28,13 @@ Status StoredDatePrefix(RandomFile& file, int record_length, int n, std::string*
     const std::string_view have = std::string_view(bytes).substr(record::kLengthFieldBytes);
     const std::string_view stored = have.substr(0, std::min<size_t>(have.size(), m));
     const size_t begin = search::FirstNonSpace(stored);
-    const std::string_view piece = stored.substr(begin, std::min(kDateLength, stored.size() - begin));
+    const std::string_view piece = stored.substr(begin, std::min(record::kDateLength, stored.size() - begin));
     const bool whole_string_read = have.size() >= m;
     // A piece cut by the prefix, or ending in a space that may be the start
     // of the padding, is decided on the whole string.
-    if (whole_string_read || (piece.size() == kDateLength && piece.back() != ' ')) {
+    if (whole_string_read || (piece.size() == record::kDateLength && piece.back() != ' ')) {
       *out = TrimSpaces(whole_string_read ? stored.substr(begin) : piece);
-      out->resize(std::min(out->size(), kDateLength));
+      out->resize(std::min(out->size(), record::kDateLength));
       return Status::Ok();
     }
     if (pass == 0) {
