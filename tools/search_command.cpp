@@ -16,10 +16,8 @@
 namespace qb::tool {
 namespace {
 
-constexpr int kTypeMismatchReason = kTypeMismatch;
-
 std::string ReasonFor(int code) {
-  if (code == kTypeMismatchReason) return "an entry in it does not start with a date";
+  if (code == err::kTypeMismatch) return "an entry in it does not start with a date";
   return msg::Reason(code);
 }
 
@@ -76,7 +74,7 @@ class Searcher {
     std::string last_date;
     Status st = LastEntryDate(count, &last_date);
     const auto last = ParseDiaryDate(last_date);
-    if (st.ok() && !last) st = Status::Error(kTypeMismatch);
+    if (st.ok() && !last) st = Status::Error(err::kTypeMismatch);
     if (!st.ok()) {
       fputs(msg::DiaryUnreadable(name_, ReasonFor(st.code())).c_str(), stderr);
       return kExitError;
