@@ -18,6 +18,9 @@ int RunList(const InstallDir& dir);
 int RunDump(const InstallDir& dir, long long row);
 int RunCheck(const InstallDir& dir);
 int RunExport(const InstallDir& dir, const std::vector<std::string>& arguments);
+// convert --from FORMAT SOURCE --to FOLDER: touches no installation; exit 0,
+// or 1 with a message.
+int RunConvert(const std::vector<std::string>& arguments);
 
 // archive [--dir DIR] [--diary ROW] FILE: the installation in DIR (else
 // `default_dir`), or one diary of it, encrypted under a passphrase; holds the
