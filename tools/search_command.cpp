@@ -31,7 +31,10 @@ class Searcher {
     const auto header_count = ReadEntryCount(d_, reader, kMaxEntries);
     if (!header_count) return kExitError;
     const long long count = *header_count;
-    if (count == 0) return kExitProblems;
+    if (count == 0) {
+      fputs(msg::NoEntriesToSearch().c_str(), stderr);
+      return kExitProblems;
+    }
     if (diary_.records() < static_cast<uint64_t>(count) + 1) {
       fputs(msg::DiaryEndsEarly(name_, static_cast<long long>(diary_.records()), count).c_str(), stderr);
       return kExitError;
@@ -86,7 +89,10 @@ class Searcher {
       fputs(msg::DiaryUnreadable(name_, ReasonFor(st.code())).c_str(), stderr);
       return kExitError;
     }
-    if (first == 0 && final == 0) {
+    // None on or before To, or the dates fall between two entries (the
+    // earliest on or after From comes after the latest on or before To). A
+    // From before the first entry leaves `first` at 0.
+    if (final == 0 || (first != 0 && first > final)) {
       fputs(msg::NoEntryInRange().c_str(), stderr);
       return kExitProblems;
     }
