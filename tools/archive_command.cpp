@@ -80,6 +80,30 @@ std::string NewPassphrase() {
   return first;
 }
 
+// What stands under the lock file's name, for the tool's message.
+std::string InTheWay(InstallationLock::Obstacle o) {
+  using Obstacle = InstallationLock::Obstacle;
+  switch (o) {
+    case Obstacle::kFolder:
+      return "is a folder";
+    case Obstacle::kSymbolicLink:
+      return "is a symbolic link";
+    case Obstacle::kNotRegularFile:
+      return "is not a regular file";
+    case Obstacle::kOtherOwner:
+      return "belongs to another user";
+    case Obstacle::kOtherNames:
+      return "is a file with another name too (a hard link)";
+    case Obstacle::kForeignContent:
+      return "is a file that Quillbook did not write";
+    case Obstacle::kCannotOpen:
+      return "cannot be opened";
+    case Obstacle::kNone:
+      break;
+  }
+  return "is in the way";
+}
+
 int ExitWith(const std::string& message, int status) {
   fputs(message.c_str(), stderr);
   return status;
@@ -99,10 +123,14 @@ int RunArchive(const std::string& default_dir, const std::vector<std::string>& a
   const InstallDir dir(request.dir);
   // The lock is held from before the registry is read until the archive has
   // its name, so the copy is one moment of the installation.
+  // A folder that cannot hold a lock at all (read-only) cannot be written by
+  // a program either, so the archive goes on; anything else fails closed.
   InstallationLock lock;
-  if (lock.Acquire(request.dir) == InstallationLock::Outcome::kInUse) {
+  const InstallationLock::Outcome locked = lock.Acquire(request.dir);
+  if (locked == InstallationLock::Outcome::kInUse)
     return ExitWith(msg::InstallationInUse(ForOutput(request.dir), lock.holder()), kExitProblems);
-  }
+  if (locked == InstallationLock::Outcome::kInTheWay)
+    return ExitWith(msg::LockInTheWay(ForOutput(request.dir), InTheWay(lock.obstacle())), kExitProblems);
   OpenDiaryState state;
   if (!LoadRegistry(dir, &state).ok()) return kExitError;
   state.AppPath = request.dir.ends_with('/') ? request.dir : request.dir + "/";

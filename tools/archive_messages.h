@@ -38,6 +38,11 @@ inline std::string InstallationInUse(const std::string& dir, long holder) {
   return std::string(kProgram) + ": " + who + " is using the installation in " + dir +
          "; close it and try again. Nothing was written.\n";
 }
+// `what` says what stands under the lock file's name ("is a folder").
+inline std::string LockInTheWay(const std::string& dir, const std::string& what) {
+  return std::string(kProgram) + ": the installation in " + dir + " cannot be locked because Quillbook.lock " +
+         what + "; nothing was written.\n";
+}
 inline std::string ArchiveIsInstallationFile(const std::string& file) {
   return std::string(kProgram) + ": " + file +
          " is a file of the installation itself; name another file for the archive.\n";

@@ -121,6 +121,15 @@ TEST_F(ArchiveCommand, WhileTheProgramHoldsTheInstallationNothingIsArchived) {
   EXPECT_FALSE(Exists(ArchivePath()));
 }
 
+TEST_F(ArchiveCommand, ALockFileInTheWayIsLeftAndNothingIsArchived) {
+  std::filesystem::create_directory(dir_.file("Quillbook.lock"));
+  const ToolRun run = Tool({"archive", ArchivePath()}, {.input = "pass\n"});
+  EXPECT_EQ(run.exit_code, 1) << Describe(run);
+  EXPECT_EQ(run.err, msg::LockInTheWay(dir_.path(), "is a folder"));
+  EXPECT_FALSE(Exists(ArchivePath()));
+  EXPECT_TRUE(std::filesystem::is_directory(dir_.file("Quillbook.lock")));
+}
+
 TEST_F(ArchiveCommand, RefusalsWithTheirMessages) {
   ASSERT_EQ(Tool({"archive", ArchivePath()}, {.input = "pass\n"}).exit_code, 0);
   const std::string full = out_.subdir("full");
