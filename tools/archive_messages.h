@@ -40,8 +40,8 @@ inline std::string InstallationInUse(const std::string& dir, long holder) {
 }
 // `what` says what stands under the lock file's name ("is a folder").
 inline std::string LockInTheWay(const std::string& dir, const std::string& what) {
-  return std::string(kProgram) + ": the installation in " + dir + " cannot be locked because Quillbook.lock " +
-         what + "; nothing was written.\n";
+  return std::string(kProgram) + ": the installation in " + dir +
+         " cannot be locked because Quillbook.lock " + what + "; nothing was written.\n";
 }
 inline std::string ArchiveIsInstallationFile(const std::string& file) {
   return std::string(kProgram) + ": " + file +
