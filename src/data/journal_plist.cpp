@@ -133,6 +133,7 @@ Status ReadDayOneEntry(std::string_view xml, const std::string& where, std::vect
   Status s = LocalTimeOf(w.fields.created, w.fields.zone, &e.day, &e.minutes, &e.note);
   if (!s.ok()) return Status::Error(s.code(), where + ": " + s.detail());
   e.body = std::move(w.fields.text);
+  TrimJournalEnd(e.body);
   e.tags = std::move(w.fields.tags);
   e.starred = w.fields.starred;
   out->push_back(std::move(e));
