@@ -94,25 +94,24 @@ class ExportSink : public EntrySink {
     return (!r_.from || *d >= *r_.from) && (!r_.to || *d <= *r_.to);
   }
   bool Entry(const std::string& content) override {
+    ++exported_;
     if (!r_.json) return Print(FormatEntry(r_.format, content));
     const auto mark = bookmarks_.find(static_cast<int>(record_));
-    const bool printed =
-        Print(JrnlJsonEntry(content, mark == bookmarks_.end() ? nullptr : &mark->second, entries_ == 0));
-    ++entries_;
-    return printed;
+    return Print(JrnlJsonEntry(content, mark == bookmarks_.end() ? nullptr : &mark->second, exported_ == 1));
   }
   void Header(const std::string& content) override {
     if (r_.json) bookmarks_ = BookmarksByRecord(DiaryHeader::Decode(content).Bookmarks());
   }
   void AtRecord(long long record) override { record_ = record; }
   bool undated() const { return undated_; }
+  long long exported() const { return exported_; }
 
  private:
   const ExportRequest& r_;
   bool undated_ = false;
   BookmarkedRecords bookmarks_;
   long long record_ = 0;
-  int entries_ = 0;
+  long long exported_ = 0;
 };
 
 }  // namespace
@@ -125,7 +124,14 @@ int RunExport(const InstallDir& dir, const std::vector<std::string>& arguments) 
   if (request.json && !Print(JrnlJsonStart())) return kExitError;
   int status = WalkEntries(dir, request.row, sink);
   if (request.json && !Print(JrnlJsonEnd())) status = kExitError;
-  return status == kExitOk && sink.undated() ? kExitError : status;
+  if (status != kExitOk) return status;
+  if (sink.undated()) return kExitError;
+  if (sink.exported() == 0) {
+    fputs((request.from || request.to ? msg::ExportNothingInRange() : msg::ExportNoEntries()).c_str(),
+          stderr);
+    return kExitProblems;
+  }
+  return kExitOk;
 }
 
 }  // namespace qb::tool
