@@ -18,6 +18,7 @@
 #include "platform/qt/keys.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "ui/registry_guard.h"
 #include "ui/spelling.h"
@@ -47,8 +48,8 @@ constexpr int kLanguageWidth = 1800;
 // Nothing longer is a threshold, and a sign and four digits must fit.
 constexpr int kThresholdFieldLength = 6;
 
-QString Text(const char* latin1) {
-  return QString::fromLatin1(latin1);
+QString Text(const char* text) {
+  return Translated(text);
 }
 
 }  // namespace
@@ -95,7 +96,7 @@ void OptionsDialog::buildControls() {
   txtEncryption_->setObjectName(QStringLiteral("txtEncryption"));
   txtEncryption_->setMaxLength(kThresholdFieldLength);
   txtEncryption_->installEventFilter(this);
-  NameField(txtEncryption_, QString::fromLatin1(adminmsg::kEncryptionName));
+  NameField(txtEncryption_, Translated(adminmsg::kEncryptionName));
   drives_ = new DriveFolderBox(ctx_, this);
   lblSpellingLanguage_ = MakeLabel(this, "lblSpellingLanguage", adminmsg::kSpellingLanguage);
   cboSpellingLanguage_ = new QComboBox(this);

@@ -11,6 +11,7 @@
 #include "platform/qt/keys.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 
 namespace qb {
@@ -28,7 +29,7 @@ constexpr int kButtonHeight = twips::kButtonHeight;
 
 PrintEntryDialog::PrintEntryDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmPrintEntry"));
-  setWindowTitle(QString::fromLatin1(printmsg::kCaption));
+  setWindowTitle(Translated(printmsg::kCaption));
   setModal(true);
   buildControls();
 }

@@ -26,6 +26,7 @@
 #include "platform/qt/keys.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "ui/colours.h"
 #include "ui/stored_font.h"
@@ -67,7 +68,7 @@ std::vector<std::pair<int, int>> SearchTextOccurrences(const std::string& text, 
 
 SearchDialog::SearchDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmSearch"));
-  setWindowTitle(QString::fromLatin1(searchmsg::kCaption));
+  setWindowTitle(Translated(searchmsg::kCaption));
   setModal(true);
   buildControls();
   applyEntryFont();
@@ -123,7 +124,7 @@ void SearchDialog::buildControls() {
   lblGauge4_->setVisible(false);
 
   LabelFor(Label1_, txtSearch_);
-  NameField(txtSearchFrom_, QString::fromLatin1(searchmsg::kFromName));
+  NameField(txtSearchFrom_, Translated(searchmsg::kFromName));
   LabelFor(lblSearchTo_, txtSearchTo_);
   LabelFor(lblMatchDatesList_, lstSearchDates_);
   LabelFor(lblEntryBox_, txtSearchEntry_);

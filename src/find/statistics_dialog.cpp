@@ -15,13 +15,14 @@
 #include "find/statistics_charts.h"
 #include "find/statistics_messages.h"
 #include "platform/qt/named_controls.h"
+#include "platform/qt/translated.h"
 
 namespace qb {
 
 namespace {
 
 QString Latin(const char* text) {
-  return QString::fromLatin1(text);
+  return Translated(text);
 }
 
 QString Counted(long long n, const char* one, const char* many) {

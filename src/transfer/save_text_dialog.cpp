@@ -15,6 +15,7 @@
 #include "data/text_export.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "transfer/save_text_messages.h"
 #include "transfer/transfer_controls.h"
@@ -47,7 +48,7 @@ QString DefaultFileName(const std::string& owner, ExportFormat format) {
 
 SaveTextDialog::SaveTextDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmSaveText"));
-  setWindowTitle(QString::fromLatin1(sm::kCaption));
+  setWindowTitle(Translated(sm::kCaption));
   setModal(true);
   buildControls();
 }
@@ -193,7 +194,7 @@ void SaveTextDialog::onCmdSaveOKClicked() {
 std::string SaveTextDialog::chooseFile() {
   const ExportFormat format = optSaveMarkdown_->isChecked() ? ExportFormat::kMarkdown : ExportFormat::kText;
   for (;;) {
-    QFileDialog chooser(this, QString::fromLatin1(sm::kChooseFile), QDir::homePath());
+    QFileDialog chooser(this, Translated(sm::kChooseFile), QDir::homePath());
     chooser.setObjectName(QStringLiteral("dlgSaveTextFile"));
     chooser.setAcceptMode(QFileDialog::AcceptSave);
     chooser.setFileMode(QFileDialog::AnyFile);
