@@ -80,6 +80,12 @@ inline constexpr char kInfoInstalled[] =
     QB_TR_NOOP("Quillbook", "Quillbook is installed in the following directory:");
 inline constexpr char kInfoClickOK[] = QB_TR_NOOP("Quillbook", "Click 'OK' when finished --->");
 inline constexpr char kOkButton[] = QB_TR_NOOP("Quillbook", "&OK");
+// The language of the windows, from the next start.
+inline constexpr char kLanguage[] = QB_TR_NOOP("Quillbook", "&Language:");
+inline constexpr char kLanguageAutomatic[] = QB_TR_NOOP("Quillbook", "Automatic");
+inline constexpr char kLanguageNextStart[] =
+    QB_TR_NOOP("Quillbook",
+               "The language of Quillbook's windows. A new choice takes effect when Quillbook next starts.");
 inline constexpr char kSpellingLanguage[] = QB_TR_NOOP("Quillbook", "Spelling lan&guage:");
 
 // ---- frmKeyDisk ----

@@ -115,6 +115,7 @@ void GotoDialog::buildControls() {
   lblSpecificDate_ = MakeLabel(this, "lblSpecificDate", gotomsg::kSpecificDateLabel);
   txtSpecificDate_ = new QLineEdit(this);
   txtSpecificDate_->setObjectName(QStringLiteral("txtSpecificDate"));
+  ShowDateFormat(txtSpecificDate_);
   txtSpecificDate_->setMaxLength(gotomsg::kSpecificDateMaxLength);
   txtSpecificDate_->installEventFilter(this);
   cmdGotoDate_ = MakeButton(this, "cmdGotoDate", gotomsg::kGotoDate);

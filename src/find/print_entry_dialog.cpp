@@ -41,9 +41,11 @@ void PrintEntryDialog::buildControls() {
   lblFrom_ = MakeLabel(this, "lblFrom", printmsg::kFrom);
   txtPrintFrom_ = new QLineEdit(this);
   txtPrintFrom_->setObjectName(QStringLiteral("txtPrintFrom"));
+  ShowDateFormat(txtPrintFrom_);
   lblTo_ = MakeLabel(this, "lblTo", printmsg::kTo);
   txtPrintTo_ = new QLineEdit(this);
   txtPrintTo_->setObjectName(QStringLiteral("txtPrintTo"));
+  ShowDateFormat(txtPrintTo_);
   LabelFor(lblFrom_, txtPrintFrom_);
   LabelFor(lblTo_, txtPrintTo_);
   cmdPrintOK_ = MakeButton(this, "cmdPrintOK", printmsg::kPrint);

@@ -99,9 +99,11 @@ void SearchDialog::buildControls() {
   optSearchFromTo_ = MakeOption(this, "optSearchFromTo", searchmsg::kSearchFromTo);
   txtSearchFrom_ = new QLineEdit(this);
   txtSearchFrom_->setObjectName(QStringLiteral("txtSearchFrom"));
+  ShowDateFormat(txtSearchFrom_);
   lblSearchTo_ = MakeLabel(this, "lblSearchTo", searchmsg::kTo);
   txtSearchTo_ = new QLineEdit(this);
   txtSearchTo_->setObjectName(QStringLiteral("txtSearchTo"));
+  ShowDateFormat(txtSearchTo_);
   lblMatchDatesList_ = MakeLabel(this, "lblMatchDatesList", searchmsg::kMatchingDates);
   lstSearchDates_ = new QListWidget(this);
   lstSearchDates_->setObjectName(QStringLiteral("lstSearchDates"));

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -31,6 +32,12 @@ void LabelFor(QLabel* label, QWidget* field) {
   name = name.simplified();
   if (name.endsWith(QLatin1Char(':'))) name.chop(1);
   NameField(field, name.trimmed());
+}
+
+void ShowDateFormat(QLineEdit* box) {
+  const QString format = Translated(QB_TR_NOOP("Quillbook", "MM-DD-YYYY"));
+  box->setPlaceholderText(format);
+  box->setToolTip(format);
 }
 
 void NameField(QWidget* field, const QString& name) {

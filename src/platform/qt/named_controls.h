@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QString;
 class QPushButton;
 class QRadioButton;
@@ -32,6 +33,10 @@ QRadioButton* MakeOption(QWidget* parent, const char* name, const Phrase& captio
 // the focus there), and its accessible name for a screen reader, the label's
 // text without the "&" and the closing colon.
 void LabelFor(QLabel* label, QWidget* field);
+// A box that takes a date as the diaries store it, mm-dd-yyyy, in every
+// language: it shows that order as its placeholder and tooltip, in the
+// letters of the language in use ("MM-TT-JJJJ").
+void ShowDateFormat(QLineEdit* box);
 // A field with no label of its own, named for a screen reader.
 void NameField(QWidget* field, const QString& name);
 
