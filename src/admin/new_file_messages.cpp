@@ -42,7 +42,7 @@ Phrase StepHeading(int step) {
   return Phrase::Fill(QB_TR_NOOP("Quillbook", "Step #%1:"), {std::to_string(step)});
 }
 
-const char* StepInstruction(int step) {
+std::string StepInstruction(int step) {
   if (step < 1 || step > static_cast<int>(kStepInstructions.size())) return {};
   return kStepInstructions[static_cast<size_t>(step - 1)];
 }

@@ -36,7 +36,7 @@ inline constexpr char kInitialMaxWords[] = "250";
 // Headings of steps 1 to 6.
 Phrase StepHeading(int step);
 // Instructions of steps 1 to 6.
-const char* StepInstruction(int step);
+std::string StepInstruction(int step);
 inline constexpr char kReinstateInstr[] = QB_TR_NOOP(
     "Quillbook",
     "Click this button to reinstate a diary.  See 'Reinstating a Diary File' in 'Help' on the menu bar of "

@@ -31,7 +31,8 @@ class Phrase {
   // A plain text is its own template. (Implicit: a catalogue text goes
   // wherever a phrase is asked for.)
   Phrase(const char* text) : source_(text), english_(source_) {}  // NOLINT(google-explicit-constructor)
-  Phrase(std::string text) : source_(text), english_(std::move(text)) {}  // NOLINT(google-explicit-constructor)
+  Phrase(std::string text)
+      : source_(text), english_(std::move(text)) {}  // NOLINT(google-explicit-constructor)
   // A template marked with QB_TR_NOOP and its pieces (Windows-1252 bytes),
   // shown as they are: a name, a date, a number.
   static Phrase Fill(std::string source, const std::vector<std::string>& pieces);

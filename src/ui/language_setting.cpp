@@ -6,20 +6,20 @@
 namespace qb {
 
 namespace {
-const QString kLanguageKey = QStringLiteral("Interface/Language");
+const QString kInterfaceLanguageKey = QStringLiteral("Interface/Language");
 }  // namespace
 
 QString LanguageChoice() {
-  const QString tag = UserSettings().value(kLanguageKey).toString();
+  const QString tag = UserSettings().value(kInterfaceLanguageKey).toString();
   return KnownLanguages().contains(tag) ? tag : QString();
 }
 
 bool KeepLanguageChoice(const QString& tag) {
   QSettings settings = UserSettings();
   if (tag.isEmpty())
-    settings.remove(kLanguageKey);
+    settings.remove(kInterfaceLanguageKey);
   else
-    settings.setValue(kLanguageKey, tag);
+    settings.setValue(kInterfaceLanguageKey, tag);
   settings.sync();
   return settings.status() == QSettings::NoError;
 }

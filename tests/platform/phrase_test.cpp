@@ -27,19 +27,31 @@ TEST_P(FillPiecesTest, FillsEachPlaceholderOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, FillPiecesTest,
     ::testing::Values(
-        FillRow{.name = "one_piece", .source = "To remove %1's file", .pieces = {"Ann Lee"},
+        FillRow{.name = "one_piece",
+                .source = "To remove %1's file",
+                .pieces = {"Ann Lee"},
                 .english = "To remove Ann Lee's file"},
-        FillRow{.name = "pieces_in_any_order", .source = "%2 before %1", .pieces = {"a", "b"},
+        FillRow{.name = "pieces_in_any_order",
+                .source = "%2 before %1",
+                .pieces = {"a", "b"},
                 .english = "b before a"},
         FillRow{.name = "a_piece_used_twice", .source = "%1 and %1", .pieces = {"x"}, .english = "x and x"},
-        FillRow{.name = "a_piece_holding_a_placeholder_stays", .source = "%1 then %2",
-                .pieces = {"%2", "end"}, .english = "%2 then end"},
-        FillRow{.name = "a_placeholder_without_its_piece_stays", .source = "%1 of %3", .pieces = {"1"},
+        FillRow{.name = "a_piece_holding_a_placeholder_stays",
+                .source = "%1 then %2",
+                .pieces = {"%2", "end"},
+                .english = "%2 then end"},
+        FillRow{.name = "a_placeholder_without_its_piece_stays",
+                .source = "%1 of %3",
+                .pieces = {"1"},
                 .english = "1 of %3"},
-        FillRow{.name = "a_percent_sign_before_no_digit_stays", .source = "100% of %1", .pieces = {"it"},
+        FillRow{.name = "a_percent_sign_before_no_digit_stays",
+                .source = "100% of %1",
+                .pieces = {"it"},
                 .english = "100% of it"},
         FillRow{.name = "a_percent_sign_at_the_end", .source = "%1%", .pieces = {"5"}, .english = "5%"},
-        FillRow{.name = "eight_bit_pieces_kept_byte_for_byte", .source = "%1's diary", .pieces = {"Zo\xEB"},
+        FillRow{.name = "eight_bit_pieces_kept_byte_for_byte",
+                .source = "%1's diary",
+                .pieces = {"Zo\xEB"},
                 .english = "Zo\xEB's diary"}),
     test::RowName());
 
@@ -69,8 +81,8 @@ TEST(Phrase, PiecesThatAreTextsOfTheirOwnStayLookedUp) {
 }
 
 TEST(Phrase, AMessageMadeFromPhrasesEqualsOneTypedInEnglish) {
-  const Message made = MakeMessage(Phrase::Fill("%1's diary is already open.", {"Ann"}), ErrorTitle(61),
-                                   Icon::Information);
+  const Message made =
+      MakeMessage(Phrase::Fill("%1's diary is already open.", {"Ann"}), ErrorTitle(61), Icon::Information);
   EXPECT_EQ(made, (Message{"Ann's diary is already open.", "Error  61", Icon::Information, ButtonSet::Ok}));
   EXPECT_EQ(made.text_phrase.source(), "%1's diary is already open.");
   EXPECT_EQ(made.title_phrase.source(), "Error %1");

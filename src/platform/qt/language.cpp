@@ -29,7 +29,7 @@ QString PickLanguage(const QString& choice, const QStringList& desktop) {
   if (KnownLanguages().contains(choice)) return choice;
   for (const QString& ui : desktop) {
     // "de-AT", "fr_CA", "en": the language is what comes before the country.
-    const QString tag = ui.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+    QString tag = ui.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
     if (KnownLanguages().contains(tag)) return tag;
   }
   return QStringLiteral("en");
@@ -95,7 +95,8 @@ QString LanguageInUse() {
 
 QString NumberText(long long n) {
   // English groups its thousands with commas whatever the desktop's country.
-  return LanguageInUse() == QLatin1String("en") ? QLocale(QLocale::English).toString(n) : QLocale().toString(n);
+  return LanguageInUse() == QLatin1String("en") ? QLocale(QLocale::English).toString(n)
+                                                : QLocale().toString(n);
 }
 
 }  // namespace qb
