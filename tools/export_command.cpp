@@ -87,12 +87,17 @@ class ExportSink : public EntrySink {
     }
     return (!r_.from || *d >= *r_.from) && (!r_.to || *d <= *r_.to);
   }
-  bool Entry(const std::string& content) override { return Print(FormatEntry(r_.format, content)); }
+  bool Entry(const std::string& content) override {
+    ++exported_;
+    return Print(FormatEntry(r_.format, content));
+  }
   bool undated() const { return undated_; }
+  long long exported() const { return exported_; }
 
  private:
   const ExportRequest& r_;
   bool undated_ = false;
+  long long exported_ = 0;
 };
 
 }  // namespace
@@ -102,7 +107,14 @@ int RunExport(const InstallDir& dir, const std::vector<std::string>& arguments) 
   if (!ParseExport(arguments, &request)) return kExitError;
   ExportSink sink(request);
   const int status = WalkEntries(dir, request.row, sink);
-  return status == kExitOk && sink.undated() ? kExitError : status;
+  if (status != kExitOk) return status;
+  if (sink.undated()) return kExitError;
+  if (sink.exported() == 0) {
+    fputs((request.from || request.to ? msg::ExportNothingInRange() : msg::ExportNoEntries()).c_str(),
+          stderr);
+    return kExitProblems;
+  }
+  return kExitOk;
 }
 
 }  // namespace qb::tool

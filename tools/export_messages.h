@@ -27,4 +27,13 @@ inline std::string ExportUndatedEntry(const std::string& date) {
          "\", which is not a valid date, is left out of the range.\n";
 }
 
+// Nothing written is said, so that an empty archive is never taken for a
+// whole one; the exit status is 1, as for a search that finds nothing.
+inline std::string ExportNothingInRange() {
+  return std::string(kProgram) + ": no entry of this diary lies within the dates given; nothing exported.\n";
+}
+inline std::string ExportNoEntries() {
+  return std::string(kProgram) + ": this diary has no entries; nothing exported.\n";
+}
+
 }  // namespace qb::tool::msg

@@ -71,11 +71,34 @@ bool IsReplacementTempName(const std::string& name, std::string* target) {
   return hex || EndsWith(*target, ".QBJ");
 }
 
-bool EveryDiaryIsWhole(Env& env, const OpenDiaryState& s) {
+namespace {
+
+// Whether a failed header read found the diary wanting (missing, cut short,
+// not readable with the key) rather than failing to read it at all.
+bool ReadFoundDamage(const Status& s) {
+  switch (s.code()) {
+    case err::kFileNotFound:
+    case err::kEmptyHeader:
+    case err::kBadRecordLength:
+    case err::kInputPastEnd:
+    case err::kIllegalShift:
+    case err::kTypeMismatch:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+Result<bool> EveryDiaryIsWhole(Env& env, const OpenDiaryState& s) {
   if (s.DiaryCount < 1 || s.DiaryCount > kMaxDiaries) return false;
   for (int r = 1; r <= s.DiaryCount; ++r) {
     const Result<HeaderStart> start = ReadHeaderStart(env, s.DiaryPath(r), s.ScrambleKey);
-    if (!start.ok()) return false;
+    if (!start.ok()) {
+      if (ReadFoundDamage(start.status())) return false;
+      return start.status();
+    }
     const Result<ReinstatableHeader> header = CheckReinstatableHeader(*start);
     if (!header.ok()) return false;
   }
@@ -100,7 +123,9 @@ LeftoverSweep RemoveLeftovers(Env& env, const OpenDiaryState& s,
           sweep.kept.push_back(path);
       } else if (name == kMergeFileName || name == kReconfigureTempName) {
         if (!env.IsRegularFile(path)) continue;
-        if (whole < 0) whole = EveryDiaryIsWhole(env, s) ? 1 : 0;
+        // A diary that could not be read may be whole, and a work file
+        // beside it may be its only copy: it stays as for damage.
+        if (whole < 0) whole = EveryDiaryIsWhole(env, s).value_or(false) ? 1 : 0;
         if (whole == 1)
           Remove(env, path, &sweep);
         else

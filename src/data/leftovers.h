@@ -29,7 +29,9 @@ bool IsReplacementTempName(const std::string& name, std::string* target);
 // installation's key and its file holds every entry the header counts, at
 // the words setting the header names (a reconfigure cut short after its
 // rename is still whole). Only then can a work file not be the only copy.
-bool EveryDiaryIsWhole(Env& env, const OpenDiaryState& s);
+// False for a diary that is missing or damaged; a diary that could not be
+// read (a failing device, no permission) is that read's failure.
+Result<bool> EveryDiaryIsWhole(Env& env, const OpenDiaryState& s);
 
 // Removes the leftovers of the installation `s.AppPath` (whose registry has
 // been read whole) and of the drive folders `drive_roots`:

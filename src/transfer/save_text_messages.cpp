@@ -47,7 +47,7 @@ Message SaveFailed(int code, const std::string& path) {
     case err::kIllegalShift:
     case err::kBadRecordLength:
     case err::kInputPastEnd:
-    case kNotADate:
+    case err::kTypeMismatch:
       why = QB_TR_NOOP("Quillbook", "an entry of the diary could not be read");
       break;
     default:

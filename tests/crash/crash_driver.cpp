@@ -96,10 +96,7 @@ bool Bookmark(Run& r) {
 }
 
 bool Export(Run& r) {
-  ExportOutcome outcome;
-  bool ready = false;
-  return ExportToDrive(*r.svc.env, r.drives, 'A', OpenDiarySource(r.s), Date{1899, 1, 1}, Date{2099, 12, 31},
-                       &outcome, &ready)
+  return ExportToDrive(*r.svc.env, r.drives, 'A', OpenDiarySource(r.s), Date{1899, 1, 1}, Date{2099, 12, 31})
       .ok();
 }
 

@@ -107,6 +107,38 @@ TEST_F(Leftovers, WorkFilesGoOnlyWhenEveryDiaryIsThereAndWhole) {
   EXPECT_TRUE(Exists(fx.dir.file("Merge.mrg")));
 }
 
+TEST_F(Leftovers, ADiaryThatCannotBeReadIsNeitherWholeNorDamaged) {
+  struct Case {
+    const char* name;
+    std::string diary;  // empty: the diary file is missing
+    int failed_open;    // 0: none
+    int code;           // 0: a judgement, `whole`
+    bool whole;
+  } cases[] = {
+      {"whole", fx.bytes(), 0, 0, true},
+      {"missing", "", 0, 0, false},
+      {"without its header", std::string(static_cast<size_t>(fx.L()), ' '), 0, 0, false},
+      {"on a failing device", fx.bytes(), err::kDeviceIO, err::kDeviceIO, false},
+      {"not ours to read", fx.bytes(), err::kPermissionDenied, err::kPermissionDenied, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.diary.empty())
+      std::remove(fx.path().c_str());
+    else
+      WriteFile(fx.path(), c.diary);
+    FaultEnv env;
+    if (c.failed_open != 0) env.FailNthOpen(1, c.failed_open);
+    const Result<bool> whole = EveryDiaryIsWhole(env, fx.s);
+    if (c.code == 0) {
+      ASSERT_TRUE(whole.ok()) << whole.status().detail();
+      EXPECT_EQ(*whole, c.whole);
+    } else {
+      EXPECT_EQ(whole.code(), c.code);
+    }
+  }
+}
+
 // A process killed inside a new day's append leaves part of a record after
 // the counted ones, which the tool's check reports; the next start cuts it
 // off and touches nothing else.

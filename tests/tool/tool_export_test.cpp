@@ -133,10 +133,37 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"BackwardsOnOneDayApart",
                   {"--from", "01-01-2000", "--to", "12-31-1999"},
                   {"12-31-1999", "01-01-2000"}},
-        RangeCase{"NothingInIt", {"--from", "03-01-1996", "--to", "12-30-1999"}, {}},
-        RangeCase{"AfterTheLast", {"--from", "01-02-2000"}, {}},
         RangeCase{"OptionsBeforeTheRow", {}, {"01-05-1996", "02-29-1996", "12-31-1999", "01-01-2000"}}),
     ::qb::test::RowName());
+
+// An export that writes nothing says so, and exits 1 as a search that finds
+// nothing does, so that an empty archive is never taken for a whole one.
+TEST_F(Export, NothingToExportIsSaidWithStatus1) {
+  WriteRegistry(Registry{.key = kMixedKey,
+                         .rows = {Row{"WEEK.QBJ", "Ann", "", kWords}, Row{"EMPTY.QBJ", "Eve", "", kWords}}});
+  WriteDiary("EMPTY.QBJ", kMixedKey, Diary{.words = kWords, .entries = {}});
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"a range between two entries",
+       {"export", "1", "--from", "03-01-1996", "--to", "12-30-1999"},
+       msg::ExportNothingInRange()},
+      {"from after the last entry", {"export", "1", "--from", "01-02-2000"}, msg::ExportNothingInRange()},
+      {"to before the first entry",
+       {"export", "1", "--to", "01-04-1996", "--format", "markdown"},
+       msg::ExportNothingInRange()},
+      {"a diary without entries", {"export", "2"}, msg::ExportNoEntries()},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = Tool(c.args);
+    EXPECT_EQ(run.exit_code, 1) << c.name << ": " << Describe(run);
+    EXPECT_EQ(run.out, "") << c.name;
+    EXPECT_EQ(run.err, c.err) << c.name;
+  }
+}
 
 TEST_F(Export, TheRowMayComeAfterTheOptions) {
   const ToolRun run = Tool({"export", "--format", "markdown", "--from", "01-01-2000", "1"});
