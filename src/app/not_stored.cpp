@@ -30,7 +30,7 @@ QString Named(const QString& left_out, int shown) {
 }  // namespace
 
 QString NotStoredText(const NotStored& n, int shown) {
-  QStringList parts;
+  QStringList parts = n.notices;
   if (!n.left_out.isEmpty())
     parts << Translated(QB_TR_NOOP("Quillbook", "not stored: %1; a diary keeps Western European letters"))
                  .arg(Named(n.left_out, shown));
