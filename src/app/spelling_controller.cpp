@@ -129,8 +129,8 @@ std::unique_ptr<QMenu> SpellingController::contextMenuAt(QPoint viewport_pos) {
     }
     if (shown == 0) add(Translated(spellmsg::kNoSuggestions), "actNoSuggestions")->setEnabled(false);
   }
-  connect(add(Translated(spellmsg::kAddToDictionary), "actAddToDictionary"), &QAction::triggered,
-          this, [this, word] {
+  connect(add(Translated(spellmsg::kAddToDictionary), "actAddToDictionary"), &QAction::triggered, this,
+          [this, word] {
             if (!spelling_.addToDictionary(word) && notice_)
               notice_(spellmsg::NotInWordList(word, spelling_.personalList()));
           });

@@ -17,6 +17,7 @@ inline constexpr char kFirstOrLast[] =
 inline constexpr char kFormat[] = QB_TR_NOOP("Quillbook", "Format:");
 inline constexpr char kPlainText[] = QB_TR_NOOP("Quillbook", "&Plain text");
 inline constexpr char kMarkdown[] = QB_TR_NOOP("Quillbook", "&Markdown");
+inline constexpr char kJrnlJson[] = QB_TR_NOOP("Quillbook", "jrnl &JSON");
 inline constexpr char kNotScrambled[] =
     QB_TR_NOOP("Quillbook", "The file is not scrambled: anyone who can open it can read these entries.");
 inline constexpr char kSave[] = QB_TR_NOOP("Quillbook", "&Save...");
@@ -33,6 +34,7 @@ inline constexpr char kLast[] = "LAST";
 inline constexpr char kChooseFile[] = QB_TR_NOOP("Quillbook", "Choose a File for the Entries");
 inline constexpr char kTextFiles[] = QB_TR_NOOP("Quillbook", "Text files (*.txt)");
 inline constexpr char kMarkdownFiles[] = QB_TR_NOOP("Quillbook", "Markdown files (*.md)");
+inline constexpr char kJsonFiles[] = QB_TR_NOOP("Quillbook", "JSON files (*.json)");
 
 Message InvalidDate();
 Message NothingToSave();
