@@ -33,11 +33,13 @@ inline std::string Usage() {
          "             it on the terminal, or reads one line from standard input when\n"
          "             that is not a terminal. The password is never taken from the\n"
          "             command line.\n"
-         "  export ROW [--from DATE] [--to DATE] [--format text|markdown]\n"
+         "  export ROW [--from DATE] [--to DATE] [--format text|markdown|json]\n"
          "             the entries of the diary in row ROW (those from DATE and/or to\n"
          "             DATE, mm-dd-yyyy) in UTF-8: as text, each the date line, the\n"
-         "             text and an empty line; or as Markdown, a heading with the long\n"
-         "             date per entry and the text as paragraphs. The output is NOT\n"
+         "             text and an empty line; as Markdown, a heading with the long\n"
+         "             date per entry and the text as paragraphs; or as json, jrnl's\n"
+         "             JSON form (title, body, date, starred for a bookmarked entry)\n"
+         "             that other journal programs import. The output is NOT\n"
          "             scrambled: keep it as safe as the diary. Password as for dump.\n"
          "  check      reads the registry and every diary file completely and prints\n"
          "             one line per problem found\n"
@@ -48,15 +50,27 @@ inline std::string Usage() {
          "             and the date. --from and --to (mm-dd-yyyy) limit the search\n"
          "             to the entries between the two dates; --limit stops after N\n"
          "             matches. The password is asked as for dump\n"
+         "  convert --from FORMAT SOURCE --to FOLDER\n"
+         "             a journal kept in another program written as FOLDER/TempFile.mrg,\n"
+         "             the transfer file that Import Entries reads (the only file this\n"
+         "             command writes; no installation is read). FORMAT is jrnl (a\n"
+         "             file, or its YYYY/MM/DD.txt folder), jrnl-json, dayone (a\n"
+         "             .dayone folder), dayone-json, rednotebook (its data folder) or\n"
+         "             dated-files (a folder of YYYY-MM-DD.md/.txt). Each day becomes\n"
+         "             one entry; what a diary cannot keep (days after today,\n"
+         "             characters outside Windows-1252, a day too long, bookmarks) is\n"
+         "             listed on standard error. Exit status 0, or 1 with a message\n"
          "\n"
          "Options:\n"
          "  --dir DIR  the installation directory (default QUILLBOOK_DIR or ~/Quillbook)\n"
          "  --help     this text\n"
          "  --version  the version of quillbook-tool\n"
          "\n"
-         "Exit status: 0 success (for check: no problem found; for search: found);\n"
-         "1 check found problems, or search found nothing; 2 an error (a file that\n"
-         "cannot be read, a wrong command line); 3 a wrong password.\n";
+         "Exit status: 0 success (for check: no problem found, warnings aside; for\n"
+         "search: found; for export: entries written); 1 check found problems,\n"
+         "search found nothing, export had no entry to write, or convert could not\n"
+         "convert; 2 an error (a file that cannot be read, a wrong command line);\n"
+         "3 a wrong password.\n";
 }
 
 // --- Command line -----------------------------------------------------------
@@ -202,6 +216,9 @@ inline std::string RangeAfterLastEntry(const std::string& last_entry_date) {
 inline std::string NoEntryInRange() {
   return std::string(kProgram) + ": no entry of this diary lies within the dates given.\n";
 }
+inline std::string NoEntriesToSearch() {
+  return std::string(kProgram) + ": this diary has no entries; nothing to search.\n";
+}
 inline std::string PasswordPrompt(const std::string& owner) {
   return "Password for the diary of " + owner + ": ";
 }
@@ -243,6 +260,9 @@ inline std::string RegistryOversized() {
 }
 inline std::string ClosingLineMissing() {
   return "the closing line of spaces after the last row is missing; the file may have been cut short";
+}
+inline std::string ClosingLineCut() {
+  return "the closing line of spaces has no line end; the file was cut short";
 }
 inline std::string ClosingLineNotSpaces() {
   return "the line after the last row is not the closing line of spaces; the diary count may be too small";
@@ -345,6 +365,19 @@ inline std::string HeaderFieldNotOfItsForm(const std::string& field, const std::
 }
 inline std::string BookmarksCut(size_t characters) {
   return "the bookmarks take " + std::to_string(characters) + " characters, not 25 for each";
+}
+// A bookmark that names no entry: entries move (an import, a removed entry)
+// and leave bookmarks as they were, so this is a warning, not a problem.
+inline std::string BookmarkNotAnEntry(int bookmark, const std::string& name, long long record) {
+  return "warning: bookmark " + std::to_string(bookmark) + " \"" + name + "\" points at record " +
+         std::to_string(record) + (record == 1 ? ", the header," : ",") +
+         " not at an entry; the program cannot go to it";
+}
+inline std::string BookmarkPastLastEntry(int bookmark, const std::string& name, long long record,
+                                         long long last) {
+  return "warning: bookmark " + std::to_string(bookmark) + " \"" + name + "\" points at record " +
+         std::to_string(record) + ", past the last entry (record " + std::to_string(last) +
+         "); the program cannot go to it";
 }
 inline std::string BadDate(const std::string& text) {
   return "the date \"" + text + "\" is not a valid date";

@@ -94,7 +94,7 @@ Status PrintEntriesDialog::printEntries(PrintDevice& device, bool* routine_faile
     return ForEachRecord(*file, length, st.ScrambleKey, job_.records, print);
   const auto from = ParseUserDate(job_.from);
   const auto to = ParseUserDate(job_.to);
-  if (!from || !to) return Status::Error(13, "the date range is not a pair of dates");
+  if (!from || !to) return Status::Error(err::kTypeMismatch, "the date range is not a pair of dates");
   return ForEachEntryInRange(*file, length, st.ScrambleKey, st.EntryCount, *from, *to, print);
 }
 

@@ -161,7 +161,8 @@ void ExportDialog::onCmdExportOKClicked() {
   }
   const char drive = DriveLetterOf(cboExportDrive_);
   if (!DriveFolderReady(ctx_, drive, this)) {
-    ctx_.messages().show(tm::DiskError(drive));
+    // The folder chooser was cancelled: the user's choice, not a fault of the
+    // disk, so nothing is said; OK tries again.
     cmdExportOK_->setFocus();
     return;
   }
@@ -183,21 +184,19 @@ void ExportDialog::runExport(char drive, const Date& from, const Date& to) {
   gauge_->setValue(0);
   lblEntriesExported_->setText(QStringLiteral("0"));
 
-  ExportOutcome outcome;
-  bool drive_ready = false;
   int painted = gauge_->paints();
-  const Status st = ExportToDrive(ctx_.env(), ctx_.drives, drive, OpenDiarySource(s), from, to, &outcome,
-                                  &drive_ready, [&](int record, int exported) {
-                                    gauge_->setValue(record);
-                                    lblEntriesExported_->setText(QString::number(exported));
-                                    gauge_->repaint();
-                                    // The count shows whenever the gauge does, not on every record.
-                                    if (gauge_->paints() != painted) {
-                                      painted = gauge_->paints();
-                                      lblEntriesExported_->repaint();
-                                    }
-                                  });
-  if (!drive_ready) {
+  const Result<ExportOutcome> exported = ExportToDrive(
+      ctx_.env(), ctx_.drives, drive, OpenDiarySource(s), from, to, [&](int record, int so_far) {
+        gauge_->setValue(record);
+        lblEntriesExported_->setText(QString::number(so_far));
+        gauge_->repaint();
+        // The count shows whenever the gauge does, not on every record.
+        if (gauge_->paints() != painted) {
+          painted = gauge_->paints();
+          lblEntriesExported_->repaint();
+        }
+      });
+  if (exported.status().is(err::kDiskNotReady)) {
     // A drive folder that is missing, or holds the installation, counts as
     // not ready: nothing in it is deleted.
     fraExportWait_->hide();
@@ -205,11 +204,12 @@ void ExportDialog::runExport(char drive, const Date& from, const Date& to) {
     cmdExportOK_->setFocus();
     return;
   }
-  if (!st.ok()) {
+  if (!exported.ok()) {
     HideAndClose(*this, ctx_, QDialog::Rejected);
-    ctx_.messages().show(tm::ExportFailed(st.code()));
+    ctx_.messages().show(tm::ExportFailed(exported.code()));
     return;
   }
+  const ExportOutcome& outcome = *exported;
   lblEntriesExported_->setText(QString::number(outcome.exported));
   gauge_->setValue(gauge_->max());
   gauge_->repaint();

@@ -42,7 +42,7 @@ Message SaveFailed(int code, const std::string& path) {
     case err::kIllegalShift:
     case err::kBadRecordLength:
     case err::kInputPastEnd:
-    case kNotADate:
+    case err::kTypeMismatch:
       why = "an entry of the diary could not be read";
       break;
     default:
