@@ -150,7 +150,7 @@ void AboutDialog::buildControls() {
 
 void AboutDialog::onCmdAboutOKClicked() {
   accept();
-  if (ctx_.main) ctx_.main->repaintMain();
+  ctx_.mainWindow().repaintMain();
 }
 
 void AboutDialog::onCmdAboutInfoClicked() {
