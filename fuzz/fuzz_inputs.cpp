@@ -262,11 +262,11 @@ void ReadAsTheProgram(Rules& rules, std::string_view file, int words, unsigned p
   }
   FixedClock clock;
   MemoryGauge gauge1, gauge4;
+  GaugeProgress progress(gauge1, gauge4);
   Services svc;
   svc.env = &env;
   svc.clock = &clock;
-  svc.gauge1 = &gauge1;
-  svc.gauge4 = &gauge4;
+  svc.progress = &progress;
   s.GaugeThresholdWords = 1;  // every entry through the gauge path
 
   auto check_read = [&](bool read) {
