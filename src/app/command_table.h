@@ -23,6 +23,8 @@ enum class Command {
   Import,
   Export,
   SaveText,
+  BackUpArchive,
+  RestoreArchive,
   PrintEntry,
   CreateKey,
   Exit,

@@ -53,9 +53,11 @@
 #include "platform/qt/twips.h"
 #include "support/qt_fonts.h"
 #include "support/qt_screenshot.h"
+#include "transfer/archive_dialog.h"
 #include "transfer/export_dialog.h"
 #include "transfer/import_dialog.h"
 #include "transfer/reconfigure_dialog.h"
+#include "transfer/restore_archive_dialog.h"
 #include "transfer/save_text_dialog.h"
 #include "transfer/set_sys_date_dialog.h"
 #include "ui/desktop/every_window.h"
@@ -333,6 +335,8 @@ const WindowCase kWindows[] = {
     {"frmSearch", Dialog<SearchDialog>()},
     {"frmSearching", OpenSearching},
     {"frmStatistics", Dialog<StatisticsDialog>()},
+    {"frmArchive", Dialog<ArchiveDialog>()},
+    {"frmRestoreArchive", Dialog<RestoreArchiveDialog>()},
     {"frmPrintEntry", Dialog<PrintEntryDialog>()},
     {"frmPrintEntries", OpenPrintEntries},
     {"frmExport", Dialog<ExportDialog>()},
