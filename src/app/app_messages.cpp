@@ -1,6 +1,23 @@
 #include "app/app_messages.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace qb::msg {
+
+namespace {
+
+// 12720 as "12,720".
+std::string Grouped(uint64_t n) {
+  std::string digits = std::to_string(n), out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+}  // namespace
 
 Message OutOfMemory() {
   return {"You don't have enough memory to run Quillbook on this computer.  Sorry.", "Out Of Memory",
@@ -52,6 +69,58 @@ Message InstallationInUse(long holder) {
   return {"Quillbook is already running with the diaries of this installation" + by +
               ".  Switch to that window, or close it, then start Quillbook again.",
           "Quillbook In Use", Icon::Exclamation, ButtonSet::Ok};
+}
+
+Message LockFileInTheWay(InstallationLock::Obstacle obstacle, int error) {
+  using Obstacle = InstallationLock::Obstacle;
+  std::string what = "is in the way", todo = "Remove it";
+  switch (obstacle) {
+    case Obstacle::kFolder:
+      what = "is a folder";
+      break;
+    case Obstacle::kSymbolicLink:
+      what = "is a symbolic link";
+      break;
+    case Obstacle::kNotRegularFile:
+      what = "is not a regular file";
+      break;
+    case Obstacle::kOtherOwner:
+      what = "belongs to another user";
+      todo = "Move it elsewhere";
+      break;
+    case Obstacle::kOtherNames:
+      what = "is a file with another name too (a hard link)";
+      break;
+    case Obstacle::kForeignContent:
+      what = "is a file that Quillbook did not write";
+      todo = "Move it elsewhere";
+      break;
+    case Obstacle::kCannotOpen:
+      what = std::string("can not be opened (") + std::strerror(error) + ")";
+      todo = "Mend that";
+      break;
+    case Obstacle::kNone:
+      break;
+  }
+  return {"Quillbook can not lock its installation because Quillbook.lock " + what + ". " + todo +
+              ", then start Quillbook again.",
+          "Installation Not Locked", Icon::Exclamation, ButtonSet::Ok};
+}
+
+std::string UnlockedNotice(int error) {
+  const char* why = error == EROFS                      ? "its file system is read-only"
+                    : error == EACCES || error == EPERM ? "its folder is read-only"
+                                                        : "its file system can not lock files";
+  return std::string("this installation is not locked (") + why +
+         "): a second Quillbook started on it is not kept out";
+}
+
+std::string TornRecordNotice(const std::string& file_name, uint64_t bytes, bool cut) {
+  const std::string part = Grouped(bytes) + (bytes == 1 ? " byte" : " bytes");
+  if (cut)
+    return file_name + " ended in " + part +
+           " of a new day's record cut short; they were cut off, every entry is as it was";
+  return file_name + " ends in " + part + " that are no whole record; they are left as they are";
 }
 
 Message BackupDiskFull() {

@@ -29,7 +29,7 @@ QString Named(const QString& left_out, int shown) {
 }  // namespace
 
 QString NotStoredText(const NotStored& n, int shown) {
-  QStringList parts;
+  QStringList parts = n.notices;
   if (!n.left_out.isEmpty())
     parts << QStringLiteral("not stored: ") + Named(n.left_out, shown) +
                  QStringLiteral("; a diary keeps Western European letters");

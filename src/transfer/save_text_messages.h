@@ -16,6 +16,7 @@ inline constexpr char kFirstOrLast[] = "FIRST and LAST stand for the first and t
 inline constexpr char kFormat[] = "Format:";
 inline constexpr char kPlainText[] = "&Plain text";
 inline constexpr char kMarkdown[] = "&Markdown";
+inline constexpr char kJrnlJson[] = "jrnl &JSON";
 inline constexpr char kNotScrambled[] =
     "The file is not scrambled: anyone who can open it can read these entries.";
 inline constexpr char kSave[] = "&Save...";
@@ -29,6 +30,7 @@ inline constexpr char kLast[] = "LAST";
 inline constexpr char kChooseFile[] = "Choose a File for the Entries";
 inline constexpr char kTextFiles[] = "Text files (*.txt)";
 inline constexpr char kMarkdownFiles[] = "Markdown files (*.md)";
+inline constexpr char kJsonFiles[] = "JSON files (*.json)";
 
 Message InvalidDate();
 Message NothingToSave();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/qt/dialog_runner.h"
 #include "platform/qt/qt_text.h"
 
 namespace qb {
@@ -42,6 +43,7 @@ Answer QtMessageService::show(const Message& m) {
       box.setDefaultButton(QMessageBox::Yes);
       break;
   }
+  GivesActivationBackWhenHidden(box);
   switch (box.exec()) {
     case QMessageBox::Yes:
       return Answer::Yes;
