@@ -1,6 +1,7 @@
 #include "admin/drive_folder_box.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QLineEdit>
