@@ -12,6 +12,7 @@
 
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "ui/drive_folders.h"
 #include "ui/drive_messages.h"
 
@@ -60,7 +61,7 @@ class PathField : public QLineEdit {
 }  // namespace
 
 DriveFolderBox::DriveFolderBox(AppContext& ctx, QWidget* parent)
-    : QGroupBox(ToQString(drivemsg::kDrivesFrame), parent), ctx_(ctx) {
+    : QGroupBox(Translated(drivemsg::kDrivesFrame), parent), ctx_(ctx) {
   setObjectName(QStringLiteral("fraDrives"));
   auto* grid = new QGridLayout(this);
   auto field = [this](const char* name, QPushButton* button) {
@@ -97,7 +98,7 @@ void DriveFolderBox::showFolder(char letter) {
   const bool given = ctx_.drives.IsGiven(letter);
   QString shown = QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(folder)));
   if (given) shown += ToQString(letter == 'A' ? drivemsg::kGivenA : drivemsg::kGivenB);
-  field->setPlaceholderText(ToQString(drivemsg::kNotSet));
+  field->setPlaceholderText(Translated(drivemsg::kNotSet));
   static_cast<PathField*>(field)->setPath(shown);
   button->setEnabled(!given);
 }

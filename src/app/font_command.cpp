@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 
 namespace qb {
 
@@ -13,13 +14,13 @@ std::optional<EditorFont> ChooseFontAndColour(AppContext& ctx, QWidget* parent, 
   const QFont initial = ChooserFont(current, shown);
   QFontDialog fonts(initial, parent);
   fonts.setObjectName(QStringLiteral("dlgFont"));
-  fonts.setWindowTitle(QStringLiteral("Font"));
+  fonts.setWindowTitle(Translated(QB_TR_NOOP("Quillbook", "Font")));
   if (ctx.runner.run(fonts) != QDialog::Accepted) return std::nullopt;
   const QFont f = fonts.selectedFont();
   const QColor initial_colour = ChooserColour(current.Colour);
   QColorDialog colours(initial_colour, parent);
   colours.setObjectName(QStringLiteral("dlgColor"));
-  colours.setWindowTitle(QStringLiteral("Color"));
+  colours.setWindowTitle(Translated(QB_TR_NOOP("Quillbook", "Color")));
   if (ctx.runner.run(colours) != QDialog::Accepted) return std::nullopt;
   const QColor c = colours.selectedColor();
   EditorFont chosen = current;

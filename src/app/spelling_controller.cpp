@@ -10,6 +10,7 @@
 #include "app/spelling_messages.h"
 #include "data/state.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "ui/spelling.h"
 
 namespace qb {
@@ -130,13 +131,13 @@ std::unique_ptr<QMenu> SpellingController::contextMenuAt(QPoint viewport_pos) {
     a->setObjectName(QStringLiteral("actSuggestion%1").arg(shown));
     connect(a, &QAction::triggered, this, [this, start, len = w->length, s] { replaceWord(start, len, s); });
   }
-  if (shown == 0) add(QString::fromLatin1(spellmsg::kNoSuggestions), "actNoSuggestions")->setEnabled(false);
-  connect(add(QString::fromLatin1(spellmsg::kAddToDictionary), "actAddToDictionary"), &QAction::triggered,
-          this, [this, word] {
+  if (shown == 0) add(Translated(spellmsg::kNoSuggestions), "actNoSuggestions")->setEnabled(false);
+  connect(add(Translated(spellmsg::kAddToDictionary), "actAddToDictionary"), &QAction::triggered, this,
+          [this, word] {
             if (!spelling_.addToDictionary(word) && notice_)
               notice_(spellmsg::NotInWordList(word, spelling_.personalList()));
           });
-  connect(add(QString::fromLatin1(spellmsg::kIgnore), "actIgnore"), &QAction::triggered, this,
+  connect(add(Translated(spellmsg::kIgnore), "actIgnore"), &QAction::triggered, this,
           [this, word] { spelling_.ignore(word); });
   if (first != nullptr) menu->insertSeparator(first);
   return menu;

@@ -152,7 +152,7 @@ TEST_F(DriveFoldersTest, FoldersGivenFromOutsideWin) {
   EXPECT_FALSE(button("cmdDriveB")->isEnabled());
   field("txtEncryption")->setFocus(Qt::TabFocusReason);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(focusName(), "cmdOptionOK") << "Tab passes the buttons that are off";
+  EXPECT_EQ(focusName(), "cboLanguage") << "Tab passes the buttons that are off";
 }
 
 // A folder longer than its field is cut in the middle, so its start, its
