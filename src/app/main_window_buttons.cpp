@@ -12,6 +12,7 @@
 #include "app/draft_keeper.h"
 #include "app/entry_editor.h"
 #include "app/main_window.h"
+#include "app/spelling_controller.h"
 #include "data/bookmarks.h"
 #include "data/entries.h"
 #include "data/failure.h"
@@ -48,6 +49,7 @@ void MainWindow::Buttons() {
   enableCommands(today);
   showCaptionAndCounts(open);
   enableMovesAndEditing(open, today);
+  if (spelling_ != nullptr) spelling_->followEditability();
 }
 
 // A last entry after today means the clock is wrong: the diary is closed
@@ -72,7 +74,7 @@ bool MainWindow::closeOnAClockBehindTheDiary(const Date& today) {
 
 void MainWindow::resetMovesAndMarks() {
   gauge1Bar_->hide();
-  showGaugeLabel(false);
+  showEntryGaugeLabel(false);
   for (QPushButton* b : {cmdSearch_, cmdPrevious_, cmdNext_, cmdGoto_, cmdHide_}) b->setEnabled(false);
   lblEntryMarked_->hide();
 }
