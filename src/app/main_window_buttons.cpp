@@ -47,6 +47,8 @@ void MainWindow::Buttons() {
   enableCommands(today);
   showCaptionAndCounts(open);
   enableMovesAndEditing(open, today);
+  // The edits as the editor now allows them, its entry settled.
+  enableEditCommands(false);
 }
 
 // A last entry after today means the clock is wrong: the diary is closed
