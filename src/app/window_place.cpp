@@ -47,8 +47,10 @@ void RestoreWindowPlace(QWidget& window) {
   const QRect room = screen->availableGeometry();
   // Never larger than the screen, never smaller than the window allows.
   const QSize fitted = size.boundedTo(room.size()).expandedTo(window.minimumSize());
-  const int x = std::clamp(position.x(), room.left(), std::max(room.left(), room.right() + 1 - fitted.width()));
-  const int y = std::clamp(position.y(), room.top(), std::max(room.top(), room.bottom() + 1 - fitted.height()));
+  const int x =
+      std::clamp(position.x(), room.left(), std::max(room.left(), room.right() + 1 - fitted.width()));
+  const int y =
+      std::clamp(position.y(), room.top(), std::max(room.top(), room.bottom() + 1 - fitted.height()));
   window.resize(fitted);
   window.move(x, y);
   if (maximized) window.setWindowState(window.windowState() | Qt::WindowMaximized);

@@ -130,7 +130,8 @@ TEST_F(EditMenu, NoDiaryOpenOffersNoEdit) {
   f.window->show();
   f.window->Buttons();
   openEditMenu();
-  for (QAction* a : editMenu()->actions()) EXPECT_FALSE(a->isEnabled() && !a->isSeparator()) << a->objectName().toStdString();
+  for (QAction* a : editMenu()->actions())
+    EXPECT_FALSE(a->isEnabled() && !a->isSeparator()) << a->objectName().toStdString();
 }
 
 TEST_F(EditMenu, FindInEntryMarksEveryOccurrenceAndStepsRoundTheEnd) {
@@ -155,9 +156,9 @@ TEST_F(EditMenu, FindInEntryMarksEveryOccurrenceAndStepsRoundTheEnd) {
     int start;
     const char* count;
   } steps[] = {
-      {Qt::Key_F3, Qt::NoModifier, 4, "2 of 5"},      {Qt::Key_Return, Qt::NoModifier, 9, "3 of 5"},
-      {Qt::Key_F3, Qt::NoModifier, 13, "4 of 5"},     {Qt::Key_F3, Qt::NoModifier, 17, "5 of 5"},
-      {Qt::Key_F3, Qt::NoModifier, 0, "1 of 5"},      {Qt::Key_F3, Qt::ShiftModifier, 17, "5 of 5"},
+      {Qt::Key_F3, Qt::NoModifier, 4, "2 of 5"},         {Qt::Key_Return, Qt::NoModifier, 9, "3 of 5"},
+      {Qt::Key_F3, Qt::NoModifier, 13, "4 of 5"},        {Qt::Key_F3, Qt::NoModifier, 17, "5 of 5"},
+      {Qt::Key_F3, Qt::NoModifier, 0, "1 of 5"},         {Qt::Key_F3, Qt::ShiftModifier, 17, "5 of 5"},
       {Qt::Key_Return, Qt::ShiftModifier, 13, "4 of 5"},
   };
   for (const Step& s : steps) {

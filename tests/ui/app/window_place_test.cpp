@@ -92,8 +92,10 @@ TEST_P(KeptPlaces, ComeBackWhollyInsideTheScreen) {
 INSTANTIATE_TEST_SUITE_P(
     WindowPlaces, KeptPlaces,
     ::testing::Values(
-        KeptPlaceRow{.name = "on_a_screen_unplugged_since", .kept_position = {5000, 4000}, .kept_size = {500, 400}},
-        KeptPlaceRow{.name = "above_and_left_of_the_screen", .kept_position = {-900, -700}, .kept_size = {500, 400}},
+        KeptPlaceRow{
+            .name = "on_a_screen_unplugged_since", .kept_position = {5000, 4000}, .kept_size = {500, 400}},
+        KeptPlaceRow{
+            .name = "above_and_left_of_the_screen", .kept_position = {-900, -700}, .kept_size = {500, 400}},
         KeptPlaceRow{.name = "larger_than_the_screen", .kept_position = {0, 0}, .kept_size = {-200, -150}},
         KeptPlaceRow{.name = "smaller_than_the_minimum",
                      .kept_position = {10, 10},
