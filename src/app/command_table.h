@@ -78,10 +78,41 @@ struct ToggleState {
 // text anew, and that empties its undo history.
 enum class EditorEdit { None, Undo, Redo, Cut, Copy, Paste, SelectAll, Find, FindNext, FindPrevious };
 
+// The help page that explains a command, by its title (the page's <title>
+// and heading). Every command has one: a record without it does not compile,
+// and the help test fails when no page carries the title.
+struct HelpPage {
+  consteval HelpPage(const char* page_title) : title(page_title) {
+    if (page_title == nullptr || page_title[0] == '\0') throw "a command names the title of its help page";
+  }
+  const char* title;
+};
+
+// The window a command opens, by its objectName ("frmStatistics"): the window
+// tests keep a scene for each such window and fail on a command whose window
+// has none. A command that opens no window of ours says so with
+// `OpensWindow::None`, and why; a record without either does not compile.
+struct OpensWindow {
+  consteval OpensWindow(const char* window_name) : name(window_name) {
+    if (window_name == nullptr || window_name[0] != 'f' || window_name[1] != 'r' || window_name[2] != 'm')
+      throw "a command names the objectName (frm...) of the window it opens";
+  }
+  static consteval OpensWindow None(const char* why) {
+    if (why == nullptr || why[0] == '\0') throw "a command that opens no window says why";
+    return OpensWindow();
+  }
+  const char* name;  // null: no window of ours
+
+ private:
+  consteval OpensWindow() : name(nullptr) {}
+};
+
 struct CommandRecord {
   Command id;
   const char* name;     // the objectName
   const char* caption;  // with its mnemonic
+  HelpPage help;
+  OpensWindow opens;
   Menu menu = Menu::None;
   int key = 0;  // the shortcut, a Qt key combination; 0 for none
   // The desktop's keys for a standard command (Ctrl+C, Shift+Delete, ...),

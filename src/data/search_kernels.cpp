@@ -24,6 +24,17 @@ const std::array<unsigned char, 256>& FoldTable() {
   return table;
 }
 
+// 1 for a letter or a digit, for counting words.
+const std::array<unsigned char, 256>& LetterOrDigitTable() {
+  static const std::array<unsigned char, 256> table = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c)
+      t[static_cast<size_t>(c)] = cp1252::IsLetterOrDigit(static_cast<unsigned char>(c)) ? 1 : 0;
+    return t;
+  }();
+  return table;
+}
+
 // The plain loop: also the tail of the vector one.
 bool UnscrambleUpperPlain(const unsigned char* in, size_t n, const unsigned char* key, unsigned char* out) {
   const auto& fold = FoldTable();
@@ -60,6 +71,28 @@ inline __m128i FoldVector(__m128i s) {
   return _mm_sub_epi8(s, delta);
 }
 
+// LetterOrDigitMask's answer for a step that holds a byte of 0x80..0xBF.
+constexpr unsigned kMixedStep = 1u << 16;
+
+// One bit per byte of s that is a letter or a digit: 0-9, A-Z, a-z, and 0xC0
+// on but for the signs x (0xD7) and / (0xF7). Bytes of 0x80..0xBF, rare in
+// text, mix letters with signs; for a step holding one the answer is
+// kMixedStep and the caller looks the bytes up.
+inline unsigned LetterOrDigitMask(__m128i s) {
+  const __m128i mixed = _mm_sub_epi8(s, _mm_set1_epi8(static_cast<char>(0x80)));
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(mixed, _mm_set1_epi8(0x3F)), mixed)) != 0)
+    return kMixedStep;
+  const __m128i d = _mm_sub_epi8(s, _mm_set1_epi8('0'));
+  const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d);
+  const __m128i folded = _mm_or_si128(s, _mm_set1_epi8(0x20));
+  const __m128i a = _mm_sub_epi8(folded, _mm_set1_epi8('a'));
+  const __m128i ascii = _mm_cmpeq_epi8(_mm_min_epu8(a, _mm_set1_epi8(25)), a);
+  const __m128i high =
+      _mm_andnot_si128(_mm_cmpeq_epi8(folded, _mm_set1_epi8(static_cast<char>(0xF7))),
+                       _mm_cmpeq_epi8(_mm_max_epu8(s, _mm_set1_epi8(static_cast<char>(0xC0))), s));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(digit, ascii), high)));
+}
+
 inline unsigned SpaceMask(const unsigned char* p) {
   return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(Load(p), _mm_set1_epi8(' '))));
 }
@@ -75,10 +108,13 @@ bool CountWordsUnscrambled(std::string_view in, const KeyPattern& key, size_t fr
   const auto* p = reinterpret_cast<const unsigned char*>(in.data());
   const unsigned char* k = key.data();
   const size_t n = in.size();
+  const auto& letter = LetterOrDigitTable();
   unsigned overflow = 0;
   for (size_t j = 0; j < std::min(from, n); ++j) overflow |= static_cast<unsigned>(p[j]) + k[j];
   int count = 0;
-  unsigned previous_in_word = 0;
+  // 1 while the word running into the next byte already holds a letter or a
+  // digit: the word is counted where it ends.
+  unsigned holds = 0;
   size_t j = from;
 #if QB_SEARCH_SSE2
   __m128i wrapped = _mm_setzero_si128();
@@ -91,19 +127,35 @@ bool CountWordsUnscrambled(std::string_view in, const KeyPattern& key, size_t fr
         _mm_or_si128(wrapped, _mm_xor_si128(_mm_cmpeq_epi8(_mm_max_epu8(sum, v), sum), _mm_set1_epi8(-1)));
     const auto in_word =
         static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(sum, above_space), sum)));
-    count += __builtin_popcount(in_word & ~((in_word << 1) | previous_in_word));
-    previous_in_word = (in_word >> 15) & 1;
+    unsigned letters = LetterOrDigitMask(sum);
+    if (letters == kMixedStep) {
+      // A byte of 0x80..0xBF, where letters and signs alternate: by table.
+      alignas(16) unsigned char bytes[16];
+      _mm_store_si128(reinterpret_cast<__m128i*>(bytes), sum);
+      letters = 0;
+      for (unsigned b = 0; b < 16; ++b) letters |= static_cast<unsigned>(letter[bytes[b]]) << b;
+    }
+    // The word carried in from the step before either goes on here, taking
+    // its letter along, or ended with that step.
+    const unsigned goes_on = in_word & 1;
+    count += static_cast<int>(holds & ~goes_on);
+    // Adding a word's letters to its run of bits carries one bit just past
+    // the run's end; a word without one carries none.
+    const unsigned ends = (in_word + ((letters & in_word) | (holds & goes_on))) & ~in_word;
+    count += __builtin_popcount(ends & 0xFFFF);
+    holds = ends >> 16;
   }
   if (_mm_movemask_epi8(wrapped) != 0) return false;
 #endif
   for (; j < n; ++j) {
     const unsigned sum = static_cast<unsigned>(p[j]) + k[j];
     overflow |= sum;
-    const unsigned in_word = (sum & 0xFF) > ' ' ? 1 : 0;
-    count += static_cast<int>(in_word & ~previous_in_word);
-    previous_in_word = in_word;
+    const unsigned c = sum & 0xFF;
+    const unsigned in_word = c > ' ' ? 1 : 0;
+    count += static_cast<int>(holds & ~in_word);
+    holds = in_word & (holds | letter[c]);
   }
-  *words = count;
+  *words = count + static_cast<int>(holds);
   return overflow <= 0xFF;
 }
 

@@ -56,7 +56,8 @@ ScrambledFind FindScrambled(std::string_view in, size_t size, const KeyPattern& 
                             std::string_view upper_needle);
 
 // Unscrambles `in` on the fly, without a copy, and counts from byte `from` on
-// the runs of bytes above the space (words, as a reader counts them). Returns
+// the words as a reader counts them: runs of bytes above the space that hold
+// a letter or a digit (a dash or an ellipsis standing alone is no word). Returns
 // false when some byte of the whole of `in` cannot be shifted; `*words` is
 // then unspecified.
 bool CountWordsUnscrambled(std::string_view in, const KeyPattern& key, size_t from, int* words);

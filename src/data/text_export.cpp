@@ -35,7 +35,8 @@ std::string LineToUtf8(std::string_view line) {
 }
 
 // The text's lines, split at CR LF (and at a lone CR or LF, which a damaged
-// file may hold), trailing spaces dropped as every reader drops them.
+// file may hold), each with every space it holds: spaces typed before a line
+// break are the writer's, and Markdown reads two of them as a hard break.
 std::vector<std::string> Lines(std::string_view text) {
   std::vector<std::string> lines(1);
   for (size_t i = 0; i < text.size(); ++i) {
@@ -47,7 +48,6 @@ std::vector<std::string> Lines(std::string_view text) {
       lines.back() += c;
     }
   }
-  for (std::string& l : lines) l = TrimRightSpaces(l);
   return lines;
 }
 
@@ -84,16 +84,16 @@ std::string MarkdownEntry(std::string_view date, std::string_view text) {
   const auto parsed = ParseDiaryDate(date);
   std::string out = "## " + (parsed ? LongDate(*parsed) : MarkdownLine(date)) + "\n";
   // Lines together form a paragraph, kept apart by hard breaks; an empty line
-  // ends it.
+  // ends it. A line that already ends in two spaces has its hard break.
   bool in_paragraph = false;
   for (const std::string& line : Lines(text)) {
     if (line.find_first_not_of(' ') == std::string::npos) {
       in_paragraph = false;
       continue;
     }
-    if (in_paragraph)
+    if (in_paragraph && !out.ends_with("  \n"))
       out.insert(out.size() - 1, "\\");
-    else
+    else if (!in_paragraph)
       out += "\n";
     out += MarkdownLine(line);
     out += "\n";

@@ -5,11 +5,7 @@
 
 #include "data/date_search.h"
 #include "data/search_engine.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#define QB_WORDS_SSE2 1
-#endif
+#include "platform/cp1252.h"
 
 namespace qb {
 
@@ -23,6 +19,23 @@ int LongestRunIn(const std::vector<int>& days) {
     if (i > 0 && days[i] == days[i - 1]) continue;
     run = (i > 0 && days[i] == days[i - 1] + 1) ? run + 1 : 1;
     longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+// The longest run of consecutive day numbers in a sorted list that has a day
+// in [first, last]: a run is taken whole, also where it crosses into the
+// years before or after.
+int LongestRunTouching(const std::vector<int>& days, int first, int last) {
+  int longest = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < days.size(); ++i) {
+    const bool ends = i + 1 == days.size() || days[i + 1] > days[i] + 1;
+    if (!ends) continue;
+    int run = 1;
+    for (size_t k = start + 1; k <= i; ++k) run += days[k] != days[k - 1] ? 1 : 0;
+    if (days[start] <= last && days[i] >= first) longest = std::max(longest, run);
+    start = i + 1;
   }
   return longest;
 }
@@ -51,29 +64,20 @@ int DayNumber(const Date& d) {
 }
 
 int CountWords(std::string_view text) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const size_t n = text.size();
+  // The plain form of the statistics pass's vector count, which tests hold
+  // it to.
   int words = 0;
-  unsigned previous_in_word = 0;  // 1 when the byte before the next one is part of a word
-  size_t i = 0;
-#if QB_WORDS_SSE2
-  const __m128i above_space = _mm_set1_epi8(33);
-  for (; i + 16 <= n; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    const auto in_word =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, above_space), v)));
-    // A word starts where a byte is in a word and the one before it is not.
-    const unsigned starts = in_word & ~((in_word << 1) | previous_in_word);
-    words += __builtin_popcount(starts);
-    previous_in_word = (in_word >> 15) & 1;
+  bool holds = false;  // the word so far has a letter or a digit
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c > ' ') {
+      holds = holds || cp1252::IsLetterOrDigit(c);
+    } else {
+      words += holds ? 1 : 0;
+      holds = false;
+    }
   }
-#endif
-  for (; i < n; ++i) {
-    const unsigned in_word = p[i] > ' ' ? 1 : 0;
-    words += static_cast<int>(in_word & ~previous_in_word);
-    previous_in_word = in_word;
-  }
-  return words;
+  return words + (holds ? 1 : 0);
 }
 
 WritingStatistics::WritingStatistics(std::vector<EntryWords> entries) : entries_(std::move(entries)) {
@@ -121,7 +125,8 @@ YearSummary WritingStatistics::year(int y) const {
     out.words += e.words;
     out.month_words[static_cast<size_t>(e.date.month - 1)] += e.words;
   }
-  out.longest_run = LongestRunIn(SortedDays(entries_, y));
+  out.longest_run =
+      LongestRunTouching(SortedDays(entries_, std::nullopt), DayNumber({y, 1, 1}), DayNumber({y, 12, 31}));
   return out;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A diary's writing over time, for the statistics window: the words of every
 // entry, counted as a reader counts them (runs of characters between spaces
-// and line breaks), from one front-to-back pass over the diary file through
+// and line breaks that hold a letter or a digit), from one front-to-back pass over the diary file through
 // the search's block reader. Only a date and a count per entry are kept, never
 // the texts, so the pass takes no more memory for a longer diary than those.
 
@@ -30,7 +30,9 @@ struct YearSummary {
   int year = 0;
   int entries = 0;
   long long words = 0;
-  int longest_run = 0;  // the most days in a row with an entry, inside the year
+  // The most days in a row with an entry, of the runs that have a day in the
+  // year: a run across New Year counts whole in both years.
+  int longest_run = 0;
   std::vector<long long> month_words = std::vector<long long>(12, 0);  // January first
 };
 
@@ -60,8 +62,9 @@ class WritingStatistics {
   long long total_words_ = 0;
 };
 
-// Words in a text: runs of characters above the space; the line breaks, tabs
-// and other control characters part words like spaces.
+// Words in a text: runs of characters above the space that hold a letter or
+// a digit; the line breaks, tabs and other control characters part words like
+// spaces, and a dash or "..." between spaces is punctuation, not a word.
 int CountWords(std::string_view text);
 
 // Days from 1 January 1970 (negative before), so that runs of days are runs of

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "data/entries.h"
@@ -183,9 +184,13 @@ void StatisticsDialog::showYear(int year) {
   const YearSummary y = stats_.year(year);
   lblEntriesValue_->setText(QLocale().toString(y.entries));
   lblWordsValue_->setText(QLocale().toString(y.words));
-  lblLongestRunValue_->setText(Counted(y.longest_run, statsmsg::kDay, statsmsg::kDays));
-  lblCurrentRunValue_->setText(
-      Counted(stats_.currentRun(ctx_.clock().Today()), statsmsg::kDay, statsmsg::kDays));
+  const Date today = ctx_.clock().Today();
+  const int current = stats_.currentRun(today);
+  // On New Year's Day, before its entry, the run still going ends in the old
+  // year; it is this year's run all the same.
+  const int longest = year == today.year ? std::max(y.longest_run, current) : y.longest_run;
+  lblLongestRunValue_->setText(Counted(longest, statsmsg::kDay, statsmsg::kDays));
+  lblCurrentRunValue_->setText(Counted(current, statsmsg::kDay, statsmsg::kDays));
   std::array<long long, 12> months{};
   QStringList described;
   for (size_t m = 0; m < 12; ++m) {

@@ -88,6 +88,33 @@ std::string FromUtf8(std::string_view utf8, bool* ok) {
   return out;
 }
 
+bool IsLetterOrDigit(unsigned char c) {
+  if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+  if (c >= 0xC0) return c != 0xD7 && c != 0xF7;
+  switch (c) {
+    case 0x83:  // f hook
+    case 0x8A:  // S caron
+    case 0x8C:  // OE
+    case 0x8E:  // Z caron
+    case 0x9A:  // s caron
+    case 0x9C:  // oe
+    case 0x9E:  // z caron
+    case 0x9F:  // Y diaeresis
+    case 0xAA:  // feminine ordinal
+    case 0xB2:  // superscript two
+    case 0xB3:  // superscript three
+    case 0xB5:  // micro
+    case 0xB9:  // superscript one
+    case 0xBA:  // masculine ordinal
+    case 0xBC:  // one quarter
+    case 0xBD:  // one half
+    case 0xBE:  // three quarters
+      return true;
+    default:
+      return false;
+  }
+}
+
 unsigned char ToUpper(unsigned char c) {
   if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 0x20);
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);

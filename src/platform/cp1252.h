@@ -26,4 +26,10 @@ unsigned char ToUpper(unsigned char c);
 std::string ToUpper(std::string_view s);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
+// Whether a byte is a letter or a digit of the set: A-Z, a-z, 0-9, the
+// letters from 0xC0 on (not the signs x and /), Š Œ Ž š œ ž Ÿ ƒ µ ª º, and
+// the superscripts and fractions. Dashes, quotes, the ellipsis, currency
+// and other signs, and the spacing accents are not.
+bool IsLetterOrDigit(unsigned char c);
+
 }  // namespace qb::cp1252

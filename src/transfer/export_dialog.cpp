@@ -161,7 +161,8 @@ void ExportDialog::onCmdExportOKClicked() {
   }
   const char drive = DriveLetterOf(cboExportDrive_);
   if (!DriveFolderReady(ctx_, drive, this)) {
-    ctx_.messages().show(tm::DiskError(drive));
+    // The folder chooser was cancelled: the user's choice, not a fault of the
+    // disk, so nothing is said; OK tries again.
     cmdExportOK_->setFocus();
     return;
   }

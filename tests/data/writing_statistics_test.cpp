@@ -76,7 +76,22 @@ TEST(CountWords, RunsBetweenSpacesAndLineBreaksAreWords) {
       {"spaces around and between", "  two   words ", 2},
       {"a line break parts words", "end\r\nstart", 2},
       {"a tab parts words", "a\tb", 2},
-      {"punctuation belongs to its word", "well, -- yes.", 3},
+      {"punctuation belongs to its word", "well, yes.", 2},
+      // A reader counts 7: the dash and the ellipsis alone are punctuation.
+      {"a dash and an ellipsis are no words", "Hello, world \x97 it's well-known: 42 ... ok.\r\none", 7},
+      {"signs alone are no words", "-- \x85 \x93\x94 & \x80 \xD7 \xF7 \xA7 \x99 \x88", 0},
+      {"a digit or a letter of the upper half makes a word", "1 \xE9 \x9A \xBD \xB2 \xAA \xD7x", 7},
+      // The dash in a step of its own, and words with signs from 0x80 on
+      // astride the 16-byte steps.
+      {"signs from 0x80 on across vector steps",
+       std::string(14, ' ') + "\x93quoted\x94 " + std::string(15, '\x97') +
+           " \x85\x85"
+           "a " +
+           std::string(20, '.'),
+       2},
+      {"a word whose only letter is in the next step",
+       std::string(15, ' ') + "..........." + "\x97\x97\x97\x97\x97z", 1},
+      {"a sign-only run crossing a step", std::string(10, 'a') + " " + std::string(30, '-') + " b", 2},
       {"accented letters are letters", "caf\xE9 cr\xE8me", 2},
       // Long enough to cross the 16-byte steps, with a word on each edge.
       {"words across vector steps", "abcdefghijklmno pqrstuvwxyzabcde fghij klmnopqrstuvwxy z", 5},
@@ -98,6 +113,28 @@ TEST(CountWords, RunsBetweenSpacesAndLineBreaksAreWords) {
     bytes[at] = static_cast<char>(0xFF);
     int words = 0;
     EXPECT_FALSE(search::CountWordsUnscrambled(bytes, *pattern, 10, &words)) << at;
+  }
+}
+
+// The vector count against the plain one over texts of every kind of byte a
+// diary holds, at every length across several steps: words, signs, spaces
+// and line breaks in runs of every length.
+TEST(CountWords, TheVectorCountAgreesWithThePlainOneOnMixedTexts) {
+  const std::string alphabet = std::string("a9Z\xE9\x9A\xBD-.\x97\x85\x93\xD7  ") + "\r\n";
+  const auto pattern = std::make_unique<search::KeyPattern>(kTestKey);
+  unsigned seed = 12345;
+  for (int round = 0; round < 400; ++round) {
+    std::string text;
+    const size_t length = static_cast<size_t>(round % 80);
+    while (text.size() < length) {
+      seed = seed * 1103515245u + 12345u;
+      const char c = alphabet[(seed >> 16) % alphabet.size()];
+      text.append(1 + (seed >> 8) % 5, c);
+    }
+    text.resize(length);
+    int words = -1;
+    ASSERT_TRUE(search::CountWordsUnscrambled(Scrambled(text), *pattern, 0, &words));
+    ASSERT_EQ(words, CountWords(text)) << round;
   }
 }
 
@@ -133,11 +170,12 @@ TEST(WritingStatistics, OnePassCountsEntriesWordsMonthsAndRuns) {
   const YearSummary y = st.year(1996);
   EXPECT_EQ(y.entries, 6);
   EXPECT_EQ(y.words, 4 + 2 + 3 + 2 + 1 + 1);
-  EXPECT_EQ(y.longest_run, 3);  // inside 1996: 10 to 12 February
+  // The run across the turn of the year counts whole in both years.
+  EXPECT_EQ(y.longest_run, 4);
   EXPECT_EQ(y.month_words[0], 9);
   EXPECT_EQ(y.month_words[1], 4);
   EXPECT_EQ(y.month_words[2], 0);
-  EXPECT_EQ(st.year(1995).longest_run, 2);
+  EXPECT_EQ(st.year(1995).longest_run, 4);
   EXPECT_EQ(st.year(1997).entries, 0);
   EXPECT_EQ(st.mostWordsInADay(1996), 4);
 

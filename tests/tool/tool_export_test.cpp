@@ -45,7 +45,7 @@ TEST_F(Export, TextWritesDateLineTextAndAnEmptyLine) {
     ASSERT_EQ(run.exit_code, 0) << Describe(run);
     EXPECT_EQ(run.out,
               "01-05-1996\nCafé € 5\nSecond line\n\n"
-              "02-29-1996\nOne\n\nTwo\n\n\n"
+              "02-29-1996\nOne\n\nTwo  \n   \n\n"
               "12-31-1999\n*bold* _x_ # not a heading\n\n"
               "01-01-2000\nlast\n\n");
     EXPECT_EQ(run.err, "");
@@ -57,7 +57,7 @@ TEST_F(Export, MarkdownHeadsEachEntryWithTheLongDate) {
   ASSERT_EQ(run.exit_code, 0) << Describe(run);
   EXPECT_EQ(run.out,
             "## Friday, January 5, 1996\n\nCafé € 5\\\nSecond line\n\n"
-            "## Thursday, February 29, 1996\n\nOne\n\nTwo\n\n"
+            "## Thursday, February 29, 1996\n\nOne\n\nTwo  \n\n"
             "## Friday, December 31, 1999\n\n\\*bold\\* \\_x\\_ # not a heading\n\n"
             "## Saturday, January 1, 2000\n\nlast\n\n");
 }
@@ -81,17 +81,20 @@ TEST_P(MarkdownEscape, ShowsTheTextNotMarkup) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, MarkdownEscape,
-    ::testing::Values(MarkdownCase{"Heading", "# one", "\\# one"}, MarkdownCase{"Quote", "> two", "\\> two"},
-                      MarkdownCase{"Bullet", "- three", "\\- three"},
-                      MarkdownCase{"Plus", "+ four", "\\+ four"},
-                      MarkdownCase{"Numbered", "12. five", "12\\. five"},
-                      MarkdownCase{"NumberedParen", "3) six", "3\\) six"},
-                      MarkdownCase{"Underline", "text\r\n===", "text\\\n\\==="},
-                      MarkdownCase{"Rule", "---", "\\---"},
-                      MarkdownCase{"InlineMarks", "a `b` <c> [d](e) ~f~ |g| &amp; \\h",
-                                   "a \\`b\\` \\<c\\> \\[d\\](e) \\~f\\~ \\|g\\| \\&amp; \\\\h"},
-                      MarkdownCase{"CodeIndent", "    indented", "indented"},
-                      MarkdownCase{"MiddleMarksStay", "a # b - c + d 1. e", "a # b - c + d 1. e"}),
+    ::testing::Values(
+        MarkdownCase{"Heading", "# one", "\\# one"}, MarkdownCase{"Quote", "> two", "\\> two"},
+        MarkdownCase{"Bullet", "- three", "\\- three"}, MarkdownCase{"Plus", "+ four", "\\+ four"},
+        MarkdownCase{"Numbered", "12. five", "12\\. five"},
+        MarkdownCase{"NumberedParen", "3) six", "3\\) six"},
+        MarkdownCase{"Underline", "text\r\n===", "text\\\n\\==="}, MarkdownCase{"Rule", "---", "\\---"},
+        MarkdownCase{"InlineMarks", "a `b` <c> [d](e) ~f~ |g| &amp; \\h",
+                     "a \\`b\\` \\<c\\> \\[d\\](e) \\~f\\~ \\|g\\| \\&amp; \\\\h"},
+        MarkdownCase{"CodeIndent", "    indented", "indented"},
+        MarkdownCase{"MiddleMarksStay", "a # b - c + d 1. e", "a # b - c + d 1. e"},
+        // Two spaces before a break are already Markdown's hard
+        // break; fewer keep the space and gain a backslash.
+        MarkdownCase{"TwoSpacesAreTheHardBreak", "abc  \r\ndef   \r\nghi", "abc  \ndef   \nghi"},
+        MarkdownCase{"OneSpaceStaysBeforeTheBreak", "abc \r\ndef", "abc \\\ndef"}),
     ::qb::test::RowName());
 
 struct RangeCase {

@@ -7,9 +7,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +183,102 @@ TEST(AdministrationCommands, WithoutADriveFolderTheKeyDiskIsNotReady) {
     Click(d, "cmdKeyCancel");
   });
   f.trigger(Command::CreateKey);
+}
+
+// ---- what each record promises -------------------------------------------
+
+// Reaches a command as a person does: its menu item, its button on the main
+// window, or (the about box's Info) the window it belongs to.
+void Reach(CommandFixture& f, const CommandRecord& c) {
+  if (QAction* a = f.window->action(c.id)) {
+    ASSERT_TRUE(a->isEnabled());
+    a->trigger();
+  } else if (auto* b = f.window->findChild<QPushButton*>(QString::fromLatin1(c.name))) {
+    ASSERT_TRUE(b->isEnabled());
+    QTest::mouseClick(b, Qt::LeftButton);
+  } else {
+    ASSERT_EQ(f.window->commands.count(c.id), 1u);
+    f.window->commands.at(c.id)();
+  }
+  QApplication::processEvents();
+}
+
+TEST(CommandTable, EachCommandOpensTheWindowItNames) {
+  for (const CommandRecord& c : CommandTable()) {
+    if (c.opens.name == nullptr) continue;
+    SCOPED_TRACE(c.name);
+    CommandFixture f;
+    f.addDiary("Bob Ray", "BOBRAY.QBJ");
+    f.open(f.addDiary(
+        "Ann Lee", "ANNLEE.QBJ", "", 250,
+        {{"03-13-1996", "A day at the office."}, {"03-14-1996", "Coffee."}, {"03-15-1996", "Today."}}));
+    f.window->Buttons();
+    const QString window = QString::fromLatin1(c.opens.name);
+    // The help is the one window of ours that is not modal: the help service shows it.
+    const bool help = window == QLatin1String("frmHelp");
+    if (!help) f.runner.on(window, [](QDialog& d) { d.reject(); });
+    Reach(f, c);
+    if (help)
+      EXPECT_FALSE(f.help.calls.isEmpty()) << "the help was never shown";
+    else
+      EXPECT_TRUE(f.runner.opened().contains(window))
+          << "opened " << f.runner.opened().join(' ').toStdString();
+  }
+}
+
+// The key list of the README, read against the table, so that a command's
+// caption, mnemonic or shortcut cannot change without its line there.
+TEST(CommandTable, TheReadmeKeysNameEveryCommand) {
+  QFile readme(QStringLiteral(QB_README));
+  ASSERT_TRUE(readme.open(QIODevice::ReadOnly)) << QB_README;
+  QString text = QString::fromUtf8(readme.readAll());
+  const qsizetype keys = text.indexOf(QLatin1String("\n## Keys\n"));
+  ASSERT_GE(keys, 0) << "the README has no Keys section";
+  text = text.mid(keys, text.indexOf(QLatin1String("\n## "), keys + 1) - keys).simplified();
+  // One bullet of the list, by its bold title, as one line.
+  const auto bullet = [&](const char* title) {
+    const qsizetype at = text.indexOf(QStringLiteral("- **%1:**").arg(QLatin1String(title)));
+    EXPECT_GE(at, 0) << "no bullet " << title;
+    return text.mid(at, text.indexOf(QLatin1String(" - **"), at + 1) - at);
+  };
+  const QString menus = bullet("Menus");
+  const QString shortcuts = bullet("Shortcuts in the main window");
+  const QString buttons = bullet("Main window buttons");
+  const auto plain = [](const char* caption) {
+    QString s = QString::fromLatin1(caption);
+    s = s.left(s.indexOf(QLatin1String("  ")));  // "&Help   -   F1"
+    if (s.endsWith(QLatin1String("..."))) s.chop(3);
+    return s.remove(QLatin1Char('&'));
+  };
+  const auto mnemonic = [](const char* caption) {
+    const QString s = QString::fromLatin1(caption);
+    return s.at(s.indexOf(QLatin1Char('&')) + 1).toUpper();
+  };
+  for (const CommandRecord& c : CommandTable()) {
+    SCOPED_TRACE(c.name);
+    const QString said = plain(c.caption);
+    if (c.menu != Menu::None) {
+      const MenuRecord& m = *std::find_if(MenuTable().begin(), MenuTable().end(),
+                                          [&](const MenuRecord& r) { return r.id == c.menu; });
+      const QString in = QStringLiteral("In %1:").arg(plain(m.caption));
+      const qsizetype from = menus.indexOf(in);
+      ASSERT_GE(from, 0) << "the Menus line has no " << in.toStdString();
+      const QString part = menus.mid(from, menus.indexOf(QLatin1String(" In "), from + 1) - from);
+      const QString item = QStringLiteral("%1 %2").arg(mnemonic(c.caption), said);
+      EXPECT_TRUE(part.contains(item)) << "\"" << item.toStdString() << "\" not in: " << part.toStdString();
+    } else {
+      const QString key = QStringLiteral("Alt+%1").arg(mnemonic(c.caption));
+      const bool onMainWindow = c.name[0] == 'c' && QByteArray(c.name) != "cmdAboutInfo";
+      const QString where = onMainWindow ? buttons : menus;
+      const QString item = onMainWindow ? key + QLatin1Char(' ') + said : key;
+      EXPECT_TRUE(where.contains(item)) << "\"" << item.toStdString() << "\" not in: " << where.toStdString();
+    }
+    if (c.key != 0) {
+      const QString item = QKeySequence(c.key).toString(QKeySequence::PortableText) + QLatin1Char(' ') + said;
+      EXPECT_TRUE(shortcuts.contains(item))
+          << "\"" << item.toStdString() << "\" not in: " << shortcuts.toStdString();
+    }
+  }
 }
 
 }  // namespace

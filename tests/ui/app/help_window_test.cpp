@@ -19,6 +19,7 @@
 
 #include "admin/new_file_messages.h"
 #include "app/app_messages.h"
+#include "app/command_table.h"
 #include "app/qt_help_service.h"
 #include "data/messages.h"
 #include "support/qt_screenshot.h"
@@ -138,39 +139,24 @@ TEST(HelpWindow, EveryTopicTheMessageCataloguesNameExists) {
   }
 }
 
-struct CommandTopic {
-  const char* control;
-  const char* title;
-};
-
-TEST(HelpWindow, EveryMenuCommandAndMainButtonHasATopic) {
-  const CommandTopic rows[] = {
-      {"mnuNew", "Creating a New Diary"},
-      {"mnuOpen", "Opening a Diary"},
-      {"mnuConfigure", "Reconfiguring a Diary File"},
-      {"mnuRemoveDiary", "Removing a diary from Quillbook"},
-      {"mnuImport", "Importing Entries"},
-      {"mnuExport", "Exporting Entries"},
-      {"mnuPrintEntry", "Printing Entries"},
-      {"mnuCreateKey", "Creating a KeyDisk"},
-      {"mnuExit", "Exiting Quillbook"},
-      {"mnuBookmark", "Bookmarks"},
-      {"mnuChangePassword", "Changing Your Name or Password"},
-      {"mnuFont", "Changing the Font"},
-      {"mnuSysDate", "Changing the Date and Time"},
-      {"mnuSettings", "Optional Settings"},
-      {"mnuProgHelp", "Using Help"},
-      {"mnuAbout", "About Quillbook"},
-      {"cmdAboutInfo", "Diary Information"},
-      {"cmdGoto", "Going to an Entry"},
+// Each command names its page in the command table; the buttons of the main
+// window that are not commands there have theirs here.
+TEST(HelpWindow, EveryCommandAndMainButtonHasATopic) {
+  struct ButtonTopic {
+    const char* control;
+    const char* title;
+  };
+  std::vector<ButtonTopic> rows = {
       {"cmdPrevious", "Previous Entry"},
       {"cmdNext", "Next Entry"},
-      {"cmdSearch", "Searching Your Diary"},
       {"cmdHide", "Hiding Your Diary"},
       {"cmdMainExit", "Exiting Quillbook"},
   };
+  for (const CommandRecord& c : CommandTable()) rows.push_back({c.name, c.help.title});
   HelpWindow w;
-  for (const CommandTopic& r : rows) {
+  for (const ButtonTopic& r : rows) {
+    EXPECT_NE(FindHelpTopic(QString::fromLatin1(r.title)), nullptr)
+        << r.control << " names the help page \"" << r.title << "\", which the help lacks";
     EXPECT_TRUE(w.showTopic(QString::fromLatin1(r.title))) << r.control;
     EXPECT_EQ(ShownHeading(w).toStdString(), r.title) << r.control;
   }

@@ -22,8 +22,10 @@
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,7 @@
 #include "admin/options_dialog.h"
 #include "admin/remove_diary_dialog.h"
 #include "app/about_dialog.h"
+#include "app/command_table.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "data/bookmarks.h"
@@ -55,6 +58,7 @@
 #include "transfer/reconfigure_dialog.h"
 #include "transfer/save_text_dialog.h"
 #include "transfer/set_sys_date_dialog.h"
+#include "ui/desktop/every_window.h"
 #include "ui/find/find_fixture.h"
 
 namespace qb::test {
@@ -347,6 +351,36 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowFonts, ::testing::ValuesIn(kWindows)
                          [](const ::testing::TestParamInfo<WindowCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// A window a command opens is measured here too: a new command's window
+// without a case fails this, not a user at a large font.
+TEST(WindowFontsCases, CoverTheWindowOfEveryCommand) {
+  for (const CommandRecord& c : CommandTable()) {
+    if (c.opens.name == nullptr) continue;
+    const bool covered = std::any_of(std::begin(kWindows), std::end(kWindows), [&](const WindowCase& w) {
+      return std::string(w.name) == c.opens.name;
+    });
+    EXPECT_TRUE(covered) << c.name << " opens " << c.opens.name << ", which kWindows does not measure";
+  }
+}
+
+// This table and the walk the contrast and accessible-name tests take name
+// the same windows, so a window added to one list and not the other fails.
+TEST(WindowFontsCases, MeasureTheWindowsOfTheWalkAndNoOthers) {
+  std::set<std::string> walked;
+  for (const Scene& scene : EveryWindow()) {
+    WindowFixture f;
+    scene.run(f,
+              [&](QWidget& window, const std::string&) { walked.insert(window.objectName().toStdString()); });
+  }
+  std::set<std::string> measured;
+  for (const WindowCase& w : kWindows)
+    measured.insert(std::string(w.name).substr(0, std::string(w.name).find('_')));
+  for (const std::string& name : walked)
+    EXPECT_TRUE(measured.count(name)) << name << " is walked but not measured";
+  for (const std::string& name : measured)
+    EXPECT_TRUE(walked.count(name)) << name << " is measured but not walked";
+}
 
 // The gallery's look of the windows people open most, under a dark scheme
 // at the design font and at a large font.

@@ -36,11 +36,13 @@
 #include "find/print_job_dialog.h"
 #include "find/search_dialog.h"
 #include "find/search_progress_dialog.h"
+#include "find/statistics_dialog.h"
 #include "open/open_file_dialog.h"
 #include "open/password_dialog.h"
 #include "transfer/export_dialog.h"
 #include "transfer/import_dialog.h"
 #include "transfer/reconfigure_dialog.h"
+#include "transfer/save_text_dialog.h"
 #include "transfer/set_sys_date_dialog.h"
 
 namespace qb::test {
@@ -229,7 +231,9 @@ const std::vector<Scene>& EveryWindow() {
          PrintEntriesDialog d(f.ctx, PrintJob{});
          Progress(d, look);
        }},
+      OnOpenDiary<StatisticsDialog>("frmStatistics"),
       OnOpenDiary<ExportDialog>("frmExport"),
+      OnOpenDiary<SaveTextDialog>("frmSaveText"),
       {"frmImport", ImportScene},
       OnOpenDiary<ReconfigureDialog>("frmReconfigure"),
       {"frmReconfiguring",

@@ -84,7 +84,8 @@ TEST_F(StatisticsTest, ShowsTheYearOfTheShownEntryWithItsFigures) {
     EXPECT_EQ(d.shownYear(), 1995);
     EXPECT_EQ(Text(d, "lblEntriesValue"), QStringLiteral("2"));
     EXPECT_EQ(Text(d, "lblWordsValue"), QStringLiteral("6"));
-    EXPECT_EQ(Text(d, "lblLongestRunValue"), QStringLiteral("2 days"));
+    // 12-30-1995 to 01-01-1996 counts whole in the year it starts in too.
+    EXPECT_EQ(Text(d, "lblLongestRunValue"), QStringLiteral("3 days"));
     EXPECT_EQ(Map(d)->focusDay(), QDate(1995, 12, 30));
     PressKey(child<QPushButton>(d, "cmdStatisticsClose"), Qt::Key_Space);
   });
@@ -141,6 +142,39 @@ TEST_F(StatisticsTest, AClickOnADayWithAnEntryShowsItAsGotoDoes) {
   EXPECT_FALSE(stayedOpen);
   EXPECT_EQ(f.state.RecordNumber, 5);
   EXPECT_EQ(f.state.EntryText, "Monday.");
+}
+
+// A run across New Year: the longest run of the year shown is never shorter
+// than the run still going, also on New Year's Day before its entry.
+TEST_F(StatisticsTest, TheLongestRunCountsAcrossTheTurnOfTheYear) {
+  const std::vector<std::pair<std::string, std::string>> old_year = {
+      {"12-28-1995", "a"}, {"12-29-1995", "b"}, {"12-30-1995", "c"}, {"12-31-1995", "d"}};
+  std::vector<std::pair<std::string, std::string>> into_new_year = old_year;
+  into_new_year.emplace_back("01-01-1996", "e");
+  struct Case {
+    const char* label;
+    std::vector<std::pair<std::string, std::string>> entries;
+    Date today;
+    const char* longest;
+    const char* current;
+  };
+  const Case cases[] = {
+      {"the day after the run's last entry", into_new_year, {1996, 1, 2}, "5 days", "5 days"},
+      {"New Year's Day, its entry still to write", old_year, {1996, 1, 1}, "4 days", "4 days"},
+  };
+  for (const Case& c : cases) {
+    FindFixture fx;
+    fx.clock.SetToday(c.today);
+    fx.OpenDiary(c.entries);
+    StatisticsDialog dlg(fx.ctx);
+    fx.runner.on(QStringLiteral("frmStatistics"), [&](QDialog& d) {
+      EXPECT_EQ(static_cast<StatisticsDialog&>(d).shownYear(), 1996) << c.label;
+      EXPECT_EQ(Text(d, "lblLongestRunValue"), QLatin1String(c.longest)) << c.label;
+      EXPECT_EQ(Text(d, "lblCurrentRunValue"), QLatin1String(c.current)) << c.label;
+      d.reject();
+    });
+    fx.runner.run(dlg);
+  }
 }
 
 TEST_F(StatisticsTest, ADiaryWithoutEntriesShowsAnEmptyYearOfToday) {

@@ -115,37 +115,51 @@ TEST_F(ExportWindow, ARangeBeforeTheFirstEntryExportsNothingAndStaysOpen) {
   EXPECT_EQ(ReadFile(transferPath()), Full("0    2016"));
 }
 
-TEST_F(ExportWindow, ADriveThatIsNotReadyOrHoldsTheInstallationIsADiskError) {
-  struct Case {
-    const char* name;
-    std::string drive_b;
-    char letter;
-  };
-  const Case cases[] = {{"drive B not set, and the folder chooser cancelled", "", 'B'},
-                        {"drive B is the installation's parent", f.dir.path() + "/..", 'B'}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    f.drives.SetDrive('B', c.drive_b);
-    const std::vector<std::string> before = {diaryBytes(), ReadFile(f.state.RegistryPath())};
-    ExportDialog dlg(f.ctx);
-    // Without a folder the chooser comes before the disk is asked for.
-    if (c.drive_b.empty())
-      AnswerChooser(f.runner, "");
-    else
-      f.messages.expect(tm::InsertBlankDisk("03-01-1996", "03-10-1996", c.letter), Answer::Ok);
-    f.messages.expect(tm::DiskError(c.letter));
-    run(dlg, [&](QDialog& d) {
-      box(d, "txtExportFrom")->setText("03-01-1996");
-      box(d, "txtExportTo")->setText("03-10-1996");
-      get<QComboBox>(d, "cboExportDrive")->setCurrentIndex(1);
-      click(d, "cmdExportOK");
-      EXPECT_TRUE(d.isVisible());
-      EXPECT_EQ(focusName(), "cmdExportOK");
-      d.reject();
-    });
+TEST_F(ExportWindow, ADriveThatHoldsTheInstallationIsADiskError) {
+  f.drives.SetDrive('B', f.dir.path() + "/..");
+  const std::vector<std::string> before = {diaryBytes(), ReadFile(f.state.RegistryPath())};
+  ExportDialog dlg(f.ctx);
+  f.messages.expect(tm::InsertBlankDisk("03-01-1996", "03-10-1996", 'B'), Answer::Ok);
+  f.messages.expect(tm::DiskError('B'));
+  run(dlg, [&](QDialog& d) {
+    box(d, "txtExportFrom")->setText("03-01-1996");
+    box(d, "txtExportTo")->setText("03-10-1996");
+    get<QComboBox>(d, "cboExportDrive")->setCurrentIndex(1);
+    click(d, "cmdExportOK");
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(focusName(), "cmdExportOK");
+    d.reject();
+  });
+  EXPECT_EQ(diaryBytes(), before[0]);
+  EXPECT_EQ(ReadFile(f.state.RegistryPath()), before[1]);
+}
+
+// Cancelling the folder chooser is no disk error: no message, the window
+// back with OK focused, and OK asks for the folder again.
+TEST_F(ExportWindow, CancellingTheFolderChooserSaysNothingAndAsksAgainOnOK) {
+  f.drives.SetDrive('B', "");
+  const std::vector<std::string> before = {diaryBytes(), ReadFile(f.state.RegistryPath())};
+  TempDir stick;
+  ExportDialog dlg(f.ctx);
+  AnswerChooser(f.runner, "");
+  run(dlg, [&](QDialog& d) {
+    box(d, "txtExportFrom")->setText("03-01-1996");
+    box(d, "txtExportTo")->setText("03-10-1996");
+    get<QComboBox>(d, "cboExportDrive")->setCurrentIndex(1);
+    click(d, "cmdExportOK");
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(focusName(), "cmdExportOK");
     EXPECT_EQ(diaryBytes(), before[0]);
     EXPECT_EQ(ReadFile(f.state.RegistryPath()), before[1]);
-  }
+    // Space on the focused OK: the chooser again, a folder picked this time.
+    AnswerChooser(f.runner, stick.path());
+    f.messages.expect(tm::InsertBlankDisk("03-01-1996", "03-10-1996", 'B'), Answer::Ok);
+    f.messages.expect(tm::ExportSuccessful());
+    type(" ");
+  });
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(f.runner.opened().count(QString::fromLatin1(kDriveFolderChooser)), 2);
+  EXPECT_EQ(ReadFile(stick.file("TempFile.mrg")).size(), 4u * 2016);
 }
 
 // No folder for the drive: the chooser asks for one before the disk is asked

@@ -25,7 +25,7 @@ namespace {
 namespace sm = save_text_messages;
 
 const Entries kDiary = {{"03-01-1996", "First of March."},
-                        {"03-05-1996", "Rain\r\nand *wind*.\r\n\r\nCaf\xe9 at noon."},
+                        {"03-05-1996", "Rain  \r\nand *wind*. \r\n\r\nCaf\xe9 at noon."},
                         {"03-10-1996", "Tenth."}};
 
 class SaveTextWindow : public TransferWindowTest {
@@ -104,11 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Saved{"PlainFirstToLast", "FIRST", "LAST", false, 3,
               "03-01-1996\nFirst of March.\n\n"
-              "03-05-1996\nRain\nand *wind*.\n\nCaf\xc3\xa9 at noon.\n\n"
+              "03-05-1996\nRain  \nand *wind*. \n\nCaf\xc3\xa9 at noon.\n\n"
               "03-10-1996\nTenth.\n\n"},
         Saved{"MarkdownBackwardsRange", "3/9/96", "first", true, 2,
               "## Friday, March 1, 1996\n\nFirst of March.\n\n"
-              "## Tuesday, March 5, 1996\n\nRain\\\nand \\*wind\\*.\n\nCaf\xc3\xa9 at noon.\n\n"}),
+              "## Tuesday, March 5, 1996\n\nRain  \nand \\*wind\\*. \n\nCaf\xc3\xa9 at noon.\n\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveTextWindow, OpensReadyAndSavesFromTheKeyboardAlone) {
