@@ -53,4 +53,11 @@ inline constexpr int kTransferDiaryWords = 100;
 inline constexpr std::array<const char*, 2> kTransferDiaryEntries = {"01-05-1996first entry",
                                                                      "02-29-1996second\r\nline two"};
 
+// Byte 0 picks one of kJournalForms readers of other journals' files (jrnl
+// text, jrnl JSON, Day One JSON, a Day One .doentry, a RedNotebook month),
+// the rest is the file: a refusal has a sentence; the days made of what was
+// read are dated, in order, up to today, storable and within a record.
+inline constexpr int kJournalForms = 5;
+std::string JournalInput(std::string_view bytes);
+
 }  // namespace qb::fuzz

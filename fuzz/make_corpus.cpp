@@ -180,5 +180,27 @@ int main(int argc, char** argv) {
     }
     Write(date, name, d);
   }
+
+  // Byte 0 picks the reader (fuzz_inputs.h, JournalInput).
+  const auto journal = root / "journal";
+  Write(
+      journal, "jrnl-text",
+      std::string(1, '\0') + "[2021-03-01 09:00] Walk *\nbody\n[1] note\n\n[2021-03-01 07:05:09 PM] Later\n");
+  Write(
+      journal, "jrnl-json",
+      "\x01{\"entries\": [{\"date\": \"2021-03-01\", \"time\": \"09:00\", \"title\": \"t\", \"body\": \"b\", "
+      "\"tags\": [\"@a\"], \"starred\": true}]}");
+  Write(journal, "dayone-json",
+        "\x02{\"entries\": [{\"creationDate\": \"2021-03-01T02:00:00Z\", \"timeZone\": "
+        "\"America/Los_Angeles\", "
+        "\"text\": \"caf\xC3\xA9 \xE2\x98\x95\", \"tags\": [\"x\"]}]}");
+  Write(journal, "dayone-entry",
+        "\x03<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>Creation Date</key>"
+        "<date>2021-03-01T02:00:00Z</date><key>Entry Text</key><string>a &amp; b</string>"
+        "<key>Starred</key><true/><key>Tags</key><array><string>t</string></array>"
+        "<key>Time Zone</key><string>Europe/Berlin</string></dict></plist>");
+  Write(journal, "rednotebook",
+        "\x04"
+        "1: {text: \"one\"}\n29:\n  text: |\n    leap\n    day\n");
   return 0;
 }

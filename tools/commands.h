@@ -18,6 +18,9 @@ int RunList(const InstallDir& dir);
 int RunDump(const InstallDir& dir, long long row);
 int RunCheck(const InstallDir& dir);
 int RunExport(const InstallDir& dir, const std::vector<std::string>& arguments);
+// convert --from FORMAT SOURCE --to FOLDER: touches no installation; exit 0,
+// or 1 with a message.
+int RunConvert(const std::vector<std::string>& arguments);
 
 // search: the memory search of the program, with the same matching and range
 // rules; no limit unless `limit` > 0. `text` is as typed (UTF-8).

@@ -143,6 +143,7 @@ int Run(const CommandLine& cl) {
     return row ? RunDump(dir, *row) : kExitError;
   }
   if (cl.command == "export") return RunExport(dir, cl.arguments);
+  if (cl.command == "convert") return RunConvert(cl.arguments);
   if (cl.command == "search") {
     long long row = 0;
     SearchOptions options;

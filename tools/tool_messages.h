@@ -48,6 +48,16 @@ inline std::string Usage() {
          "             and the date. --from and --to (mm-dd-yyyy) limit the search\n"
          "             to the entries between the two dates; --limit stops after N\n"
          "             matches. The password is asked as for dump\n"
+         "  convert --from FORMAT SOURCE --to FOLDER\n"
+         "             a journal kept in another program written as FOLDER/TempFile.mrg,\n"
+         "             the transfer file that Import Entries reads (the only file this\n"
+         "             command writes; no installation is read). FORMAT is jrnl (a\n"
+         "             file, or its YYYY/MM/DD.txt folder), jrnl-json, dayone (a\n"
+         "             .dayone folder), dayone-json, rednotebook (its data folder) or\n"
+         "             dated-files (a folder of YYYY-MM-DD.md/.txt). Each day becomes\n"
+         "             one entry; what a diary cannot keep (days after today,\n"
+         "             characters outside Windows-1252, a day too long, bookmarks) is\n"
+         "             listed on standard error. Exit status 0, or 1 with a message\n"
          "\n"
          "Options:\n"
          "  --dir DIR  the installation directory (default QUILLBOOK_DIR or ~/Quillbook)\n"
@@ -55,8 +65,9 @@ inline std::string Usage() {
          "  --version  the version of quillbook-tool\n"
          "\n"
          "Exit status: 0 success (for check: no problem found; for search: found);\n"
-         "1 check found problems, or search found nothing; 2 an error (a file that\n"
-         "cannot be read, a wrong command line); 3 a wrong password.\n";
+         "1 check found problems, search found nothing, or convert could not convert;\n"
+         "2 an error (a file that cannot be read, a wrong command line); 3 a wrong\n"
+         "password.\n";
 }
 
 // --- Command line -----------------------------------------------------------

@@ -41,12 +41,12 @@ offers() {
 
 # line | what it offers
 cases=(
-  "quillbook-tool |check dump export list search"
+  "quillbook-tool |check convert dump export list search"
   "quillbook-tool e|export"
   "quillbook-tool -|--dir --help --version"
   "quillbook-tool --dir |diaries empty home"
   "quillbook-tool --dir d|diaries"
-  "quillbook-tool --dir diaries |check dump export list search"
+  "quillbook-tool --dir diaries |check convert dump export list search"
   "quillbook-tool dump |1 2"
   "quillbook-tool dump 2|2"
   "quillbook-tool dump 1 |"
@@ -71,6 +71,11 @@ cases=(
   "quillbook-tool search 1 holiday --limit |"
   "quillbook-tool search 1 holiday --limit 5 --|--from --to"
   "quillbook-tool search 1 holiday --format |"
+  "quillbook-tool convert --from |dated-files dayone dayone-json jrnl jrnl-json rednotebook"
+  "quillbook-tool convert --from d|dated-files dayone dayone-json"
+  "quillbook-tool convert --from jrnl n|notes.txt"
+  "quillbook-tool convert --from jrnl notes.txt -|--to"
+  "quillbook-tool convert --from jrnl notes.txt --to e|empty"
 )
 for c in "${cases[@]}"; do
   line=${c%%|*} want=${c#*|}

@@ -26,6 +26,7 @@ struct Target {
 const Target kTargets[] = {
     {"registry", fuzz::RegistryInput}, {"diary", fuzz::DiaryInput}, {"key_disk", fuzz::KeyDiskInput},
     {"text", fuzz::TextInput},         {"date", fuzz::DateInput},   {"transfer", fuzz::TransferInput},
+    {"journal", fuzz::JournalInput},
 };
 
 std::vector<std::filesystem::path> Inputs(const std::string& folder, const std::string& target) {

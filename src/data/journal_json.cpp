@@ -1,0 +1,193 @@
+// The JSON forms: jrnl's export ({"entries": [{"date", "time", "title",
+// "body", "tags", "starred"}]}) and Day One's ({"entries": [{"creationDate",
+// "timeZone", "text", "starred", "tags"}]}), read with nlohmann's parser
+// after a scan that refuses nesting deeper than any journal has, so a file of
+// a million brackets neither recurses nor builds a million levels.
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "data/journal.h"
+
+namespace qb {
+
+namespace journal_json {
+
+using nlohmann::json;
+
+Status Refuse(const std::string& where, const std::string& fault) {
+  return Status::Error(err::kRefused, where + ": " + fault);
+}
+
+// The deepest nesting of arrays and objects, counted outside strings; stops
+// counting once past the limit.
+Status CheckNesting(std::string_view text, const std::string& where) {
+  int depth = 0;
+  bool in_string = false, escaped = false;
+  for (char c : text) {
+    if (in_string) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        in_string = false;
+      continue;
+    }
+    if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kJournalNestingLimit)
+        return Refuse(where, "nested more than " + std::to_string(kJournalNestingLimit) + " levels deep");
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return Status::Ok();
+}
+
+Status Parse(std::string_view text, const std::string& where, json* out) {
+  Status s = CheckNesting(text, where);
+  if (!s.ok()) return s;
+  try {
+    *out = json::parse(text.begin(), text.end());
+  } catch (const json::parse_error& e) {
+    return Refuse(where, "not JSON (at byte " + std::to_string(e.byte) + ")");
+  } catch (const json::exception&) {
+    return Refuse(where, "not JSON that a journal holds (a number out of range)");
+  }
+  return Status::Ok();
+}
+
+// The "entries" array of the top-level object.
+Status Entries(const json& doc, const std::string& where, const json** entries) {
+  if (!doc.is_object() || !doc.contains("entries") || !doc["entries"].is_array())
+    return Refuse(where, "no \"entries\" list");
+  if (doc["entries"].size() > kJournalEntryLimit)
+    return Refuse(where, "more than " + std::to_string(kJournalEntryLimit) + " entries");
+  *entries = &doc["entries"];
+  return Status::Ok();
+}
+
+std::string EntryWhere(const std::string& where, size_t i) {
+  return where + ", entry " + std::to_string(i + 1);
+}
+
+// A field that may be missing; when present it must be of its kind.
+Status Text(const json& e, const char* key, const std::string& where, std::string* out) {
+  out->clear();
+  if (!e.contains(key) || e[key].is_null()) return Status::Ok();
+  if (!e[key].is_string()) return Refuse(where, std::string("\"") + key + "\" is not text");
+  *out = e[key].get<std::string>();
+  return Status::Ok();
+}
+
+Status Flag(const json& e, const char* key, const std::string& where, bool* out) {
+  *out = false;
+  if (!e.contains(key) || e[key].is_null()) return Status::Ok();
+  if (!e[key].is_boolean()) return Refuse(where, std::string("\"") + key + "\" is not true or false");
+  *out = e[key].get<bool>();
+  return Status::Ok();
+}
+
+Status Tags(const json& e, const std::string& where, std::vector<std::string>* out) {
+  out->clear();
+  if (!e.contains("tags") || e["tags"].is_null()) return Status::Ok();
+  if (!e["tags"].is_array()) return Refuse(where, "\"tags\" is not a list");
+  for (const json& t : e["tags"]) {
+    if (!t.is_string()) return Refuse(where, "a tag is not text");
+    out->push_back(t.get<std::string>());
+  }
+  return Status::Ok();
+}
+
+bool TwoDigits(std::string_view s, size_t at, int* v) {
+  if (at + 2 > s.size() || s[at] < '0' || s[at] > '9' || s[at + 1] < '0' || s[at + 1] > '9') return false;
+  *v = (s[at] - '0') * 10 + (s[at + 1] - '0');
+  return true;
+}
+
+// "YYYY-MM-DD", checked as the program checks a date.
+Status DayOf(std::string_view text, const std::string& where, Date* out) {
+  int c = 0, y = 0, m = 0, d = 0;
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !TwoDigits(text, 0, &c) ||
+      !TwoDigits(text, 2, &y) || !TwoDigits(text, 5, &m) || !TwoDigits(text, 8, &d))
+    return Refuse(where, "\"" + std::string(text.substr(0, 40)) + "\" is not a date (YYYY-MM-DD)");
+  *out = Date{c * 100 + y, m, d};
+  if (!IsValidDate(out->year, out->month, out->day))
+    return Refuse(where, std::string(text) + " is not a date");
+  return Status::Ok();
+}
+
+// "HH:MM" or "HH:MM:SS"; an empty time is none.
+Status TimeOf(std::string_view text, const std::string& where, int* minutes) {
+  *minutes = -1;
+  if (text.empty()) return Status::Ok();
+  int h = 0, m = 0, sec = 0;
+  const bool ok = (text.size() == 5 || (text.size() == 8 && text[5] == ':' && TwoDigits(text, 6, &sec))) &&
+                  text[2] == ':' && TwoDigits(text, 0, &h) && TwoDigits(text, 3, &m) && h < 24 && m < 60 &&
+                  sec < 60;
+  if (!ok) return Refuse(where, "\"" + std::string(text.substr(0, 20)) + "\" is not a time (HH:MM)");
+  *minutes = h * 60 + m;
+  return Status::Ok();
+}
+
+}  // namespace journal_json
+
+Status ReadJrnlJson(std::string_view text, const std::string& where, std::vector<JournalEntry>* out) {
+  using namespace journal_json;
+  json doc;
+  const json* entries = nullptr;
+  Status s = Parse(text, where, &doc);
+  if (s.ok()) s = Entries(doc, where, &entries);
+  if (!s.ok()) return s;
+  for (size_t i = 0; i < entries->size(); ++i) {
+    const json& e = (*entries)[i];
+    const std::string at = EntryWhere(where, i);
+    if (!e.is_object()) return Refuse(at, "not an object");
+    JournalEntry entry;
+    std::string date, time;
+    s = Text(e, "date", at, &date);
+    if (s.ok() && date.empty()) s = Refuse(at, "no \"date\"");
+    if (s.ok()) s = DayOf(date, at, &entry.day);
+    if (s.ok()) s = Text(e, "time", at, &time);
+    if (s.ok()) s = TimeOf(time, at, &entry.minutes);
+    if (s.ok()) s = Text(e, "title", at, &entry.title);
+    if (s.ok()) s = Text(e, "body", at, &entry.body);
+    if (s.ok()) s = Tags(e, at, &entry.tags);
+    if (s.ok()) s = Flag(e, "starred", at, &entry.starred);
+    if (s.ok()) s = Text(e, "bookmark", at, &entry.bookmark);
+    if (!s.ok()) return s;
+    out->push_back(std::move(entry));
+  }
+  return Status::Ok();
+}
+
+Status ReadDayOneJson(std::string_view text, const std::string& where, std::vector<JournalEntry>* out) {
+  using namespace journal_json;
+  json doc;
+  const json* entries = nullptr;
+  Status s = Parse(text, where, &doc);
+  if (s.ok()) s = Entries(doc, where, &entries);
+  if (!s.ok()) return s;
+  for (size_t i = 0; i < entries->size(); ++i) {
+    const json& e = (*entries)[i];
+    const std::string at = EntryWhere(where, i);
+    if (!e.is_object()) return Refuse(at, "not an object");
+    JournalEntry entry;
+    std::string created, zone;
+    s = Text(e, "creationDate", at, &created);
+    if (s.ok() && created.empty()) s = Refuse(at, "no \"creationDate\"");
+    if (s.ok()) s = Text(e, "timeZone", at, &zone);
+    if (s.ok()) s = LocalTimeOf(created, zone, &entry.day, &entry.minutes, &entry.note);
+    if (!s.ok()) return s.is(err::kRefused) ? Refuse(at, s.detail()) : s;
+    s = Text(e, "text", at, &entry.body);
+    if (s.ok()) s = Tags(e, at, &entry.tags);
+    if (s.ok()) s = Flag(e, "starred", at, &entry.starred);
+    if (!s.ok()) return s;
+    out->push_back(std::move(entry));
+  }
+  return Status::Ok();
+}
+
+}  // namespace qb
