@@ -50,7 +50,11 @@ QPixmap DiaryPicture() {
 
 void MainWindow::setInitialSize() {
   setMinimumSize(TwipsSize(kMinWidthTwips - kFrameWidthTwips, kMinHeightTwips - kFrameHeightTwips));
-  resize(TwipsSize(kInitialWidthTwips, kInitialHeightTwips));
+  // At a large font the design size can be taller than a small screen: the
+  // window then opens as large as the screen holds, its frame included.
+  resize(TwipsSize(kInitialWidthTwips, kInitialHeightTwips)
+             .boundedTo(ScreenRoom(this))
+             .expandedTo(minimumSize()));
 }
 
 void MainWindow::buildControls() {
