@@ -354,9 +354,9 @@ std::string TransferDiaryBytes() {
   const int count = static_cast<int>(kTransferDiaryEntries.size());
   if (EncodeRecord(kSeedKey, DiaryHeader::Fresh(count, "", kTransferDiaryWords).Encode(), length, &stored)
           .ok())
-    AppendFullRecord(bytes, stored, length);
+    record::AppendFull(bytes, stored, length);
   for (const char* e : kTransferDiaryEntries)
-    if (EncodeRecord(kSeedKey, e, length, &stored).ok()) AppendFullRecord(bytes, stored, length);
+    if (EncodeRecord(kSeedKey, e, length, &stored).ok()) record::AppendFull(bytes, stored, length);
   return bytes;
 }
 
@@ -473,7 +473,7 @@ std::string TransferInput(std::string_view bytes) {
   rules.Require(env.files.count(merge) == 0, "the merge file was left behind");
   rules.Require(env.files.at(transfer) == bytes, "importing changed the transfer file");
   if (!merged.ok()) {
-    rules.Require(merged.code() == kNotADate || merged.is(err::kBadRecordLength) ||
+    rules.Require(merged.code() == err::kTypeMismatch || merged.is(err::kBadRecordLength) ||
                       merged.is(err::kInputPastEnd) || merged.is(err::kIllegalShift),
                   "a refused transfer file has no number of its own");
     rules.Require(env.files == unchanged, "a refused import changed a file");

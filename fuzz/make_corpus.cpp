@@ -95,8 +95,8 @@ std::string DiaryInput(const Diary& d, unsigned char pick) {
 // of `length`, the count and the length in record 1.
 std::string Transfer(const std::vector<std::string>& entries, int length) {
   std::string bytes;
-  qb::AppendFullRecord(bytes, qb::TransferHeaderText(static_cast<int>(entries.size()), length), length);
-  for (const std::string& e : entries) qb::AppendFullRecord(bytes, e, length);
+  qb::record::AppendFull(bytes, qb::TransferHeaderText(static_cast<int>(entries.size()), length), length);
+  for (const std::string& e : entries) qb::record::AppendFull(bytes, e, length);
   return bytes;
 }
 

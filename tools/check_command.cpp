@@ -41,6 +41,10 @@ class ProblemList {
   void AddAt(const std::string& at, const std::string& what) {
     if (++count_ <= kMostListedPerFile) Print(problem::Line(at.empty() ? where_ : where_ + ": " + at, what));
   }
+  // A finding that does not make the file unsound: listed, not counted.
+  void WarnAt(const std::string& at, const std::string& what) {
+    Print(problem::Line(at.empty() ? where_ : where_ + ": " + at, what));
+  }
   long long count() const { return count_; }
 
  private:
@@ -87,7 +91,9 @@ class DiaryChecker {
     RecordReader reader(*diary_.file, diary_.record_length);
     std::string header;
     if (ReadRecord(reader, 1, &header) != Read::kContent) return;
-    const auto count = CheckHeader(DiaryHeader::Decode(header));
+    const DiaryHeader decoded = DiaryHeader::Decode(header);
+    const auto count = CheckHeader(decoded);
+    if (count) CheckBookmarkTargets(decoded, *count);
     if (count) CheckEntries(reader, *count);
   }
 
@@ -166,6 +172,24 @@ class DiaryChecker {
                         problem::HeaderFieldNotOfItsForm("record number of bookmark " + std::to_string(b + 1),
                                                          ForOutput(record), "a whole number"));
       }
+    }
+  }
+
+  // Each bookmark the program loads (at most 25) against the entries: one
+  // naming the header or a record past the last entry cannot be gone to. 0,
+  // the current day, and a field not of its form (listed above) are passed.
+  void CheckBookmarkTargets(const DiaryHeader& header, long long count) {
+    const std::string at = problem::AtRecord(1);
+    const std::vector<Bookmark>& marks = header.Bookmarks();
+    for (size_t i = 0; i < marks.size(); ++i) {
+      const auto record = WholeNumber(marks[i].RecordNumber);
+      if (!record || *record == 0) continue;
+      const int number = static_cast<int>(i) + 1;
+      const std::string name = ForOutput(marks[i].Name);
+      if (*record < 2)
+        problems_.WarnAt(at, problem::BookmarkNotAnEntry(number, name, *record));
+      else if (*record > count + 1)
+        problems_.WarnAt(at, problem::BookmarkPastLastEntry(number, name, *record, count + 1));
     }
   }
 

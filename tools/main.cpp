@@ -10,6 +10,7 @@
 #include "commands.h"
 #include "platform/installation_dir.h"
 #include "platform/numbers.h"
+#include "platform/process_privacy.h"
 #include "quillbook_version.h"
 #include "registry_scan.h"
 #include "tool_messages.h"
@@ -158,6 +159,9 @@ int Run(const CommandLine& cl) {
 
 int main(int argc, char** argv) {
   using namespace qb::tool;
+  // A typed password and the entries it prints stay out of core files, and
+  // what it writes (a transfer file, an archive) is the user's alone.
+  qb::KeepProcessPrivate();
   // Dumps of long diaries are written in large pieces.
   static char buffer[1 << 16];
   setvbuf(stdout, buffer, _IOFBF, sizeof buffer);

@@ -16,8 +16,10 @@ namespace problem = msg::problem;
 using namespace registry;
 
 // Lines end at CR LF, and a lone CR or LF ends one too, as the decoder reads
-// them. Only as many lines as a registry can use are taken.
-std::vector<std::string_view> SplitLines(std::string_view bytes, size_t most) {
+// them. Only as many lines as a registry can use are taken. `*last_unended`
+// tells whether the last line taken is the end of the file without a line end.
+std::vector<std::string_view> SplitLines(std::string_view bytes, size_t most, bool* last_unended) {
+  *last_unended = false;
   std::vector<std::string_view> lines;
   size_t start = 0;
   for (size_t i = 0; i < bytes.size() && lines.size() < most; ++i) {
@@ -26,13 +28,16 @@ std::vector<std::string_view> SplitLines(std::string_view bytes, size_t most) {
     if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < bytes.size() && lines.size() < most) lines.push_back(bytes.substr(start));
+  if (start < bytes.size() && lines.size() < most) {
+    lines.push_back(bytes.substr(start));
+    *last_unended = true;
+  }
   return lines;
 }
 
 class Scanner {
  public:
-  explicit Scanner(std::string_view bytes) : lines_(SplitLines(bytes, kMostLines)) {}
+  explicit Scanner(std::string_view bytes) : lines_(SplitLines(bytes, kMostLines, &last_unended_)) {}
 
   RegistryScan Run() {
     if (ScanKey() && ScanSettings()) ScanRows();
@@ -131,6 +136,10 @@ class Scanner {
       Problem(problem::ClosingLineMissing());
     } else if (Raw(line).find_first_not_of(' ') != std::string_view::npos) {
       ProblemAt(line, problem::ClosingLineNotSpaces());
+    } else if (line == static_cast<int>(lines_.size()) && last_unended_) {
+      // Every writer ends the closing line, so one without its end is the
+      // start of a file cut short.
+      ProblemAt(line, problem::ClosingLineCut());
     }
   }
 
@@ -164,6 +173,7 @@ class Scanner {
       ProblemAt(line, problem::RowPasswordSpaces(r));
   }
 
+  bool last_unended_ = false;
   std::vector<std::string_view> lines_;
   RegistryScan scan_;
 };

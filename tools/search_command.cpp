@@ -16,10 +16,8 @@
 namespace qb::tool {
 namespace {
 
-constexpr int kTypeMismatchReason = kTypeMismatch;
-
 std::string ReasonFor(int code) {
-  if (code == kTypeMismatchReason) return "an entry in it does not start with a date";
+  if (code == err::kTypeMismatch) return "an entry in it does not start with a date";
   return msg::Reason(code);
 }
 
@@ -33,7 +31,10 @@ class Searcher {
     const auto header_count = ReadEntryCount(d_, reader, kMaxEntries);
     if (!header_count) return kExitError;
     const long long count = *header_count;
-    if (count == 0) return kExitProblems;
+    if (count == 0) {
+      fputs(msg::NoEntriesToSearch().c_str(), stderr);
+      return kExitProblems;
+    }
     if (diary_.records() < static_cast<uint64_t>(count) + 1) {
       fputs(msg::DiaryEndsEarly(name_, static_cast<long long>(diary_.records()), count).c_str(), stderr);
       return kExitError;
@@ -73,7 +74,7 @@ class Searcher {
     std::string last_date;
     Status st = LastEntryDate(count, &last_date);
     const auto last = ParseDiaryDate(last_date);
-    if (st.ok() && !last) st = Status::Error(kTypeMismatch);
+    if (st.ok() && !last) st = Status::Error(err::kTypeMismatch);
     if (!st.ok()) {
       fputs(msg::DiaryUnreadable(name_, ReasonFor(st.code())).c_str(), stderr);
       return kExitError;
@@ -88,7 +89,10 @@ class Searcher {
       fputs(msg::DiaryUnreadable(name_, ReasonFor(st.code())).c_str(), stderr);
       return kExitError;
     }
-    if (first == 0 && final == 0) {
+    // None on or before To, or the dates fall between two entries (the
+    // earliest on or after From comes after the latest on or before To). A
+    // From before the first entry leaves `first` at 0.
+    if (final == 0 || (first != 0 && first > final)) {
       fputs(msg::NoEntryInRange().c_str(), stderr);
       return kExitProblems;
     }

@@ -33,11 +33,13 @@ inline std::string Usage() {
          "             it on the terminal, or reads one line from standard input when\n"
          "             that is not a terminal. The password is never taken from the\n"
          "             command line.\n"
-         "  export ROW [--from DATE] [--to DATE] [--format text|markdown]\n"
+         "  export ROW [--from DATE] [--to DATE] [--format text|markdown|json]\n"
          "             the entries of the diary in row ROW (those from DATE and/or to\n"
          "             DATE, mm-dd-yyyy) in UTF-8: as text, each the date line, the\n"
-         "             text and an empty line; or as Markdown, a heading with the long\n"
-         "             date per entry and the text as paragraphs. The output is NOT\n"
+         "             text and an empty line; as Markdown, a heading with the long\n"
+         "             date per entry and the text as paragraphs; or as json, jrnl's\n"
+         "             JSON form (title, body, date, starred for a bookmarked entry)\n"
+         "             that other journal programs import. The output is NOT\n"
          "             scrambled: keep it as safe as the diary. Password as for dump.\n"
          "  check      reads the registry and every diary file completely and prints\n"
          "             one line per problem found\n"
@@ -64,10 +66,11 @@ inline std::string Usage() {
          "  --help     this text\n"
          "  --version  the version of quillbook-tool\n"
          "\n"
-         "Exit status: 0 success (for check: no problem found; for search: found);\n"
-         "1 check found problems, search found nothing, or convert could not convert;\n"
-         "2 an error (a file that cannot be read, a wrong command line); 3 a wrong\n"
-         "password.\n";
+         "Exit status: 0 success (for check: no problem found, warnings aside; for\n"
+         "search: found; for export: entries written); 1 check found problems,\n"
+         "search found nothing, export had no entry to write, or convert could not\n"
+         "convert; 2 an error (a file that cannot be read, a wrong command line);\n"
+         "3 a wrong password.\n";
 }
 
 // --- Command line -----------------------------------------------------------
@@ -213,6 +216,9 @@ inline std::string RangeAfterLastEntry(const std::string& last_entry_date) {
 inline std::string NoEntryInRange() {
   return std::string(kProgram) + ": no entry of this diary lies within the dates given.\n";
 }
+inline std::string NoEntriesToSearch() {
+  return std::string(kProgram) + ": this diary has no entries; nothing to search.\n";
+}
 inline std::string PasswordPrompt(const std::string& owner) {
   return "Password for the diary of " + owner + ": ";
 }
@@ -254,6 +260,9 @@ inline std::string RegistryOversized() {
 }
 inline std::string ClosingLineMissing() {
   return "the closing line of spaces after the last row is missing; the file may have been cut short";
+}
+inline std::string ClosingLineCut() {
+  return "the closing line of spaces has no line end; the file was cut short";
 }
 inline std::string ClosingLineNotSpaces() {
   return "the line after the last row is not the closing line of spaces; the diary count may be too small";
@@ -356,6 +365,19 @@ inline std::string HeaderFieldNotOfItsForm(const std::string& field, const std::
 }
 inline std::string BookmarksCut(size_t characters) {
   return "the bookmarks take " + std::to_string(characters) + " characters, not 25 for each";
+}
+// A bookmark that names no entry: entries move (an import, a removed entry)
+// and leave bookmarks as they were, so this is a warning, not a problem.
+inline std::string BookmarkNotAnEntry(int bookmark, const std::string& name, long long record) {
+  return "warning: bookmark " + std::to_string(bookmark) + " \"" + name + "\" points at record " +
+         std::to_string(record) + (record == 1 ? ", the header," : ",") +
+         " not at an entry; the program cannot go to it";
+}
+inline std::string BookmarkPastLastEntry(int bookmark, const std::string& name, long long record,
+                                         long long last) {
+  return "warning: bookmark " + std::to_string(bookmark) + " \"" + name + "\" points at record " +
+         std::to_string(record) + ", past the last entry (record " + std::to_string(last) +
+         "); the program cannot go to it";
 }
 inline std::string BadDate(const std::string& text) {
   return "the date \"" + text + "\" is not a valid date";

@@ -8,13 +8,14 @@
 
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "ui/drive_folders.h"
 #include "ui/drive_messages.h"
 
 namespace qb {
 
 DriveFolderBox::DriveFolderBox(AppContext& ctx, QWidget* parent)
-    : QGroupBox(ToQString(drivemsg::kDrivesFrame), parent), ctx_(ctx) {
+    : QGroupBox(Translated(drivemsg::kDrivesFrame), parent), ctx_(ctx) {
   setObjectName(QStringLiteral("fraDrives"));
   auto* grid = new QGridLayout(this);
   auto field = [this](const char* name, QPushButton* button) {
@@ -52,7 +53,7 @@ void DriveFolderBox::showFolder(char letter) {
   QString shown = QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(folder)));
   if (given) shown += ToQString(letter == 'A' ? drivemsg::kGivenA : drivemsg::kGivenB);
   field->setText(shown);
-  field->setPlaceholderText(ToQString(drivemsg::kNotSet));
+  field->setPlaceholderText(Translated(drivemsg::kNotSet));
   field->setCursorPosition(0);
   button->setEnabled(!given);
 }

@@ -13,6 +13,7 @@
 #include "data/failure.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 
 namespace qb {
@@ -43,8 +44,8 @@ constexpr int kOkWidth = twips::kButtonWidth;
 constexpr int kOkHeight = 405;
 constexpr int kClickOkWidth = 2700;
 
-QString Text(const char* latin1) {
-  return QString::fromLatin1(latin1);
+QString Text(const char* text) {
+  return Translated(text);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/numbers.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "ui/registry_guard.h"
 
 namespace qb {
@@ -34,7 +35,7 @@ QString PasswordForm(const QString& typed) {
 
 NewFileDialog::NewFileDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmNewFile"));
-  setWindowTitle(QString::fromLatin1(newfilemsg::kCaption));
+  setWindowTitle(Translated(newfilemsg::kCaption));
   setModal(true);
   buildIndicators();
   buildFields();

@@ -51,7 +51,8 @@ ReinstateEnd ReinstateDiary(AppContext& ctx, const ReinstateFields& fields) {
   const Result<ReinstatableHeader> header = start.ok() ? CheckReinstatableHeader(*start) : start.status();
   if (!header.ok()) {
     // A header with no content has always been reported as number 0.
-    ctx.messages().show(newfilemsg::NotReinstatable(header.status().is(kEmptyHeader) ? 0 : header.code()));
+    ctx.messages().show(
+        newfilemsg::NotReinstatable(header.status().is(err::kEmptyHeader) ? 0 : header.code()));
     CloseDiaryState(s);
     return ReinstateEnd::kNotReinstated;
   }

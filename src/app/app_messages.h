@@ -2,8 +2,10 @@
 // Every message of the start-up, the main window, its menu commands and the
 // exit, with title, icon and buttons.
 
+#include <cstdint>
 #include <string>
 
+#include "platform/installation_lock.h"
 #include "platform/message_service.h"
 
 namespace qb::msg {
@@ -20,6 +22,16 @@ Message NoBackUp();
 // A second start on an installation another process holds; `holder` is its
 // process number, 0 when unknown.
 Message InstallationInUse(long holder);
+// A start refused because something else stands where the installation's
+// lock file goes; `error` is the errno when it could not be opened.
+Message LockFileInTheWay(InstallationLock::Obstacle obstacle, int error);
+
+// What the line under the editor tells after the start, each also written
+// to the standard error.
+// The installation could not be locked (`error`: why, an errno).
+std::string UnlockedNotice(int error);
+// A diary file that ended in `bytes` of a record: cut off, or left as it is.
+std::string TornRecordNotice(const std::string& file_name, uint64_t bytes, bool cut);
 // A command whose window this version does not have yet.
 Message NotAvailable(const std::string& command);
 

@@ -21,10 +21,13 @@
 #include "app/qt_help_service.h"
 #include "platform/installation_dir.h"
 #include "platform/installation_lock.h"
+#include "platform/process_privacy.h"
+#include "platform/qt/language.h"
 #include "platform/qt/qt_message_service.h"
 #include "quillbook_version.h"
 #include "ui/colours.h"
 #include "ui/drive_folders.h"
+#include "ui/language_setting.h"
 #include "ui/spelling.h"
 
 namespace qb {
@@ -130,6 +133,7 @@ bool InstallationDirectory(const std::string& dir, std::string* out) {
 }  // namespace
 
 int RunApplication(int argc, char** argv) {
+  KeepProcessPrivate();
   if (Asks(argc, argv, {"--help", "-h"})) {
     std::fputs(kUsage, stdout);
     return 0;
@@ -157,6 +161,9 @@ int RunApplication(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  // The windows speak the person's chosen language, else the desktop's.
+  UseLanguage(app, PickLanguage(LanguageChoice(), QLocale::system().uiLanguages()),
+              ProgramTranslationDirectories());
   if (!ParseOptions(QCoreApplication::arguments(), &o, &error)) {
     std::fprintf(stderr, "quillbook: %s\n\n%s", error.c_str(), kUsage);
     return 2;
@@ -181,15 +188,8 @@ int RunApplication(int argc, char** argv) {
 
   ProgramClock clock;
   QtMessageService messages;
-  // A second program on these files would write over the first one's
-  // entries and registry: it says so, and changes nothing.
+  // Taken by the start before it reads a file, held until the process ends.
   InstallationLock lock;
-  if (lock.Acquire(state.AppPath) == InstallationLock::Outcome::kInUse) {
-    const Message in_use = msg::InstallationInUse(lock.holder());
-    std::fprintf(stderr, "quillbook: %s\n", in_use.text.c_str());
-    messages.show(in_use);
-    return 1;
-  }
   ExecDialogRunner runner;
   Drives drives(o.drive_a, o.drive_b, state.AppPath);
   drives.TakeEnvironmentDefaults();
@@ -199,6 +199,7 @@ int RunApplication(int argc, char** argv) {
   services.messages = &messages;
   QtHelpService help;
   AppContext ctx{state, services, runner, drives, &help, nullptr};
+  ctx.lock = &lock;
 
   // Made before the window that checks with it, so it outlives the window.
   std::unique_ptr<Spelling> spelling;

@@ -9,6 +9,7 @@
 #include <QTextDocument>
 
 #include "platform/qt/named_controls.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "ui/colours.h"
 
@@ -28,18 +29,18 @@ constexpr int kLeastFieldWidth = 900;
 
 FindBar::FindBar(QPlainTextEdit* editor, QWidget* parent) : QFrame(parent), editor_(editor) {
   setObjectName(QStringLiteral("fraFindInEntry"));
-  lblFind_ = MakeLabel(this, "lblFindInEntry", "Fin&d in entry:");
+  lblFind_ = MakeLabel(this, "lblFindInEntry", QB_TR_NOOP("Quillbook", "Fin&d in entry:"));
   txtFind_ = new QLineEdit(this);
   txtFind_->setObjectName(QStringLiteral("txtFindInEntry"));
   LabelFor(lblFind_, txtFind_);
   txtFind_->installEventFilter(this);
-  cmdPrevious_ = MakeNonDefaultButton(this, "cmdFindPrevious", "Previous");
-  cmdPrevious_->setToolTip(QStringLiteral("The occurrence before (Shift+F3)"));
-  cmdNext_ = MakeNonDefaultButton(this, "cmdFindNext", "Next");
-  cmdNext_->setToolTip(QStringLiteral("The next occurrence (F3)"));
+  cmdPrevious_ = MakeNonDefaultButton(this, "cmdFindPrevious", QB_TR_NOOP("Quillbook", "Previous"));
+  cmdPrevious_->setToolTip(Translated(QB_TR_NOOP("Quillbook", "The occurrence before (Shift+F3)")));
+  cmdNext_ = MakeNonDefaultButton(this, "cmdFindNext", QB_TR_NOOP("Quillbook", "Next"));
+  cmdNext_->setToolTip(Translated(QB_TR_NOOP("Quillbook", "The next occurrence (F3)")));
   lblCount_ = MakeLabel(this, "lblFindCount", "");
-  cmdClose_ = MakeNonDefaultButton(this, "cmdFindClose", "Close");
-  cmdClose_->setToolTip(QStringLiteral("Close the bar (Escape)"));
+  cmdClose_ = MakeNonDefaultButton(this, "cmdFindClose", QB_TR_NOOP("Quillbook", "Close"));
+  cmdClose_->setToolTip(Translated(QB_TR_NOOP("Quillbook", "Close the bar (Escape)")));
   connect(cmdPrevious_, &QPushButton::clicked, this, &FindBar::findPrevious);
   connect(cmdNext_, &QPushButton::clicked, this, &FindBar::findNext);
   connect(cmdClose_, &QPushButton::clicked, this, &FindBar::close);
@@ -172,11 +173,11 @@ void FindBar::showCount() {
   if (txtFind_->text().isEmpty())
     lblCount_->clear();
   else if (matches_.isEmpty())
-    lblCount_->setText(QStringLiteral("Not found"));
+    lblCount_->setText(Translated(QB_TR_NOOP("Quillbook", "Not found")));
   else if (current_ < 0)
-    lblCount_->setText(QStringLiteral("%1 found").arg(matches_.size()));
+    lblCount_->setText(Translated(QB_TR_NOOP("Quillbook", "%1 found")).arg(matches_.size()));
   else
-    lblCount_->setText(QStringLiteral("%1 of %2").arg(current_ + 1).arg(matches_.size()));
+    lblCount_->setText(Translated(QB_TR_NOOP("Quillbook", "%1 of %2")).arg(current_ + 1).arg(matches_.size()));
 }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* e) {

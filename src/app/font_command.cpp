@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 
 namespace qb {
 
@@ -14,12 +15,12 @@ std::optional<EditorFont> ChooseFontAndColour(AppContext& ctx, QWidget* parent, 
   initial.setFamily(ToQString(current.Name));
   QFontDialog fonts(initial, parent);
   fonts.setObjectName(QStringLiteral("dlgFont"));
-  fonts.setWindowTitle(QStringLiteral("Font"));
+  fonts.setWindowTitle(Translated(QB_TR_NOOP("Quillbook", "Font")));
   if (ctx.runner.run(fonts) != QDialog::Accepted) return std::nullopt;
   const QFont f = fonts.selectedFont();
   QColorDialog colours(StoredColour(current.Colour), parent);
   colours.setObjectName(QStringLiteral("dlgColor"));
-  colours.setWindowTitle(QStringLiteral("Color"));
+  colours.setWindowTitle(Translated(QB_TR_NOOP("Quillbook", "Color")));
   if (ctx.runner.run(colours) != QDialog::Accepted) return std::nullopt;
   const QColor c = colours.selectedColor();
   EditorFont chosen = current;

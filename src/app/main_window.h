@@ -88,6 +88,9 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   // entry shown, clears it. The editor's own insertions come here; so may
   // any other writer into the entry (a replaced word).
   void ShowNotStored(const QString& left_out, int not_fitted = 0, bool pasted = false);
+  // A notice of the program's own on the same line, with the same life: what
+  // the start found, a word the personal word list did not take.
+  void ShowNotice(const QString& text);
   void ClearNotStored();
 
   EntryEditor* editor() const { return txtEntry_; }

@@ -17,6 +17,7 @@
 #include "data/failure.h"
 #include "data/messages.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 
 namespace qb {
 
@@ -114,9 +115,9 @@ void MainWindow::showOpenDiaryOffer() {
 }
 
 void MainWindow::showCaptionAndCounts(bool open) {
-  const QString title = open ? ToQString(s_.Row(s_.CurrentDiary).OwnerName) + QStringLiteral("'s Diary")
-                             : QStringLiteral("No diary in use");
-  setWindowTitle(QStringLiteral("Quillbook - ") + title);
+  setWindowTitle(open ? Translated(Phrase::Fill(QB_TR_NOOP("Quillbook", "Quillbook - %1's Diary"),
+                                                {s_.Row(s_.CurrentDiary).OwnerName}))
+                      : Translated(QB_TR_NOOP("Quillbook", "Quillbook - No diary in use")));
   lblWordsLeftCounter_->setText(QString::number(wordsLeft()));
   lblCurrentDate_->setText(LongDate(s_.EntryDate));
 }

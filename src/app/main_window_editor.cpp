@@ -84,6 +84,13 @@ void MainWindow::ShowNotStored(const QString& left_out, int not_fitted, bool pas
   showNotStoredLine();
 }
 
+void MainWindow::ShowNotice(const QString& text) {
+  if (text.isEmpty()) return;
+  notStored_.notices << text;
+  notStoredEntry_ = {s_.CurrentDiary, s_.EntryDate};
+  showNotStoredLine();
+}
+
 void MainWindow::ClearNotStored() {
   if (notStored_.empty()) return;
   notStored_ = {};

@@ -10,6 +10,7 @@
 #include "app/spelling_messages.h"
 #include "data/state.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "ui/spelling.h"
 
 namespace qb {
@@ -53,12 +54,14 @@ void SpellHighlighter::highlightBlock(const QString& text) {
 }
 
 SpellingController::SpellingController(EntryEditor* editor, const OpenDiaryState& state, Spelling& spelling,
-                                       std::function<void(int)> notFitted, QObject* parent)
+                                       std::function<void(int)> notFitted,
+                                       std::function<void(const QString&)> notice, QObject* parent)
     : QObject(parent),
       editor_(editor),
       state_(state),
       spelling_(spelling),
       notFitted_(std::move(notFitted)),
+      notice_(std::move(notice)),
       highlighter_(new SpellHighlighter(nullptr, spelling)) {
   highlighter_->setParent(this);
   // A keystroke inserts or removes one character; where it ends is where the
@@ -124,11 +127,14 @@ std::unique_ptr<QMenu> SpellingController::contextMenuAt(QPoint viewport_pos) {
       connect(a, &QAction::triggered, this,
               [this, start, len = w->length, s] { replaceWord(start, len, s); });
     }
-    if (shown == 0) add(QString::fromLatin1(spellmsg::kNoSuggestions), "actNoSuggestions")->setEnabled(false);
+    if (shown == 0) add(Translated(spellmsg::kNoSuggestions), "actNoSuggestions")->setEnabled(false);
   }
-  connect(add(QString::fromLatin1(spellmsg::kAddToDictionary), "actAddToDictionary"), &QAction::triggered,
-          this, [this, word] { spelling_.addToDictionary(word); });
-  connect(add(QString::fromLatin1(spellmsg::kIgnore), "actIgnore"), &QAction::triggered, this,
+  connect(add(Translated(spellmsg::kAddToDictionary), "actAddToDictionary"), &QAction::triggered, this,
+          [this, word] {
+            if (!spelling_.addToDictionary(word) && notice_)
+              notice_(spellmsg::NotInWordList(word, spelling_.personalList()));
+          });
+  connect(add(Translated(spellmsg::kIgnore), "actIgnore"), &QAction::triggered, this,
           [this, word] { spelling_.ignore(word); });
   if (first != nullptr) menu->insertSeparator(first);
   return menu;

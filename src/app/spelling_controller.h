@@ -46,9 +46,11 @@ class SpellHighlighter : public QSyntaxHighlighter {
 class SpellingController : public QObject {
  public:
   // `notFitted` shows the line under the editor for a suggestion that does
-  // not fit: how many characters were too many.
+  // not fit: how many characters were too many; `notice` puts a text of its
+  // own there (a word the personal word list did not keep).
   SpellingController(EntryEditor* editor, const OpenDiaryState& state, Spelling& spelling,
-                     std::function<void(int)> notFitted, QObject* parent = nullptr);
+                     std::function<void(int)> notFitted, std::function<void(const QString&)> notice = nullptr,
+                     QObject* parent = nullptr);
 
   // The context menu for a point of the editor's viewport: the spelling
   // items first when the word there is misspelt, then the editor's own.
@@ -70,6 +72,7 @@ class SpellingController : public QObject {
   const OpenDiaryState& state_;
   Spelling& spelling_;
   std::function<void(int)> notFitted_;
+  std::function<void(const QString&)> notice_;
   SpellHighlighter* highlighter_;
   int typing_end_ = -1;  // where the last keystroke left the text, -1 after anything else
 };

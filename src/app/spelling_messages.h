@@ -1,14 +1,27 @@
 #pragma once
-// The texts of spelling in the main window: the editor's context menu and the
-// tooltip of "Check Spe&lling" when it cannot be used.
+// The texts of spelling in the main window: the editor's context menu, the
+// tooltip of "Check Spe&lling" when it cannot be used, and the line under the
+// editor when the personal word list did not take a word.
+
+#include <QString>
+
+#include "platform/phrase.h"
 
 namespace qb::spellmsg {
 
-inline constexpr char kAddToDictionary[] = "&Add to Dictionary";
-inline constexpr char kIgnore[] = "&Ignore";
-inline constexpr char kNoSuggestions[] = "(no suggestions)";
-inline constexpr char kNoDictionary[] =
+inline constexpr char kAddToDictionary[] = QB_TR_NOOP("Quillbook", "&Add to Dictionary");
+inline constexpr char kIgnore[] = QB_TR_NOOP("Quillbook", "&Ignore");
+inline constexpr char kNoSuggestions[] = QB_TR_NOOP("Quillbook", "(no suggestions)");
+inline constexpr char kNoDictionary[] = QB_TR_NOOP(
+    "Quillbook",
     "No spelling dictionary is installed.  Install one for your language (hunspell-en-us, for example) to "
-    "check spelling.";
+    "check spelling.");
+
+inline QString NotInWordList(const QString& word, const QString& list) {
+  return QStringLiteral(
+             "\u201C%1\u201D was not kept in your word list (%2 could not be written); it counts as "
+             "right until Quillbook ends")
+      .arg(word, list);
+}
 
 }  // namespace qb::spellmsg

@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <optional>
 
 #include "app/app_messages.h"
 #include "app/main_window.h"
@@ -8,10 +10,12 @@
 #include "data/failure.h"
 #include "data/leftovers.h"
 #include "open/password_dialog.h"
+#include "platform/qt/qt_text.h"
 
 namespace qb {
 
 bool StartUp::Run() {
+  if (!LockTheInstallation()) return false;
   if (!ReadTheRegistry()) return false;
   RemoveTheLeftovers();
   ShowTheWindow();
@@ -23,7 +27,36 @@ bool StartUp::Run() {
     OpenADiary();
   }
   window_.Buttons();
+  TellWhatTheStartFound();
   return true;
+}
+
+// A second program on these files would write over the first one's entries
+// and registry: while another holds the lock, or something else stands
+// where the lock goes, the start says so and changes nothing. A folder that
+// cannot hold a lock still opens its diaries, with the user told that a
+// second program is not kept out.
+bool StartUp::LockTheInstallation() {
+  if (ctx_.lock == nullptr) return true;
+  const InstallationLock::Outcome outcome = ctx_.lock->Acquire(s_.AppPath);
+  std::optional<Message> refused;
+  switch (outcome) {
+    case InstallationLock::Outcome::kHeld:
+      return true;
+    case InstallationLock::Outcome::kUnlocked:
+      locked_ = false;
+      found_.push_back(msg::UnlockedNotice(ctx_.lock->error()));
+      return true;
+    case InstallationLock::Outcome::kInUse:
+      refused = msg::InstallationInUse(ctx_.lock->holder());
+      break;
+    case InstallationLock::Outcome::kInTheWay:
+      refused = msg::LockFileInTheWay(ctx_.lock->obstacle(), ctx_.lock->error());
+      break;
+  }
+  std::fprintf(stderr, "quillbook: %s\n", refused->text.c_str());
+  ctx_.messages().show(*refused);
+  return false;
 }
 
 bool StartUp::ReadTheRegistry() {
@@ -39,16 +72,23 @@ bool StartUp::ReadTheRegistry() {
 }
 
 // What a crash of an earlier run left behind goes, once this run holds the
-// installation; with a registry not read whole no diary can be judged whole,
-// so nothing is touched.
+// installation: unlocked, a work file may be another program's, at work. With
+// a registry not read whole no diary can be judged whole, so nothing is
+// touched either.
 void StartUp::RemoveTheLeftovers() {
-  if (loaded_ != RegistryLoad::kRead || ctx_.services.env == nullptr) return;
+  if (!locked_ || loaded_ != RegistryLoad::kRead || ctx_.services.env == nullptr) return;
   std::vector<std::string> roots;
   for (const char letter : {'A', 'B'}) {
     std::string root;
     if (ctx_.drives.Root(letter, &root).ok()) roots.push_back(root);
   }
-  (void)RemoveLeftovers(*ctx_.services.env, s_, roots);
+  // Files removed are the program's own, their work done; files kept stay
+  // for the next start to judge. A diary's torn end is news to the user.
+  const LeftoverSweep sweep = RemoveLeftovers(*ctx_.services.env, s_, roots);
+  for (const TornRecord& torn : sweep.torn) {
+    const size_t slash = torn.path.rfind('/');
+    found_.push_back(msg::TornRecordNotice(torn.path.substr(slash + 1), torn.bytes, torn.cut));
+  }
 }
 
 void StartUp::ShowTheWindow() {
@@ -104,6 +144,14 @@ void StartUp::ReopenTheLastDiary() {
     AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
   }
   s_.SuppressChangeOnce = 1;
+}
+
+// Said once, never in a box: none of it needs an answer.
+void StartUp::TellWhatTheStartFound() {
+  for (const std::string& text : found_) {
+    std::fprintf(stderr, "quillbook: %s\n", text.c_str());
+    window_.ShowNotice(ToQString(text));
+  }
 }
 
 }  // namespace qb

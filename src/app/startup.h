@@ -1,10 +1,15 @@
 #pragma once
-// Start-up, once the main window exists: the registry is read (or made), the
-// window shown, the date verified, a new user asked the first-run questions,
-// and the last diary opened again (behind its password) or the open-diary
-// dialog offered.
+// Start-up, once the main window exists: the installation locked, the
+// registry read (or made), what a crash left removed, the window shown, the
+// date verified, a new user asked the first-run questions, the last diary
+// opened again (behind its password) or the open-diary dialog offered, and
+// what the start found told on the line under the editor.
+
+#include <string>
+#include <vector>
 
 #include "data/registry.h"
+#include "platform/installation_lock.h"
 #include "ui/context.h"
 
 namespace qb {
@@ -15,12 +20,14 @@ class StartUp {
  public:
   StartUp(AppContext& ctx, MainWindow& window) : ctx_(ctx), s_(ctx.state), window_(window) {}
 
-  // The steps in order. False when the process must end at once (the disk
-  // was full while the registry was being made).
+  // The steps in order. False when the process must end at once (another
+  // program holds the installation, or something is in the way of its lock;
+  // the disk was full while the registry was being made).
   bool Run();
 
  private:
   // False when the process must end.
+  bool LockTheInstallation();
   bool ReadTheRegistry();
   void RemoveTheLeftovers();
   void ShowTheWindow();
@@ -29,11 +36,16 @@ class StartUp {
   void AskTheFirstRunQuestions();
   void OpenADiary();
   void ReopenTheLastDiary();
+  void TellWhatTheStartFound();
 
   AppContext& ctx_;
   OpenDiaryState& s_;
   MainWindow& window_;
   RegistryLoad loaded_ = RegistryLoad::kRead;
+  bool locked_ = true;
+  // Told on the line under the editor and the standard error once the
+  // window shows what it will show.
+  std::vector<std::string> found_;
 };
 
 }  // namespace qb

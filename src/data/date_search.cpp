@@ -149,7 +149,9 @@ Status EntryDateReader::DateOf(int record, Date* date) {
   st = ScrambleText(key_, false, text);
   if (!st.ok()) return st;
   const std::optional<Date> d = ParseDiaryDate(text);
-  if (!d) return Status::Error(kNotADate, "record " + std::to_string(record) + " does not begin with a date");
+  if (!d)
+    return Status::Error(err::kTypeMismatch,
+                         "record " + std::to_string(record) + " does not begin with a date");
   *date = *d;
   return Status::Ok();
 }

@@ -1,8 +1,7 @@
 #pragma once
-// Diary files: fixed-length records of L = (words + 2) * 8 bytes, each holding
-// a 16-bit little-endian length m and m bytes of scrambled text padded with
-// spaces. Record 1 is the header, records 2.. the entries in date order.
-// Layouts are written down in docs/file-format.md.
+// Diary files: fixed-length records (record_layout.h) of scrambled text.
+// Record 1 is the header, records 2.. the entries in date order. Layouts are
+// written down in docs/file-format.md.
 
 #include <cstdint>
 #include <memory>
@@ -11,22 +10,15 @@
 #include <vector>
 
 #include "data/header_layout.h"
+#include "data/record_codec.h"
 #include "data/scramble.h"
 #include "data/state.h"
 #include "platform/env.h"
 
 namespace qb {
 
-inline constexpr int kMaxRecordLength = RecordLength(kMaxWords);  // 15016
-inline constexpr int kMinRecordLength = RecordLength(kMinWords);  // 816
 inline constexpr int kHeaderFixedLength = header::kFixedLength;
 inline constexpr int kBookmarkFieldLength = header::kBookmarkLength;
-// The old number for a record number below 1 (or a write over the header
-// where an entry belongs).
-inline constexpr int kBadRecordNumber = 63;
-// The old "type mismatch": a date text (a record's first ten characters)
-// that is no date.
-inline constexpr int kNotADate = 13;
 
 // One open diary (or transfer) file with a record length. Closed when destroyed.
 class DiaryFile {
@@ -58,28 +50,6 @@ class DiaryFile {
   DiaryFile(std::unique_ptr<RandomFile> f, int length) : file_(std::move(f)), length_(length) {}
   std::unique_ptr<RandomFile> file_;
   int length_;
-};
-
-// Reads records front to back through one open file and a large buffer, for
-// the long passes (search, export, measuring, the tool).
-class RecordReader {
- public:
-  RecordReader(RandomFile& file, int record_length, size_t buffer_bytes = 1 << 20);
-  // Stored string of the next record; `*end` set when no record starts before
-  // the end of the file. Same failure rules as DiaryFile::ReadString.
-  Status Next(std::string* out, bool* end);
-  int record_number() const { return next_ - 1; }  // of the record last returned
-  Status SkipTo(int n);                            // next Next() returns record n
-
- private:
-  Status Fill(uint64_t offset, size_t need);
-  RandomFile& file_;
-  int length_;
-  size_t buffer_bytes_;
-  int next_ = 1;
-  uint64_t buf_start_ = 0;
-  std::string buf_;
-  bool eof_seen_ = false;
 };
 
 std::string TrimSpaces(std::string_view s);       // leading and trailing spaces

@@ -209,7 +209,8 @@ Status ReadEntryFromFile(OpenDiaryState& s, Services& svc, ReadOutcome* outcome)
   }
 
   if (s.RecordNumber < 2)
-    return Status::Error(kBadRecordNumber, "record " + std::to_string(s.RecordNumber) + " is not an entry");
+    return Status::Error(err::kBadRecordNumber,
+                         "record " + std::to_string(s.RecordNumber) + " is not an entry");
   if (s.RecordNumber >= s.EntryCount + 2) return Status::Ok();  // the new entry: nothing stored yet
 
   if (current_day && s.RecordNumber == s.EntryCount + 1) {
@@ -247,7 +248,8 @@ Status WriteEntryToFile(OpenDiaryState& s, Services& svc, const std::string& con
     return UpdateHeader(s, svc, *file);
   }
   if (s.RecordNumber < 2)
-    return Status::Error(kBadRecordNumber, "record " + std::to_string(s.RecordNumber) + " is not an entry");
+    return Status::Error(err::kBadRecordNumber,
+                         "record " + std::to_string(s.RecordNumber) + " is not an entry");
 
   s.ScrambleMode = 1;
   s.WorkBuffer = content;

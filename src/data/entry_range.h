@@ -31,14 +31,27 @@ using RecordExamined = std::function<void(int record)>;
 Status ForEachEntryBetween(Env& env, const DiarySource& diary, Date from, Date to, const EntryVisitor& visit,
                            const RecordExamined& examined = {});
 
-// Opens the diary of a pass over a date range: its record length and its
-// count checked against the file, and `*first` the first entry record dated
-// on or after `from` (N + 2 when none is).
-Status OpenEntryRange(Env& env, const DiarySource& diary, Date from, std::unique_ptr<DiaryFile>* file,
-                      int* first);
+// One record of a walk over dated entries: its stored string as read, the
+// same trimmed (still scrambled), and its date.
+struct WalkedEntry {
+  int record = 0;
+  std::string_view stored;
+  std::string_view trimmed;
+  Date date;
+};
+// Whether a walk goes on after a record.
+enum class Walk { kOn, kStop };
+using WalkedEntryVisitor = std::function<Result<Walk>(const WalkedEntry&)>;
 
-// The date at the front of a trimmed stored record, unscrambled on its own.
-Status StoredDate(const ScrambleKeyValues& key, std::string_view trimmed, int record, Date* date);
+// The one walk under ForEachEntryBetween and the export: the diary opened,
+// its record length and its count checked against the file, then every
+// entry record from the first one dated on or after `from` up to the last
+// entry or the first one dated after `to` (which is not visited).
+// `started(first)` is told where the walk begins (N + 2 when no entry is
+// that late) before the first visit. Failures as ForEachEntryBetween's.
+Status WalkDatedEntries(Env& env, const DiarySource& diary, Date from, Date to,
+                        const std::function<void(int first)>& started, const WalkedEntryVisitor& visit);
+
 // 62 for a count that the file (or the header) cannot hold.
 Status CountBeyondFile(const std::string& what, int count);
 

@@ -44,7 +44,7 @@ Result<HeaderStart> ReadHeaderStart(Env& env, const std::string& path, const Scr
   }
   h.stored_length = stored.size();
   std::string content = TrimSpaces(stored);
-  if (content.empty()) return Status::Error(kEmptyHeader, "the header has no content");
+  if (content.empty()) return Status::Error(err::kEmptyHeader, "the header has no content");
   const auto counts = static_cast<size_t>(header::kCounts.to);
   if (content.size() > counts) content.resize(counts);
   Status st = ScrambleText(key, false, content);

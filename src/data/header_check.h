@@ -14,10 +14,6 @@
 
 namespace qb {
 
-// A header without any content: the program has always reported it as
-// failure number 0.
-inline constexpr int kEmptyHeader = -2;
-
 // The start of a diary file's header, as far as the checks need it.
 struct HeaderStart {
   DiaryHeader header;        // the count, password and words fields only

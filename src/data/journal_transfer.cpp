@@ -5,6 +5,7 @@
 
 #include "data/bookmarks.h"
 #include "data/date_search.h"
+#include "data/record_codec.h"
 #include "data/replacement.h"
 #include "platform/cp1252.h"
 
@@ -30,10 +31,10 @@ Status WriteJournalTransfer(Env& env, const JournalDays& days, const std::string
   AtomicFileWriter out(env, path);
   Status s = out.Open();
   std::string records;
-  AppendFullRecord(records, TransferHeaderText(static_cast<int>(days.days.size()), R), R);
+  record::AppendFull(records, TransferHeaderText(static_cast<int>(days.days.size()), R), R);
   for (const JournalDay& d : days.days) {
     if (!s.ok()) break;
-    AppendFullRecord(records, FormatDiaryDate(d.date) + d.text, R);
+    record::AppendFull(records, FormatDiaryDate(d.date) + d.text, R);
     if (records.size() >= (1u << 20)) {
       s = out.Append(records);
       records.clear();

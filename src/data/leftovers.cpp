@@ -39,21 +39,44 @@ void Remove(Env& env, const std::string& path, LeftoverSweep* sweep) {
     sweep->kept.push_back(path);
 }
 
-// Cuts a partial record off the end of the diary at `path`, whose header
-// reads as `start`, when the diary is whole and the part lies past its
-// counted records; any other diary is left as it is, for the opening to
-// report.
-void CutTornRecord(Env& env, const std::string& path, const HeaderStart& start, LeftoverSweep* sweep) {
+// Whether records 2 .. count + 1 of `file` each read as an entry at the
+// record length `length`: a length field inside the record, a text that
+// unscrambles, a date first. A wrong record length finds its fields inside
+// other records' texts and fails here.
+bool EveryCountedRecordReads(RandomFile& file, int length, int count, const ScrambleKeyValues& key) {
+  RecordReader reader(file, length);
+  if (!reader.SkipTo(2).ok()) return false;
+  std::string stored, content;
+  for (int n = 2; n <= count + 1; ++n) {
+    bool end = false;
+    if (!reader.Next(&stored, &end).ok() || end) return false;
+    if (!DecodeRecord(key, stored, &content).ok()) return false;
+    if (!ParseDiaryDate(std::string_view(content).substr(0, 10))) return false;
+  }
+  return true;
+}
+
+// A diary of registry row `r`, whose header reads as `start`, that ends in
+// part of a record: the part is cut off when it is proven to be a new day's
+// record cut short (see RemoveLeftovers), and left as it is otherwise.
+void CutTornRecord(Env& env, const OpenDiaryState& s, int r, const HeaderStart& start, LeftoverSweep* sweep) {
+  const int words = s.Row(r).WordsSetting;
+  if (words < kMinWords || words > kMaxWords) return;
+  const uint64_t length = static_cast<uint64_t>(RecordLength(words));
+  const uint64_t part = start.file_size % length;
+  if (part == 0) return;
+  const std::string path = s.DiaryPath(r);
+  sweep->torn.push_back({path, part, false});
   const Result<ReinstatableHeader> header = CheckReinstatableHeader(start);
-  if (!header.ok()) return;
-  const uint64_t length = static_cast<uint64_t>(RecordLength(header->words));
-  const uint64_t whole = start.file_size / length * length;
-  if (whole == start.file_size || whole < static_cast<uint64_t>(header->entry_count + 1) * length) return;
+  if (!header.ok() || header->words != words) return;
+  const uint64_t counted_end = static_cast<uint64_t>(header->entry_count + 1) * length;
+  if (start.file_size < counted_end || start.file_size - counted_end != part) return;
   std::unique_ptr<RandomFile> file;
-  if (!env.OpenRandom(path, OpenMode::kReadWrite, &file).ok() || !file->Truncate(whole).ok() ||
-      !file->Sync().ok())
-    return;  // the next start tries again
-  sweep->cut.push_back(path);
+  if (!env.OpenRandom(path, OpenMode::kReadWrite, &file).ok()) return;
+  if (!EveryCountedRecordReads(*file, static_cast<int>(length), header->entry_count, s.ScrambleKey)) return;
+  // A failure leaves the part for the next start to try again.
+  if (!file->Truncate(start.file_size - part).ok() || !file->Sync().ok()) return;
+  sweep->torn.back().cut = true;
 }
 
 }  // namespace
@@ -71,11 +94,34 @@ bool IsReplacementTempName(const std::string& name, std::string* target) {
   return hex || EndsWith(*target, ".QBJ");
 }
 
-bool EveryDiaryIsWhole(Env& env, const OpenDiaryState& s) {
+namespace {
+
+// Whether a failed header read found the diary wanting (missing, cut short,
+// not readable with the key) rather than failing to read it at all.
+bool ReadFoundDamage(const Status& s) {
+  switch (s.code()) {
+    case err::kFileNotFound:
+    case err::kEmptyHeader:
+    case err::kBadRecordLength:
+    case err::kInputPastEnd:
+    case err::kIllegalShift:
+    case err::kTypeMismatch:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+Result<bool> EveryDiaryIsWhole(Env& env, const OpenDiaryState& s) {
   if (s.DiaryCount < 1 || s.DiaryCount > kMaxDiaries) return false;
   for (int r = 1; r <= s.DiaryCount; ++r) {
     const Result<HeaderStart> start = ReadHeaderStart(env, s.DiaryPath(r), s.ScrambleKey);
-    if (!start.ok()) return false;
+    if (!start.ok()) {
+      if (ReadFoundDamage(start.status())) return false;
+      return start.status();
+    }
     const Result<ReinstatableHeader> header = CheckReinstatableHeader(*start);
     if (!header.ok()) return false;
   }
@@ -100,7 +146,9 @@ LeftoverSweep RemoveLeftovers(Env& env, const OpenDiaryState& s,
           sweep.kept.push_back(path);
       } else if (name == kMergeFileName || name == kReconfigureTempName) {
         if (!env.IsRegularFile(path)) continue;
-        if (whole < 0) whole = EveryDiaryIsWhole(env, s) ? 1 : 0;
+        // A diary that could not be read may be whole, and a work file
+        // beside it may be its only copy: it stays as for damage.
+        if (whole < 0) whole = EveryDiaryIsWhole(env, s).value_or(false) ? 1 : 0;
         if (whole == 1)
           Remove(env, path, &sweep);
         else
@@ -121,7 +169,7 @@ LeftoverSweep RemoveLeftovers(Env& env, const OpenDiaryState& s,
       else
         sweep.kept.push_back(note);
     }
-    if (start.ok()) CutTornRecord(env, s.DiaryPath(r), *start, &sweep);
+    if (start.ok()) CutTornRecord(env, s, r, *start, &sweep);
   }
   for (const std::string& root : drive_roots) {
     names.clear();

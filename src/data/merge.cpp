@@ -55,7 +55,7 @@ class Merger {
     if (!s.ok()) return s;
     // Record 1 waits for the count.
     std::string placeholder;
-    AppendFullRecord(placeholder, "", R);
+    record::AppendFull(placeholder, "", R);
     s = target_.Append(placeholder);
     if (!s.ok()) return s;
 
@@ -97,7 +97,7 @@ class Merger {
 
   Status WriteStored(std::string_view stored) {
     record_.clear();
-    AppendFullRecord(record_, stored, diary_.record_length);
+    record::AppendFull(record_, stored, diary_.record_length);
     Status s = target_.Append(record_);
     if (!s.ok()) return s;
     ++k_;
@@ -128,12 +128,12 @@ class Merger {
     TransferEntry t;
     t.text = std::string(TrimmedView(stored));
     const std::optional<Date> d = ParseDiaryDate(std::string_view(t.text).substr(0, 10));
-    if (!d) return Status::Error(kNotADate, "transfer entry " + std::to_string(j_) + " has no date");
+    if (!d) return Status::Error(err::kTypeMismatch, "transfer entry " + std::to_string(j_) + " has no date");
     // The walk relies on the transfer file's date order, as on the diary's:
     // an entry out of order would be merged where it lands, and the diary's
     // dates would go backwards.
     if (last_transfer_date_ && !(*d > *last_transfer_date_))
-      return Status::Error(kNotADate,
+      return Status::Error(err::kTypeMismatch,
                            "transfer entry " + std::to_string(j_) + " is not dated after the one before it");
     last_transfer_date_ = *d;
     t.date = *d;
@@ -171,7 +171,7 @@ class Merger {
     s = ScrambleText(diary_.key, false, date_text);
     if (!s.ok()) return s;
     const std::optional<Date> d = ParseDiaryDate(date_text);
-    if (!d) return Status::Error(kNotADate, "diary record " + std::to_string(i) + " has no date");
+    if (!d) return Status::Error(err::kTypeMismatch, "diary record " + std::to_string(i) + " has no date");
 
     while (true) {
       if (j_ > header_.count + 1) return WriteStored(trimmed);
@@ -222,7 +222,7 @@ class Merger {
                      diary_.record_length, &stored);
     if (!s.ok()) return s;
     record_.clear();
-    AppendFullRecord(record_, stored, diary_.record_length);
+    record::AppendFull(record_, stored, diary_.record_length);
     s = target_.WriteAt(0, record_);
     if (s.ok()) Advance();
     return s;
@@ -312,7 +312,7 @@ class Appender {
       } else {
         s = EncodeRecord(diary_.key, t.text, R, &stored);
         if (!s.ok()) return s;
-        AppendFullRecord(chunk, stored, R);
+        record::AppendFull(chunk, stored, R);
         ++appended;
       }
       if (diary_.entry_count + appended > kMaxEntries)
@@ -386,7 +386,7 @@ class Appender {
     if (!s.ok()) return s;
     t->text = std::string(TrimmedView(stored));
     const std::optional<Date> d = ParseDiaryDate(std::string_view(t->text).substr(0, 10));
-    if (!d) return Status::Error(kNotADate, "transfer entry " + std::to_string(j) + " has no date");
+    if (!d) return Status::Error(err::kTypeMismatch, "transfer entry " + std::to_string(j) + " has no date");
     t->date = *d;
     return Status::Ok();
   }

@@ -41,11 +41,13 @@ Status WriteNewDiaryFile(OpenDiaryState& s, Services& svc, const std::string& pa
 }
 
 // Whether the registry on the disk names `file`: a rewrite whose directory
-// sync failed has already replaced it.
-bool RegistryOnDiskNames(const OpenDiaryState& s, Services& svc, const std::string& file) {
+// sync failed has already replaced it. A registry that does not decode names
+// nothing; one that cannot be read is that read's failure.
+Result<bool> RegistryOnDiskNames(const OpenDiaryState& s, Services& svc, const std::string& file) {
   std::string bytes;
   OpenDiaryState disk;
-  if (!ReadFilePrefix(*svc.env, s.RegistryPath(), kMaxRegistryBytes, &bytes).ok()) return false;
+  if (Status read = ReadFilePrefix(*svc.env, s.RegistryPath(), kMaxRegistryBytes, &bytes); !read.ok())
+    return read;
   if (!DecodeRegistry(bytes, &disk).ok()) return false;
   for (int r = 1; r <= disk.DiaryCount; ++r)
     if (disk.Row(r).DiaryFileName == file) return true;
@@ -93,7 +95,7 @@ Status CreateNewDiary(OpenDiaryState& s, Services& svc, const RegistryRow& row) 
     return read;
   }
   if (Status written = WriteRegistry(s, svc);
-      !written.ok() && !RegistryOnDiskNames(s, svc, row.DiaryFileName)) {
+      !written.ok() && !RegistryOnDiskNames(s, svc, row.DiaryFileName).value_or(false)) {
     Forget(s, svc, r, true);
     return written;
   }

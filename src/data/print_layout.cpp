@@ -128,7 +128,8 @@ Status ForEachEntryInRange(RandomFile& file, int record_length, const ScrambleKe
     if (!s.ok()) return s;
     const auto date =
         ParseDiaryDate(std::string_view(content).substr(0, std::min(content.size(), kDateLength)));
-    if (!date) return Status::Error(13, "record " + std::to_string(n) + " does not start with a date");
+    if (!date)
+      return Status::Error(err::kTypeMismatch, "record " + std::to_string(n) + " does not start with a date");
     if (!started) {
       if (*date < from) continue;
       started = true;

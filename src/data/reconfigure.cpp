@@ -22,8 +22,7 @@ constexpr size_t kChunkBytes = 256 << 10;
 
 // Opens the diary and checks that its size holds the counted entries.
 Status OpenCounted(Env& env, const DiarySource& diary, std::unique_ptr<RandomFile>* file) {
-  if (diary.record_length < kMinRecordLength || diary.record_length > kMaxRecordLength)
-    return Status::Error(err::kBadRecordLength, "record length out of range");
+  if (!record::ValidLength(diary.record_length)) return record::BadRecordLength(diary.record_length);
   Status s = env.OpenRandom(diary.path, OpenMode::kReadOnly, file);
   if (!s.ok()) return s;
   uint64_t size = 0;
@@ -32,36 +31,6 @@ Status OpenCounted(Env& env, const DiarySource& diary, std::unique_ptr<RandomFil
   if (diary.entry_count < 0 ||
       (diary.entry_count > 0 && size < static_cast<uint64_t>(diary.entry_count) * diary.record_length + 2))
     return Status::Error(err::kInputPastEnd, "entry count exceeds the diary file");
-  return Status::Ok();
-}
-
-// Walks records first..last through whole-record chunks of kChunkBytes, handing
-// each record's stored string to `f` as a view into the chunk: no copy per
-// record, so a pass over 150 MB costs little more than reading it.
-template <typename F>
-Status ForEachStored(RandomFile& file, int record_length, int first, int last, F&& f) {
-  const size_t R = static_cast<size_t>(record_length);
-  const int per_chunk = static_cast<int>(std::max<size_t>(kChunkBytes / R, 1));
-  std::string chunk;
-  for (int r = first; r <= last;) {
-    const int count = std::min(per_chunk, last - r + 1);
-    Status s = file.ReadAt(static_cast<uint64_t>(r - 1) * R, static_cast<size_t>(count) * R, &chunk);
-    if (!s.ok()) return s;
-    for (int i = 0; i < count; ++i, ++r) {
-      const size_t off = static_cast<size_t>(i) * R;
-      const size_t have = chunk.size() > off ? std::min(R, chunk.size() - off) : 0;
-      if (have < 2) return Status::Error(err::kInputPastEnd, "record " + std::to_string(r) + " is missing");
-      const unsigned m = static_cast<unsigned char>(chunk[off]) |
-                         (static_cast<unsigned>(static_cast<unsigned char>(chunk[off + 1])) << 8);
-      if (m > R - 2)
-        return Status::Error(err::kBadRecordLength,
-                             "record " + std::to_string(r) + " claims " + std::to_string(m) + " bytes");
-      if (have < 2 + m)
-        return Status::Error(err::kInputPastEnd, "record " + std::to_string(r) + " is cut short");
-      s = f(r, std::string_view(chunk).substr(off + 2, m));
-      if (!s.ok()) return s;
-    }
-  }
   return Status::Ok();
 }
 
@@ -74,12 +43,12 @@ Status MeasureLongestRecord(Env& env, const DiarySource& diary, int* longest,
   Status s = OpenCounted(env, diary, &file);
   if (!s.ok()) return s;
   int best = 0;
-  s = ForEachStored(*file, diary.record_length, 1, diary.entry_count + 1,
-                    [&](int r, std::string_view stored) {
-                      best = std::max(best, static_cast<int>(TrimmedView(stored).size()));
-                      if (progress) progress(r);
-                      return Status::Ok();
-                    });
+  RecordReader reader(*file, diary.record_length, kChunkBytes);
+  s = ForEachRecord(reader, 1, diary.entry_count + 1, [&](int r, std::string_view stored) {
+    best = std::max(best, static_cast<int>(TrimmedView(stored).size()));
+    if (progress) progress(r);
+    return Status::Ok();
+  });
   if (!s.ok()) return s;
   *longest = best;
   return Status::Ok();
@@ -104,37 +73,37 @@ Status RewriteWithWords(Env& env, const DiarySource& diary, int new_words, const
 
   std::string out;
   out.reserve(kChunkBytes + static_cast<size_t>(new_length));
-  s = ForEachStored(
-      *file, diary.record_length, 1, diary.entry_count + 1, [&](int r, std::string_view stored) {
-        Status st;
-        if (r == 1) {
-          // The header names the words setting; the new file must name its own.
-          std::string content, header;
-          st = DecodeRecord(diary.key, stored, &content);
-          if (!st.ok()) return st;
-          if (content.size() < kHeaderWordsFieldStart)
-            return Status::Error(err::kInputPastEnd, "record 1, the header, is missing");
-          st = EncodeRecord(diary.key, DiaryHeader::Decode(content).SetWords(new_words).Encode(), new_length,
-                            &header);
-          if (!st.ok()) return st;
-          AppendFullRecord(out, header, new_length);
-        } else {
-          const std::string_view text = TrimmedView(stored);
-          st = CheckStoredText(diary.key, text, r);
-          if (!st.ok()) return st;
-          if (text.size() > static_cast<size_t>(new_length - 2))
-            return Status::Error(err::kBadRecordLength,
-                                 "record " + std::to_string(r) + " does not fit the new record length");
-          AppendFullRecord(out, text, new_length);
-        }
-        if (out.size() >= kChunkBytes) {
-          st = target.Append(out);
-          out.clear();
-          if (!st.ok()) return st;
-        }
-        if (progress) progress(r);
-        return Status::Ok();
-      });
+  RecordReader reader(*file, diary.record_length, kChunkBytes);
+  s = ForEachRecord(reader, 1, diary.entry_count + 1, [&](int r, std::string_view stored) {
+    Status st;
+    if (r == 1) {
+      // The header names the words setting; the new file must name its own.
+      std::string content, header;
+      st = DecodeRecord(diary.key, stored, &content);
+      if (!st.ok()) return st;
+      if (content.size() < kHeaderWordsFieldStart)
+        return Status::Error(err::kInputPastEnd, "record 1, the header, is missing");
+      st = EncodeRecord(diary.key, DiaryHeader::Decode(content).SetWords(new_words).Encode(), new_length,
+                        &header);
+      if (!st.ok()) return st;
+      record::AppendFull(out, header, new_length);
+    } else {
+      const std::string_view text = TrimmedView(stored);
+      st = CheckStoredText(diary.key, text, r);
+      if (!st.ok()) return st;
+      if (text.size() > static_cast<size_t>(new_length - 2))
+        return Status::Error(err::kBadRecordLength,
+                             "record " + std::to_string(r) + " does not fit the new record length");
+      record::AppendFull(out, text, new_length);
+    }
+    if (out.size() >= kChunkBytes) {
+      st = target.Append(out);
+      out.clear();
+      if (!st.ok()) return st;
+    }
+    if (progress) progress(r);
+    return Status::Ok();
+  });
   if (s.ok()) s = target.Append(out);
   if (s.ok()) s = target.Commit();
   return s;

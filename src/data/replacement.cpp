@@ -147,12 +147,4 @@ Status CheckStoredText(const ScrambleKeyValues& key, std::string_view stored, in
   return Status::Ok();
 }
 
-void AppendFullRecord(std::string& out, std::string_view text, int record_length) {
-  const size_t m = static_cast<size_t>(record_length - 2);
-  out.push_back(static_cast<char>(m & 0xFF));
-  out.push_back(static_cast<char>((m >> 8) & 0xFF));
-  out.append(text.substr(0, m));
-  if (text.size() < m) out.append(m - text.size(), ' ');
-}
-
 }  // namespace qb

@@ -66,8 +66,4 @@ Status CheckStoredText(const ScrambleKeyValues& key, std::string_view stored, in
 // header that would not open.
 inline constexpr size_t kHeaderWordsFieldStart = 21;
 
-// Appends one full record: a 16-bit little-endian length of `record_length` - 2
-// and `text` padded with spaces to that length. `text` must fit.
-void AppendFullRecord(std::string& out, std::string_view text, int record_length);
-
 }  // namespace qb

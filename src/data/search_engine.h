@@ -93,7 +93,4 @@ Status ScanRecords(RandomFile& file, int record_length, const ScrambleKeyValues&
 Status FindSearchRange(RandomFile& file, int record_length, const ScrambleKeyValues& key, int entry_count,
                        const Date& from, const Date& to, int* first, int* last);
 
-// The failure number of a record date that is not a date.
-inline constexpr int kTypeMismatch = 13;
-
 }  // namespace qb

@@ -8,20 +8,14 @@
 #include <array>
 #include <string>
 
+#include "data/record_layout.h"
+
 namespace qb {
 
 inline constexpr int kMaxDiaries = 10;
 inline constexpr int kMaxBookmarks = 25;
 inline constexpr int kKeyLength = 20;
 inline constexpr int kMaxEntries = 9999;  // what header positions 1-5 can hold
-inline constexpr int kMinWords = 100;
-inline constexpr int kMaxWords = 1875;
-inline constexpr int kDefaultWords = 250;
-
-// Record length of a diary (and its transfer file) with words setting W.
-constexpr int RecordLength(int words) {
-  return (words + 2) * 8;
-}
 // The editor's limit: the longest entry text a diary of words setting W stores.
 constexpr int EditorMaxLength(int words) {
   return RecordLength(words) - 12;

@@ -49,10 +49,6 @@ Status ExportEntries(Env& env, const DiarySource& diary, Date from, Date to, con
                      ExportOutcome* out, const ExportProgress& progress) {
   *out = ExportOutcome{};
   const int R = diary.record_length;
-  std::unique_ptr<DiaryFile> diary_file;
-  int first = 2;
-  Status s = OpenEntryRange(env, diary, from, &diary_file, &first);
-  if (!s.ok()) return s;
 
   // The records are kept until the count is known, then the file is written
   // front to back in one pass: a header written over a first block whose
@@ -69,7 +65,7 @@ Status ExportEntries(Env& env, const DiarySource& diary, Date from, Date to, con
     if (!streaming) {
       st = target.Open();
       record.clear();
-      AppendFullRecord(record, "", R);  // the header's place, until the count is known
+      record::AppendFull(record, "", R);  // the header's place, until the count is known
       if (st.ok()) st = target.Append(record);
       streaming = true;
     }
@@ -77,53 +73,45 @@ Status ExportEntries(Env& env, const DiarySource& diary, Date from, Date to, con
     records.clear();
     return st;
   };
-  // The buffers are sized for the records from `first` on, so that the last
-  // days of a diary are not read through a megabyte of fresh pages.
-  const size_t span =
-      static_cast<size_t>(std::max(diary.entry_count + 2 - first, 1)) * static_cast<size_t>(R);
-  records.reserve(std::min(span, kKeptBytes + static_cast<size_t>(R)));
-  RecordReader reader(diary_file->file(), R, std::min<size_t>(span, 1 << 20));
-  s = reader.SkipTo(first);
-  if (!s.ok()) return s;
-  // The gauge stands where a pass over the skipped records would have left it.
-  if (first > 2 && progress) progress(first - 1, 0);
   long byte_total = 0;
   int k = 1;
-  std::string stored, content;
-  for (int r = first; r <= diary.entry_count + 1; ++r) {
-    bool end = false;
-    s = reader.Next(&stored, &end);
-    if (s.ok() && end) s = Status::Error(err::kInputPastEnd, "record " + std::to_string(r) + " is missing");
-    if (!s.ok()) return s;
-    const std::string_view trimmed = TrimmedView(stored);
-    Date d;
-    s = StoredDate(diary.key, trimmed, r, &d);
-    if (!s.ok()) return s;
-    if (d < from) {
-      if (progress) progress(r, k - 1);
-      continue;
-    }
-    if (d > to) break;
-    content.assign(trimmed);
-    s = ScrambleText(diary.key, false, content);
-    if (!s.ok()) return s;
-    ++k;
-    AppendFullRecord(records, content, R);
-    if (records.size() >= kKeptBytes) {
-      s = write_out();
-      if (!s.ok()) return s;
-    }
-    out->exported = k - 1;
-    out->last_date = content.substr(0, 10);
-    byte_total += static_cast<long>(stored.size());
-    if (byte_total > kExportByteLimit) {
-      out->disk_full = true;
-      break;
-    }
-    if (progress) progress(r, k - 1);
-  }
+  std::string content;
+  Status s = WalkDatedEntries(
+      env, diary, from, to,
+      [&](int first) {
+        const size_t span =
+            static_cast<size_t>(std::max(diary.entry_count + 2 - first, 1)) * static_cast<size_t>(R);
+        records.reserve(std::min(span, kKeptBytes + static_cast<size_t>(R)));
+        // The gauge stands where a pass over the skipped records would have left it.
+        if (first > 2 && progress) progress(first - 1, 0);
+      },
+      [&](const WalkedEntry& e) -> Result<Walk> {
+        if (e.date < from) {
+          if (progress) progress(e.record, k - 1);
+          return Walk::kOn;
+        }
+        content.assign(e.trimmed);
+        Status st = ScrambleText(diary.key, false, content);
+        if (!st.ok()) return st;
+        ++k;
+        record::AppendFull(records, content, R);
+        if (records.size() >= kKeptBytes) {
+          st = write_out();
+          if (!st.ok()) return st;
+        }
+        out->exported = k - 1;
+        out->last_date = content.substr(0, 10);
+        byte_total += static_cast<long>(e.stored.size());
+        if (byte_total > kExportByteLimit) {
+          out->disk_full = true;
+          return Walk::kStop;
+        }
+        if (progress) progress(e.record, k - 1);
+        return Walk::kOn;
+      });
+  if (!s.ok()) return s;
   record.clear();
-  AppendFullRecord(record, TransferHeaderText(k - 1, R), R);
+  record::AppendFull(record, TransferHeaderText(k - 1, R), R);
   if (streaming) {
     s = write_out();
     if (s.ok()) s = target.WriteAt(0, record);
@@ -136,19 +124,19 @@ Status ExportEntries(Env& env, const DiarySource& diary, Date from, Date to, con
   return s;
 }
 
-Status ExportToDrive(Env& env, const Drives& drives, char letter, const DiarySource& diary, Date from,
-                     Date to, ExportOutcome* out, bool* drive_ready, const ExportProgress& progress) {
-  *out = ExportOutcome{};
-  *drive_ready = false;
+Result<ExportOutcome> ExportToDrive(Env& env, const Drives& drives, char letter, const DiarySource& diary,
+                                    Date from, Date to, const ExportProgress& progress) {
   // An older transfer file stays until the new one replaces it whole: a
   // failed export must not leave the disk without the entries it held.
   Status s = drives.EmptyRoot(env, letter, nullptr, std::string(kTransferFileName));
-  if (!s.ok()) return s;
-  *drive_ready = true;
+  if (!s.ok()) return Status::Error(err::kDiskNotReady, "the drive could not be emptied: " + s.detail());
   std::string transfer;
   s = drives.PathOf(letter, std::string(kTransferFileName), &transfer);
   if (!s.ok()) return s;
-  return ExportEntries(env, diary, from, to, transfer, out, progress);
+  ExportOutcome out;
+  s = ExportEntries(env, diary, from, to, transfer, &out, progress);
+  if (!s.ok()) return s;
+  return out;
 }
 
 Status ReadTransferHeader(Env& env, const std::string& path, TransferHeader* out) {

@@ -61,10 +61,11 @@ Status ExportEntries(Env& env, const DiarySource& diary, Date from, Date to, con
 // The export window's whole pass once the user has agreed to erase the disk:
 // every file in the drive's root deleted, then the entries written as its
 // transfer file. An older transfer file is kept through the emptying and is
-// replaced only by a complete new one. `*drive_ready` says whether the drive could be emptied (the
-// window shows another message when it cannot).
-Status ExportToDrive(Env& env, const Drives& drives, char letter, const DiarySource& diary, Date from,
-                     Date to, ExportOutcome* out, bool* drive_ready, const ExportProgress& progress = {});
+// replaced only by a complete new one. A drive that cannot be emptied fails
+// with 71 (the window asks for another disk); any later failure with its
+// own number.
+Result<ExportOutcome> ExportToDrive(Env& env, const Drives& drives, char letter, const DiarySource& diary,
+                                    Date from, Date to, const ExportProgress& progress = {});
 
 struct TransferHeader {
   int count = 0;          // Nt

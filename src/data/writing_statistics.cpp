@@ -170,8 +170,8 @@ Status GatherWritingStatistics(const OpenDiaryState& s, Env& env, const Statisti
         const std::optional<Date> d = ParseDiaryDate(date);
         if (!d) {
           failed_at = record;
-          failure =
-              Status::Error(kNotADate, "record " + std::to_string(record) + " does not begin with a date");
+          failure = Status::Error(err::kTypeMismatch,
+                                  "record " + std::to_string(record) + " does not begin with a date");
           return false;
         }
         entries.push_back(EntryWords{*d, record, words});

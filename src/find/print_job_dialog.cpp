@@ -10,6 +10,7 @@
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_print_device.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 
 namespace qb {
@@ -30,7 +31,7 @@ std::string PrintLongDate(const std::string& diary_date) {
 PrintEntriesDialog::PrintEntriesDialog(AppContext& ctx, PrintJob job, QWidget* parent)
     : QDialog(parent), ctx_(ctx), job_(std::move(job)) {
   setObjectName(QStringLiteral("frmPrintEntries"));
-  setWindowTitle(QString::fromLatin1(printmsg::kPrintingCaption));
+  setWindowTitle(Translated(printmsg::kPrintingCaption));
   setModal(true);
   lblPrinting_ = MakeLabel(this, "lblPrinting", printmsg::kPrinting);
   lblPrinting_->setAlignment(Qt::AlignCenter);
@@ -94,7 +95,7 @@ Status PrintEntriesDialog::printEntries(PrintDevice& device, bool* routine_faile
     return ForEachRecord(*file, length, st.ScrambleKey, job_.records, print);
   const auto from = ParseUserDate(job_.from);
   const auto to = ParseUserDate(job_.to);
-  if (!from || !to) return Status::Error(13, "the date range is not a pair of dates");
+  if (!from || !to) return Status::Error(err::kTypeMismatch, "the date range is not a pair of dates");
   return ForEachEntryInRange(*file, length, st.ScrambleKey, st.EntryCount, *from, *to, print);
 }
 

@@ -26,6 +26,7 @@
 #include "platform/qt/keys.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "ui/colours.h"
 #include "ui/stored_font.h"
@@ -67,7 +68,7 @@ std::vector<std::pair<int, int>> SearchTextOccurrences(const std::string& text, 
 
 SearchDialog::SearchDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmSearch"));
-  setWindowTitle(QString::fromLatin1(searchmsg::kCaption));
+  setWindowTitle(Translated(searchmsg::kCaption));
   setModal(true);
   buildControls();
   applyEntryFont();
@@ -98,9 +99,11 @@ void SearchDialog::buildControls() {
   optSearchFromTo_ = MakeOption(this, "optSearchFromTo", searchmsg::kSearchFromTo);
   txtSearchFrom_ = new QLineEdit(this);
   txtSearchFrom_->setObjectName(QStringLiteral("txtSearchFrom"));
+  ShowDateFormat(txtSearchFrom_);
   lblSearchTo_ = MakeLabel(this, "lblSearchTo", searchmsg::kTo);
   txtSearchTo_ = new QLineEdit(this);
   txtSearchTo_->setObjectName(QStringLiteral("txtSearchTo"));
+  ShowDateFormat(txtSearchTo_);
   lblMatchDatesList_ = MakeLabel(this, "lblMatchDatesList", searchmsg::kMatchingDates);
   lstSearchDates_ = new QListWidget(this);
   lstSearchDates_->setObjectName(QStringLiteral("lstSearchDates"));
@@ -123,7 +126,7 @@ void SearchDialog::buildControls() {
   lblGauge4_->setVisible(false);
 
   LabelFor(Label1_, txtSearch_);
-  NameField(txtSearchFrom_, QString::fromLatin1(searchmsg::kFromName));
+  NameField(txtSearchFrom_, Translated(searchmsg::kFromName));
   LabelFor(lblSearchTo_, txtSearchTo_);
   LabelFor(lblMatchDatesList_, lstSearchDates_);
   LabelFor(lblEntryBox_, txtSearchEntry_);

@@ -7,6 +7,7 @@
 #include "find/search_dialog.h"
 #include "find/search_messages.h"
 #include "platform/qt/named_controls.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 
 namespace qb {
@@ -21,7 +22,7 @@ constexpr int kHeight = 1890;
 SearchingDialog::SearchingDialog(AppContext& ctx, SearchDialog& search, QWidget* parent)
     : QDialog(parent), ctx_(ctx), search_(search) {
   setObjectName(QStringLiteral("frmSearching"));
-  setWindowTitle(QString::fromLatin1(searchmsg::kSearchingCaption));
+  setWindowTitle(Translated(searchmsg::kSearchingCaption));
   setModal(true);
   lblSearching_ = MakeLabel(this, "lblSearching", searchmsg::kSearching);
   lblMatchesFound_ = MakeLabel(this, "lblMatchesFound", searchmsg::kMatchesFound);

@@ -18,6 +18,7 @@
 #include "platform/qt/keys.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 
 namespace qb {
@@ -45,13 +46,13 @@ constexpr int kListPointSize = 10;
 
 OpenFileDialog::OpenFileDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmOpenFile"));
-  setWindowTitle(QString::fromLatin1(openmsg::kOpenCaption));
+  setWindowTitle(Translated(openmsg::kOpenCaption));
   setModal(true);
   buildControls();
   fillList();
   const OpenDiaryState& s = ctx_.state;
   remembered_ = {s.CurrentDiary, s.EntryCount, s.BookmarkCount, s.RecordNumber, s.EntryText};
-  if (s.DiaryCount == 1) lblOpenFileName_->setText(QString::fromLatin1(openmsg::kSingleDiaryInstruction));
+  if (s.DiaryCount == 1) lblOpenFileName_->setText(Translated(openmsg::kSingleDiaryInstruction));
   placeControls();
   lstOpenADiary_->setFocus();
 }

@@ -67,7 +67,7 @@ class RecordingPrintDevice : public PrintDevice {
   bool ended = false, cancelled = false;
   int fail_line = 0;
   bool fail_end = false;
-  int fail_code = 482;  // the old "printer error"
+  int fail_code = err::kPrinterError;
 
  private:
   int lines_printed = 0;

@@ -1,8 +1,16 @@
 #include "platform/status.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 
 namespace qb {
+
+void ValueOfFailure(const Status& failure) {
+  std::fprintf(stderr, "quillbook: the value of a failure (error %d: %s) was taken\n", failure.code(),
+               failure.detail().c_str());
+  std::abort();
+}
 
 int ErrorNumberFromErrno(int e) {
   switch (e) {

@@ -4,6 +4,7 @@
 // titles, so a Status carries exactly that number and an optional detail for
 // logs and the command-line tool.
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,9 @@ namespace qb {
 
 namespace err {
 inline constexpr int kIllegalShift = 5;  // a character the key cannot shift
+// The old "type mismatch": a date text (a record's first ten characters)
+// that is no date.
+inline constexpr int kTypeMismatch = 13;
 inline constexpr int kBadFileName = 52;
 inline constexpr int kFileNotFound = 53;
 inline constexpr int kFileAlreadyOpen = 55;
@@ -18,14 +22,20 @@ inline constexpr int kDeviceIO = 57;
 inline constexpr int kBadRecordLength = 59;  // a length field longer than its record
 inline constexpr int kDiskFull = 61;
 inline constexpr int kInputPastEnd = 62;  // a record or count beyond the end of a file
+// A record number below 1, or a write over the header where an entry belongs.
+inline constexpr int kBadRecordNumber = 63;
 inline constexpr int kPermissionDenied = 70;
 inline constexpr int kDiskNotReady = 71;
 inline constexpr int kPathFileAccess = 75;
 inline constexpr int kPathNotFound = 76;
+inline constexpr int kPrinterError = 482;  // the printer refused a page or a job
 // Refused by one of the program's own rules before anything was written (a
 // password code that does not match, a diary already full, no diary open):
 // the operation has shown its message, and there is no old number to show.
 inline constexpr int kRefused = -1;
+// A diary header without any content. The reinstating window shows it as
+// failure number 0, which a Status cannot carry.
+inline constexpr int kEmptyHeader = -2;
 }  // namespace err
 
 class [[nodiscard]] Status {
@@ -46,8 +56,13 @@ class [[nodiscard]] Status {
   std::string detail_;
 };
 
+// Ends the program: a caller took the value of a failed Result.
+[[noreturn]] void ValueOfFailure(const Status& failure);
+
 // A value or the failure that kept it from being made. Like Status it must
-// not be ignored; the value is there only when ok().
+// not be ignored; the value is there only when ok(). Taking the value of a
+// failure is a fault of the caller, and ends the program with the failure's
+// number rather than going on with a made-up value.
 template <typename T>
 class [[nodiscard]] Result {
  public:
@@ -59,15 +74,26 @@ class [[nodiscard]] Result {
   bool ok() const { return status_.ok(); }
   const Status& status() const { return status_; }
   int code() const { return status_.code(); }
-  const T& value() const& { return value_; }
-  T& value() & { return value_; }
-  T&& value() && { return std::move(value_); }
-  const T* operator->() const { return &value_; }
-  const T& operator*() const { return value_; }
+  const T& value() const& { return Checked(); }
+  T& value() & { return Checked(); }
+  T&& value() && { return std::move(Checked()); }
+  const T* operator->() const { return &Checked(); }
+  const T& operator*() const { return Checked(); }
+  // The value, or `fallback` for a failure: for callers whose next step is
+  // the same either way.
+  T value_or(T fallback) const { return ok() ? *value_ : std::move(fallback); }
 
  private:
+  T& Checked() {
+    if (!value_) ValueOfFailure(status_);
+    return *value_;
+  }
+  const T& Checked() const {
+    if (!value_) ValueOfFailure(status_);
+    return *value_;
+  }
   Status status_;
-  T value_{};
+  std::optional<T> value_;
 };
 
 // For a caller whose next step is the same whatever the outcome, because the

@@ -14,6 +14,7 @@
 #include "platform/qt/keys.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "transfer/transfer_controls.h"
 #include "transfer/transfer_messages.h"
@@ -33,7 +34,7 @@ std::optional<Date> DateIn(const QLineEdit* box) {
 
 ExportDialog::ExportDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmExport"));
-  setWindowTitle(ToQString(tm::kExportCaption));
+  setWindowTitle(Translated(tm::kExportCaption));
   buildControls();
 }
 
@@ -184,21 +185,19 @@ void ExportDialog::runExport(char drive, const Date& from, const Date& to) {
   gauge_->setValue(0);
   lblEntriesExported_->setText(QStringLiteral("0"));
 
-  ExportOutcome outcome;
-  bool drive_ready = false;
   int painted = gauge_->paints();
-  const Status st = ExportToDrive(ctx_.env(), ctx_.drives, drive, OpenDiarySource(s), from, to, &outcome,
-                                  &drive_ready, [&](int record, int exported) {
-                                    gauge_->setValue(record);
-                                    lblEntriesExported_->setText(QString::number(exported));
-                                    gauge_->repaint();
-                                    // The count shows whenever the gauge does, not on every record.
-                                    if (gauge_->paints() != painted) {
-                                      painted = gauge_->paints();
-                                      lblEntriesExported_->repaint();
-                                    }
-                                  });
-  if (!drive_ready) {
+  const Result<ExportOutcome> exported = ExportToDrive(
+      ctx_.env(), ctx_.drives, drive, OpenDiarySource(s), from, to, [&](int record, int so_far) {
+        gauge_->setValue(record);
+        lblEntriesExported_->setText(QString::number(so_far));
+        gauge_->repaint();
+        // The count shows whenever the gauge does, not on every record.
+        if (gauge_->paints() != painted) {
+          painted = gauge_->paints();
+          lblEntriesExported_->repaint();
+        }
+      });
+  if (exported.status().is(err::kDiskNotReady)) {
     // A drive folder that is missing, or holds the installation, counts as
     // not ready: nothing in it is deleted.
     fraExportWait_->hide();
@@ -206,11 +205,12 @@ void ExportDialog::runExport(char drive, const Date& from, const Date& to) {
     cmdExportOK_->setFocus();
     return;
   }
-  if (!st.ok()) {
+  if (!exported.ok()) {
     HideAndClose(*this, ctx_, QDialog::Rejected);
-    ctx_.messages().show(tm::ExportFailed(st.code()));
+    ctx_.messages().show(tm::ExportFailed(exported.code()));
     return;
   }
+  const ExportOutcome& outcome = *exported;
   lblEntriesExported_->setText(QString::number(outcome.exported));
   gauge_->setValue(gauge_->max());
   gauge_->repaint();

@@ -14,6 +14,7 @@
 
 namespace qb {
 
+class InstallationLock;
 class Spelling;
 
 // What the dialogs may do to the main window besides changing the state.
@@ -39,6 +40,10 @@ struct AppContext {
   // The dictionaries and the person's spelling choices; null where there is
   // no checking (a test that does not give one).
   Spelling* spelling = nullptr;
+  // The installation's lock, which the start takes before it reads a file;
+  // null where nothing is to be locked (a test's window, which then starts
+  // as a holder of the lock would).
+  InstallationLock* lock = nullptr;
 
   MessageService& messages() { return *services.messages; }
   Clock& clock() { return *services.clock; }

@@ -3,6 +3,9 @@
 
 #include <enchant.h>
 
+#include <QByteArrayList>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <algorithm>
 
@@ -43,6 +46,7 @@ class EnchantEngine : public SpellEngine {
     if (d == nullptr) return false;
     if (dict_ != nullptr) enchant_broker_free_dict(broker_, dict_);
     dict_ = d;
+    personal_ = PersonalListOf(tag);
     return true;
   }
 
@@ -63,15 +67,36 @@ class EnchantEngine : public SpellEngine {
     return out;
   }
 
-  void addToPersonal(const QString& word) override {
-    if (dict_ == nullptr) return;
+  // Enchant's add reports nothing, and keeps the word for this run even when
+  // its list could not be written: the list is read back.
+  bool addToPersonal(const QString& word) override {
+    if (dict_ == nullptr) return false;
     const QByteArray w = word.toUtf8();
     enchant_dict_add(dict_, w.constData(), w.size());
+    QFile list(personal_);
+    if (!list.open(QIODevice::ReadOnly)) return false;
+    return list.readAll().split('\n').contains(w);
   }
 
+  QString personalList() const override { return personal_; }
+
  private:
+  // Where Enchant keeps the personal word list of a language: its
+  // configuration folder (ENCHANT_CONFIG_DIR, else XDG_CONFIG_HOME/enchant,
+  // else ~/.config/enchant), one TAG.dic a language.
+  static QString PersonalListOf(const QString& tag) {
+    QString folder = qEnvironmentVariable("ENCHANT_CONFIG_DIR");
+    if (folder.isEmpty()) {
+      const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+      folder = (config.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : config) +
+               QStringLiteral("/enchant");
+    }
+    return folder + QLatin1Char('/') + tag + QStringLiteral(".dic");
+  }
+
   EnchantBroker* broker_ = nullptr;
   EnchantDict* dict_ = nullptr;
+  QString personal_;
 };
 
 bool IsWordLetter(QChar c) {
@@ -194,10 +219,11 @@ QStringList Spelling::suggestions(const QString& word) {
   return all;
 }
 
-void Spelling::addToDictionary(const QString& word) {
-  engine_->addToPersonal(word);
+bool Spelling::addToDictionary(const QString& word) {
+  const bool kept = engine_->addToPersonal(word);
   misspelt_[std::u16string(View(word))] = false;
   emit changed();
+  return kept;
 }
 
 void Spelling::ignore(const QString& word) {

@@ -31,8 +31,11 @@ class SpellEngine {
   // Of the open dictionary; a word is taken as spelt right while none is.
   virtual bool check(const QString& word) = 0;
   virtual QStringList suggest(const QString& word) = 0;
-  // The personal word list, kept by the provider across runs.
-  virtual void addToPersonal(const QString& word) = 0;
+  // The personal word list, kept by the provider across runs. True when the
+  // list holds the word afterwards.
+  virtual bool addToPersonal(const QString& word) = 0;
+  // Where that list is kept, to name it when it did not take a word.
+  virtual QString personalList() const = 0;
 };
 
 // The program's engine: Enchant, with whichever provider its ordering picks.
@@ -81,7 +84,10 @@ class Spelling : public QObject {
   bool isMisspelt(QStringView word);
   // At most kMaxSuggestions, best first.
   QStringList suggestions(const QString& word);
-  void addToDictionary(const QString& word);
+  // The word counts as right from now on; false when the personal word list
+  // did not keep it (a read-only or full folder), so later runs will not know it.
+  bool addToDictionary(const QString& word);
+  QString personalList() const { return engine_->personalList(); }
   void ignore(const QString& word);
 
  signals:

@@ -9,7 +9,7 @@
 // only that. The date is the program's today. Exit status 0 when the
 // operation succeeded, 1 when it reported a failure, 2 for a wrong command
 // line or an installation that does not read, 3 when another process holds
-// the installation.
+// the installation or its lock file is in the way.
 
 #include <cstdio>
 #include <optional>
@@ -96,10 +96,7 @@ bool Bookmark(Run& r) {
 }
 
 bool Export(Run& r) {
-  ExportOutcome outcome;
-  bool ready = false;
-  return ExportToDrive(*r.svc.env, r.drives, 'A', OpenDiarySource(r.s), Date{1899, 1, 1}, Date{2099, 12, 31},
-                       &outcome, &ready)
+  return ExportToDrive(*r.svc.env, r.drives, 'A', OpenDiarySource(r.s), Date{1899, 1, 1}, Date{2099, 12, 31})
       .ok();
 }
 
@@ -138,14 +135,16 @@ int Main(int argc, char** argv) {
   r.drives = Drives(argv[2], argv[3], dir);
 
   InstallationLock lock;
-  if (lock.Acquire(dir) == InstallationLock::Outcome::kInUse) return 3;
+  const InstallationLock::Outcome locked = lock.Acquire(dir);
+  if (locked == InstallationLock::Outcome::kInUse || locked == InstallationLock::Outcome::kInTheWay) return 3;
   if (ReadRegistry(r.s, r.svc) != RegistryLoad::kRead) return 2;
   std::vector<std::string> roots;
   for (const char letter : {'A', 'B'}) {
     std::string root;
     if (r.drives.Root(letter, &root).ok()) roots.push_back(root);
   }
-  (void)RemoveLeftovers(*r.svc.env, r.s, roots);
+  // Only the holder of the installation may judge what is left over.
+  if (locked == InstallationLock::Outcome::kHeld) (void)RemoveLeftovers(*r.svc.env, r.s, roots);
   if (!Open(r)) return 1;
 
   bool ok = false;

@@ -213,11 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamageCase{"FirstEntryIsNoDate",
                    [](DiaryDates& d) { ReplaceRecord(d, 2, EncodedRecord(kL, "hello world, no date")); },
-                   kNotADate},
+                   err::kTypeMismatch},
         DamageCase{
             "ProbedEntryIsNoDate",
             [](DiaryDates& d) { ReplaceRecord(d, 6, EncodedRecord(kL, "13-45-1990 a month too far")); },
-            kNotADate},
+            err::kTypeMismatch},
         DamageCase{"CountBeyondTheFile", [](DiaryDates& d) { d.fx.s.EntryCount = 40; }, err::kInputPastEnd},
         DamageCase{"LengthFieldBeyondTheRecord",
                    [](DiaryDates& d) { ReplaceRecord(d, 6, RawRecord(kL, "x", kL)); }, err::kBadRecordLength},
@@ -264,7 +264,7 @@ TEST(EntryDates, ADamagedEntryFailsTheWholePassWithItsNumber) {
   DiaryDates diary(GappedDates(6));
   ReplaceRecord(diary, 5, EncodedRecord(kL, "no date here at all"));
   std::vector<Date> got = {Date{}};
-  EXPECT_EQ(ReadEntryDates(diary.fx.s, *Env::Default(), &got).code(), kNotADate);
+  EXPECT_EQ(ReadEntryDates(diary.fx.s, *Env::Default(), &got).code(), err::kTypeMismatch);
   EXPECT_TRUE(got.empty());
 }
 
@@ -350,7 +350,7 @@ TEST(EntryDatesBetween, ADamagedRecordInsideTheSpanIsReportedAndOneOutsideIsNotR
     ReplaceRecord(diary, march_first + 2, EncodedRecord(kL, "no date here at all"));
     std::vector<DatedRecord> got = {DatedRecord{}};
     EXPECT_EQ(ReadEntryDatesBetween(diary.fx.s, *Env::Default(), {1996, 3, 1}, {1996, 3, 31}, &got).code(),
-              kNotADate);
+              err::kTypeMismatch);
     EXPECT_TRUE(got.empty());
   }
   {

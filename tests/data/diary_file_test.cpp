@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LengthFieldOf65535", RawRecord(kL, "x", 0xFFFF), 1, err::kBadRecordLength, ""},
         ReadCase{"RecordCutShort", kFullA + kFullA.substr(0, 100), 2, err::kInputPastEnd, ""},
         ReadCase{"OnlyOneByteOfTheLengthField", kFullA + "\x05", 2, err::kInputPastEnd, ""},
-        ReadCase{"RecordNumberZero", kFullA, 0, kBadRecordNumber, ""}),
+        ReadCase{"RecordNumberZero", kFullA, 0, err::kBadRecordNumber, ""}),
     ::qb::test::RowName());
 
 // ---- Reading the front of a record ----
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LengthFieldBeyondTheRecord", RawRecord(kL, "x", kL - 1), 1, err::kBadRecordLength, ""},
         ReadCase{"CutShortWithinTheTenCharacters", kFullA + kFullA.substr(0, 7), 2, err::kInputPastEnd, ""},
         ReadCase{"OnlyOneByteOfTheLengthField", kFullA + "\x05", 2, err::kInputPastEnd, ""},
-        ReadCase{"RecordNumberZero", kFullA, 0, kBadRecordNumber, ""}),
+        ReadCase{"RecordNumberZero", kFullA, 0, err::kBadRecordNumber, ""}),
     ::qb::test::RowName());
 
 TEST_F(RecordFile, PrefixAsksTheFileForTheLengthFieldAndTenBytesOnly) {

@@ -437,7 +437,7 @@ TEST(DataFileFailure, ReportShowsTheNumberSwitchesBackUpOffAndClosesTheDiary) {
 TEST(DataFileFailure, TheDiaryOpensAgainAfterAReport) {
   DiaryFixture fx;
   fx.DiaryWithEntries({"kept"});
-  fx.messages.expect(msg::DataFileFailure(kBadRecordNumber));
+  fx.messages.expect(msg::DataFileFailure(err::kBadRecordNumber));
   fx.s.RecordNumber = -4;
   EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc).ok());
   fx.s.CurrentDiary = 1;

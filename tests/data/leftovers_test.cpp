@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "data/data_fixture.h"
+#include "support/daily_dates.h"
 
 namespace qb::test {
 namespace {
@@ -107,9 +108,41 @@ TEST_F(Leftovers, WorkFilesGoOnlyWhenEveryDiaryIsThereAndWhole) {
   EXPECT_TRUE(Exists(fx.dir.file("Merge.mrg")));
 }
 
+TEST_F(Leftovers, ADiaryThatCannotBeReadIsNeitherWholeNorDamaged) {
+  struct Case {
+    const char* name;
+    std::string diary;  // empty: the diary file is missing
+    int failed_open;    // 0: none
+    int code;           // 0: a judgement, `whole`
+    bool whole;
+  } cases[] = {
+      {"whole", fx.bytes(), 0, 0, true},
+      {"missing", "", 0, 0, false},
+      {"without its header", std::string(static_cast<size_t>(fx.L()), ' '), 0, 0, false},
+      {"on a failing device", fx.bytes(), err::kDeviceIO, err::kDeviceIO, false},
+      {"not ours to read", fx.bytes(), err::kPermissionDenied, err::kPermissionDenied, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.diary.empty())
+      std::remove(fx.path().c_str());
+    else
+      WriteFile(fx.path(), c.diary);
+    FaultEnv env;
+    if (c.failed_open != 0) env.FailNthOpen(1, c.failed_open);
+    const Result<bool> whole = EveryDiaryIsWhole(env, fx.s);
+    if (c.code == 0) {
+      ASSERT_TRUE(whole.ok()) << whole.status().detail();
+      EXPECT_EQ(*whole, c.whole);
+    } else {
+      EXPECT_EQ(whole.code(), c.code);
+    }
+  }
+}
+
 // A process killed inside a new day's append leaves part of a record after
 // the counted ones, which the tool's check reports; the next start cuts it
-// off and touches nothing else.
+// off and touches nothing else. A part it cannot prove to be that stays.
 TEST_F(Leftovers, APartOfARecordAfterTheCountedOnesIsCutOffAndNothingElse) {
   const std::string diary = fx.bytes();
   const size_t L = static_cast<size_t>(fx.L());
@@ -119,21 +152,91 @@ TEST_F(Leftovers, APartOfARecordAfterTheCountedOnesIsCutOffAndNothingElse) {
     const char* name;
     std::string bytes;
     std::string after;
+    std::vector<TornRecord> torn;
   } cases[] = {
-      {"the diary whole", diary, diary},
-      {"part of a new day's record", diary + half, diary},
-      {"a whole record past the count, then part of one", diary + past + half, diary + past},
-      {"the diary cut inside its last entry", diary.substr(0, diary.size() - 10),
-       diary.substr(0, diary.size() - 10)},
-      {"the diary without its header", std::string(L, ' ') + half, std::string(L, ' ') + half},
+      {"the diary whole", diary, diary, {}},
+      {"part of a new day's record", diary + half, diary, {{fx.path(), L / 2, true}}},
+      {"a whole record past the count, then part of one",
+       diary + past + half,
+       diary + past + half,
+       {{fx.path(), L / 2, false}}},
+      {"the diary cut inside its last entry",
+       diary.substr(0, diary.size() - 10),
+       diary.substr(0, diary.size() - 10),
+       {{fx.path(), L - 10, false}}},
+      {"the diary without its header", std::string(L, ' ') + half, std::string(L, ' ') + half, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WriteFile(fx.path(), c.bytes);
     const LeftoverSweep sweep = RemoveLeftovers(*Env::Default(), fx.s, {});
     EXPECT_EQ(ReadFile(fx.path()), c.after);
-    EXPECT_EQ(sweep.cut,
-              c.after != c.bytes ? std::vector<std::string>{fx.path()} : std::vector<std::string>{});
+    EXPECT_EQ(sweep.torn, c.torn);
+  }
+}
+
+// Record 1 of `bytes` with its entry count and words fields replaced, as a
+// damaged header would read.
+std::string WithHeaderCounts(const std::string& bytes, int record_length, int count, int words) {
+  const size_t m =
+      static_cast<unsigned char>(bytes[0]) | static_cast<size_t>(static_cast<unsigned char>(bytes[1])) << 8;
+  std::string content;
+  EXPECT_TRUE(DecodeRecord(kTestKey, std::string_view(bytes).substr(2, m), &content).ok());
+  content.replace(0, 5, PadRight(" " + std::to_string(count), 5));
+  content.replace(20, 4, PadRight(std::to_string(words), 4));
+  std::string out = bytes;
+  out.replace(0, static_cast<size_t>(record_length), EncodedRecord(record_length, content));
+  return out;
+}
+
+// The cut follows the registry's record length and a header that agrees
+// with it; a header that says otherwise would cut through real entries
+// (words 1875 and count 5 on a diary of 50 entries at 250 would take the
+// last 12,720 bytes, entries 44 to 50). Every such diary is left byte for
+// byte as it was, for the opening to report.
+TEST(LeftoverTornRecord, OnlyAPartProvenTornIsCut) {
+  DiaryFixture fx;
+  fx.CreateDiary();
+  const size_t L = static_cast<size_t>(fx.L());
+  std::string diary = fx.bytes();
+  for (const std::string& date : DailyDates(50))
+    diary += EncodedRecord(fx.L(), date + "the entry of " + date);
+  diary = WithHeaderCounts(diary, fx.L(), 50, 250);
+  ASSERT_EQ(diary.size(), 51 * L);
+  const std::string half = diary.substr(L, L / 2);
+  std::string unreadable = diary;  // record 10's length field past its record
+  unreadable[9 * L] = static_cast<char>(0xFF);
+  unreadable[9 * L + 1] = static_cast<char>(0xFF);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool cut;       // else left as it was
+    uint64_t torn;  // the part told, 0 for none
+  } cases[] = {
+      {"a new day's record cut short", diary + half, true, L / 2},
+      {"trailing garbage shorter than a record", diary + std::string(700, '\x7f'), true, 700},
+      {"trailing garbage longer than a record", diary + std::string(L + 700, '\x7f'), false, 700},
+      {"a header of words 1875 with a count behind", WithHeaderCounts(diary, fx.L(), 5, 1875), false, 0},
+      {"a header of words 251 with a count behind", WithHeaderCounts(diary, fx.L(), 40, 251) + half, false,
+       L / 2},
+      {"a header of words 300 with a count behind", WithHeaderCounts(diary, fx.L(), 30, 300), false, 0},
+      {"whole records past the count, then part of one", WithHeaderCounts(diary, fx.L(), 45, 250) + half,
+       false, L / 2},
+      {"a counted record that does not read", unreadable + half, false, L / 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(fx.path(), c.bytes);
+    const LeftoverSweep sweep = RemoveLeftovers(*Env::Default(), fx.s, {});
+    const std::string after = ReadFile(fx.path());
+    if (c.cut) {
+      EXPECT_EQ(after, c.bytes.substr(0, c.bytes.size() - c.torn));
+    } else {
+      EXPECT_EQ(after, c.bytes);
+    }
+    const std::vector<TornRecord> told =
+        c.torn == 0 ? std::vector<TornRecord>{} : std::vector<TornRecord>{{fx.path(), c.torn, c.cut}};
+    EXPECT_EQ(sweep.torn, told);
   }
 }
 

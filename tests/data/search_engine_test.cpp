@@ -459,7 +459,7 @@ TEST(FindSearchRange, LeadingSpacesPastTheRecordStartAreTrimmedAsReadersDo) {
 TEST(FindSearchRange, ARecordWithoutADateFails) {
   MemoryFile file(DiaryBytes({{"03-01-1996", "a"}, {"garbage!!!", "b"}}));
   int first = 0, last = 0;
-  EXPECT_EQ(FindSearchRange(file, kL, kTestKey, 2, Mar(1), Mar(9), &first, &last).code(), kTypeMismatch);
+  EXPECT_EQ(FindSearchRange(file, kL, kTestKey, 2, Mar(1), Mar(9), &first, &last).code(), err::kTypeMismatch);
 }
 
 // ---- The byte loops against plain ones ----------------------------------------

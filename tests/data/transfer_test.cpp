@@ -237,7 +237,7 @@ TEST_F(ExportTest, ADamagedRecordBeforeFromIsNotReadButOneInsideTheRangeIsReport
   EXPECT_EQ(outcome.exported, 10);
   damage(360);  // 12-24-1996: inside it
   std::remove(transfer.c_str());
-  EXPECT_EQ(Export(Date{1996, 12, 22}, Date{1996, 12, 31}).code(), kNotADate);
+  EXPECT_EQ(Export(Date{1996, 12, 22}, Date{1996, 12, 31}).code(), err::kTypeMismatch);
   EXPECT_FALSE(Exists(transfer));
 }
 
@@ -274,7 +274,7 @@ TEST_F(ExportTest, SavingAsTextJumpsToFromAndReportsOnlyADamagedRecordOfTheRange
   EXPECT_EQ(
       SaveEntriesAsText(fx.env, source, {1996, 12, 22}, {1996, 12, 31}, ExportFormat::kText, document, &saved)
           .code(),
-      kNotADate);
+      err::kTypeMismatch);
   EXPECT_FALSE(Exists(document));
   EXPECT_FALSE(Exists(TextSavePartPath(document)));
 }
@@ -460,9 +460,9 @@ TEST_F(MergeTest, ADamagedTransferEntryIsRefusedAndTheDiaryStands) {
   const std::vector<Case> cases = {
       {"not a date",
        header + RawRecord(2016, Padded("13-45-1996oops", 2016)) + RawRecord(2016, Padded(Jan(3), 2016)),
-       kNotADate},
+       err::kTypeMismatch},
       {"no date at all", header + RawRecord(2016, Padded("", 2016)) + RawRecord(2016, Padded(Jan(3), 2016)),
-       kNotADate},
+       err::kTypeMismatch},
       {"length field beyond its record",
        header + RawRecord(2016, Jan(2), 2015) + RawRecord(2016, Padded(Jan(3), 2016)), err::kBadRecordLength},
       {"last entry cut short",
@@ -589,7 +589,7 @@ TEST_F(MergeTest, NewerEntriesOutOfOrderAreRefusedAsTheMergeRefusesThemWithTheDi
   Diary({{Jan(10), "ten"}});
   Transfer({{Jan(20), "twenty"}, {Jan(15), "fifteen"}});
   const std::string before = fx.bytes();
-  EXPECT_EQ(Merge().code(), kNotADate);
+  EXPECT_EQ(Merge().code(), err::kTypeMismatch);
   EXPECT_EQ(fx.bytes(), before);
   EXPECT_FALSE(Exists(merge));
 }

@@ -322,7 +322,7 @@ TEST(WritingStatistics, ADamagedRecordFailsAsTheOtherReadersReportIt) {
        }},
       {"an empty record inside the count", err::kInputPastEnd,
        [&](std::string& b) { b.replace(record(3), kL, RawRecord(kL, "")); }},
-      {"a record that does not begin with a date", kNotADate,
+      {"a record that does not begin with a date", err::kTypeMismatch,
        [&](std::string& b) { b.replace(record(3), kL, EncodedRecord(kL, "not a date at all")); }},
       {"a byte the key cannot shift", err::kIllegalShift,
        [&](std::string& b) { b[record(4) + 2 + 12] = static_cast<char>(0xFF); }},

@@ -238,3 +238,27 @@ TEST(Result, CarriesAValueOrTheFailureThatKeptItFromBeingMade) {
 
 }  // namespace
 }  // namespace qb
+
+namespace qb {
+namespace {
+
+TEST(Result, ValueOfAFailureEndsTheProgramInsteadOfMakingOneUp) {
+  const Result<int> failed = Status::Error(err::kInputPastEnd, "no header record");
+  EXPECT_EQ(failed.value_or(7), 7);
+  EXPECT_DEATH((void)failed.value(), "error 62: no header record");
+  EXPECT_DEATH((void)*failed, "error 62");
+}
+
+TEST(Result, HoldsAValueWithoutADefaultConstructor) {
+  struct Count {
+    explicit Count(int n) : n(n) {}
+    int n;
+  };
+  const Result<Count> made = Count(3);
+  ASSERT_TRUE(made.ok());
+  EXPECT_EQ(made->n, 3);
+  EXPECT_EQ(made.value_or(Count(9)).n, 3);
+}
+
+}  // namespace
+}  // namespace qb

@@ -10,6 +10,8 @@
 
 #include "program/program_process.h"
 #include "program/vnc_keyboard.h"
+#include "support/lock_file_shapes.h"
+#include "support/table_rows.h"
 #include "support/temp_dir.h"
 #include "tool/independent_writer.h"
 #include "tool/tool_runner.h"
@@ -80,6 +82,54 @@ TEST(OneProgram, ASecondStartIsToldWhoHoldsTheInstallationAndChangesNothing) {
       << "the lock of a killed program was not taken over";
   EXPECT_NE(third.Wait(1000), 1) << "the start after a crash was refused";
 }
+
+// Whatever stands where the lock goes, no program runs on the installation:
+// two starts at once are both refused with the name of the file and what to
+// do, in a box and on the standard error, and neither changes a thing.
+class OneProgramLockFile : public ::testing::TestWithParam<LockFileShape> {};
+
+TEST_P(OneProgramLockFile, TwoStartsAreBothRefusedAndChangeNothing) {
+  const LockFileShape& shape = GetParam();
+  TempDir dir;
+  indep::Registry registry{.key = kKey, .current_diary = 1, .rows = {indep::Row{"ANN.QBJ", "Ann", "", 250}}};
+  WriteFile(dir.file("GenInfo.qbg"), indep::RegistryBytes(registry));
+  WriteFile(dir.file("ANN.QBJ"),
+            indep::DiaryBytes(kKey, indep::Diary{.words = 250, .entries = {{"01-05-1996", "an old day"}}}));
+  // What a start would tidy away if it ran.
+  WriteFile(dir.file(".GenInfo.qbg.tmp-0123456789abcdef"), "left by a crash");
+  if (!shape.make(dir.path())) GTEST_SKIP() << "this shape needs root";
+  const auto before = FolderPicture(dir.path());
+  const std::string told =
+      std::string("quillbook: Quillbook can not lock its installation because Quillbook.lock ") + shape.is +
+      ". " + shape.todo + ", then start Quillbook again.\n";
+
+  TempDir errors;
+  struct Start {
+    int port;
+    std::string err;
+    std::unique_ptr<Program> program;
+  } starts[2];
+  for (int i = 0; i < 2; ++i) {
+    starts[i].port = FreeLocalPort();
+    starts[i].err = errors.file("start" + std::to_string(i) + ".err");
+    starts[i].program = std::make_unique<Program>(Program::OnVnc(starts[i].port, dir.path()), starts[i].err);
+    ASSERT_TRUE(starts[i].program->started());
+  }
+  for (Start& s : starts) {
+    ASSERT_TRUE(
+        WaitFor([&] { return Exists(s.err) && ReadFile(s.err).find(told) != std::string::npos; }, 20000))
+        << (Exists(s.err) ? ReadFile(s.err) : "no output");
+    VncKeyboard keys;
+    ASSERT_TRUE(keys.Connect(s.port, 20000));
+    ASSERT_TRUE(keys.Press(VncKeyboard::kReturn));
+    EXPECT_EQ(s.program->Wait(20000), 1) << "a start did not end when its box was answered";
+    const std::string err = ReadFile(s.err);
+    EXPECT_EQ(err.find(told), err.rfind(told)) << "told more than once: " << err;
+  }
+  EXPECT_EQ(FolderPicture(dir.path()), before) << "a refused start changed the installation";
+}
+
+INSTANTIATE_TEST_SUITE_P(OneProgram, OneProgramLockFile, ::testing::ValuesIn(LockFileShapes()), RowName());
 
 }  // namespace
 }  // namespace qb::test

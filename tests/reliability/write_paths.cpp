@@ -167,8 +167,9 @@ void SetUpDraftOfAMissedDay(Installation& in) {
 // the record length, then one full record per entry.
 std::string TransferBytes(const std::vector<std::string>& entries, int record_length) {
   std::string bytes;
-  AppendFullRecord(bytes, TransferHeaderText(static_cast<int>(entries.size()), record_length), record_length);
-  for (const std::string& e : entries) AppendFullRecord(bytes, e, record_length);
+  record::AppendFull(bytes, TransferHeaderText(static_cast<int>(entries.size()), record_length),
+                     record_length);
+  for (const std::string& e : entries) record::AppendFull(bytes, e, record_length);
   return bytes;
 }
 
@@ -451,12 +452,10 @@ Drives DriveAInside(const Installation& in) {
 Installation::Outcome ExportToA(Installation& in) {
   OpenDiaryState& s = in.s;
   if (!OpenedBeforeTheWindow(in)) return in.Done(false);
-  ExportOutcome outcome;
-  bool drive_ready = false;
-  const Status st = ExportToDrive(in.env, DriveAInside(in), 'A', OpenDiarySource(s), Mar(1), Mar(2), &outcome,
-                                  &drive_ready);
-  if (st.ok() && outcome.exported != 2) return in.Done(false);
-  return in.Done(st);
+  const Result<ExportOutcome> exported =
+      ExportToDrive(in.env, DriveAInside(in), 'A', OpenDiarySource(s), Mar(1), Mar(2));
+  if (exported.ok() && exported->exported != 2) return in.Done(false);
+  return in.Done(exported.status());
 }
 
 // The import window's OK and its answer to the room needed: the transfer
@@ -631,6 +630,9 @@ const std::vector<WritePath>& WritePaths() {
        SetUpDriveWithOldExport,
        ExportToA,
        [](const Fault& f) {
+         // A drive whose old files cannot be removed is not ready: the window
+         // asks for another disk, and nothing of the diary was read yet.
+         if (f.path.find("LETTER.TXT") != std::string::npos) return Reports{{}, err::kDiskNotReady};
          return Reports{{}, f.code};
        },
        {"A/TempFile.mrg", "A/LETTER.TXT"}},

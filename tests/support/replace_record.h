@@ -20,7 +20,7 @@ inline void ReplaceRecordContent(const std::string& path, const ScrambleKeyValue
   std::string stored;
   ASSERT_TRUE(EncodeRecord(key, content, record_length, &stored).ok());
   std::string record;
-  AppendFullRecord(record, stored, record_length);
+  record::AppendFull(record, stored, record_length);
   std::string bytes = ReadFile(path);
   ASSERT_GE(bytes.size(), static_cast<size_t>(n) * static_cast<size_t>(record_length));
   bytes.replace(static_cast<size_t>(n - 1) * static_cast<size_t>(record_length),

@@ -438,11 +438,11 @@ std::vector<DamagedTransfer> TransferRows() {
       {"DateThatIsNotADate",
        TransferHeaderRecord("3", std::to_string(L)) + TransferRecord("01-01-1996new year") +
            TransferRecord("13-45-1996no such day") + TransferRecord("03-01-1996spring"),
-       kNotADate},
+       err::kTypeMismatch},
       {"EntryWithoutADate",
        TransferHeaderRecord("3", std::to_string(L)) + TransferRecord("01-01-1996new year") +
            TransferRecord("just words") + TransferRecord("03-01-1996spring"),
-       kNotADate},
+       err::kTypeMismatch},
   };
   for (int n = 1; n <= 4; ++n) {
     // Every record's length field beyond its record.

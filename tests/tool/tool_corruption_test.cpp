@@ -207,6 +207,29 @@ const Corruption kCorruptions[] = {
        f.diary = DiaryWith(d).replace(0, L, indep::Record(kMixedKey, content, L));
      },
      1, [] { return DR(1, problem::BookmarksCut(40)); }},
+    // Bookmarks that name no entry are warned of, and the file still passes:
+    // entries that move leave bookmarks as they were.
+    {"BookmarkAtTheHeader",
+     [](Files& f) {
+       Diary d = BaseDiary();
+       d.bookmarks = {{"first", 2}, {"top", 1}};
+       f.diary = DiaryWith(d);
+     },
+     0, [] { return DR(1, problem::BookmarkNotAnEntry(2, "top", 1)); }},
+    {"BookmarkPastTheLastEntry",
+     [](Files& f) {
+       Diary d = BaseDiary();
+       d.bookmarks = {{"far", 5}, {"last", 4}};
+       f.diary = DiaryWith(d);
+     },
+     0, [] { return DR(1, problem::BookmarkPastLastEntry(1, "far", 5, 4)); }},
+    {"BookmarksOnTheLastEntryAndTheCurrentDayPass",
+     [](Files& f) {
+       Diary d = BaseDiary();
+       d.bookmarks = {{"last", 4}, {"today", 0}};
+       f.diary = DiaryWith(d);
+     },
+     0, [] { return std::string(); }},
     {"BookmarkRecordNotANumber",
      [](Files& f) {
        Diary d = BaseDiary();
@@ -252,6 +275,10 @@ const Corruption kCorruptions[] = {
      [] { return RG(problem::RegistryEnds(12, 27)); }},
     {"RegistryCutAfterTheSettings", [](Files& f) { KeepLines(f.registry, 25); }, 1,
      [] { return RG(problem::RegistryEnds(25, 27)); }},
+    // Cut inside the closing line of spaces: every value is there, but the
+    // file is not whole.
+    {"RegistryCutTo200Bytes", [](Files& f) { indep::ShrinkTo(f.registry, 200); }, 1,
+     [] { return R(32, problem::ClosingLineCut()); }},
     {"RegistryCutInTheMiddleOfARow", [](Files& f) { KeepLines(f.registry, 29); }, 1,
      [] { return RG(problem::RegistryEnds(29, 31)); }},
     {"HugeDiaryCount",

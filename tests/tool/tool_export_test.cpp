@@ -133,10 +133,37 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"BackwardsOnOneDayApart",
                   {"--from", "01-01-2000", "--to", "12-31-1999"},
                   {"12-31-1999", "01-01-2000"}},
-        RangeCase{"NothingInIt", {"--from", "03-01-1996", "--to", "12-30-1999"}, {}},
-        RangeCase{"AfterTheLast", {"--from", "01-02-2000"}, {}},
         RangeCase{"OptionsBeforeTheRow", {}, {"01-05-1996", "02-29-1996", "12-31-1999", "01-01-2000"}}),
     ::qb::test::RowName());
+
+// An export that writes nothing says so, and exits 1 as a search that finds
+// nothing does, so that an empty archive is never taken for a whole one.
+TEST_F(Export, NothingToExportIsSaidWithStatus1) {
+  WriteRegistry(Registry{.key = kMixedKey,
+                         .rows = {Row{"WEEK.QBJ", "Ann", "", kWords}, Row{"EMPTY.QBJ", "Eve", "", kWords}}});
+  WriteDiary("EMPTY.QBJ", kMixedKey, Diary{.words = kWords, .entries = {}});
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"a range between two entries",
+       {"export", "1", "--from", "03-01-1996", "--to", "12-30-1999"},
+       msg::ExportNothingInRange()},
+      {"from after the last entry", {"export", "1", "--from", "01-02-2000"}, msg::ExportNothingInRange()},
+      {"to before the first entry",
+       {"export", "1", "--to", "01-04-1996", "--format", "markdown"},
+       msg::ExportNothingInRange()},
+      {"a diary without entries", {"export", "2"}, msg::ExportNoEntries()},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = Tool(c.args);
+    EXPECT_EQ(run.exit_code, 1) << c.name << ": " << Describe(run);
+    EXPECT_EQ(run.out, "") << c.name;
+    EXPECT_EQ(run.err, c.err) << c.name;
+  }
+}
 
 TEST_F(Export, TheRowMayComeAfterTheOptions) {
   const ToolRun run = Tool({"export", "--format", "markdown", "--from", "01-01-2000", "1"});
@@ -243,6 +270,44 @@ INSTANTIATE_TEST_SUITE_P(
         ExportMistake{"UnknownFormat", {"1", "--format", "html"}, msg::ExportBadFormat("html")},
         ExportMistake{"UnknownOption", {"1", "--password", "x"}, msg::UnknownOption("--password")}),
     ::qb::test::RowName());
+
+}  // namespace
+}  // namespace qb::test
+
+namespace qb::test {
+namespace {
+
+// jrnl's JSON form: the first line the title, the rest the body, a
+// bookmarked entry starred with its name; an entry whose first line or rest
+// is empty keeps its whole text in the body.
+TEST_F(Export, JsonIsJrnlsFormWithBookmarksAsStarred) {
+  WriteDiary("WEEK.QBJ", kMixedKey,
+             Diary{.words = kWords,
+                   .entries = {Entry{"01-05-1996", "Caf\xE9 \x80 \"5\"\r\nSecond\\line"},
+                               Entry{"02-29-1996", "\r\nafter an empty line"},
+                               Entry{"03-01-1996", "one line\r\n"}, Entry{"03-02-1996", "just one"}},
+                   .bookmarks = {indep::Bookmark{"Leap day", 3}, indep::Bookmark{"Second mark", 3},
+                                 indep::Bookmark{"Cafe", 2}}});
+  const ToolRun run = Tool({"export", "1", "--format", "json"});
+  ASSERT_EQ(run.exit_code, 0) << Describe(run) << run.err;
+  EXPECT_EQ(run.out,
+            "{\n  \"tags\": {},\n  \"entries\": [\n"
+            "    {\"title\": \"Café € \\\"5\\\"\", \"body\": \"Second\\\\line\", \"date\": \"1996-01-05\", "
+            "\"time\": \"00:00\", \"tags\": [], \"starred\": true, \"bookmark\": \"Cafe\"},\n"
+            "    {\"title\": \"\", \"body\": \"\\nafter an empty line\", \"date\": \"1996-02-29\", "
+            "\"time\": \"00:00\", \"tags\": [], \"starred\": true, \"bookmark\": \"Leap day\"},\n"
+            "    {\"title\": \"\", \"body\": \"one line\\n\", \"date\": \"1996-03-01\", "
+            "\"time\": \"00:00\", \"tags\": [], \"starred\": false},\n"
+            "    {\"title\": \"just one\", \"body\": \"\", \"date\": \"1996-03-02\", "
+            "\"time\": \"00:00\", \"tags\": [], \"starred\": false}\n"
+            "  ]\n}\n");
+  EXPECT_EQ(run.err, "");
+
+  const ToolRun none = Tool({"export", "1", "--format", "json", "--from", "01-01-2000"});
+  EXPECT_EQ(none.exit_code, 1) << Describe(none);
+  EXPECT_EQ(none.out, "{\n  \"tags\": {},\n  \"entries\": [\n  ]\n}\n") << "still a whole JSON document";
+  EXPECT_EQ(none.err, msg::ExportNothingInRange());
+}
 
 }  // namespace
 }  // namespace qb::test

@@ -69,7 +69,11 @@ const Case kCases[] = {
      {"1", "garden", "--from", "01-01-1990", "--to", "12-31-1999"},
      0,
      "2\t03-01-1996\n4\t03-05-1996\n"},
-    {"RangeBetweenTwoEntries", {"1", "a", "--from", "03-02-1996", "--to", "03-02-1996"}, 1, ""},
+    {"RangeBetweenTwoEntries",
+     {"1", "a", "--from", "03-02-1996", "--to", "03-02-1996"},
+     1,
+     "",
+     msg::NoEntryInRange()},
     {"RangeBeforeTheFirstEntry",
      {"1", "a", "--from", "01-01-1995", "--to", "02-01-1995"},
      1,
@@ -96,6 +100,18 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Tool, SearchCase, ::testing::ValuesIn(kCases), RowName());
+
+TEST_F(ToolSearch, ADiaryWithoutEntriesIsSaidWithStatus1) {
+  WriteDiary("JO.QBJ", kMixedKey, Diary{.words = 100, .entries = {}});
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"search", "1", "rain"},
+        {"search", "1", "rain", "--from", "03-01-1996", "--to", "03-07-1996"}}) {
+    const ToolRun run = Tool(args);
+    EXPECT_EQ(run.exit_code, 1) << Describe(run);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, msg::NoEntriesToSearch());
+  }
+}
 
 TEST_F(ToolSearch, AsksThePasswordAsDumpDoes) {
   const ToolRun right = Tool({"search", "2", "garden"}, {.input = "secret\n"});

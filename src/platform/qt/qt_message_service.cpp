@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/qt/dialog_runner.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 
 namespace qb {
 
@@ -16,9 +18,9 @@ QWidget* QtMessageService::parentForBox() const {
 
 Answer QtMessageService::show(const Message& m) {
   QMessageBox box(parentForBox());
-  box.setWindowTitle(ToQString(m.title));
+  box.setWindowTitle(MessageTitle(m));
   box.setTextFormat(Qt::PlainText);
-  box.setText(ToQString(m.text));
+  box.setText(MessageText(m));
   switch (m.icon) {
     case Icon::None:
       box.setIcon(QMessageBox::NoIcon);
@@ -49,6 +51,7 @@ Answer QtMessageService::show(const Message& m) {
       box.setDefaultButton(QMessageBox::Yes);
       break;
   }
+  GivesActivationBackWhenHidden(box);
   switch (box.exec()) {
     case QMessageBox::Yes:
       return Answer::Yes;

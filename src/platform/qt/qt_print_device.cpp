@@ -9,14 +9,12 @@ namespace qb {
 
 namespace {
 
-// The old printer error number, for a printer that cannot be drawn on.
-constexpr int kPrinterError = 482;
 // The layout counts 55 lines a page; the line height leaves room for them
 // whatever the paper.
 constexpr int kPageLines = 55;
 
 Status PrinterFailure(const char* what) {
-  return Status::Error(kPrinterError, what);
+  return Status::Error(err::kPrinterError, what);
 }
 
 // Printed text is laid out letter by letter, without the font's shaping: a

@@ -151,7 +151,7 @@ TEST_F(DriveFoldersTest, FoldersGivenFromOutsideWin) {
   EXPECT_FALSE(button("cmdDriveB")->isEnabled());
   field("txtEncryption")->setFocus(Qt::TabFocusReason);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(focusName(), "cmdOptionOK") << "Tab passes the buttons that are off";
+  EXPECT_EQ(focusName(), "cboLanguage") << "Tab passes the buttons that are off";
 }
 
 }  // namespace

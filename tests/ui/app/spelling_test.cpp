@@ -3,8 +3,11 @@
 // dictionaries of the machine.
 #include "ui/spelling.h"
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -18,6 +21,7 @@
 #include "app/spelling_controller.h"
 #include "app/spelling_messages.h"
 #include "main_window_fixture.h"
+#include "platform/process_privacy.h"
 #include "support/qt_keys.h"
 #include "support/temp_dir.h"
 
@@ -81,7 +85,8 @@ class NoDictionaries : public SpellEngine {
   bool open(const QString&) override { return false; }
   bool check(const QString&) override { return true; }
   QStringList suggest(const QString&) override { return {}; }
-  void addToPersonal(const QString&) override {}
+  bool addToPersonal(const QString&) override { return false; }
+  QString personalList() const override { return {}; }
 };
 
 TEST(SpellingWords, RunsOfLettersWithApostrophesInside) {
@@ -290,6 +295,40 @@ TEST(SpellingInTheEditor, AddToDictionaryKeepsTheWordForLaterRuns) {
   // A correct word has no spelling items.
   std::unique_ptr<QMenu> plain = w.controller().contextMenuAt(w.pointOf(1));
   EXPECT_EQ(w.item(*plain, "actIgnore"), nullptr);
+}
+
+// Enchant writes its lists with the process's umask: the program's own
+// keeps a word list private even when the desktop's umask is 000.
+TEST(Spelling, ThePersonalWordListIsPrivateWhateverTheUmask) {
+  TestDictionary dict;
+  const mode_t old = ::umask(0);
+  UsePrivateUmask();
+  {
+    Spelling sp(MakeEnchantEngine());
+    EXPECT_TRUE(sp.addToDictionary(QStringLiteral("Quillbook")));
+  }
+  ::umask(old);
+  struct stat st {};
+  ASSERT_EQ(::stat((dict.enchant.slash() + "qx_QB.dic").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// Enchant's add says nothing when its list cannot be written (here the list's
+// name is taken by a folder, which stops root too): the line under the
+// editor says the word is not kept, and it counts as right for this run.
+TEST(SpellingInTheEditor, AddToDictionaryThatIsNotKeptIsToldOnTheLineUnderTheEditor) {
+  SpellingWindow w(Entries{{"03-15-1996", "Today Quillbook wrote."}});
+  const std::string list = w.dict.enchant.slash() + "qx_QB.dic";
+  std::filesystem::remove(list);  // the empty list Enchant made when it opened
+  ASSERT_EQ(::mkdir(list.c_str(), 0700), 0);
+  const int at = w.positionOf(QStringLiteral("Quillbook"));
+  std::unique_ptr<QMenu> menu = w.controller().contextMenuAt(w.pointOf(at + 1));
+  w.item(*menu, "actAddToDictionary")->trigger();
+  EXPECT_FALSE(w.controller().underlinedAt(at));
+  QLabel* line = w.f.label("lblNotStored");
+  EXPECT_TRUE(line->isVisible());
+  EXPECT_EQ(line->text(), spellmsg::NotInWordList(QStringLiteral("Quillbook"), QString::fromStdString(list)));
+  EXPECT_EQ(w.f.state.EntryModified, 0);
 }
 
 TEST(SpellingInTheEditor, CheckSpellingTurnsItOffAndOnAndIsRemembered) {

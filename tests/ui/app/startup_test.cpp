@@ -1,6 +1,7 @@
 // Start-up as users meet it: the first run in an empty directory, reopening
 // the last diary behind its password, and the open-diary dialog.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +16,8 @@
 #include "data/messages.h"
 #include "data/registry.h"
 #include "open/open_messages.h"
+#include "support/fault_lock_calls.h"
+#include "support/lock_file_shapes.h"
 #include "support/qt_fixture.h"
 #include "support/table_rows.h"
 
@@ -306,6 +309,108 @@ INSTANTIATE_TEST_SUITE_P(ProgramStart, ProgramStartLayout,
                                            LayoutRow{.name = "a_font_of_its_own",
                                                      .font_name = "Courier New"}),
                          RowName());
+
+// The start takes the installation's lock before it reads a file. Whatever
+// stands where the lock goes is named in a box and left as it is, and
+// nothing is read or written.
+TEST_F(ProgramStart, SomethingInTheWayOfTheLockEndsTheStartAndChangesNothing) {
+  f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-15-1996", "Hello"}});
+  leaveRegistry(1);
+  WriteFile(f.dir.file(".GenInfo.qbg.tmp-0123456789abcdef"), "left by a crash");
+  for (const LockFileShape& shape : LockFileShapes()) {
+    SCOPED_TRACE(shape.name);
+    std::filesystem::remove_all(LockPath(f.dir.path()));
+    if (!shape.make(f.dir.path())) continue;
+    const auto before = FolderPicture(f.dir.path());
+    InstallationLock lock;
+    f.ctx.lock = &lock;
+    f.messages.expect(msg::LockFileInTheWay(shape.obstacle, 0));
+    Start& s = launch();
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(s.load());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "quillbook: " + msg::LockFileInTheWay(shape.obstacle, 0).text + "\n");
+    f.messages.verify();
+    EXPECT_FALSE(s.window->isVisible());
+    EXPECT_EQ(FolderPicture(f.dir.path()), before);
+    started.reset();
+    f.ctx.lock = nullptr;
+  }
+}
+
+// A folder or file system that cannot hold a lock still opens its diaries.
+// Nothing of an earlier run is tidied away, since it may be another
+// program's work, and the line under the editor says once, with no box,
+// that a second program is not kept out.
+TEST_F(ProgramStart, AnInstallationThatCannotBeLockedOpensWithoutTidyingAndSaysSo) {
+  struct Row {
+    const char* name;
+    int open_error, flock_error;
+  } rows[] = {{"a read-only folder", EACCES, 0},
+              {"a read-only file system", EROFS, 0},
+              {"no locks on the file system", 0, ENOLCK},
+              {"no flock on the file system", 0, EOPNOTSUPP}};
+  f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-15-1996", "Hello"}});
+  leaveRegistry(1);
+  const std::string leftover = f.dir.file(".GenInfo.qbg.tmp-0123456789abcdef");
+  const std::string torn = ReadFile(f.dir.file("ANN.QBJ")) + std::string(1000, 'x');
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    WriteFile(leftover, "left by a crash");
+    WriteFile(f.dir.file("ANN.QBJ"), torn);
+    FaultLockCalls calls;
+    calls.open_error = r.open_error;
+    calls.flock_error = r.flock_error;
+    InstallationLock lock(calls);
+    f.ctx.lock = &lock;
+    ::testing::internal::CaptureStderr();
+    Start& s = start();
+    const std::string told = msg::UnlockedNotice(r.open_error != 0 ? r.open_error : r.flock_error);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "quillbook: " + told + "\n");
+    EXPECT_EQ(s.title(), QStringLiteral("Quillbook - Ann's Diary"));
+    EXPECT_EQ(s.text(), QStringLiteral("Hello"));
+    QApplication::processEvents();  // the first turns of the event loop keep it
+    QLabel* line = s.window->findChild<QLabel*>(QStringLiteral("lblNotStored"));
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), QString::fromStdString(told));
+    EXPECT_TRUE(Exists(leftover));
+    EXPECT_EQ(ReadFile(f.dir.file("ANN.QBJ")), torn);
+    started.reset();
+    f.ctx.lock = nullptr;
+  }
+}
+
+// A diary that ends in part of a record is told on the line under the
+// editor and on the standard error, cut off or left as it is; never in a box.
+TEST_F(ProgramStart, WhatTheStartCutsOrKeepsOfATornRecordIsTold) {
+  f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-15-1996", "Hello"}});
+  leaveRegistry(1);
+  const std::string whole = ReadFile(f.dir.file("ANN.QBJ"));
+  const std::string past = whole.substr(2016, 2016);  // a record the header does not count
+  struct Row {
+    const char* name;
+    std::string bytes, after;
+    bool cut;
+  } rows[] = {{"a new day's record cut short", whole + std::string(1000, 'x'), whole, true},
+              {"part of a record after one the header does not count", whole + past + std::string(1000, 'x'),
+               whole + past + std::string(1000, 'x'), false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    WriteFile(f.dir.file("ANN.QBJ"), r.bytes);
+    InstallationLock lock;
+    f.ctx.lock = &lock;
+    ::testing::internal::CaptureStderr();
+    Start& s = start();
+    const std::string told = msg::TornRecordNotice("ANN.QBJ", 1000, r.cut);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "quillbook: " + told + "\n");
+    EXPECT_EQ(s.window->findChild<QLabel*>(QStringLiteral("lblNotStored"))->text(),
+              QString::fromStdString(told));
+    EXPECT_EQ(s.text(), QStringLiteral("Hello"));
+    EXPECT_EQ(ReadFile(f.dir.file("ANN.QBJ")), r.after);
+    started.reset();
+    f.ctx.lock = nullptr;
+  }
+}
 
 }  // namespace
 }  // namespace qb::test

@@ -421,7 +421,7 @@ TEST_F(GotoTest, ADamagedRecordOnAPageTurnedToClosesTheDialogAndTheDiaryWithTheR
                              "no date at all here");
   f.state.RecordNumber = 3;
   ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
-  f.messages.expect(msg::DataFileFailure(kNotADate));
+  f.messages.expect(msg::DataFileFailure(err::kTypeMismatch));
   Run([&](QDialog& d) {
     QCalendarWidget* cal = Calendar(d);
     EXPECT_TRUE(d.isVisible()) << "March's page reads only its own records";
@@ -481,13 +481,13 @@ TEST_F(GotoTest, AnEntryThatIsNoDateFailsTheCalendarAtOnce) {
   // Record 4 no longer starts with a date.
   test::ReplaceRecordContent(f.state.DiaryPath(1), f.state.ScrambleKey, RecordLength(250), 4,
                              "garbage!!!and more");
-  f.messages.expect(msg::DataFileFailure(kNotADate));
+  f.messages.expect(msg::DataFileFailure(err::kTypeMismatch));
   GotoDialog dlg(f.ctx);
   f.runner.run(dlg);  // closed by its activation: no handler runs
   EXPECT_FALSE(dlg.isVisible());
   EXPECT_EQ(dlg.result(), QDialog::Rejected);
   EXPECT_EQ(f.state.CurrentDiary, 0);
-  EXPECT_EQ(msg::DataFileFailure(kNotADate).title, "Error  13");
+  EXPECT_EQ(msg::DataFileFailure(err::kTypeMismatch).title, "Error  13");
 }
 
 }  // namespace
