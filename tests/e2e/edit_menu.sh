@@ -54,15 +54,16 @@ id=$(window_id)
 xdotool windowsize --sync "$id" 900 650 2>/dev/null || xdotool windowsize "$id" 900 650
 xdotool windowmove --sync "$id" 70 40 2>/dev/null || xdotool windowmove "$id" 70 40
 sleep 0.5
+left=$(xdotool getwindowgeometry "$id" | tail -2)
+[[ "$left" == *"Geometry: 900x650"* ]] || fail "the window was not resized: $left"
 focus "$main_title"
 keys alt+x
 wait_for_exit
 
 start
 focus "$main_title"
-geometry=$(xdotool getwindowgeometry "$(window_id)")
-[[ "$geometry" == *"Position: 70,40 "* && "$geometry" == *"Geometry: 900x650"* ]] ||
-  fail "the window came back as: $geometry"
+back=$(xdotool getwindowgeometry "$(window_id)" | tail -2)
+[ "$back" = "$left" ] || fail "the window was left at $left and came back at $back"
 keys alt+x
 wait_for_exit
 
