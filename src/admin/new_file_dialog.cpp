@@ -278,7 +278,7 @@ void NewFileDialog::onCmdNewFileOKClicked() {
   if (!CheckCreatableFile()) return;
   if (!CreateNewFile()) return;
   accept();
-  if (ctx_.main != nullptr) ctx_.main->applyEditorFont(EditorFont{});
+  ctx_.mainWindow().applyEditorFont(EditorFont{});
 }
 
 // The words setting is checked again here: it is only checked on the way into

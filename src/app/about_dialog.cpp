@@ -153,7 +153,7 @@ void AboutDialog::buildControls() {
 
 void AboutDialog::onCmdAboutOKClicked() {
   accept();
-  if (ctx_.main) ctx_.main->repaintMain();
+  ctx_.mainWindow().repaintMain();
 }
 
 void AboutDialog::onCmdAboutInfoClicked() {

@@ -74,7 +74,7 @@ bool MainWindow::closeOnAClockBehindTheDiary(const Date& today) {
 
 void MainWindow::resetMovesAndMarks() {
   gauge1Bar_->hide();
-  showGaugeLabel(false);
+  showEntryGaugeLabel(false);
   for (QPushButton* b : {cmdSearch_, cmdPrevious_, cmdNext_, cmdGoto_, cmdHide_}) b->setEnabled(false);
   lblEntryMarked_->hide();
 }

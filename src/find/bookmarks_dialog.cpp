@@ -258,7 +258,7 @@ bool BookmarksDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BookmarksDialog::repaintMain() {
-  if (ctx_.main != nullptr) ctx_.main->repaintMain();
+  ctx_.mainWindow().repaintMain();
 }
 
 }  // namespace qb

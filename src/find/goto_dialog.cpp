@@ -346,7 +346,7 @@ bool GotoDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GotoDialog::repaintMain() {
-  if (ctx_.main != nullptr) ctx_.main->repaintMain();
+  ctx_.mainWindow().repaintMain();
 }
 
 }  // namespace qb

@@ -168,7 +168,7 @@ void PrintEntryDialog::printCurrentEntry() {
 
 void PrintEntryDialog::runJob(const PrintJob& job) {
   hide();
-  if (ctx_.main != nullptr) ctx_.main->repaintMain();
+  ctx_.mainWindow().repaintMain();
   PrintEntriesDialog printing(ctx_, job, parentWidget());
   ctx_.runner.run(printing);
   accept();

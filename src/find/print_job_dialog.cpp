@@ -87,7 +87,7 @@ Status PrintEntriesDialog::printEntries(PrintDevice& device, bool* routine_faile
 
   if (st.CurrentDiary < 1 || st.CurrentDiary > kMaxDiaries)
     return Status::Error(err::kFileNotFound, "no diary is open");
-  const int length = RecordLength(st.Row(st.CurrentDiary).WordsSetting);
+  const int length = OpenRecordLength(st);
   std::unique_ptr<RandomFile> file;
   Status s = ctx_.env().OpenRandom(st.DiaryPath(st.CurrentDiary), OpenMode::kReadOnly, &file);
   if (!s.ok()) return s;

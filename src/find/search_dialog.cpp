@@ -205,7 +205,7 @@ void SearchDialog::activate() {
     search_ = SearchState{};
     if (!tryMemory()) {
       hide();
-      if (ctx_.main != nullptr) ctx_.main->repaintMain();
+      ctx_.mainWindow().repaintMain();
       ctx_.messages().show(searchmsg::OutOfMemory());
       reject();
       return;
@@ -370,7 +370,7 @@ void SearchDialog::failWith(int code) {
   if (failed_) return;
   failed_ = true;
   hide();
-  if (ctx_.main != nullptr) ctx_.main->repaintMain();
+  ctx_.mainWindow().repaintMain();
   ReportDataFileFailure(ctx_.state, ctx_.services, code);
   reject();
 }
@@ -383,9 +383,8 @@ void SearchDialog::onMatchSelected(int row) {
   std::string stored;
   {
     std::unique_ptr<DiaryFile> file;
-    Status s =
-        DiaryFile::Open(ctx_.env(), st.DiaryPath(st.CurrentDiary),
-                        RecordLength(st.Row(st.CurrentDiary).WordsSetting), OpenMode::kReadOnly, &file);
+    Status s = DiaryFile::Open(ctx_.env(), st.DiaryPath(st.CurrentDiary), OpenRecordLength(st),
+                               OpenMode::kReadOnly, &file);
     if (s.ok()) s = file->ReadString(record, &stored);
     if (!s.ok()) {
       file.reset();
@@ -404,15 +403,12 @@ void SearchDialog::onMatchSelected(int row) {
     lblGauge4_->setVisible(true);
     repaint();
   }
-  Services svc = ctx_.services;
-  svc.gauge4 = gauge4_.get();
-  st.ScrambleMode = 0;
-  st.WorkBuffer = std::move(stored);
-  Status s = Scramble(st, svc);
+  // The main window's gauge moves too when it shows, as for any entry read.
+  GaugeProgress progress(ctx_.services.progress->entryGauge(), *gauge4_);
+  std::string content = std::move(stored);
+  Status s = Scramble(st.ScrambleKey, ScrambleDirection::kUnscramble, content, progress);
   gauge4_->setVisible(false);
   lblGauge4_->setVisible(false);
-  std::string content = std::move(st.WorkBuffer);
-  st.WorkBuffer.clear();
   if (!s.ok()) {
     failWith(s.code());
     return;

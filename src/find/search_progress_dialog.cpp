@@ -47,8 +47,8 @@ bool SearchingDialog::FindFromTo() {
   std::unique_ptr<RandomFile> file;
   Status s = ctx_.env().OpenRandom(st.DiaryPath(st.CurrentDiary), OpenMode::kReadOnly, &file);
   if (s.ok() && from && to)
-    s = FindSearchRange(*file, RecordLength(st.Row(st.CurrentDiary).WordsSetting), st.ScrambleKey,
-                        st.EntryCount, *from, *to, &search.first_record, &search.last_record);
+    s = FindSearchRange(*file, OpenRecordLength(st), st.ScrambleKey, st.EntryCount, *from, *to,
+                        &search.first_record, &search.last_record);
   file.reset();
   if (!s.ok()) {
     hide();
@@ -106,7 +106,7 @@ void SearchingDialog::activate() {
   Status s = ctx_.env().OpenRandom(st.DiaryPath(st.CurrentDiary), OpenMode::kReadOnly, &file);
   if (s.ok())
     s = SearchRecords(
-        *file, RecordLength(st.Row(st.CurrentDiary).WordsSetting), st.ScrambleKey, request,
+        *file, OpenRecordLength(st), st.ScrambleKey, request,
         [&](int record, int matches) {
           gauge3_->setValue(record);
           if (matches != shown_count) {

@@ -267,7 +267,7 @@ void StatisticsDialog::failed(int code) {
 }
 
 void StatisticsDialog::repaintMain() {
-  if (ctx_.main != nullptr) ctx_.main->repaintMain();
+  ctx_.mainWindow().repaintMain();
 }
 
 }  // namespace qb

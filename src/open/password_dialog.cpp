@@ -151,7 +151,7 @@ void PasswordDialog::done(int r) {
 }
 
 void PasswordDialog::repaintMain() {
-  if (ctx_.main != nullptr) ctx_.main->repaintMain();
+  ctx_.mainWindow().repaintMain();
 }
 
 void ShowPasswordPrompt(AppContext& ctx, QWidget* parent) {

@@ -178,7 +178,6 @@ void ExportDialog::onCmdExportOKClicked() {
 
 void ExportDialog::runExport(char drive, const Date& from, const Date& to) {
   OpenDiaryState& s = ctx_.state;
-  s.ScrambleMode = 0;
   fraExportWait_->show();
   fraExportWait_->repaint();
   gauge_->setMax(s.EntryCount + 1);

@@ -169,7 +169,6 @@ void ImportDialog::ImportNow() {
   gauge_->setValue(0);
   pages_->setCurrentWidget(fraImporting_);
   fraImporting_->repaint();
-  s.ScrambleMode = 1;
   const Status st = MergeTransfer(ctx_.env(), OpenDiarySource(s), transfer_path_, header_,
                                   s.AppPath + std::string(kMergeFileName), &outcome_, [this](long value) {
                                     gauge_->setValue(value);
@@ -193,7 +192,7 @@ void ImportDialog::ImportNow() {
     showLostEntries();
     closeDiaryUntilUnload();
     // The editor shows nothing while the list of lost dates waits for OK.
-    if (ctx_.main) ctx_.main->setEditorText("");
+    ctx_.mainWindow().setEditorText("");
     return;
   }
   // An empty transfer file has already been reported as nothing imported.

@@ -296,7 +296,7 @@ void SetSysDateDialog::reject() {
 
 void SetSysDateDialog::closeWith(int result) {
   hide();
-  if (ctx_.main) ctx_.main->repaintMain();
+  ctx_.mainWindow().repaintMain();
   done(result);
 }
 

@@ -37,7 +37,7 @@ QLineEdit* MakeDateBox(QWidget* parent, const char* name, const std::string& tex
 
 void HideAndClose(QDialog& dlg, AppContext& ctx, int result) {
   dlg.hide();
-  if (ctx.main) ctx.main->repaintMain();
+  ctx.mainWindow().repaintMain();
   dlg.done(result);
 }
 
