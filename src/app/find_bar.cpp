@@ -177,7 +177,8 @@ void FindBar::showCount() {
   else if (current_ < 0)
     lblCount_->setText(Translated(QB_TR_NOOP("Quillbook", "%1 found")).arg(matches_.size()));
   else
-    lblCount_->setText(Translated(QB_TR_NOOP("Quillbook", "%1 of %2")).arg(current_ + 1).arg(matches_.size()));
+    lblCount_->setText(
+        Translated(QB_TR_NOOP("Quillbook", "%1 of %2")).arg(current_ + 1).arg(matches_.size()));
 }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* e) {

@@ -16,8 +16,8 @@
 #include "find/statistics_charts.h"
 #include "find/statistics_messages.h"
 #include "platform/qt/named_controls.h"
-#include "platform/qt/twips.h"
 #include "platform/qt/translated.h"
+#include "platform/qt/twips.h"
 
 namespace qb {
 
