@@ -12,6 +12,7 @@
 #include "app/draft_keeper.h"
 #include "app/entry_editor.h"
 #include "app/main_window.h"
+#include "app/spelling_controller.h"
 #include "data/bookmarks.h"
 #include "data/entries.h"
 #include "data/failure.h"
@@ -48,6 +49,7 @@ void MainWindow::Buttons() {
   enableCommands(today);
   showCaptionAndCounts(open);
   enableMovesAndEditing(open, today);
+  if (spelling_ != nullptr) spelling_->followEditability();
   // The edits as the editor now allows them, its entry settled.
   enableEditCommands(false);
 }
