@@ -31,7 +31,7 @@ inline constexpr char kRestorePrompt[] = QB_TR_NOOP(
     "Quillbook",
     "Quillbook restores the diaries of an archive into a new or empty folder.  The diaries you are "
     "using now are not changed.");
-inline constexpr char kRestoreFile[] = QB_TR_NOOP("Quillbook", "&Archive:");
+inline constexpr char kRestoreFile[] = QB_TR_NOOP("Quillbook", "Archi&ve:");
 inline constexpr char kRestoreInto[] = QB_TR_NOOP("Quillbook", "&Folder:");
 inline constexpr char kBrowseFile[] = QB_TR_NOOP("Quillbook", "Bro&wse...");
 inline constexpr char kBrowseFolder[] = QB_TR_NOOP("Quillbook", "Brows&e...");
