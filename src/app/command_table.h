@@ -21,6 +21,7 @@ enum class Command {
   Configure,
   RemoveDiary,
   Import,
+  ImportJournal,
   Export,
   SaveText,
   PrintEntry,
