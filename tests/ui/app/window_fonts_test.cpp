@@ -59,6 +59,7 @@
 #include "transfer/archive_dialog.h"
 #include "transfer/export_dialog.h"
 #include "transfer/import_dialog.h"
+#include "transfer/journal_import_dialog.h"
 #include "transfer/reconfigure_dialog.h"
 #include "transfer/restore_archive_dialog.h"
 #include "transfer/save_text_dialog.h"
@@ -345,6 +346,7 @@ const WindowCase kWindows[] = {
     {"frmExport", Dialog<ExportDialog>()},
     {"frmSaveText", Dialog<SaveTextDialog>()},
     {"frmImport", Dialog<ImportDialog>()},
+    {"frmImportJournal", Dialog<JournalImportDialog>()},
     {"frmReconfigure", Dialog<ReconfigureDialog>()},
     {"frmReconfiguring", Shown<ReconfiguringDialog>(300)},
     {"frmSetSysDate", Dialog<SetSysDateDialog>()},

@@ -42,6 +42,7 @@
 #include "transfer/archive_dialog.h"
 #include "transfer/export_dialog.h"
 #include "transfer/import_dialog.h"
+#include "transfer/journal_import_dialog.h"
 #include "transfer/reconfigure_dialog.h"
 #include "transfer/restore_archive_dialog.h"
 #include "transfer/save_text_dialog.h"
@@ -239,6 +240,7 @@ const std::vector<Scene>& EveryWindow() {
       OnOpenDiary<ArchiveDialog>("frmArchive"),
       OnOpenDiary<RestoreArchiveDialog>("frmRestoreArchive"),
       {"frmImport", ImportScene},
+      OnOpenDiary<JournalImportDialog>("frmImportJournal"),
       OnOpenDiary<ReconfigureDialog>("frmReconfigure"),
       {"frmReconfiguring",
        [](WindowFixture& f, const Look& look) {
