@@ -115,6 +115,10 @@ std::string UnlockedNotice(int error) {
          "): a second Quillbook started on it is not kept out";
 }
 
+std::string KeptLeftoverNotice(const std::string& file_name) {
+  return file_name + ", left by an earlier run, is kept: it may still be needed";
+}
+
 std::string TornRecordNotice(const std::string& file_name, uint64_t bytes, bool cut) {
   const std::string part = Grouped(bytes) + (bytes == 1 ? " byte" : " bytes");
   if (cut)

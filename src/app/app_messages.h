@@ -30,6 +30,8 @@ Message LockFileInTheWay(InstallationLock::Obstacle obstacle, int error);
 // to the standard error.
 // The installation could not be locked (`error`: why, an errno).
 std::string UnlockedNotice(int error);
+// A file of the program's that an earlier run left and the start kept.
+std::string KeptLeftoverNotice(const std::string& file_name);
 // A diary file that ended in `bytes` of a record: cut off, or left as it is.
 std::string TornRecordNotice(const std::string& file_name, uint64_t bytes, bool cut);
 // A command whose window this version does not have yet.

@@ -82,13 +82,13 @@ void StartUp::RemoveTheLeftovers() {
     std::string root;
     if (ctx_.drives.Root(letter, &root).ok()) roots.push_back(root);
   }
-  // Files removed are the program's own, their work done; files kept stay
-  // for the next start to judge. A diary's torn end is news to the user.
+  // Files removed are the program's own, their work done, and go unsaid;
+  // what stays, and a diary's torn end, is news to the user.
   const LeftoverSweep sweep = RemoveLeftovers(*ctx_.services.env, s_, roots);
-  for (const TornRecord& torn : sweep.torn) {
-    const size_t slash = torn.path.rfind('/');
-    found_.push_back(msg::TornRecordNotice(torn.path.substr(slash + 1), torn.bytes, torn.cut));
-  }
+  const auto name = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
+  for (const std::string& kept : sweep.kept) found_.push_back(msg::KeptLeftoverNotice(name(kept)));
+  for (const TornRecord& torn : sweep.torn)
+    found_.push_back(msg::TornRecordNotice(name(torn.path), torn.bytes, torn.cut));
 }
 
 void StartUp::ShowTheWindow() {

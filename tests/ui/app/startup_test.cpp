@@ -380,6 +380,30 @@ TEST_F(ProgramStart, AnInstallationThatCannotBeLockedOpensWithoutTidyingAndSaysS
   }
 }
 
+// What the start keeps of an earlier run's files is told on the line under
+// the editor and on the standard error, never in a box; what it removes is
+// its own work done and goes unsaid.
+TEST_F(ProgramStart, WhatTheStartKeepsOfAnEarlierRunIsToldAndWhatItRemovesIsNot) {
+  f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-15-1996", "Hello"}});
+  leaveRegistry(1);
+  // The only copy of typed text, as its draft is missing; a registry's
+  // temporary file beside the registry.
+  WriteFile(f.dir.file(".ANN.drf.tmp-0123456789abcdef"), "typed text");
+  WriteFile(f.dir.file(".GenInfo.qbg.tmp-0123456789abcdef"), "left by a crash");
+  InstallationLock lock;
+  f.ctx.lock = &lock;
+  ::testing::internal::CaptureStderr();
+  Start& s = start();
+  const std::string told = msg::KeptLeftoverNotice(".ANN.drf.tmp-0123456789abcdef");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "quillbook: " + told + "\n");
+  EXPECT_EQ(s.window->findChild<QLabel*>(QStringLiteral("lblNotStored"))->text(),
+            QString::fromStdString(told));
+  EXPECT_TRUE(Exists(f.dir.file(".ANN.drf.tmp-0123456789abcdef")));
+  EXPECT_FALSE(Exists(f.dir.file(".GenInfo.qbg.tmp-0123456789abcdef")));
+  started.reset();
+  f.ctx.lock = nullptr;
+}
+
 // A diary that ends in part of a record is told on the line under the
 // editor and on the standard error, cut off or left as it is; never in a box.
 TEST_F(ProgramStart, WhatTheStartCutsOrKeepsOfATornRecordIsTold) {
