@@ -22,8 +22,10 @@ class Walker {
   int Run() {
     // The walk takes any count the header claims; the end of the file stops
     // it with its own message.
-    const auto count = ReadEntryCount(d_, reader_, std::numeric_limits<long long>::max());
+    std::string header;
+    const auto count = ReadEntryCount(d_, reader_, std::numeric_limits<long long>::max(), &header);
     if (!count) return kExitError;
+    sink_.Header(header);
     return WalkRecords(*count);
   }
 
@@ -67,6 +69,7 @@ class Walker {
         LeaveOut(n, err::kIllegalShift);
         continue;
       }
+      sink_.AtRecord(n);
       if (!sink_.Entry(content)) return kExitError;
     }
     return complete_ ? kExitOk : kExitError;

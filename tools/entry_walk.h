@@ -23,6 +23,10 @@ class EntrySink {
   virtual bool Entry(const std::string& content) = 0;
   // Reported at once on standard error by the walk; a sink may count it.
   virtual void RecordLeftOut() {}
+  // The header's content, once its password code and count are checked.
+  virtual void Header(const std::string& content) { (void)content; }
+  // The record number of the entry that Entry is handed next.
+  virtual void AtRecord(long long record) { (void)record; }
 };
 
 // The exit status: 0 when every entry was read, 2 when a record had to be

@@ -1,11 +1,14 @@
-// export ROW [--from DATE] [--to DATE] [--format text|markdown]: a diary's
-// entries, unscrambled, on standard output for an archive outside the program.
+// export ROW [--from DATE] [--to DATE] [--format text|markdown|json]: a diary's
+// entries, unscrambled, on standard output for an archive outside the program
+// or another journal program (json: jrnl's JSON form, bookmarks as starred).
 
 #include <cstdio>
 #include <optional>
 #include <utility>
 
 #include "commands.h"
+#include "data/diary_header.h"
+#include "data/journal_export.h"
 #include "data/text_export.h"
 #include "entry_walk.h"
 #include "export_messages.h"
@@ -19,6 +22,7 @@ struct ExportRequest {
   long long row = 0;
   std::optional<Date> from, to;
   ExportFormat format = ExportFormat::kText;
+  bool json = false;  // jrnl's JSON form instead of `format`
 };
 
 bool Fail(const std::string& message) {
@@ -51,6 +55,8 @@ bool ParseExport(const std::vector<std::string>& args, ExportRequest* r) {
           r->format = ExportFormat::kText;
         else if (value == "markdown")
           r->format = ExportFormat::kMarkdown;
+        else if (value == "json")
+          r->json = true;
         else
           return Fail(msg::ExportBadFormat(ForOutput(value)));
       }
@@ -89,14 +95,22 @@ class ExportSink : public EntrySink {
   }
   bool Entry(const std::string& content) override {
     ++exported_;
-    return Print(FormatEntry(r_.format, content));
+    if (!r_.json) return Print(FormatEntry(r_.format, content));
+    const auto mark = bookmarks_.find(static_cast<int>(record_));
+    return Print(JrnlJsonEntry(content, mark == bookmarks_.end() ? nullptr : &mark->second, exported_ == 1));
   }
+  void Header(const std::string& content) override {
+    if (r_.json) bookmarks_ = BookmarksByRecord(DiaryHeader::Decode(content).Bookmarks());
+  }
+  void AtRecord(long long record) override { record_ = record; }
   bool undated() const { return undated_; }
   long long exported() const { return exported_; }
 
  private:
   const ExportRequest& r_;
   bool undated_ = false;
+  BookmarkedRecords bookmarks_;
+  long long record_ = 0;
   long long exported_ = 0;
 };
 
@@ -106,7 +120,10 @@ int RunExport(const InstallDir& dir, const std::vector<std::string>& arguments) 
   ExportRequest request;
   if (!ParseExport(arguments, &request)) return kExitError;
   ExportSink sink(request);
-  const int status = WalkEntries(dir, request.row, sink);
+  // The JSON document stands whole even when a record had to be left out.
+  if (request.json && !Print(JrnlJsonStart())) return kExitError;
+  int status = WalkEntries(dir, request.row, sink);
+  if (request.json && !Print(JrnlJsonEnd())) status = kExitError;
   if (status != kExitOk) return status;
   if (sink.undated()) return kExitError;
   if (sink.exported() == 0) {

@@ -17,7 +17,7 @@ inline std::string ExportBadDate(const std::string& option, const std::string& t
   return UsageError("'" + text + "' after " + option + " is not a date; write it as mm-dd-yyyy.");
 }
 inline std::string ExportBadFormat(const std::string& text) {
-  return UsageError("'" + text + "' is not a format; use text or markdown.");
+  return UsageError("'" + text + "' is not a format; use text, markdown or json.");
 }
 inline std::string ExportRepeatedOption(const std::string& option) {
   return UsageError(option + " is given twice.");

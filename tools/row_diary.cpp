@@ -32,12 +32,14 @@ int OpenRowDiary(const InstallDir& dir, long long row_number, RowDiary* out) {
   return kExitOk;
 }
 
-std::optional<long long> ReadEntryCount(const RowDiary& d, RecordReader& reader, long long most) {
+std::optional<long long> ReadEntryCount(const RowDiary& d, RecordReader& reader, long long most,
+                                        std::string* header_out) {
   const Result<std::string> header = ReadHeaderContent(d.diary, reader, d.state.ScrambleKey);
   if (!header.ok()) {
     fputs(msg::DiaryUnreadable(d.name, header.status().detail()).c_str(), stderr);
     return std::nullopt;
   }
+  if (header_out) *header_out = *header;
   const DiaryHeader decoded = DiaryHeader::Decode(*header);
   if (decoded.PasswordCode() != d.row().PasswordCode) {
     fputs(msg::PasswordCodeMismatch(d.name).c_str(), stderr);

@@ -29,6 +29,8 @@ int OpenRowDiary(const InstallDir& dir, long long row_number, RowDiary* out);
 // Reads the header as the first record of `reader`, checks that it belongs to
 // the row (the same password code) and returns its entry count, which must be
 // a whole number from 0 to `most`. Nothing after reporting a failure.
-std::optional<long long> ReadEntryCount(const RowDiary& d, RecordReader& reader, long long most);
+// `*header`, when given, takes the header's content.
+std::optional<long long> ReadEntryCount(const RowDiary& d, RecordReader& reader, long long most,
+                                        std::string* header = nullptr);
 
 }  // namespace qb::tool

@@ -60,7 +60,7 @@ cases=(
   "quillbook-tool export 1 --from 01-01-1996 |--format --to"
   "quillbook-tool export 1 --from |"
   "quillbook-tool export 1 --to |"
-  "quillbook-tool export 1 --format |markdown text"
+  "quillbook-tool export 1 --format |json markdown text"
   "quillbook-tool export 1 --format m|markdown"
   "quillbook-tool export 1 --format text --from 01-01-1996 --to 12-31-1996 |"
   "quillbook-tool search |1 2"

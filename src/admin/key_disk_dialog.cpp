@@ -8,6 +8,7 @@
 #include "admin/admin_messages.h"
 #include "data/key_disk.h"
 #include "platform/qt/named_controls.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "ui/drive_folders.h"
 
@@ -31,8 +32,8 @@ constexpr int kButtonHeight = twips::kTallButtonHeight;
 constexpr int kCancelTop = 1980;
 constexpr int kCancelLabelWidth = 3600;
 
-QString Text(const char* latin1) {
-  return QString::fromLatin1(latin1);
+QString Text(const char* text) {
+  return Translated(text);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/storable_validator.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "ui/colours.h"
 
@@ -82,8 +83,8 @@ void ShowIndicatorLabel(QLabel& label, const ColourPair& pair) {
   label.setMargin(4);
 }
 
-QString Text(const char* latin1) {
-  return QString::fromLatin1(latin1);
+QString Text(const char* text) {
+  return Translated(text);
 }
 
 }  // namespace
@@ -177,7 +178,7 @@ void NewFileDialog::buildIndicators() {
     const bool is_step = i != kReinstateIndicator;
     if (is_step) {
       ind.heading = addLabel(qPrintable(QStringLiteral("lblStep%1").arg(i)),
-                             ToQString(newfilemsg::StepHeading(i)), false);
+                             Translated(newfilemsg::StepHeading(i)), false);
       ind.heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       QFont bold = ind.heading->font();
       bold.setBold(true);
@@ -187,7 +188,7 @@ void NewFileDialog::buildIndicators() {
     const QString instr_name =
         is_step ? QStringLiteral("lblStep%1Instr").arg(i) : QStringLiteral("lblReinstateInstr");
     const QString instr_text =
-        is_step ? ToQString(newfilemsg::StepInstruction(i)) : Text(newfilemsg::kReinstateInstr);
+        is_step ? Translated(newfilemsg::StepInstruction(i)) : Text(newfilemsg::kReinstateInstr);
     ind.instruction = addLabel(qPrintable(instr_name), instr_text, true);
     ind.instruction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ShowIndicatorLabel(*ind.instruction, pair);

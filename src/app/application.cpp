@@ -22,10 +22,12 @@
 #include "platform/installation_dir.h"
 #include "platform/installation_lock.h"
 #include "platform/process_privacy.h"
+#include "platform/qt/language.h"
 #include "platform/qt/qt_message_service.h"
 #include "quillbook_version.h"
 #include "ui/colours.h"
 #include "ui/drive_folders.h"
+#include "ui/language_setting.h"
 #include "ui/spelling.h"
 
 namespace qb {
@@ -159,6 +161,9 @@ int RunApplication(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  // The windows speak the person's chosen language, else the desktop's.
+  UseLanguage(app, PickLanguage(LanguageChoice(), QLocale::system().uiLanguages()),
+              ProgramTranslationDirectories());
   if (!ParseOptions(QCoreApplication::arguments(), &o, &error)) {
     std::fprintf(stderr, "quillbook: %s\n\n%s", error.c_str(), kUsage);
     return 2;

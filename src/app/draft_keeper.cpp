@@ -86,7 +86,7 @@ void DraftKeeper::afterButtons() {
 std::string DraftKeeper::lastEntryText() {
   std::unique_ptr<DiaryFile> file;
   std::string content;
-  const int L = RecordLength(s_.Row(s_.CurrentDiary).WordsSetting);
+  const int L = OpenRecordLength(s_);
   if (!DiaryFile::Open(ctx_.env(), s_.DiaryPath(s_.CurrentDiary), L, OpenMode::kReadOnly, &file).ok() ||
       !ReadRecordContent(s_, *file, s_.EntryCount + 1, &content).ok())
     return {};
@@ -157,7 +157,7 @@ bool DraftKeeper::storeAsEarlierDay(const Draft& d) {
     s_.RecordNumber = 0;
     AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
   }
-  if (ctx_.main) ctx_.main->Buttons();
+  ctx_.mainWindow().Buttons();
   return stored;
 }
 

@@ -48,8 +48,8 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
   txtEntry_->setReadOnly(true);
   paintEditor(Shade::ClosedPage);
   gauge1_ = std::make_unique<ProgressGauge>(gauge1Bar_);
-  ctx_.services.gauge1 = gauge1_.get();
-  ctx_.services.view = this;
+  outerProgress_ = ctx_.services.progress;
+  ctx_.services.progress = this;
   ctx_.main = this;
   chooseFont = [this](const EditorFont& current) {
     return ChooseFontAndColour(ctx_, this, txtEntry_->font(), current);
@@ -62,8 +62,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
 
 MainWindow::~MainWindow() {
   if (ctx_.main == this) ctx_.main = nullptr;
-  if (ctx_.services.view == this) ctx_.services.view = nullptr;
-  if (ctx_.services.gauge1 == gauge1_.get()) ctx_.services.gauge1 = nullptr;
+  if (ctx_.services.progress == this) ctx_.services.progress = outerProgress_;
 }
 
 QAction* MainWindow::action(Command c) const {
@@ -82,7 +81,7 @@ void MainWindow::enableCommand(Command c) {
   enableCommand(CommandOf(c), ctx_.clock().Today());
 }
 
-// ---- MainView / MainWindowApi -------------------------------------------
+// ---- Progress / MainWindowApi -------------------------------------------
 
 namespace {
 // About one frame of the screen.
@@ -107,7 +106,11 @@ void MainWindow::showEvent(QShowEvent* e) {
   sinceRepaint_.start();
 }
 
-void MainWindow::showGaugeLabel(bool visible) {
+Gauge& MainWindow::entryGauge() {
+  return *gauge1_;
+}
+
+void MainWindow::showEntryGaugeLabel(bool visible) {
   lblGauge1_->setVisible(visible);
   // The gauge and its label take the place of the words estimate while shown.
   lblWordsLeft_->setVisible(!visible);

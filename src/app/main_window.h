@@ -48,9 +48,10 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void setEditorText(const std::string& cp1252) override;
   void setEditorGrey() override;
   void setEditorMaxLength(int n) override;
-  // MainView
+  // Progress
+  Gauge& entryGauge() override;
   void repaintMain() override;
-  void showGaugeLabel(bool visible) override;
+  void showEntryGaugeLabel(bool visible) override;
   void applyEditorFont(const EditorFont& font) override;
 
   // Copies the chosen font to the editor.
@@ -194,6 +195,8 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   QPushButton* cmdHide_ = nullptr;
   QPushButton* cmdMainExit_ = nullptr;
   std::unique_ptr<ProgressGauge> gauge1_;
+  // The progress the services reported to before this window took them.
+  Progress* outerProgress_ = nullptr;
   DraftKeeper* drafts_ = nullptr;
   SpellingController* spelling_ = nullptr;
   std::map<Command, QAction*> actions_;

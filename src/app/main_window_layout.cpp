@@ -11,6 +11,7 @@
 #include "app/entry_editor.h"
 #include "app/main_window.h"
 #include "platform/qt/named_controls.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 
 // The main window's controls, menus and their places, in twips; the
@@ -63,7 +64,7 @@ void MainWindow::buildControls() {
   txtEntry_->acceptKey = [this](QKeyEvent* e) { return onTxtEntryKey(e); };
   connect(txtEntry_, &QPlainTextEdit::textChanged, this, &MainWindow::onTxtEntryChanged);
 
-  lblEntry_ = label("lblEntry", "Entry:");
+  lblEntry_ = label("lblEntry", QB_TR_NOOP("Quillbook", "Entry:"));
   LabelFor(lblEntry_, txtEntry_);
   lblCurrentDate_ = label("lblCurrentDate", "");
   lblEntryMarked_ = label("lblEntryMarked", "");
@@ -87,28 +88,28 @@ void MainWindow::buildControls() {
             // A permanent entry takes nothing: its own message says so.
             if (s_.EntryEditable == 1) ShowNotStored(left_out, not_fitted, pasted);
           });
-  lblWordsLeft_ = label("lblWordsLeft", "Estimated words remaining:");
+  lblWordsLeft_ = label("lblWordsLeft", QB_TR_NOOP("Quillbook", "Estimated words remaining:"));
   lblWordsLeftCounter_ = label("lblWordsLeftCounter", "0");
   lblWordsLeftCounter_->setFont(bold);
   gauge1Bar_ = new QProgressBar(central);
   gauge1Bar_->setObjectName(QStringLiteral("Gauge1"));
   gauge1Bar_->hide();
-  lblGauge1_ = label("lblGauge1", "Encryption Process...please wait");
+  lblGauge1_ = label("lblGauge1", QB_TR_NOOP("Quillbook", "Encryption Process...please wait"));
   lblGauge1_->hide();
   picOpenDiary_ = label("picOpenDiary", "");
   picOpenDiary_->setPixmap(DiaryPicture());
   picOpenDiary_->setCursor(Qt::PointingHandCursor);
   picOpenDiary_->installEventFilter(this);
-  lblOpenDiary_ = label("lblOpenDiary", "<-- Click to open your diary.");
+  lblOpenDiary_ = label("lblOpenDiary", QB_TR_NOOP("Quillbook", "<-- Click to open your diary."));
   lblOpenDiary_->setCursor(Qt::PointingHandCursor);
   lblOpenDiary_->installEventFilter(this);
 
   cmdGoto_ = addCommandButton(central, Command::Goto);
-  cmdPrevious_ = button("cmdPrevious", "&Previous");
-  cmdNext_ = button("cmdNext", "&Next");
+  cmdPrevious_ = button("cmdPrevious", QB_TR_NOOP("Quillbook", "&Previous"));
+  cmdNext_ = button("cmdNext", QB_TR_NOOP("Quillbook", "&Next"));
   cmdSearch_ = addCommandButton(central, Command::Search);
-  cmdHide_ = button("cmdHide", "H&ide");
-  cmdMainExit_ = button("cmdMainExit", "E&xit");
+  cmdHide_ = button("cmdHide", QB_TR_NOOP("Quillbook", "H&ide"));
+  cmdMainExit_ = button("cmdMainExit", QB_TR_NOOP("Quillbook", "E&xit"));
   connect(cmdGoto_, &QPushButton::clicked, this, &MainWindow::onCmdGotoClicked);
   connect(cmdPrevious_, &QPushButton::clicked, this, &MainWindow::onCmdPreviousClicked);
   connect(cmdNext_, &QPushButton::clicked, this, &MainWindow::onCmdNextClicked);
@@ -126,7 +127,7 @@ void MainWindow::buildControls() {
 void MainWindow::addCommand(QMenu* menu, const CommandRecord& c) {
   if (c.separatorBefore != nullptr)
     menu->addSeparator()->setObjectName(QString::fromLatin1(c.separatorBefore));
-  QAction* a = menu->addAction(QString::fromLatin1(c.caption));
+  QAction* a = menu->addAction(Translated(c.caption));
   a->setObjectName(QString::fromLatin1(c.name));
   if (c.key != 0) a->setShortcut(QKeySequence(c.key));
   a->setCheckable(c.toggle != nullptr);
@@ -144,7 +145,7 @@ QPushButton* MainWindow::addCommandButton(QWidget* parent, Command id) {
 void MainWindow::buildMenus() {
   std::map<Menu, QMenu*> menus;
   for (const MenuRecord& m : MenuTable()) {
-    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(m.caption));
+    QMenu* menu = menuBar()->addMenu(Translated(m.caption));
     menu->setObjectName(QString::fromLatin1(m.name));
     // A command that cannot be used says why in its tooltip.
     menu->setToolTipsVisible(true);

@@ -167,6 +167,7 @@ Status ReadDatedFiles(Env& env, const std::string& root, std::vector<JournalEntr
     JournalEntry e;
     e.day = day;
     e.body = std::string(WithoutByteOrderMark(text));
+    TrimJournalEnd(e.body);
     e.order = out->size();
     out->push_back(std::move(e));
   }
@@ -174,6 +175,12 @@ Status ReadDatedFiles(Env& env, const std::string& root, std::vector<JournalEntr
 }
 
 }  // namespace journal_walk
+
+void TrimJournalEnd(std::string& text) {
+  while (!text.empty() &&
+         (text.back() == ' ' || text.back() == '\t' || text.back() == '\n' || text.back() == '\r'))
+    text.pop_back();
+}
 
 std::string_view JournalFormatName(JournalFormat format) {
   switch (format) {

@@ -73,6 +73,11 @@ Status ReadDayOneEntry(std::string_view xml, const std::string& where, std::vect
 Status ReadRedNotebookMonth(std::string_view yaml, int year, int month, const std::string& where,
                             std::vector<JournalEntry>* out);
 
+// Removes trailing spaces, tabs and line ends: the line end that closes a
+// file or a YAML block is no part of its entry. The JSON forms keep their
+// texts as they stand, so a diary's own export reads back byte for byte.
+void TrimJournalEnd(std::string& text);
+
 // The local date and time of an instant given in UTC as
 // "YYYY-MM-DDTHH:MM:SS[.fff]Z" in the time zone `zone` (a tz database name,
 // read from the system's zoneinfo). An empty or unknown zone takes UTC and

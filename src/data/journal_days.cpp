@@ -111,11 +111,6 @@ std::string TimeText(int minutes) {
   return buf;
 }
 
-void TrimEnd(std::string& s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\n' || s.back() == '\r' || s.back() == '\t'))
-    s.pop_back();
-}
-
 // One entry's part of its day, in UTF-8 with '\n': its heading (the time and
 // the title when the day has several entries, the title alone when it is
 // the day's only one), then its body.
@@ -203,8 +198,7 @@ JournalDays JoinJournalDays(std::vector<JournalEntry> entries, const Date& today
     std::string utf8;
     std::vector<std::string> notes;
     for (const JournalEntry* e : group) {
-      std::string part = EntryPart(*e, several);
-      TrimEnd(part);
+      const std::string part = EntryPart(*e, several);
       if (!utf8.empty() && !part.empty()) utf8 += "\n\n";
       utf8 += part;
       if (!e->note.empty() && std::find(notes.begin(), notes.end(), e->note) == notes.end())

@@ -182,6 +182,7 @@ Status ReadDayOneJson(std::string_view text, const std::string& where, std::vect
     if (s.ok()) s = LocalTimeOf(created, zone, &entry.day, &entry.minutes, &entry.note);
     if (!s.ok()) return s.is(err::kRefused) ? Refuse(at, s.detail()) : s;
     s = Text(e, "text", at, &entry.body);
+    TrimJournalEnd(entry.body);
     if (s.ok()) s = Tags(e, at, &entry.tags);
     if (s.ok()) s = Flag(e, "starred", at, &entry.starred);
     if (!s.ok()) return s;

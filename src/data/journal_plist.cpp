@@ -22,7 +22,7 @@ struct EntryFields {
   std::vector<std::string> tags;
 };
 
-struct Walk {
+struct PlistWalk {
   XML_Parser parser = nullptr;
   std::string fault;
   std::vector<std::string> open;  // element names from <plist> down
@@ -38,7 +38,7 @@ struct Walk {
 };
 
 void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char** /*attributes*/) {
-  auto* w = static_cast<Walk*>(data);
+  auto* w = static_cast<PlistWalk*>(data);
   if (static_cast<int>(w->open.size()) >= kJournalNestingLimit) {
     w->Stop("nested more than " + std::to_string(kJournalNestingLimit) + " levels deep");
     return;
@@ -50,7 +50,7 @@ void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char** /*attrib
 }
 
 void XMLCALL OnEnd(void* data, const XML_Char* /*name*/) {
-  auto* w = static_cast<Walk*>(data);
+  auto* w = static_cast<PlistWalk*>(data);
   if (w->open.empty()) return;
   const std::string element = w->open.back();
   const size_t depth = w->open.size();
@@ -81,13 +81,13 @@ void XMLCALL OnEnd(void* data, const XML_Char* /*name*/) {
 }
 
 void XMLCALL OnChars(void* data, const XML_Char* s, int len) {
-  static_cast<Walk*>(data)->chars.append(s, static_cast<size_t>(len));
+  static_cast<PlistWalk*>(data)->chars.append(s, static_cast<size_t>(len));
 }
 
 void XMLCALL OnEntityDecl(void* data, const XML_Char* /*name*/, int /*parameter*/, const XML_Char* /*value*/,
                           int /*length*/, const XML_Char* /*base*/, const XML_Char* /*system_id*/,
                           const XML_Char* /*public_id*/, const XML_Char* /*notation*/) {
-  static_cast<Walk*>(data)->Stop("declares an entity, which no entry needs; not read");
+  static_cast<PlistWalk*>(data)->Stop("declares an entity, which no entry needs; not read");
 }
 
 struct ParserFree {
@@ -102,7 +102,7 @@ Status ReadDayOneEntry(std::string_view xml, const std::string& where, std::vect
     return Status::Error(err::kRefused, where + ": a binary property list; only the XML form is read");
   std::unique_ptr<XML_ParserStruct, ParserFree> parser(XML_ParserCreate("UTF-8"));
   if (!parser) return Status::Error(err::kRefused, where + ": no memory for the XML parser");
-  Walk w;
+  PlistWalk w;
   w.parser = parser.get();
   XML_SetUserData(parser.get(), &w);
   XML_SetElementHandler(parser.get(), OnStart, OnEnd);
@@ -133,6 +133,7 @@ Status ReadDayOneEntry(std::string_view xml, const std::string& where, std::vect
   Status s = LocalTimeOf(w.fields.created, w.fields.zone, &e.day, &e.minutes, &e.note);
   if (!s.ok()) return Status::Error(s.code(), where + ": " + s.detail());
   e.body = std::move(w.fields.text);
+  TrimJournalEnd(e.body);
   e.tags = std::move(w.fields.tags);
   e.starred = w.fields.starred;
   out->push_back(std::move(e));

@@ -50,6 +50,7 @@ Status ReadRedNotebookMonth(std::string_view yaml, int year, int month, const st
       JournalEntry e;
       e.day = Date{year, month, day};
       e.body = text.Scalar();
+      TrimJournalEnd(e.body);
       out->push_back(std::move(e));
     }
   } catch (const YAML::Exception& e) {

@@ -10,6 +10,7 @@
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_print_device.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 
 namespace qb {
@@ -30,7 +31,7 @@ std::string PrintLongDate(const std::string& diary_date) {
 PrintEntriesDialog::PrintEntriesDialog(AppContext& ctx, PrintJob job, QWidget* parent)
     : QDialog(parent), ctx_(ctx), job_(std::move(job)) {
   setObjectName(QStringLiteral("frmPrintEntries"));
-  setWindowTitle(QString::fromLatin1(printmsg::kPrintingCaption));
+  setWindowTitle(Translated(printmsg::kPrintingCaption));
   setModal(true);
   lblPrinting_ = MakeLabel(this, "lblPrinting", printmsg::kPrinting);
   lblPrinting_->setAlignment(Qt::AlignCenter);
@@ -86,7 +87,7 @@ Status PrintEntriesDialog::printEntries(PrintDevice& device, bool* routine_faile
 
   if (st.CurrentDiary < 1 || st.CurrentDiary > kMaxDiaries)
     return Status::Error(err::kFileNotFound, "no diary is open");
-  const int length = RecordLength(st.Row(st.CurrentDiary).WordsSetting);
+  const int length = OpenRecordLength(st);
   std::unique_ptr<RandomFile> file;
   Status s = ctx_.env().OpenRandom(st.DiaryPath(st.CurrentDiary), OpenMode::kReadOnly, &file);
   if (!s.ok()) return s;

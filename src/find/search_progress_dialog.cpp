@@ -7,6 +7,7 @@
 #include "find/search_dialog.h"
 #include "find/search_messages.h"
 #include "platform/qt/named_controls.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 
 namespace qb {
@@ -21,7 +22,7 @@ constexpr int kHeight = 1890;
 SearchingDialog::SearchingDialog(AppContext& ctx, SearchDialog& search, QWidget* parent)
     : QDialog(parent), ctx_(ctx), search_(search) {
   setObjectName(QStringLiteral("frmSearching"));
-  setWindowTitle(QString::fromLatin1(searchmsg::kSearchingCaption));
+  setWindowTitle(Translated(searchmsg::kSearchingCaption));
   setModal(true);
   lblSearching_ = MakeLabel(this, "lblSearching", searchmsg::kSearching);
   lblMatchesFound_ = MakeLabel(this, "lblMatchesFound", searchmsg::kMatchesFound);
@@ -46,8 +47,8 @@ bool SearchingDialog::FindFromTo() {
   std::unique_ptr<RandomFile> file;
   Status s = ctx_.env().OpenRandom(st.DiaryPath(st.CurrentDiary), OpenMode::kReadOnly, &file);
   if (s.ok() && from && to)
-    s = FindSearchRange(*file, RecordLength(st.Row(st.CurrentDiary).WordsSetting), st.ScrambleKey,
-                        st.EntryCount, *from, *to, &search.first_record, &search.last_record);
+    s = FindSearchRange(*file, OpenRecordLength(st), st.ScrambleKey, st.EntryCount, *from, *to,
+                        &search.first_record, &search.last_record);
   file.reset();
   if (!s.ok()) {
     hide();
@@ -105,7 +106,7 @@ void SearchingDialog::activate() {
   Status s = ctx_.env().OpenRandom(st.DiaryPath(st.CurrentDiary), OpenMode::kReadOnly, &file);
   if (s.ok())
     s = SearchRecords(
-        *file, RecordLength(st.Row(st.CurrentDiary).WordsSetting), st.ScrambleKey, request,
+        *file, OpenRecordLength(st), st.ScrambleKey, request,
         [&](int record, int matches) {
           gauge3_->setValue(record);
           if (matches != shown_count) {

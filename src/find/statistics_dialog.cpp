@@ -16,17 +16,18 @@
 #include "find/statistics_charts.h"
 #include "find/statistics_messages.h"
 #include "platform/qt/named_controls.h"
+#include "platform/qt/translated.h"
 
 namespace qb {
 
 namespace {
 
 QString Latin(const char* text) {
-  return QString::fromLatin1(text);
+  return Translated(text);
 }
 
 QString Counted(long long n, const char* one, const char* many) {
-  return QLocale().toString(n) + QLatin1Char(' ') + Latin(n == 1 ? one : many);
+  return Latin(n == 1 ? one : many).arg(QLocale().toString(n));
 }
 
 QDate ToQDate(const Date& d) {
@@ -200,7 +201,7 @@ void StatisticsDialog::showYear(int year) {
   }
   picMonths_->setWords(months);
   picMonths_->setAccessibleDescription(described.join(QStringLiteral(", ")));
-  picYear_->setAccessibleName(Latin(statsmsg::kDaysOf) + QString::number(year));
+  picYear_->setAccessibleName(Latin(statsmsg::kDaysOf).arg(year));
   // The focus square starts on the shown entry's day, else on the year's
   // first entry.
   QDate focus;
@@ -252,7 +253,7 @@ void StatisticsDialog::failed(int code) {
 }
 
 void StatisticsDialog::repaintMain() {
-  if (ctx_.main != nullptr) ctx_.main->repaintMain();
+  ctx_.mainWindow().repaintMain();
 }
 
 }  // namespace qb

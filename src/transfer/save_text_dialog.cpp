@@ -6,15 +6,20 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <system_error>
 
+#include "data/journal_export.h"
 #include "data/text_export.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "transfer/save_text_messages.h"
 #include "transfer/transfer_controls.h"
@@ -35,19 +40,48 @@ bool IsInstallationFolder(const std::string& folder, const std::string& installa
   return std::filesystem::equivalent(folder, installation, ec) && !ec;
 }
 
+// The three forms a document can take: the two of text_export and jrnl's
+// JSON, which text_export's per-entry form cannot make (it needs the
+// bookmarks and a document around the entries).
+enum class SavedForm { kText, kMarkdown, kJrnlJson };
+
+QString Suffix(SavedForm form) {
+  switch (form) {
+    case SavedForm::kMarkdown:
+      return QStringLiteral("md");
+    case SavedForm::kJrnlJson:
+      return QStringLiteral("json");
+    case SavedForm::kText:
+      break;
+  }
+  return QStringLiteral("txt");
+}
+
+const char* FileTypes(SavedForm form) {
+  switch (form) {
+    case SavedForm::kMarkdown:
+      return sm::kMarkdownFiles;
+    case SavedForm::kJrnlJson:
+      return sm::kJsonFiles;
+    case SavedForm::kText:
+      break;
+  }
+  return sm::kTextFiles;
+}
+
 // The owner's name as a file name: nothing that would make it a path.
-QString DefaultFileName(const std::string& owner, ExportFormat format) {
+QString DefaultFileName(const std::string& owner, SavedForm form) {
   QString name = ToQString(owner).trimmed();
   name.replace(QLatin1Char('/'), QLatin1Char('-'));
   if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) name.prepend(QStringLiteral("Diary"));
-  return name + (format == ExportFormat::kMarkdown ? QStringLiteral(".md") : QStringLiteral(".txt"));
+  return name + QLatin1Char('.') + Suffix(form);
 }
 
 }  // namespace
 
 SaveTextDialog::SaveTextDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmSaveText"));
-  setWindowTitle(QString::fromLatin1(sm::kCaption));
+  setWindowTitle(Translated(sm::kCaption));
   setModal(true);
   buildControls();
 }
@@ -67,6 +101,7 @@ void SaveTextDialog::buildControls() {
   optSavePlain_ = MakeOption(this, "optSavePlain", sm::kPlainText);
   optSavePlain_->setChecked(true);
   optSaveMarkdown_ = MakeOption(this, "optSaveMarkdown", sm::kMarkdown);
+  optSaveJson_ = MakeOption(this, "optSaveJson", sm::kJrnlJson);
   lblNotScrambled_ = MakeLabel(this, "lblNotScrambled", sm::kNotScrambled);
   lblNotScrambled_->setWordWrap(true);
   cmdSaveOK_ = MakeNonDefaultButton(this, "cmdSaveOK", sm::kSave);
@@ -100,6 +135,7 @@ void SaveTextDialog::buildControls() {
   formats->addWidget(lblSaveFormat_);
   formats->addWidget(optSavePlain_);
   formats->addWidget(optSaveMarkdown_);
+  formats->addWidget(optSaveJson_);
   formats->addStretch();
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -119,11 +155,12 @@ void SaveTextDialog::buildControls() {
   setTabOrder(txtSaveFrom_, txtSaveTo_);
   setTabOrder(txtSaveTo_, optSavePlain_);
   setTabOrder(optSavePlain_, optSaveMarkdown_);
-  setTabOrder(optSaveMarkdown_, cmdSaveOK_);
+  setTabOrder(optSaveMarkdown_, optSaveJson_);
+  setTabOrder(optSaveJson_, cmdSaveOK_);
   setTabOrder(cmdSaveOK_, cmdSaveCancel_);
 
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{txtSaveFrom_, txtSaveTo_, optSavePlain_, optSaveMarkdown_})
+  for (QWidget* w : std::initializer_list<QWidget*>{txtSaveFrom_, txtSaveTo_, optSavePlain_, optSaveMarkdown_,
+                                                    optSaveJson_})
     w->installEventFilter(this);
   connect(cmdSaveOK_, &QPushButton::clicked, this, [this] { onCmdSaveOKClicked(); });
   connect(cmdSaveCancel_, &QPushButton::clicked, this, [this] { reject(); });
@@ -135,9 +172,14 @@ void SaveTextDialog::activate() {
 }
 
 bool SaveTextDialog::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == optSavePlain_ || watched == optSaveMarkdown_) && IsOptionStepKey(event)) {
-    // The arrow keys choose the other format the way a click does.
-    QRadioButton* other = watched == optSavePlain_ ? optSaveMarkdown_ : optSavePlain_;
+  const std::array<QRadioButton*, 3> options = {optSavePlain_, optSaveMarkdown_, optSaveJson_};
+  const auto at = std::find(options.begin(), options.end(), watched);
+  if (at != options.end() && IsOptionStepKey(event)) {
+    // The arrow keys choose the next or the previous format, round the
+    // three, the way a click does.
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    const long step = key == Qt::Key_Down || key == Qt::Key_Right ? 1 : 2;
+    QRadioButton* other = options[static_cast<size_t>((at - options.begin() + step) % 3)];
     other->setFocus();
     other->click();
     return true;
@@ -191,17 +233,17 @@ void SaveTextDialog::onCmdSaveOKClicked() {
 }
 
 std::string SaveTextDialog::chooseFile() {
-  const ExportFormat format = optSaveMarkdown_->isChecked() ? ExportFormat::kMarkdown : ExportFormat::kText;
+  const SavedForm form = optSaveJson_->isChecked()       ? SavedForm::kJrnlJson
+                         : optSaveMarkdown_->isChecked() ? SavedForm::kMarkdown
+                                                         : SavedForm::kText;
   for (;;) {
-    QFileDialog chooser(this, QString::fromLatin1(sm::kChooseFile), QDir::homePath());
+    QFileDialog chooser(this, Translated(sm::kChooseFile), QDir::homePath());
     chooser.setObjectName(QStringLiteral("dlgSaveTextFile"));
     chooser.setAcceptMode(QFileDialog::AcceptSave);
     chooser.setFileMode(QFileDialog::AnyFile);
-    chooser.setNameFilter(
-        QString::fromLatin1(format == ExportFormat::kMarkdown ? sm::kMarkdownFiles : sm::kTextFiles));
-    chooser.setDefaultSuffix(format == ExportFormat::kMarkdown ? QStringLiteral("md")
-                                                               : QStringLiteral("txt"));
-    chooser.selectFile(DefaultFileName(ctx_.state.Row(ctx_.state.CurrentDiary).OwnerName, format));
+    chooser.setNameFilter(Translated(FileTypes(form)));
+    chooser.setDefaultSuffix(Suffix(form));
+    chooser.selectFile(DefaultFileName(ctx_.state.Row(ctx_.state.CurrentDiary).OwnerName, form));
     const bool chosen = ctx_.runner.run(chooser) == QDialog::Accepted && !chooser.selectedFiles().isEmpty();
     // The focus comes back to this window, wherever the save dialog left it.
     activateWindow();
@@ -225,17 +267,21 @@ void SaveTextDialog::runSave(const Date& from, const Date& to, const std::string
   gauge_->setValue(0);
   int painted = gauge_->paints();
   int saved = 0;
-  const Status st = SaveEntriesAsText(ctx_.env(), OpenDiarySource(s), from, to, format, path, &saved,
-                                      [&](int record, int so_far) {
-                                        if (!show_gauge) return;
-                                        gauge_->setValue(record);
-                                        gauge_->repaint();
-                                        if (gauge_->paints() != painted) {
-                                          painted = gauge_->paints();
-                                          lblEntriesSaved_->setText(QString::number(so_far));
-                                          lblEntriesSaved_->repaint();
-                                        }
-                                      });
+  const SaveProgress progress = [&](int record, int so_far) {
+    if (!show_gauge) return;
+    gauge_->setValue(record);
+    gauge_->repaint();
+    if (gauge_->paints() != painted) {
+      painted = gauge_->paints();
+      lblEntriesSaved_->setText(QString::number(so_far));
+      lblEntriesSaved_->repaint();
+    }
+  };
+  const Status st =
+      optSaveJson_->isChecked()
+          ? SaveEntriesAsJrnlJson(ctx_.env(), OpenDiarySource(s), from, to, BookmarksByRecord(s), path,
+                                  &saved, progress)
+          : SaveEntriesAsText(ctx_.env(), OpenDiarySource(s), from, to, format, path, &saved, progress);
   fraSaveWait_->hide();
   if (!st.ok()) {
     ctx_.messages().show(sm::SaveFailed(st.code(), path));

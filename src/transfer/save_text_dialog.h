@@ -52,6 +52,7 @@ class SaveTextDialog : public QDialog, public Activatable {
   QLabel* lblSaveFormat_ = nullptr;
   QRadioButton* optSavePlain_ = nullptr;
   QRadioButton* optSaveMarkdown_ = nullptr;
+  QRadioButton* optSaveJson_ = nullptr;
   QLabel* lblNotScrambled_ = nullptr;
   QPushButton* cmdSaveOK_ = nullptr;
   QPushButton* cmdSaveCancel_ = nullptr;

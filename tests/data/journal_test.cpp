@@ -6,11 +6,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "data/bookmarks.h"
 #include "data/entries.h"
 #include "data/journal.h"
 #include "data/journal_days.h"
+#include "data/journal_export.h"
 #include "data/journal_transfer.h"
 #include "data_fixture.h"
 #include "platform/cp1252.h"
@@ -392,6 +394,51 @@ TEST(JournalZone, ADayOneInstantFallsOnItsLocalDay) {
     EXPECT_EQ(minutes, c.minutes) << c.utc << " " << c.zone;
     EXPECT_EQ(note, "");
   }
+}
+
+// A diary saved in jrnl's JSON form and read back by the jrnl JSON reader is
+// the diary: every date and text byte for byte, every bookmark by its name.
+TEST(JournalJson, ADiaryExportedAndConvertedBackIsTheDiary) {
+  DiaryFixture f(100);
+  const std::vector<std::string> texts = {"Morning.\r\nWalked  \r\nhome\r\n\r\nlater",
+                                          "single line",
+                                          "\r\nafter an empty first line",
+                                          "ends with a break\r\n",
+                                          "Caf\xE9 \x80 \"quoted\" \\ back\r\nTags: not ours",
+                                          "[2021-01-01 10:00] looks like jrnl *"};
+  f.DiaryWithEntries(texts);
+  ASSERT_TRUE(AddBookmark(f.s, "First", 2).ok());
+  ASSERT_TRUE(AddBookmark(f.s, "Cafe day", 6).ok());
+  ASSERT_TRUE(WriteBookmarks(f.s, f.svc).ok());
+  const std::string path = f.dir.file("diary.json");
+  int saved = 0;
+  ASSERT_TRUE(SaveEntriesAsJrnlJson(f.env, OpenDiarySource(f.s), {1, 1, 1}, {9999, 12, 31},
+                                    BookmarksByRecord(f.s), path, &saved)
+                  .ok());
+  EXPECT_EQ(saved, 6);
+
+  std::vector<JournalEntry> entries;
+  ASSERT_TRUE(ReadJournal(*Env::Default(), JournalFormat::kJrnlJson, path, &entries).ok());
+  const JournalDays days = JoinJournalDays(entries, f.clock.Today());
+  EXPECT_TRUE(days.left_out.empty()) << DescribeLeftOut(days.left_out.front());
+  ASSERT_EQ(days.days.size(), texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(FormatDiaryDate(days.days[i].date) + days.days[i].text, f.Content(static_cast<int>(i) + 2))
+        << i;
+    EXPECT_EQ(days.days[i].bookmark, i == 0 ? "First" : i == 4 ? "Cafe day" : "") << i;
+  }
+
+  // Every key of an entry as jrnl itself exports one is there, of its kind.
+  const auto sample = nlohmann::json::parse(R"({"tags": {"@work": 1}, "entries": [{"title": "Meeting.",
+      "body": "Discussed @work.", "date": "2021-03-01", "time": "09:30", "tags": ["@work"], "starred": false}]})");
+  const auto ours = nlohmann::json::parse(ReadFile(path));
+  ASSERT_TRUE(ours["tags"].is_object());
+  ASSERT_EQ(ours["entries"].size(), texts.size());
+  for (const auto& entry : ours["entries"])
+    for (const auto& [key, value] : sample["entries"][0].items()) {
+      ASSERT_TRUE(entry.contains(key)) << key;
+      EXPECT_EQ(entry[key].type(), value.type()) << key;
+    }
 }
 
 TEST(JournalTransfer, TheRecordLengthFollowsTheLongestDayAndTheFileReadsBack) {

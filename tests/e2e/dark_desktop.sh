@@ -70,8 +70,7 @@ window_like() {
     sleep 0.1
   done
   [ -n "$found" ] || fail "no window like \"$1\""
-  xdotool windowfocus --sync "$found" 2>/dev/null || xdotool windowfocus "$found"
-  sleep 0.4
+  activate "$found" || fail "the window like \"$1\" never became active"
 }
 
 # Waits until no visible window has this exact title.
@@ -118,7 +117,13 @@ window_like '^Quillbook Memory Search$'
 search=$found
 type_text "coffee"
 keys Return
-sleep 1
+# The progress window comes and closes by itself; keys sent while it is up
+# would be its own. A window too quick to be seen was over by the next look.
+for _ in $(seq 40); do
+  xdotool search --name "$(title_pattern Searching)" >/dev/null 2>&1 && break
+  sleep 0.05
+done
+gone "Searching"
 window_like '^Quillbook Memory Search$'
 search=$found
 keys alt+p

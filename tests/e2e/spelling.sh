@@ -40,21 +40,36 @@ red_pixels() {
   convert "$work/$1.png" -fx "(r > 0.78 && r - g > 0.3 && r - b > 0.3) ? 1 : 0" \
     -format "%[fx:round(mean*w*h)]" info:
 }
+# The program's windows that show, by the process id Qt gives each.
+shown_windows() {
+  xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l
+}
+# Waits until `shown_windows` is $1.
+windows_shown() {
+  for _ in $(seq 100); do
+    [ "$(shown_windows)" -eq "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "$(shown_windows) windows show, not $1"
+}
+
 type_text "Today I wrote a "
-sleep 0.5
 before=$(red_pixels before)
 type_text "littel more"
-sleep 0.5
-after=$(red_pixels after)
-# The wavy line under one word: a few dozen red pixels more than before.
+# The wavy line under one word: a few dozen red pixels more than before. It
+# is drawn once the word is checked, which takes a moment after it is typed.
+for _ in $(seq 50); do
+  after=$(red_pixels after)
+  [ "$after" -gt $((before + 10)) ] && break
+  sleep 0.1
+done
 [ "$after" -gt $((before + 10)) ] || fail "no red wavy line under the misspelt word ($before, then $after red pixels)"
 # Into the misspelt word, then its menu: the first item is the suggestion.
-keys ctrl+Left Left Left
-sleep 0.5
-keys Menu
-sleep 0.5
+alone=$(shown_windows)
+keys ctrl+Left Left Left Menu
+windows_shown $((alone + 1))
 keys Down Return
-sleep 0.3
+windows_shown "$alone"
 keys alt+x
 wait_for_exit
 

@@ -6,6 +6,13 @@
 # program's output). The caller starts the program itself, keeping its
 # process id in `program_pid`.
 # Exits 77 (skipped) when Xvfb or xdotool is missing.
+#
+# The display has a window manager, as a desktop has: openbox when it is
+# installed (scripts/setup installs it). QB_WINDOW_MANAGER=none runs on the
+# bare X server instead, where nothing but the program hands the keyboard
+# back when a dialog closes; QB_WINDOW_MANAGER=openbox insists on openbox.
+# Either way a window is given the keyboard and the run waits until it has it,
+# never for a fixed time.
 
 for need in Xvfb xdotool; do
   if ! command -v "$need" >/dev/null; then
@@ -26,8 +33,10 @@ mkdir -p "$work" "$dir"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 program_pid=
+wm_pid=
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
 }
@@ -43,6 +52,34 @@ export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 # The user's own settings (drive folders) are neither read nor written.
 export XDG_CONFIG_HOME="$work/config"
 
+wm=${QB_WINDOW_MANAGER:-openbox}
+case "$wm" in
+  none) ;;
+  openbox)
+    if command -v openbox >/dev/null; then
+      openbox --sm-disable >"$work/openbox.log" 2>&1 &
+      wm_pid=$!
+      # Ready once it has claimed the screen.
+      for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+      done
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+        { echo "FAILED: openbox did not start"; cat "$work/openbox.log"; exit 1; }
+    elif [ -n "${QB_WINDOW_MANAGER:-}" ]; then
+      echo "SKIPPED: openbox is not installed (scripts/setup installs it)"
+      exit 77
+    else
+      echo "note: openbox is not installed; running without a window manager"
+      wm=none
+    fi
+    ;;
+  *)
+    echo "FAILED: QB_WINDOW_MANAGER is openbox or none, not $wm"
+    exit 1
+    ;;
+esac
+
 fail() {
   echo "FAILED: $*"
   echo "--- windows on the display:"
@@ -57,8 +94,25 @@ title_pattern() {
   printf '^%s$' "$(sed 's/[][\.*^$?+(){}|]/\\&/g' <<<"$1")"
 }
 
+# Gives the window the keyboard and waits until it has it: the window
+# manager's active window, or on a bare X server the input focus. Keys sent
+# after this reach the program behind the change of focus, in order.
+activate() {
+  local id=$1
+  for _ in $(seq 50); do
+    if [ "$wm" = none ]; then
+      xdotool windowfocus --sync "$id" 2>/dev/null
+      [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && return 0
+    else
+      timeout 2 xdotool windowactivate --sync "$id" 2>/dev/null
+      [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ] && return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
 # Waits for a visible window of this exact title and gives it the keyboard.
-# There is no window manager, so the focus is set directly.
 focus() {
   local title=$1 id=
   for _ in $(seq 150); do
@@ -67,8 +121,7 @@ focus() {
     sleep 0.1
   done
   [ -n "$id" ] || fail "no window \"$title\""
-  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
-  sleep 0.3
+  activate "$id" || fail "\"$title\" never became active"
 }
 
 # A box that may come (a command another part of the program registers) is

@@ -273,3 +273,41 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace qb::test
+
+namespace qb::test {
+namespace {
+
+// jrnl's JSON form: the first line the title, the rest the body, a
+// bookmarked entry starred with its name; an entry whose first line or rest
+// is empty keeps its whole text in the body.
+TEST_F(Export, JsonIsJrnlsFormWithBookmarksAsStarred) {
+  WriteDiary("WEEK.QBJ", kMixedKey,
+             Diary{.words = kWords,
+                   .entries = {Entry{"01-05-1996", "Caf\xE9 \x80 \"5\"\r\nSecond\\line"},
+                               Entry{"02-29-1996", "\r\nafter an empty line"},
+                               Entry{"03-01-1996", "one line\r\n"}, Entry{"03-02-1996", "just one"}},
+                   .bookmarks = {indep::Bookmark{"Leap day", 3}, indep::Bookmark{"Second mark", 3},
+                                 indep::Bookmark{"Cafe", 2}}});
+  const ToolRun run = Tool({"export", "1", "--format", "json"});
+  ASSERT_EQ(run.exit_code, 0) << Describe(run) << run.err;
+  EXPECT_EQ(run.out,
+            "{\n  \"tags\": {},\n  \"entries\": [\n"
+            "    {\"title\": \"Café € \\\"5\\\"\", \"body\": \"Second\\\\line\", \"date\": \"1996-01-05\", "
+            "\"time\": \"00:00\", \"tags\": [], \"starred\": true, \"bookmark\": \"Cafe\"},\n"
+            "    {\"title\": \"\", \"body\": \"\\nafter an empty line\", \"date\": \"1996-02-29\", "
+            "\"time\": \"00:00\", \"tags\": [], \"starred\": true, \"bookmark\": \"Leap day\"},\n"
+            "    {\"title\": \"\", \"body\": \"one line\\n\", \"date\": \"1996-03-01\", "
+            "\"time\": \"00:00\", \"tags\": [], \"starred\": false},\n"
+            "    {\"title\": \"just one\", \"body\": \"\", \"date\": \"1996-03-02\", "
+            "\"time\": \"00:00\", \"tags\": [], \"starred\": false}\n"
+            "  ]\n}\n");
+  EXPECT_EQ(run.err, "");
+
+  const ToolRun none = Tool({"export", "1", "--format", "json", "--from", "01-01-2000"});
+  EXPECT_EQ(none.exit_code, 1) << Describe(none);
+  EXPECT_EQ(none.out, "{\n  \"tags\": {},\n  \"entries\": [\n  ]\n}\n") << "still a whole JSON document";
+  EXPECT_EQ(none.err, msg::ExportNothingInRange());
+}
+
+}  // namespace
+}  // namespace qb::test

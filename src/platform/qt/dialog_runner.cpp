@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScreen>
 #include <algorithm>
 
@@ -45,6 +46,45 @@ QWidget* ShownMainWindow() {
   return nullptr;
 }
 
+// On a desktop the window manager gives the keyboard back to the window a
+// modal one covered when it closes. Without one nobody does: the X server
+// leaves the focus on the screen, the covered window is never active again,
+// and its mnemonics and shortcuts are dead while the letters typed still
+// reach its field under the pointer. So the window closing hands the
+// activation back itself, as it hides, unless something else became active
+// meanwhile.
+class GiveActivationBack : public QObject {
+ public:
+  explicit GiveActivationBack(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+  }
+  void coverNow() {
+    QWidget* active = QApplication::activeWindow();
+    if (active == nullptr || active == &window_) {
+      QWidget* parent = window_.parentWidget();
+      active = parent != nullptr ? parent->window() : ShownMainWindow();
+    }
+    covered_ = active;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::Hide) {
+      QWidget* active = QApplication::activeWindow();
+      if (covered_ && covered_ != &window_ && covered_->isVisible() &&
+          (active == nullptr || active == &window_)) {
+        covered_->activateWindow();
+        QApplication::setActiveWindow(covered_);
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget& window_;
+  QPointer<QWidget> covered_;
+};
+
 // Marks a place this runner chose, as opposed to one the window chose itself.
 constexpr char kCentredHere[] = "qbCentredOnMain";
 
@@ -71,9 +111,18 @@ void CentreOnMainWindow(QDialog& dlg) {
 
 }  // namespace
 
+void GivesActivationBackWhenHidden(QWidget& window) {
+  GiveActivationBack* giver = nullptr;
+  for (QObject* child : window.children())
+    if ((giver = dynamic_cast<GiveActivationBack*>(child)) != nullptr) break;
+  if (giver == nullptr) giver = new GiveActivationBack(window);
+  giver->coverNow();
+}
+
 bool ShowAndActivate(QDialog& dlg) {
   dlg.setWindowModality(Qt::ApplicationModal);
   KeepAltFromTyping(dlg);
+  GivesActivationBackWhenHidden(dlg);
   CentreOnMainWindow(dlg);
   dlg.show();
   dlg.raise();

@@ -33,4 +33,10 @@ class ExecDialogRunner : public DialogRunner {
 // itself, and Alt with a letter that is none of its mnemonics types nothing.
 bool ShowAndActivate(QDialog& dlg);
 
+// When `window` hides, the window that was active as this was called is made
+// active again (unless another one became active meanwhile), as a window
+// manager does for the window a modal one covered. ShowAndActivate does this
+// for every modal window; message boxes call it themselves.
+void GivesActivationBackWhenHidden(QWidget& window);
+
 }  // namespace qb

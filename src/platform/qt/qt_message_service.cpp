@@ -3,15 +3,17 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/qt/dialog_runner.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 
 namespace qb {
 
 Answer QtMessageService::show(const Message& m) {
   QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(ToQString(m.title));
+  box.setWindowTitle(MessageTitle(m));
   box.setTextFormat(Qt::PlainText);
-  box.setText(ToQString(m.text));
+  box.setText(MessageText(m));
   switch (m.icon) {
     case Icon::None:
       box.setIcon(QMessageBox::NoIcon);
@@ -42,6 +44,7 @@ Answer QtMessageService::show(const Message& m) {
       box.setDefaultButton(QMessageBox::Yes);
       break;
   }
+  GivesActivationBackWhenHidden(box);
   switch (box.exec()) {
     case QMessageBox::Yes:
       return Answer::Yes;

@@ -57,8 +57,14 @@ TEST_F(WizardOpening, StartsAfreshWithOnlyTheNameStepShown) {
   EXPECT_FALSE(button("cmdNewFileOK")->isEnabled());
   EXPECT_FALSE(button("cmdReinstate")->isEnabled());
   EXPECT_TRUE(button("cmdCreateNewCancel")->isEnabled());
-  EXPECT_EQ(find<QLabel>("lblDirectory")->text(),
-            QDir::toNativeSeparators(QString::fromStdString(fx.state.AppPath)));
+  // The folder is whatever temporary one the test runs in: shown whole when
+  // it fits, else its end after an ellipsis (the next test), whole in the tip.
+  QLabel* directory = find<QLabel>("lblDirectory");
+  const QString whole = QDir::toNativeSeparators(QString::fromStdString(fx.state.AppPath));
+  EXPECT_EQ(directory->toolTip(), whole);
+  const QString shown = directory->text();
+  EXPECT_TRUE(shown == whole || (shown.startsWith(QChar(0x2026)) && whole.endsWith(shown.mid(1))))
+      << shown.toStdString();
 }
 
 TEST_F(WizardOpening, ShowsItsTextsExactly) {

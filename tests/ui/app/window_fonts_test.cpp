@@ -129,6 +129,13 @@ void CheckHeader(const QHeaderView* h, QStringList* faults) {
   }
 }
 
+// A label that shows part of a longer text (a folder) with an ellipsis, the
+// whole text in its tip.
+bool Elided(const QLabel* l) {
+  const QString text = l->text();
+  return text != l->toolTip() && (text.startsWith(QChar(0x2026)) || text.endsWith(QChar(0x2026)));
+}
+
 // The faults of one control: its text does not fit, or it lies outside its
 // parent.
 void CheckControl(const QWidget* w, QStringList* faults) {
@@ -139,6 +146,11 @@ void CheckControl(const QWidget* w, QStringList* faults) {
     if (l->wordWrap()) {
       const int needed = l->heightForWidth(l->width());
       if (needed > l->height()) fault(QStringLiteral("wrapped text needs %1 px high").arg(needed));
+    } else if (Elided(l)) {
+      // Cut to its room by design, by the advance of its text, as it draws.
+      const int needed = QFontMetrics(l->font()).horizontalAdvance(l->text());
+      if (needed > l->contentsRect().width())
+        fault(QStringLiteral("elided \"%1\" needs %2 px").arg(l->text()).arg(needed));
     } else {
       if (hint.width() > l->width())
         fault(QStringLiteral("\"%1\" needs %2 px").arg(l->text()).arg(hint.width()));

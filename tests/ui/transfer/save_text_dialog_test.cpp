@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "data/bookmarks.h"
 #include "data/text_export.h"
 #include "platform/fault_env.h"
 #include "support/daily_dates.h"
@@ -136,6 +137,39 @@ TEST_F(SaveTextWindow, OpensReadyAndSavesFromTheKeyboardAlone) {
   });
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(ReadFile(path), "## Sunday, March 10, 1996\n\nTenth.\n\n");
+}
+
+// The third format, chosen from the keyboard: jrnl's JSON with the open
+// diary's bookmarks as starred entries, proposed as a .json file.
+TEST_F(SaveTextWindow, SavesJrnlJsonWithTheBookmarksStarred) {
+  ASSERT_TRUE(AddBookmark(f.state, "Rainy", 3).ok());
+  const std::string path = documents.file("diary.json");
+  SaveTextDialog dlg(f.ctx);
+  answerSaveDialog(path);
+  f.messages.expect(sm::Saved(3, path));
+  run(dlg, [&](QDialog& d) {
+    EXPECT_EQ(get<QRadioButton>(d, "optSaveJson")->text().toStdString(), "jrnl &JSON");
+    alt(d, Qt::Key_J);
+    EXPECT_TRUE(get<QRadioButton>(d, "optSaveJson")->isChecked());
+    PressKey(QApplication::focusWidget(), Qt::Key_Down);  // round to the first format and back
+    EXPECT_TRUE(get<QRadioButton>(d, "optSavePlain")->isChecked());
+    PressKey(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_TRUE(get<QRadioButton>(d, "optSaveJson")->isChecked());
+    click(d, "cmdSaveOK");
+  });
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(chooser_suffix, "json");
+  EXPECT_EQ(
+      ReadFile(path),
+      "{\n  \"tags\": {},\n  \"entries\": [\n"
+      "    {\"title\": \"First of March.\", \"body\": \"\", \"date\": \"1996-03-01\", \"time\": \"00:00\", "
+      "\"tags\": [], \"starred\": false},\n"
+      "    {\"title\": \"Rain  \", \"body\": \"and *wind*. \\n\\nCaf\xc3\xa9 at noon.\", \"date\": "
+      "\"1996-03-05\", "
+      "\"time\": \"00:00\", \"tags\": [], \"starred\": true, \"bookmark\": \"Rainy\"},\n"
+      "    {\"title\": \"Tenth.\", \"body\": \"\", \"date\": \"1996-03-10\", \"time\": \"00:00\", "
+      "\"tags\": [], \"starred\": false}\n"
+      "  ]\n}\n");
 }
 
 TEST_F(SaveTextWindow, TheSaveDialogProposesTheOwnersNameInTheHomeFolder) {
