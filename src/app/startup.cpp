@@ -10,7 +10,7 @@
 #include "data/failure.h"
 #include "data/leftovers.h"
 #include "open/password_dialog.h"
-#include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 
 namespace qb {
 
@@ -148,9 +148,9 @@ void StartUp::ReopenTheLastDiary() {
 
 // Said once, never in a box: none of it needs an answer.
 void StartUp::TellWhatTheStartFound() {
-  for (const std::string& text : found_) {
-    std::fprintf(stderr, "quillbook: %s\n", text.c_str());
-    window_.ShowNotice(ToQString(text));
+  for (const Phrase& text : found_) {
+    std::fprintf(stderr, "quillbook: %s\n", text.English().c_str());
+    window_.ShowNotice(Translated(text));
   }
 }
 

@@ -365,7 +365,7 @@ TEST_F(ProgramStart, AnInstallationThatCannotBeLockedOpensWithoutTidyingAndSaysS
     f.ctx.lock = &lock;
     ::testing::internal::CaptureStderr();
     Start& s = start();
-    const std::string told = msg::UnlockedNotice(r.open_error != 0 ? r.open_error : r.flock_error);
+    const std::string told = msg::UnlockedNotice(r.open_error != 0 ? r.open_error : r.flock_error).English();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "quillbook: " + told + "\n");
     EXPECT_EQ(s.title(), QStringLiteral("Quillbook - Ann's Diary"));
     EXPECT_EQ(s.text(), QStringLiteral("Hello"));
@@ -394,7 +394,7 @@ TEST_F(ProgramStart, WhatTheStartKeepsOfAnEarlierRunIsToldAndWhatItRemovesIsNot)
   f.ctx.lock = &lock;
   ::testing::internal::CaptureStderr();
   Start& s = start();
-  const std::string told = msg::KeptLeftoverNotice(".ANN.drf.tmp-0123456789abcdef");
+  const std::string told = msg::KeptLeftoverNotice(".ANN.drf.tmp-0123456789abcdef").English();
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "quillbook: " + told + "\n");
   EXPECT_EQ(s.window->findChild<QLabel*>(QStringLiteral("lblNotStored"))->text(),
             QString::fromStdString(told));
@@ -425,7 +425,7 @@ TEST_F(ProgramStart, WhatTheStartCutsOrKeepsOfATornRecordIsTold) {
     f.ctx.lock = &lock;
     ::testing::internal::CaptureStderr();
     Start& s = start();
-    const std::string told = msg::TornRecordNotice("ANN.QBJ", 1000, r.cut);
+    const std::string told = msg::TornRecordNotice("ANN.QBJ", 1000, r.cut).English();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "quillbook: " + told + "\n");
     EXPECT_EQ(s.window->findChild<QLabel*>(QStringLiteral("lblNotStored"))->text(),
               QString::fromStdString(told));
