@@ -318,6 +318,16 @@ Status UpdateHeader(OpenDiaryState& s, Services& svc, DiaryFile& file) {
   return WriteHeader(s, svc, file, header);
 }
 
+Result<std::string> ReadStoredRecord(Env& env, const OpenDiaryState& s, int n) {
+  std::unique_ptr<DiaryFile> file;
+  Status st =
+      DiaryFile::Open(env, s.DiaryPath(s.CurrentDiary), OpenRecordLength(s), OpenMode::kReadOnly, &file);
+  std::string stored;
+  if (st.ok()) st = file->ReadString(n, &stored);
+  if (!st.ok()) return st;
+  return stored;
+}
+
 Status ReadRecordContent(const OpenDiaryState& s, DiaryFile& file, int n, std::string* content) {
   std::string stored;
   Status st = file.ReadString(n, &stored);

@@ -16,6 +16,7 @@
 #include <new>
 
 #include "data/diary_file.h"
+#include "data/entries.h"
 #include "data/failure.h"
 #include "data/scramble.h"
 #include "find/print_job_dialog.h"
@@ -380,18 +381,12 @@ void SearchDialog::onMatchSelected(int row) {
   OpenDiaryState& st = ctx_.state;
   if (st.CurrentDiary < 1 || st.CurrentDiary > st.DiaryCount) return;
   const int record = search_.matches[static_cast<size_t>(row)].record;
-  std::string stored;
-  {
-    std::unique_ptr<DiaryFile> file;
-    Status s = DiaryFile::Open(ctx_.env(), st.DiaryPath(st.CurrentDiary), OpenRecordLength(st),
-                               OpenMode::kReadOnly, &file);
-    if (s.ok()) s = file->ReadString(record, &stored);
-    if (!s.ok()) {
-      file.reset();
-      failWith(s.code());
-      return;
-    }
+  Result<std::string> read = ReadStoredRecord(ctx_.env(), st, record);
+  if (!read.ok()) {
+    failWith(read.code());
+    return;
   }
+  std::string stored = std::move(read).value();
   chkPrint_->setChecked(search_.marks[static_cast<size_t>(row)] == 1);
   stored = TrimSpaces(stored);
   const bool long_entry =

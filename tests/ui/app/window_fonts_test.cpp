@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -18,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableView>
@@ -363,6 +365,30 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowFonts, ::testing::ValuesIn(kWindows)
                          [](const ::testing::TestParamInfo<WindowCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// No window is larger than the screen (1280 x 900, a small laptop's) at the
+// largest common font, its frame and caption included: a window taller than
+// the screen has buttons out of reach.
+TEST(WindowsOnTheScreen, EveryWindowFitsTheScreenAtTheLargestFont) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_EQ(screen.size(), QSize(1280, 900));
+  for (const char* family : {"Noto Sans", "DejaVu Sans", "Liberation Sans"}) {
+    ScopedAppLook look(QFont(QString::fromLatin1(family), 14));
+    // A classic window's frame and caption, as they grow with the font.
+    const QSize frame(TwipsToPixelsX(twips::kMargin), TwipsToPixelsY(twips::kDialogFrameHeight));
+    for (const WindowCase& c : kWindows) {
+      Fixture f;
+      std::unique_ptr<QWidget> w = c.open(f);
+      QApplication::processEvents();
+      const QSize whole = w->size() + frame;
+      EXPECT_TRUE(whole.width() <= screen.width() && whole.height() <= screen.height())
+          << c.name << " at " << family << " 14 pt is " << whole.width() << "x" << whole.height();
+      EXPECT_TRUE(Faults(*w).isEmpty())
+          << c.name << ": " << Faults(*w).join(QStringLiteral("; ")).toStdString();
+      w->hide();
+    }
+  }
+}
 
 // A window a command opens is measured here too: a new command's window
 // without a case fails this, not a user at a large font.
