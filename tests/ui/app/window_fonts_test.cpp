@@ -54,6 +54,7 @@
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/twips.h"
 #include "support/qt_fonts.h"
+#include "support/qt_language.h"
 #include "support/qt_screenshot.h"
 #include "transfer/export_dialog.h"
 #include "transfer/import_dialog.h"
@@ -358,6 +359,26 @@ TEST_P(WindowFonts, EveryTextFitsAtEveryDesktopFont) {
     EXPECT_TRUE(faults.isEmpty()) << font.family << " " << font.points << " pt:\n  "
                                   << faults.join(QStringLiteral("\n  ")).toStdString();
     w->hide();
+  }
+}
+
+// German and French run longer than English: every window keeps its texts
+// whole in them too, at the design font and at a large desktop font.
+TEST_P(WindowFonts, EveryTextFitsInGermanAndFrench) {
+  for (const char* tag : {"de", "fr"}) {
+    ScopedLanguage language(QString::fromLatin1(tag));
+    ASSERT_TRUE(language.loaded()) << tag;
+    for (const QFont& font : {DesignFont(), QFont(QStringLiteral("Noto Sans"), 12)}) {
+      ScopedAppLook look(font);
+      Fixture f;
+      std::unique_ptr<QWidget> w = GetParam().open(f);
+      ASSERT_NE(w, nullptr);
+      QApplication::processEvents();
+      const QStringList faults = Faults(*w);
+      EXPECT_TRUE(faults.isEmpty()) << tag << ", " << font.family().toStdString() << " " << font.pointSize()
+                                    << " pt:\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+      w->hide();
+    }
   }
 }
 
