@@ -17,6 +17,7 @@
 #include "find/statistics_dialog.h"
 #include "transfer/export_dialog.h"
 #include "transfer/import_dialog.h"
+#include "transfer/journal_import_dialog.h"
 #include "transfer/reconfigure_dialog.h"
 #include "transfer/save_text_dialog.h"
 
@@ -141,6 +142,14 @@ std::span<const CommandRecord> CommandTable() {
        .separatorBefore = "mnuFileSpace3",
        .enabled = DiaryOpen,
        .window = RunsDialog<ImportDialog>},
+      {.id = Command::ImportJournal,
+       .name = "mnuImportJournal",
+       .caption = "Import from Another &Journal...",
+       .help = "Importing from Another Journal",
+       .opens = "frmImportJournal",
+       .menu = Menu::File,
+       .enabled = DiaryOpen,
+       .window = RunsDialog<JournalImportDialog>},
       {.id = Command::Export,
        .name = "mnuExport",
        .caption = QB_TR_NOOP("Quillbook", "&Export Entries"),

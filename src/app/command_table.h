@@ -22,6 +22,7 @@ enum class Command {
   Configure,
   RemoveDiary,
   Import,
+  ImportJournal,
   Export,
   SaveText,
   PrintEntry,

@@ -58,6 +58,7 @@
 #include "support/qt_screenshot.h"
 #include "transfer/export_dialog.h"
 #include "transfer/import_dialog.h"
+#include "transfer/journal_import_dialog.h"
 #include "transfer/reconfigure_dialog.h"
 #include "transfer/save_text_dialog.h"
 #include "transfer/set_sys_date_dialog.h"
@@ -341,6 +342,7 @@ const WindowCase kWindows[] = {
     {"frmExport", Dialog<ExportDialog>()},
     {"frmSaveText", Dialog<SaveTextDialog>()},
     {"frmImport", Dialog<ImportDialog>()},
+    {"frmImportJournal", Dialog<JournalImportDialog>()},
     {"frmReconfigure", Dialog<ReconfigureDialog>()},
     {"frmReconfiguring", Shown<ReconfiguringDialog>(300)},
     {"frmSetSysDate", Dialog<SetSysDateDialog>()},
