@@ -213,6 +213,8 @@ void ImportDialog::Duplicate() {
 void ImportDialog::showLostEntries() {
   lstLostEntries_->clear();
   for (const std::string& d : outcome_.lost_dates) lstLostEntries_->addItem(ToQString(d));
+  // A list with the focus shows it on its current row.
+  if (lstLostEntries_->count() > 0) lstLostEntries_->setCurrentRow(0);
   if (outcome_.needed_words > kMaxWords) {
     lblReconTo_->hide();
     lblLostEntries_->hide();
