@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "app/deferred_icon_style.h"
+#include "platform/qt/accessible_combo.h"
 #include "platform/qt/focus_shown.h"
 #include "support/qt_fonts.h"
 #include "ui/colours.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   QApplication::setStyle(new qb::DeferredIconStyle(QStringLiteral("Fusion")));
   QApplication::setPalette(qb::ReadablePalette(QApplication::palette()));
   qb::ShowFocusAlways(app);
+  qb::NameComboBoxesByTheirLabels();
   QApplication::setFont(qb::test::DesignFont());
   ::testing::InitGoogleTest(&argc, argv);
   int rc = RUN_ALL_TESTS();

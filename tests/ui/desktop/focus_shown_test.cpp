@@ -47,7 +47,8 @@ TEST(FocusShown, TheFocusedControlOfEveryWindowLooksFocused) {
 // between `top` and `bottom`: the edge, wherever the box has it.
 double EdgeContrast(const QImage& image, int x, int top, int bottom, const QColor& background) {
   double best = 1.0;
-  for (int y = top; y <= bottom; ++y) best = std::max(best, ContrastRatio(image.pixelColor(x, y), background));
+  for (int y = top; y <= bottom; ++y)
+    best = std::max(best, ContrastRatio(image.pixelColor(x, y), background));
   return best;
 }
 
@@ -55,8 +56,9 @@ TEST(FocusShown, EveryTickBoxHasAnEdgeAtThreeToOne) {
   const struct {
     const char* name;
     QPalette palette;
-  } schemes[] = {{"light", ReadablePalette(QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette())},
-                 {"dark", ReadablePalette(DarkPalette())}};
+  } schemes[] = {
+      {"light", ReadablePalette(QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette())},
+      {"dark", ReadablePalette(DarkPalette())}};
   const struct {
     const char* name;
     QStyle::PrimitiveElement element;
@@ -80,7 +82,8 @@ TEST(FocusShown, EveryTickBoxHasAnEdgeAtThreeToOne) {
           style.drawPrimitive(box.element, &option, &p);
         }
         EXPECT_GE(EdgeContrast(image, 4, 8, 14, background), kDisabledContrast)
-            << box.name << " under the " << scheme.name << " scheme, " << (state == QStyle::State_On ? "on" : "off");
+            << box.name << " under the " << scheme.name << " scheme, "
+            << (state == QStyle::State_On ? "on" : "off");
       }
     }
   }
