@@ -72,7 +72,8 @@ struct OpenDiaryState {
   }
   const RegistryRow& Row(int r) const {
     static const RegistryRow none;
-    return IsRow(r) ? Rows[static_cast<size_t>(r - 1)] : none;
+    if (IsRow(r)) return Rows[static_cast<size_t>(r - 1)];
+    return none;
   }
 
   // The open diary
