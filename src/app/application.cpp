@@ -176,6 +176,10 @@ int RunApplication(int argc, char** argv) {
     return 2;
   }
   QApplication::setApplicationName(QStringLiteral("Quillbook"));
+  // The dock and the task switcher match the window to its launcher by this
+  // id (the Wayland app_id); X11 matches the class of WM_CLASS, the
+  // application name, to the desktop file's StartupWMClass.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.quillbook.Quillbook"));
   QApplication::setQuitOnLastWindowClosed(false);
   // The style the user or the platform chose, its icons loaded on first use.
   QApplication::setStyle(new DeferredIconStyle(QApplication::style()->name()));
@@ -201,6 +205,8 @@ int RunApplication(int argc, char** argv) {
   std::unique_ptr<Spelling> spelling;
   MainWindow window(ctx);
   RegisterCommands(window, ctx);
+  window.RememberPlace();
+  messages.setMainWindow(&window);
   QObject::connect(
       &window, &MainWindow::exited, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
   if (!window.Load()) return 1;

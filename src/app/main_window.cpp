@@ -13,6 +13,7 @@
 #include "app/exit.h"
 #include "app/font_command.h"
 #include "app/startup.h"
+#include "app/window_place.h"
 #include "data/entries.h"
 #include "data/failure.h"
 #include "data/header_font.h"
@@ -71,6 +72,10 @@ QAction* MainWindow::action(Command c) const {
 }
 
 void MainWindow::enableCommand(const CommandRecord& c, const Date& today) {
+  if (c.edit != EditorEdit::None) {
+    if (QAction* a = action(c.id)) a->setEnabled(editorAllows(c.edit, false));
+    return;
+  }
   bool on = c.enabled == nullptr || c.enabled(s_, today);
   if (c.toggle != nullptr) on = on && showToggle(c);
   if (QAction* a = action(c.id)) a->setEnabled(on);
@@ -200,6 +205,11 @@ bool MainWindow::Load() {
   return StartUp(ctx_, *this).Run();
 }
 
+void MainWindow::RememberPlace() {
+  rememberPlace_ = true;
+  RestoreWindowPlace(*this);
+}
+
 void MainWindow::closeEvent(QCloseEvent* e) {
   ExitProgram();
   e->accept();
@@ -208,6 +218,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 void MainWindow::ExitProgram() {
   if (exited_) return;
   exited_ = true;
+  if (rememberPlace_ && isVisible()) KeepWindowPlace(*this);
   RecordPendingEdit();
   drafts_->atExit();
   RunExitSteps(ctx_);

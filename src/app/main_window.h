@@ -29,6 +29,7 @@ namespace qb {
 
 class DraftKeeper;
 class EntryEditor;
+class FindBar;
 class SpellingController;
 
 class MainWindow : public QMainWindow, public MainWindowApi {
@@ -61,6 +62,10 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   // (exit.h). Runs once; the window then closes and `exited` is emitted.
   void ExitProgram();
 
+  // Opens the window where the person last left it and keeps its place at
+  // the exit (the program does; a test window keeps its design size).
+  void RememberPlace();
+
   // Records the editor's text when it has been changed, as every command does
   // before it acts, so that no command can lose an edit.
   void RecordPendingEdit();
@@ -90,6 +95,7 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void ClearNotStored();
 
   EntryEditor* editor() const { return txtEntry_; }
+  FindBar* findBar() const { return findBar_; }
   // Spelling in the editor; null while no spelling service is given.
   SpellingController* spelling() const { return spelling_; }
   // Checks the editor's spelling with ctx.spelling from now on (the
@@ -163,6 +169,13 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void runWindow(Command c);
   void onMenuAboutToShow();
 
+  // The Edit menu (main_window_edit.cpp): the edits of the entry, enabled
+  // as the editor allows them; the clipboard is asked only when asked for.
+  bool editorAllows(EditorEdit edit, bool askClipboard) const;
+  void enableEditCommands(bool askClipboard);
+  void onEditMenuAboutToShow();
+  void runEdit(EditorEdit edit);
+
   // The commands the main window carries out itself (main_window.cpp); the
   // command table names them.
   friend std::span<const CommandRecord> CommandTable();
@@ -194,6 +207,7 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   QPushButton* cmdSearch_ = nullptr;
   QPushButton* cmdHide_ = nullptr;
   QPushButton* cmdMainExit_ = nullptr;
+  FindBar* findBar_ = nullptr;
   std::unique_ptr<ProgressGauge> gauge1_;
   // The progress the services reported to before this window took them.
   Progress* outerProgress_ = nullptr;
@@ -202,6 +216,7 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   std::map<Command, QAction*> actions_;
   std::map<Command, QPushButton*> commandButtons_;
   bool exited_ = false;
+  bool rememberPlace_ = false;
   // Since the window last painted at once (or was shown): repaintMain paints
   // at most once a frame.
   QElapsedTimer sinceRepaint_;

@@ -50,6 +50,8 @@ void MainWindow::Buttons() {
   showCaptionAndCounts(open);
   enableMovesAndEditing(open, today);
   if (spelling_ != nullptr) spelling_->followEditability();
+  // The edits as the editor now allows them, its entry settled.
+  enableEditCommands(false);
 }
 
 // A last entry after today means the clock is wrong: the diary is closed

@@ -17,6 +17,7 @@
 #include "find/statistics_messages.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/translated.h"
+#include "platform/qt/twips.h"
 
 namespace qb {
 
@@ -135,6 +136,19 @@ void StatisticsDialog::buildControls() {
   connect(cmdStatisticsClose_, &QPushButton::clicked, this, &QDialog::reject);
   setTabOrder(cboYear_, picYear_);
   setTabOrder(picYear_, cmdStatisticsClose_);
+  fitTheScreen();
+}
+
+// At a large font the year's squares alone can be wider than a small
+// screen: they give up what the window needs to fit, the rest stays as
+// laid out.
+void StatisticsDialog::fitTheScreen() {
+  layout()->activate();
+  const int over = sizeHint().width() - ScreenRoom(this).width();
+  if (over <= 0) return;
+  const int columns = YearMap::Columns();
+  picYear_->setLargestCell(picYear_->cellSize() - (over + columns - 1) / columns);
+  layout()->activate();
 }
 
 void StatisticsDialog::activate() {

@@ -9,8 +9,15 @@
 
 namespace qb {
 
+QWidget* QtMessageService::parentForBox() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  if (main_ && main_->isVisible()) return main_;
+  return nullptr;
+}
+
 Answer QtMessageService::show(const Message& m) {
-  QMessageBox box(QApplication::activeWindow());
+  QMessageBox box(parentForBox());
   box.setWindowTitle(MessageTitle(m));
   box.setTextFormat(Qt::PlainText);
   box.setText(MessageText(m));

@@ -41,6 +41,7 @@
 #include "open/password_dialog.h"
 #include "transfer/export_dialog.h"
 #include "transfer/import_dialog.h"
+#include "transfer/journal_import_dialog.h"
 #include "transfer/reconfigure_dialog.h"
 #include "transfer/save_text_dialog.h"
 #include "transfer/set_sys_date_dialog.h"
@@ -235,6 +236,7 @@ const std::vector<Scene>& EveryWindow() {
       OnOpenDiary<ExportDialog>("frmExport"),
       OnOpenDiary<SaveTextDialog>("frmSaveText"),
       {"frmImport", ImportScene},
+      OnOpenDiary<JournalImportDialog>("frmImportJournal"),
       OnOpenDiary<ReconfigureDialog>("frmReconfigure"),
       {"frmReconfiguring",
        [](WindowFixture& f, const Look& look) {
