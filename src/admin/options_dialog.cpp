@@ -141,8 +141,8 @@ void OptionsDialog::placeControls() {
   const int indent = kMargin + 300;
   PlaceTwips(lblContOfEncryption_, indent, second_row, kLengthOfWidth, kRowHeight);
   PlaceTwips(txtEncryption_, indent + kLengthOfWidth, second_row, kFieldWidth, kRowHeight);
-  PlaceTwips(lblContOfEncryption2_, indent + kLengthOfWidth + kFieldWidth + 90, second_row, kWordsWidth,
-             kRowHeight);
+  PlaceTwips(lblContOfEncryption2_, indent + kLengthOfWidth + kFieldWidth + 90, second_row,
+             WidthForTextTwips(lblContOfEncryption2_, kWordsWidth), kRowHeight);
   // The drive frame is as tall as its rows need in this font; OK and the
   // window's foot follow it.
   const int drives_height = std::max(kDrivesHeight, PixelsToTwipsY(drives_->sizeHint().height()));

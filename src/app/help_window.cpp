@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "app/about_dialog.h"
+#include "platform/qt/language.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/translated.h"
 
@@ -135,9 +136,15 @@ void HelpWindow::buildControls() {
   auto* panes = new QHBoxLayout;
   panes->addLayout(finder, 1);
   panes->addWidget(txtHelp_, 3);
+  // The pages are written in English only, for now.
+  lblHelpLanguage_ =
+      MakeLabel(this, "lblHelpLanguage", QB_TR_NOOP("Quillbook", "The help pages are in English."));
+  lblHelpLanguage_->setVisible(LanguageInUse() != QLatin1String("en"));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(cmdHelpBack_);
   buttons->addWidget(cmdHelpContents_);
+  buttons->addSpacing(12);
+  buttons->addWidget(lblHelpLanguage_);
   buttons->addStretch(1);
   buttons->addWidget(cmdHelpClose_);
   auto* layout = new QVBoxLayout(this);

@@ -98,7 +98,7 @@ void MainWindow::buildControls() {
   connect(txtEntry_, &EntryEditor::notStored, this,
           [this](const QString& left_out, int not_fitted, bool pasted) {
             // A permanent entry takes nothing: its own message says so.
-            if (s_.EntryEditable == 1) ShowNotStored(left_out, not_fitted, pasted);
+            if (s_.EntryEditable) ShowNotStored(left_out, not_fitted, pasted);
           });
   lblWordsLeft_ = label("lblWordsLeft", QB_TR_NOOP("Quillbook", "Estimated words remaining:"));
   lblWordsLeftCounter_ = label("lblWordsLeftCounter", "0");
@@ -192,15 +192,17 @@ void MainWindow::placeControls() {
   const int W = PixelsToTwipsX(c->width()) + kFrameWidthTwips;
   const int H = PixelsToTwipsY(c->height()) + kFrameHeightTwips;
   const auto place = PlaceTwips;
-  place(lblEntry_, 120, 90, 600, 285);
-  place(lblCurrentDate_, 720, 90, 4200, 285);
+  // "Entry:" and the date beside it move over for a longer word.
+  const int entryWidth = WidthForTextTwips(lblEntry_, 600);
+  place(lblEntry_, 120, 90, entryWidth, 285);
+  place(lblCurrentDate_, 120 + entryWidth, 90, 4200, 285);
   // A bookmark name has up to 20 characters; the label grows to the left for
   // the widest of them in this screen's font, never over the entry's date.
   const int markedRight = W - 240;
   const int widestName =
       PixelsToTwipsX(QFontMetrics(lblEntryMarked_->font()).horizontalAdvance(QString(20, QLatin1Char('W')))) +
       60;
-  const int markedLeft = std::max(720 + 4200, markedRight - std::max(2760, widestName));
+  const int markedLeft = std::max(120 + entryWidth + 4200, markedRight - std::max(2760, widestName));
   place(lblEntryMarked_, markedLeft, 90, markedRight - markedLeft, 285);
   // Find in Entry takes its height from the editor while it is shown.
   const int findHeight = findBar_->isVisibleTo(this) ? FindBar::HeightTwips() : 0;
@@ -208,7 +210,7 @@ void MainWindow::placeControls() {
   if (findHeight > 0) place(findBar_, 120, 420 + H - 2340 - findHeight, W - 360, findHeight);
   const int row = H - 1860;
   place(picOpenDiary_, 120, row - 30, 540, 540);
-  place(lblOpenDiary_, 720, row + 90, 3000, 285);
+  place(lblOpenDiary_, 720, row + 90, WidthForTextTwips(lblOpenDiary_, 3000), 285);
   // The heading starts where the layout rule puts it unless this screen's
   // font needs more room; then it grows to the left, never under the counter.
   const int headingRight = W - 780;
@@ -225,9 +227,13 @@ void MainWindow::placeControls() {
   place(lblGauge1_, gaugeLabelLeft, row, W - 120 - gaugeLabelLeft, 285);
   place(gauge1Bar_, W - 2655, row + 300, 2535, 225);
   const int top = H - 1245;
-  QPushButton* row_buttons[] = {cmdGoto_, cmdPrevious_, cmdNext_, cmdSearch_, cmdHide_};
-  for (int i = 0; i < 5; ++i) place(row_buttons[i], 120 + i * 1095, top, 1035, twips::kButtonHeight);
-  place(cmdMainExit_, W - 1215, top, 1035, twips::kButtonHeight);
+  // The buttons are as wide as the widest caption needs, in every language.
+  QPushButton* row_buttons[] = {cmdGoto_, cmdPrevious_, cmdNext_, cmdSearch_, cmdHide_, cmdMainExit_};
+  int button = 1035;
+  for (QPushButton* b : row_buttons) button = WidthForTextTwips(b, button);
+  for (int i = 0; i < 5; ++i)
+    place(row_buttons[i], 120 + i * (button + 60), top, button, twips::kButtonHeight);
+  place(cmdMainExit_, W - 180 - button, top, button, twips::kButtonHeight);
 }
 
 }  // namespace qb

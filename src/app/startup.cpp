@@ -10,7 +10,7 @@
 #include "data/failure.h"
 #include "data/leftovers.h"
 #include "open/password_dialog.h"
-#include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 
 namespace qb {
 
@@ -82,13 +82,13 @@ void StartUp::RemoveTheLeftovers() {
     std::string root;
     if (ctx_.drives.Root(letter, &root).ok()) roots.push_back(root);
   }
-  // Files removed are the program's own, their work done; files kept stay
-  // for the next start to judge. A diary's torn end is news to the user.
+  // Files removed are the program's own, their work done, and go unsaid;
+  // what stays, and a diary's torn end, is news to the user.
   const LeftoverSweep sweep = RemoveLeftovers(*ctx_.services.env, s_, roots);
-  for (const TornRecord& torn : sweep.torn) {
-    const size_t slash = torn.path.rfind('/');
-    found_.push_back(msg::TornRecordNotice(torn.path.substr(slash + 1), torn.bytes, torn.cut));
-  }
+  const auto name = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
+  for (const std::string& kept : sweep.kept) found_.push_back(msg::KeptLeftoverNotice(name(kept)));
+  for (const TornRecord& torn : sweep.torn)
+    found_.push_back(msg::TornRecordNotice(name(torn.path), torn.bytes, torn.cut));
 }
 
 void StartUp::ShowTheWindow() {
@@ -101,19 +101,19 @@ void StartUp::ShowTheWindow() {
 
 bool StartUp::SomethingIsAskedOverTheWindow() const {
   if (loaded_ == RegistryLoad::kFailed) return false;
-  if (s_.FirstRun == 1 || s_.VerifyDateAtStartup == 1) return true;
+  if (s_.FirstRun || s_.VerifyDateAtStartup == 1) return true;
   if (s_.DiaryCount <= 0) return false;
   // The open-diary dialog, or the password prompt of the last diary.
   return s_.CurrentDiary == 0 || !s_.Row(s_.CurrentDiary).PasswordCode.empty();
 }
 
 void StartUp::VerifyTheDate() {
-  if (s_.FirstRun == 1) ctx_.messages().show(msg::VerifyDateFirstRun());
-  if (s_.VerifyDateAtStartup == 1 || s_.FirstRun == 1) window_.ShowDateDialog();
+  if (s_.FirstRun) ctx_.messages().show(msg::VerifyDateFirstRun());
+  if (s_.VerifyDateAtStartup == 1 || s_.FirstRun) window_.ShowDateDialog();
 }
 
 void StartUp::AskTheFirstRunQuestions() {
-  if (s_.FirstRun != 1) return;
+  if (!s_.FirstRun) return;
   auto keyDisk = window_.commands.find(Command::CreateKey);
   if (keyDisk != window_.commands.end() && ctx_.messages().show(msg::CreateKeyDiskQuestion()) == Answer::Yes)
     keyDisk->second();
@@ -132,25 +132,25 @@ void StartUp::OpenADiary() {
 // The diary open at the last exit opens again at its current day, behind its
 // password. A diary just made by the first run is open already.
 void StartUp::ReopenTheLastDiary() {
-  if (s_.FirstRun != 1 && !s_.Row(s_.CurrentDiary).PasswordCode.empty()) {
+  if (!s_.FirstRun && !s_.Row(s_.CurrentDiary).PasswordCode.empty()) {
     ShowPasswordPrompt(ctx_, &window_);
     if (s_.CurrentDiary == 0) return;  // refused: no diary in use
   }
-  s_.FirstRun = 0;
+  s_.FirstRun = false;
   s_.LastEntryDate = ctx_.clock().TodayText();
   if (s_.CurrentDiary > 0) {
     s_.RecordNumber = 0;
     // A failure has been shown and has closed the diary.
     AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
   }
-  s_.SuppressChangeOnce = 1;
+  s_.SuppressChangeOnce = true;
 }
 
 // Said once, never in a box: none of it needs an answer.
 void StartUp::TellWhatTheStartFound() {
-  for (const std::string& text : found_) {
-    std::fprintf(stderr, "quillbook: %s\n", text.c_str());
-    window_.ShowNotice(ToQString(text));
+  for (const Phrase& text : found_) {
+    std::fprintf(stderr, "quillbook: %s\n", text.English().c_str());
+    window_.ShowNotice(Translated(text));
   }
 }
 

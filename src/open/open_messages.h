@@ -18,7 +18,7 @@ inline constexpr char kChooseInstruction[] =
 inline constexpr char kSingleDiaryInstruction[] = QB_TR_NOOP("Quillbook", "Click 'OK' to open your diary.");
 inline constexpr char kOpenOk[] = QB_TR_NOOP("Quillbook", "&OK");
 inline constexpr char kOpenCancel[] = QB_TR_NOOP("Quillbook", "&Cancel");
-inline constexpr char kListFont[] = QB_TR_NOOP("Quillbook", "Times New Roman");
+inline constexpr char kListFont[] = "Times New Roman";
 
 // frmPassword
 inline constexpr char kPasswordCaption[] = QB_TR_NOOP("Quillbook", "Password Protected Diary");

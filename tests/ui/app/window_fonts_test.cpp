@@ -54,10 +54,14 @@
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/twips.h"
 #include "support/qt_fonts.h"
+#include "support/qt_language.h"
 #include "support/qt_screenshot.h"
+#include "transfer/archive_dialog.h"
 #include "transfer/export_dialog.h"
 #include "transfer/import_dialog.h"
+#include "transfer/journal_import_dialog.h"
 #include "transfer/reconfigure_dialog.h"
+#include "transfer/restore_archive_dialog.h"
 #include "transfer/save_text_dialog.h"
 #include "transfer/set_sys_date_dialog.h"
 #include "ui/desktop/every_window.h"
@@ -274,7 +278,7 @@ Opener MainWindowAt(int record) {
   return [record](Fixture& f) -> std::unique_ptr<QWidget> {
     auto w = std::make_unique<MainWindow>(f.ctx);
     f.state.RecordNumber = record;
-    f.state.SuppressChangeOnce = 1;
+    f.state.SuppressChangeOnce = true;
     EXPECT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
     w->show();
     w->Buttons();
@@ -335,11 +339,14 @@ const WindowCase kWindows[] = {
     {"frmSearch", Dialog<SearchDialog>()},
     {"frmSearching", OpenSearching},
     {"frmStatistics", Dialog<StatisticsDialog>()},
+    {"frmArchive", Dialog<ArchiveDialog>()},
+    {"frmRestoreArchive", Dialog<RestoreArchiveDialog>()},
     {"frmPrintEntry", Dialog<PrintEntryDialog>()},
     {"frmPrintEntries", OpenPrintEntries},
     {"frmExport", Dialog<ExportDialog>()},
     {"frmSaveText", Dialog<SaveTextDialog>()},
     {"frmImport", Dialog<ImportDialog>()},
+    {"frmImportJournal", Dialog<JournalImportDialog>()},
     {"frmReconfigure", Dialog<ReconfigureDialog>()},
     {"frmReconfiguring", Shown<ReconfiguringDialog>(300)},
     {"frmSetSysDate", Dialog<SetSysDateDialog>()},
@@ -358,6 +365,26 @@ TEST_P(WindowFonts, EveryTextFitsAtEveryDesktopFont) {
     EXPECT_TRUE(faults.isEmpty()) << font.family << " " << font.points << " pt:\n  "
                                   << faults.join(QStringLiteral("\n  ")).toStdString();
     w->hide();
+  }
+}
+
+// German and French run longer than English: every window keeps its texts
+// whole in them too, at the design font and at a large desktop font.
+TEST_P(WindowFonts, EveryTextFitsInGermanAndFrench) {
+  for (const char* tag : {"de", "fr"}) {
+    ScopedLanguage language(QString::fromLatin1(tag));
+    ASSERT_TRUE(language.loaded()) << tag;
+    for (const QFont& font : {DesignFont(), QFont(QStringLiteral("Noto Sans"), 12)}) {
+      ScopedAppLook look(font);
+      Fixture f;
+      std::unique_ptr<QWidget> w = GetParam().open(f);
+      ASSERT_NE(w, nullptr);
+      QApplication::processEvents();
+      const QStringList faults = Faults(*w);
+      EXPECT_TRUE(faults.isEmpty()) << tag << ", " << font.family().toStdString() << " " << font.pointSize()
+                                    << " pt:\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+      w->hide();
+    }
   }
 }
 

@@ -39,9 +39,12 @@
 #include "find/statistics_dialog.h"
 #include "open/open_file_dialog.h"
 #include "open/password_dialog.h"
+#include "transfer/archive_dialog.h"
 #include "transfer/export_dialog.h"
 #include "transfer/import_dialog.h"
+#include "transfer/journal_import_dialog.h"
 #include "transfer/reconfigure_dialog.h"
+#include "transfer/restore_archive_dialog.h"
 #include "transfer/save_text_dialog.h"
 #include "transfer/set_sys_date_dialog.h"
 
@@ -58,7 +61,7 @@ int AddAnn(WindowFixture& f, const std::string& password = "") {
 void Open(WindowFixture& f, int row, int record = 0) {
   f.state.CurrentDiary = row;
   f.state.RecordNumber = record;
-  f.state.SuppressChangeOnce = 1;
+  f.state.SuppressChangeOnce = true;
   ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
   f.state.BookmarkCount = 1;
   f.state.Bookmarks[0] = Bookmark{"Coffee", "3"};
@@ -237,7 +240,10 @@ const std::vector<Scene>& EveryWindow() {
       OnOpenDiary<StatisticsDialog>("frmStatistics"),
       OnOpenDiary<ExportDialog>("frmExport"),
       OnOpenDiary<SaveTextDialog>("frmSaveText"),
+      OnOpenDiary<ArchiveDialog>("frmArchive"),
+      OnOpenDiary<RestoreArchiveDialog>("frmRestoreArchive"),
       {"frmImport", ImportScene},
+      OnOpenDiary<JournalImportDialog>("frmImportJournal"),
       OnOpenDiary<ReconfigureDialog>("frmReconfigure"),
       {"frmReconfiguring",
        [](WindowFixture& f, const Look& look) {
