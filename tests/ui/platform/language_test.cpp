@@ -43,10 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
                 .choice = "",
                 .desktop = {"it-IT", "fr-FR"},
                 .picked = "fr"},
-        PickRow{.name = "english_first_stays_english", .choice = "", .desktop = {"en-GB", "de"}, .picked = "en"},
+        PickRow{
+            .name = "english_first_stays_english", .choice = "", .desktop = {"en-GB", "de"}, .picked = "en"},
         PickRow{.name = "nothing_we_have_is_english", .choice = "", .desktop = {"ja-JP"}, .picked = "en"},
         PickRow{.name = "the_c_locale_is_english", .choice = "", .desktop = {"C"}, .picked = "en"},
-        PickRow{.name = "the_choice_wins_over_the_desktop", .choice = "fr", .desktop = {"de-DE"}, .picked = "fr"},
+        PickRow{
+            .name = "the_choice_wins_over_the_desktop", .choice = "fr", .desktop = {"de-DE"}, .picked = "fr"},
         PickRow{.name = "english_chosen_on_a_german_desktop",
                 .choice = "en",
                 .desktop = {"de-DE"},
@@ -75,14 +77,17 @@ TEST(LocaleFor, DatesFollowTheWindowsLanguageNeverTheDesktopsAlone) {
 }
 
 TEST(Languages, AMessageFromPiecesIsTranslatedWholeWithItsPiecesInPlace) {
-  const Message m = MakeMessage(Phrase::Fill(QB_TR_NOOP("Quillbook", "%1's diary is already open."), {"Zo\xEB"}),
-                                ErrorTitle(61), Icon::Information);
+  const Message m =
+      MakeMessage(Phrase::Fill(QB_TR_NOOP("Quillbook", "%1's diary is already open."), {"Zo\xEB"}),
+                  ErrorTitle(61), Icon::Information);
   EXPECT_EQ(MessageText(m).toStdString(), "Zo\xC3\xAB's diary is already open.") << "English as typed";
   EXPECT_EQ(MessageTitle(m).toStdString(), "Error  61");
   {
     ScopedLanguage german(QStringLiteral("de"));
     ASSERT_TRUE(german.loaded());
-    EXPECT_EQ(MessageText(m).toStdString(), "Das Tagebuch von Zo\xC3\xAB ist bereits ge\xC3\xB6" "ffnet.");
+    EXPECT_EQ(MessageText(m).toStdString(),
+              "Das Tagebuch von Zo\xC3\xAB ist bereits ge\xC3\xB6"
+              "ffnet.");
     EXPECT_EQ(MessageTitle(m).toStdString(), "Fehler  61");
     // A text changed after it was filled is shown as it stands.
     Message changed = m;
