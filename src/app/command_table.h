@@ -25,6 +25,8 @@ enum class Command {
   ImportJournal,
   Export,
   SaveText,
+  BackUpArchive,
+  RestoreArchive,
   PrintEntry,
   CreateKey,
   Exit,
