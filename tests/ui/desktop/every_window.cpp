@@ -61,7 +61,7 @@ int AddAnn(WindowFixture& f, const std::string& password = "") {
 void Open(WindowFixture& f, int row, int record = 0) {
   f.state.CurrentDiary = row;
   f.state.RecordNumber = record;
-  f.state.SuppressChangeOnce = 1;
+  f.state.SuppressChangeOnce = true;
   ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
   f.state.BookmarkCount = 1;
   f.state.Bookmarks[0] = Bookmark{"Coffee", "3"};
