@@ -33,7 +33,9 @@ int main(int argc, char** argv) {
   qb::Services svc;
   svc.clock = &clock;
   svc.messages = &messages;
-  svc.gauge1 = &gauge;
+  qb::MemoryGauge search;
+  qb::GaugeProgress progress(gauge, search);
+  svc.progress = &progress;
   if (qb::ReadRegistry(s, svc) != qb::RegistryLoad::kRead || row < 1 || row > s.DiaryCount || rounds < 1) {
     std::fprintf(stderr, "bench_open: no diary in row %s of %s\n", argv[2], argv[1]);
     return 1;

@@ -53,19 +53,17 @@ BENCHMARK(BM_ScrambleText)
 // Scramble as the editor runs it for a long entry: the main gauge visible,
 // its value set per character and a repaint every 20.
 void BM_ScrambleWithGauge(benchmark::State& state) {
-  qb::OpenDiaryState s;
-  s.ScrambleKey = kKey;
-  qb::MemoryGauge gauge;
+  qb::MemoryGauge gauge, search;
   gauge.setVisible(true);
-  qb::Services svc;
-  svc.gauge1 = &gauge;
-  const std::string original = PrintableText(static_cast<size_t>(state.range(0)));
-  s.WorkBuffer = original;
+  qb::GaugeProgress progress(gauge, search);
+  std::string text = PrintableText(static_cast<size_t>(state.range(0)));
+  auto direction = qb::ScrambleDirection::kUnscramble;
   for (auto _ : state) {
     gauge.setValue(0);
     gauge.painted_values.clear();
-    s.ScrambleMode = s.ScrambleMode == 1 ? 0 : 1;
-    benchmark::DoNotOptimize(qb::Scramble(s, svc).ok());
+    direction = direction == qb::ScrambleDirection::kScramble ? qb::ScrambleDirection::kUnscramble
+                                                              : qb::ScrambleDirection::kScramble;
+    benchmark::DoNotOptimize(qb::Scramble(kKey, direction, text, progress).ok());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }

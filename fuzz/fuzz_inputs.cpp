@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/archive.h"
 #include "data/diary_file.h"
 #include "data/diary_header.h"
 #include "data/entries.h"
@@ -261,11 +262,11 @@ void ReadAsTheProgram(Rules& rules, std::string_view file, int words, unsigned p
   }
   FixedClock clock;
   MemoryGauge gauge1, gauge4;
+  GaugeProgress progress(gauge1, gauge4);
   Services svc;
   svc.env = &env;
   svc.clock = &clock;
-  svc.gauge1 = &gauge1;
-  svc.gauge4 = &gauge4;
+  svc.progress = &progress;
   s.GaugeThresholdWords = 1;  // every entry through the gauge path
 
   auto check_read = [&](bool read) {
@@ -534,6 +535,64 @@ std::string DateInput(std::string_view bytes) {
   }
   const DateTime before_time = clock.Now();
   if (!clock.SetTime(bytes).ok()) rules.Require(clock.Now() == before_time, "a refused time moved the clock");
+  return rules.broken();
+}
+
+namespace {
+
+// Keeps what a reader hands on and checks the order it comes in.
+class CheckingSink : public ArchiveSink {
+ public:
+  explicit CheckingSink(Rules& rules) : rules_(rules) {}
+  Status BeginFile(const std::string& name, uint64_t size) override {
+    rules_.Require(!finished, "a file after the end");
+    rules_.Require(!in_file_, "a file began inside another");
+    rules_.Require(ArchiveNameAcceptable(name), "a file name that is no plain name was handed on");
+    in_file_ = true;
+    left_ = size;
+    ++files;
+    return Status::Ok();
+  }
+  Status FileBytes(std::string_view bytes) override {
+    rules_.Require(in_file_ && bytes.size() <= left_, "more bytes than a file's size");
+    left_ -= std::min<uint64_t>(left_, bytes.size());
+    return Status::Ok();
+  }
+  Status EndFile() override {
+    rules_.Require(in_file_ && left_ == 0, "a file ended before its size");
+    in_file_ = false;
+    return Status::Ok();
+  }
+  Status Finish(int64_t) override {
+    rules_.Require(!in_file_ && !finished, "the end came inside a file, or twice");
+    finished = true;
+    return Status::Ok();
+  }
+  bool finished = false;
+  int files = 0;
+
+ private:
+  Rules& rules_;
+  bool in_file_ = false;
+  uint64_t left_ = 0;
+};
+
+}  // namespace
+
+std::string ArchiveInput(std::string_view bytes) {
+  Rules rules;
+  ArchiveSecret key;
+  std::copy(kArchiveKey.begin(), kArchiveKey.end(), key.data());
+  CheckingSink sink(rules);
+  const Status s = ReadArchiveBytes(bytes, key, sink);
+  if (!s.ok()) {
+    rules.Require(s.is(err::kArchiveNotOpened) || s.is(err::kArchiveUnknownVersion),
+                  "a refused archive has no failure of its own");
+    rules.Require(!sink.finished, "a refused archive was handed on as whole");
+  } else {
+    rules.Require(sink.finished, "an accepted archive never ended");
+    rules.Require(sink.files <= kArchiveMostFiles, "more files than an archive holds");
+  }
   return rules.broken();
 }
 

@@ -60,4 +60,13 @@ inline constexpr std::array<const char*, 2> kTransferDiaryEntries = {"01-05-1996
 inline constexpr int kJournalForms = 5;
 std::string JournalInput(std::string_view bytes);
 
+// An encrypted archive, read past the key derivation with kArchiveKey as its
+// content key: refused with the archive's own failures and nothing handed on
+// as final, or read whole with every file's name plain, given once, and its
+// bytes as many as its size says.
+std::string ArchiveInput(std::string_view bytes);
+inline constexpr std::array<unsigned char, 32> kArchiveKey = {
+    0x51, 0x42, 0x41, 0x52, 0x43, 0x48, 0x49, 0x56, 1,  2,  3,  4,  5,  6,  7,  8,
+    9,    10,   11,   12,   13,   14,   15,   16,   17, 18, 19, 20, 21, 22, 23, 24};
+
 }  // namespace qb::fuzz

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/archive.h"
 #include "data/diary_file.h"
 #include "data/diary_header.h"
 #include "data/registry.h"
@@ -98,6 +99,24 @@ std::string Transfer(const std::vector<std::string>& entries, int length) {
   qb::record::AppendFull(bytes, qb::TransferHeaderText(static_cast<int>(entries.size()), length), length);
   for (const std::string& e : entries) qb::record::AppendFull(bytes, e, length);
   return bytes;
+}
+
+// An archive whose content key is the fuzz target's fixed key, written
+// through the program's own writer.
+void WriteArchiveSeed(const std::filesystem::path& dir, const std::string& name, unsigned char kind,
+                      const std::vector<qb::ArchiveMember>& members) {
+  std::filesystem::create_directories(dir);
+  qb::ArchiveHeader h;
+  h.kind = kind;
+  h.kdf.opslimit = qb::QuickestArchiveKdfCost().opslimit;
+  h.kdf.memlimit = qb::QuickestArchiveKdfCost().memlimit;
+  h.locked.kdf = h.kdf;
+  qb::ArchiveOpening opening;
+  opening.header = qb::EncodeArchiveHeader(h);
+  std::copy(qb::fuzz::kArchiveKey.begin(), qb::fuzz::kArchiveKey.end(), opening.content_key.data());
+  const std::string path = (dir / name).string();
+  std::filesystem::remove(path);
+  if (!qb::WriteArchive(*qb::Env::Default(), path, opening, members, 851990400).ok()) std::abort();
 }
 
 }  // namespace
@@ -202,5 +221,15 @@ int main(int argc, char** argv) {
   Write(journal, "rednotebook",
         "\x04"
         "1: {text: \"one\"}\n29:\n  text: |\n    leap\n    day\n");
+
+  const auto archive = root / "archive";
+  const std::string registry_bytes = Registry({plain, secret}, qb::RewrittenFinalSpaces(2));
+  WriteArchiveSeed(archive, "no-files", qb::kArchiveKindPassphrase, {});
+  WriteArchiveSeed(archive, "registry-and-diary", qb::kArchiveKindPassphrase,
+                   {{"GenInfo.qbg", "", registry_bytes}, {"JOHNSMIT.QBJ", "", std::string(2016, 'd')}});
+  WriteArchiveSeed(archive, "over-two-chunks", qb::kArchiveKindPassphrase,
+                   {{"GenInfo.qbg", "", registry_bytes}, {"BIG.QBJ", "", std::string(70000, 'b')}});
+  WriteArchiveSeed(archive, "sealed", qb::kArchiveKindSealed,
+                   {{"GenInfo.qbg", "", registry_bytes}, {"EMPTY.QBJ", "", std::string()}});
   return 0;
 }

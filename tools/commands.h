@@ -22,6 +22,12 @@ int RunExport(const InstallDir& dir, const std::vector<std::string>& arguments);
 // or 1 with a message.
 int RunConvert(const std::vector<std::string>& arguments);
 
+// archive [--dir DIR] [--diary ROW] FILE: the installation in DIR (else
+// `default_dir`), or one diary of it, encrypted under a passphrase; holds the
+// installation lock throughout. restore FILE --into DIR.
+int RunArchive(const std::string& default_dir, const std::vector<std::string>& arguments);
+int RunRestore(const std::vector<std::string>& arguments);
+
 // search: the memory search of the program, with the same matching and range
 // rules; no limit unless `limit` > 0. `text` is as typed (UTF-8).
 struct SearchOptions {

@@ -1,5 +1,6 @@
 // quillbook-tool: the command-line companion. It reads an installation's
-// registry and diary files and never changes them.
+// registry and diary files and never changes them; restore writes a new
+// installation into a new or empty folder only.
 
 #include <cstdio>
 #include <exception>
@@ -145,6 +146,8 @@ int Run(const CommandLine& cl) {
   }
   if (cl.command == "export") return RunExport(dir, cl.arguments);
   if (cl.command == "convert") return RunConvert(cl.arguments);
+  if (cl.command == "archive") return RunArchive(cl.dir, cl.arguments);
+  if (cl.command == "restore") return RunRestore(cl.arguments);
   if (cl.command == "search") {
     long long row = 0;
     SearchOptions options;

@@ -3,6 +3,7 @@
 #include "data/password.h"
 
 #include <signal.h>
+#include <sodium.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -83,9 +84,30 @@ std::string AskPassword(const std::string& prompt) {
   return line;
 }
 
+bool AskNewPassphrase(const std::string& prompt, const std::string& again_prompt, std::string* first,
+                      std::string* again) {
+  if (!isatty(STDIN_FILENO)) {
+    *first = ReadLine();
+    return false;
+  }
+  {
+    // One stretch without echo for both lines: putting the terminal back in
+    // between would throw away a second line typed ahead.
+    EchoOff quiet;
+    fputs(prompt.c_str(), stderr);
+    fflush(stderr);
+    *first = ReadLine();
+    fputs("\n", stderr);
+    fputs(again_prompt.c_str(), stderr);
+    fflush(stderr);
+    *again = ReadLine();
+  }
+  fputs("\n", stderr);
+  return true;
+}
+
 void Forget(std::string& secret) {
-  volatile char* p = secret.data();
-  for (size_t i = 0; i < secret.size(); ++i) p[i] = 0;
+  sodium_memzero(secret.data(), secret.size());
   secret.clear();
 }
 

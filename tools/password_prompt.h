@@ -18,6 +18,12 @@ bool PasswordAccepted(const RegistryRow& row);
 // most a few kilobytes; a longer line is cut there, which no password matches.
 std::string AskPassword(const std::string& prompt);
 
+// A new passphrase: on a terminal asked twice without echo (true; both
+// lines given back), otherwise one line of standard input (false; `again`
+// left alone).
+bool AskNewPassphrase(const std::string& prompt, const std::string& again_prompt, std::string* first,
+                      std::string* again);
+
 // Overwrites a string that held a password before it is released.
 void Forget(std::string& secret);
 

@@ -83,12 +83,13 @@ class Searcher {
       fputs(msg::RangeAfterLastEntry(ForOutput(last_date)).c_str(), stderr);
       return kExitProblems;
     }
-    int first = 0, final = 0;
-    st = FindSearchRange(*diary_.file, diary_.record_length, s_.ScrambleKey, count, from, to, &first, &final);
-    if (!st.ok()) {
-      fputs(msg::DiaryUnreadable(name_, ReasonFor(st.code())).c_str(), stderr);
+    const Result<SearchRange> range =
+        FindSearchRange(*diary_.file, diary_.record_length, s_.ScrambleKey, count, from, to);
+    if (!range.ok()) {
+      fputs(msg::DiaryUnreadable(name_, ReasonFor(range.code())).c_str(), stderr);
       return kExitError;
     }
+    const int first = range->first, final = range->last;
     // None on or before To, or the dates fall between two entries (the
     // earliest on or after From comes after the latest on or before To). A
     // From before the first entry leaves `first` at 0.

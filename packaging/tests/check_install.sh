@@ -21,13 +21,15 @@ for f in share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml 
          share/bash-completion/completions/quillbook-tool \
          share/doc/quillbook/README.md share/doc/quillbook/file-format.md \
          share/doc/quillbook/copyright share/doc/quillbook/changelog.gz share/doc/quillbook/LICENSE \
-         share/doc/quillbook/help/contents.html; do
+         share/doc/quillbook/help/contents.html \
+         share/quillbook/translations/quillbook_de.qm share/quillbook/translations/quillbook_fr.qm; do
   [ -s "$root/$f" ] || fail "$f is missing or empty"
 done
 # Nothing is installed in a place the files above do not account for.
 unexpected=$(cd "$root" && find . -type f | grep -v -e '^./bin/quillbook$' -e '^./bin/quillbook-tool$' \
   -e '^./share/applications/' -e '^./share/metainfo/' -e '^./share/icons/hicolor/' -e '^./share/man/man1/' \
-  -e '^./share/bash-completion/completions/' -e '^./share/doc/quillbook/' || true)
+  -e '^./share/bash-completion/completions/' -e '^./share/doc/quillbook/' \
+  -e '^./share/quillbook/translations/quillbook_[a-z][a-z]\.qm$' || true)
 [ -z "$unexpected" ] || fail "unexpected files installed: $unexpected"
 cmp -s "$root/share/doc/quillbook/LICENSE" "$(dirname "$0")/../../LICENSE" || fail "LICENSE differs from the source"
 

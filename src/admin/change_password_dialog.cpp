@@ -17,6 +17,7 @@
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/storable_validator.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "ui/registry_guard.h"
 
@@ -44,8 +45,8 @@ constexpr int kButtonWidth = twips::kWideButtonWidth;
 constexpr int kButtonHeight = twips::kTallButtonHeight;
 constexpr int kCancelLabelWidth = 3300;
 
-QString Text(const char* latin1) {
-  return QString::fromLatin1(latin1);
+QString Text(const char* text) {
+  return Translated(text);
 }
 
 }  // namespace
@@ -115,7 +116,7 @@ void ChangePasswordDialog::buildControls() {
   LabelFor(lblChangeName_, txtNameChange_);
   LabelFor(lblChangePass_, txtPasswordChange_);
   LabelFor(lblChangePassAgain_, txtPassAgain_);
-  NameField(txtVerifyPass_, QString::fromLatin1(adminmsg::kVerifyPassName));
+  NameField(txtVerifyPass_, Translated(adminmsg::kVerifyPassName));
 
   cmdChangePassOK_ = MakeButton(this, "cmdChangePassOK", adminmsg::kChangeButton);
   cmdChangePassCancel_ = MakeButton(this, "cmdChangePassCancel", adminmsg::kCancelButton);

@@ -1,24 +1,71 @@
 #include "admin/drive_folder_box.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "ui/drive_folders.h"
 #include "ui/drive_messages.h"
 
 namespace qb {
 
+namespace {
+
+// A folder's field: the path cut in its middle to the field's width, so that
+// both its start and its last folder (and where it was given) stay in sight,
+// and whole in the tooltip and for a screen reader.
+class PathField : public QLineEdit {
+ public:
+  explicit PathField(QWidget* parent) : QLineEdit(parent) {}
+
+  void setPath(const QString& path) {
+    path_ = path;
+    setToolTip(path);
+    setAccessibleDescription(path);
+    fit();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QLineEdit::resizeEvent(e);
+    fit();
+  }
+  void changeEvent(QEvent* e) override {
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) fit();
+  }
+
+ private:
+  void fit() {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    // The line edit keeps a margin of 2 pixels at either side of its text.
+    const int room = contents.width() - textMargins().left() - textMargins().right() - 2 * 2;
+    setText(fontMetrics().elidedText(path_, Qt::ElideMiddle, std::max(room, 0)));
+    setCursorPosition(0);
+  }
+
+  QString path_;
+};
+
+}  // namespace
+
 DriveFolderBox::DriveFolderBox(AppContext& ctx, QWidget* parent)
-    : QGroupBox(ToQString(drivemsg::kDrivesFrame), parent), ctx_(ctx) {
+    : QGroupBox(Translated(drivemsg::kDrivesFrame), parent), ctx_(ctx) {
   setObjectName(QStringLiteral("fraDrives"));
   auto* grid = new QGridLayout(this);
   auto field = [this](const char* name, QPushButton* button) {
-    auto* f = new QLineEdit(this);
+    auto* f = new PathField(this);
     f->setObjectName(QString::fromLatin1(name));
     f->setReadOnly(true);
     // The path is what a screen reader should say after the drive's name.
@@ -51,9 +98,8 @@ void DriveFolderBox::showFolder(char letter) {
   const bool given = ctx_.drives.IsGiven(letter);
   QString shown = QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(folder)));
   if (given) shown += ToQString(letter == 'A' ? drivemsg::kGivenA : drivemsg::kGivenB);
-  field->setText(shown);
-  field->setPlaceholderText(ToQString(drivemsg::kNotSet));
-  field->setCursorPosition(0);
+  field->setPlaceholderText(Translated(drivemsg::kNotSet));
+  static_cast<PathField*>(field)->setPath(shown);
   button->setEnabled(!given);
 }
 

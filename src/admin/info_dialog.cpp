@@ -13,6 +13,7 @@
 #include "data/failure.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 
 namespace qb {
@@ -43,8 +44,8 @@ constexpr int kOkWidth = twips::kButtonWidth;
 constexpr int kOkHeight = 405;
 constexpr int kClickOkWidth = 2700;
 
-QString Text(const char* latin1) {
-  return QString::fromLatin1(latin1);
+QString Text(const char* text) {
+  return Translated(text);
 }
 
 }  // namespace
@@ -78,8 +79,16 @@ QLabel* InfoDialog::addLabel(const char* name, const QString& text, bool wrap, Q
 void InfoDialog::buildControls() {
   lblInfoInst_ = addLabel("lblInfoInst", Text(adminmsg::kInfoInst), true);
   lblInfoInst2_ = addLabel("lblInfoInst2", Text(adminmsg::kInfoInst2), true);
-  lblInfoTitle2_ = addLabel("lblInfoTitle2", Text(adminmsg::kInfoTitle2), false);
-  // One heading row, each heading at its column.
+  // Two heading rows, each heading at its column: the upper row's words
+  // stand over the last three columns, whatever the font makes of the
+  // spaces between them.
+  lblInfoTitle2_ = addLabel("lblInfoTitle2", QString(), false);
+  static constexpr std::array<const char*, kColumns - kEntries> upper_names = {
+      "lblInfoTitle2Entries", "lblInfoTitle2MaxWords", "lblInfoTitle2Bytes"};
+  const QStringList upper_words = Text(adminmsg::kInfoTitle2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  for (size_t c = 0; c < upper_headings_.size(); ++c)
+    upper_headings_[c] =
+        addLabel(upper_names[c], upper_words.value(static_cast<int>(c)), false, lblInfoTitle2_);
   lblInfoTitle_ = addLabel("lblInfoTitle", QString(), false);
   static constexpr std::array<const char*, kColumns> heading_names = {
       "lblInfoTitleUsers", "lblInfoTitleDiary", "lblInfoTitleEntries", "lblInfoTitleMaxWords",
@@ -119,17 +128,22 @@ void InfoDialog::placeControls() {
   int table_width = 0;
   for (int w : kColumnWidths) table_width += w;
   PlaceTwips(lblInfoTitle_, kMargin, kTitleTop, table_width, kHeadingHeight);
+  PlaceTwips(lblInfoTitle2_, kMargin, kTitle2Top, table_width, kHeadingHeight);
+  // A heading in its row, its column's left edge in from the row's.
+  const auto place_heading = [](QLabel* heading, QLabel* row, int column_left, int column_width) {
+    PlaceTwips(heading, column_left + 45, 0, column_width - 45, kHeadingHeight);
+    // Rounded one by one, the last heading could end a pixel past its row.
+    const QRect at = heading->geometry();
+    heading->resize(std::min(at.width(), row->width() - at.x()), at.height());
+  };
   int left = kMargin;
   for (size_t c = 0; c < kColumns; ++c) {
-    PlaceTwips(headings_[c], left - kMargin + 45, 0, kColumnWidths[c] - 45, kHeadingHeight);
-    // Rounded one by one, the last heading could end a pixel past its row.
-    const QRect at = headings_[c]->geometry();
-    headings_[c]->resize(std::min(at.width(), lblInfoTitle_->width() - at.x()), at.height());
+    place_heading(headings_[c], lblInfoTitle_, left - kMargin, kColumnWidths[c]);
+    if (c >= kEntries)
+      place_heading(upper_headings_[c - kEntries], lblInfoTitle2_, left - kMargin, kColumnWidths[c]);
     PlaceTwips(lists_[c], left, kListTop, kColumnWidths[c], kListHeight);
     left += kColumnWidths[c];
   }
-  const int last_three = kColumnWidths[2] + kColumnWidths[3] + kColumnWidths[4];
-  PlaceTwips(lblInfoTitle2_, kMargin + table_width - last_three + 45, kTitle2Top, last_three, kHeadingHeight);
   PlaceTwips(lblInfoAsterisk_, kMargin, kAsteriskTop, inner, kRowHeight);
   PlaceTwips(lblInfoInstalled_, kMargin, kInstalledTop, inner, kRowHeight);
   PlaceTwips(lblInfoDir_, kMargin, kDirTop, inner, kRowHeight);

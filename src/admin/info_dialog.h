@@ -41,6 +41,8 @@ class InfoDialog : public QDialog, public Activatable {
   QMetaObject::Connection focus_connection_;
   std::array<QListWidget*, kColumns> lists_{};
   std::array<QLabel*, kColumns> headings_{};
+  // The upper heading row's words, over the last three columns.
+  std::array<QLabel*, kColumns - kEntries> upper_headings_{};
   QLabel* lblInfoTitle_ = nullptr;
   QLabel* lblInfoTitle2_ = nullptr;
   QLabel* lblInfoInst_ = nullptr;

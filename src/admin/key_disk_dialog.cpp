@@ -8,6 +8,7 @@
 #include "admin/admin_messages.h"
 #include "data/key_disk.h"
 #include "platform/qt/named_controls.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "ui/drive_folders.h"
 
@@ -31,8 +32,8 @@ constexpr int kButtonHeight = twips::kTallButtonHeight;
 constexpr int kCancelTop = 1980;
 constexpr int kCancelLabelWidth = 3600;
 
-QString Text(const char* latin1) {
-  return QString::fromLatin1(latin1);
+QString Text(const char* text) {
+  return Translated(text);
 }
 
 }  // namespace
@@ -82,8 +83,10 @@ void KeyDiskDialog::placeControls() {
   PlaceTwips(fraCreateKeyDisk_, kMargin, kMargin, frame_width, kHeight - 2 * kMargin);
   const int inner = frame_width - 2 * kInner;
   PlaceTwips(lblKeyInstr2_, kInner, kInstrTop, inner, kInstrHeight);
-  PlaceTwips(lblKeyDrive_, kInner, kDriveTop + 60, kDriveLabelWidth, kRowHeight);
-  PlaceTwips(cboKeyDiskDrive_, kInner + kDriveLabelWidth, kDriveTop, kComboWidth, kRowHeight + 60);
+  // The drive list follows its label, which is longer in some languages.
+  const int drive_label = WidthForTextTwips(lblKeyDrive_, kDriveLabelWidth);
+  PlaceTwips(lblKeyDrive_, kInner, kDriveTop + 60, drive_label, kRowHeight);
+  PlaceTwips(cboKeyDiskDrive_, kInner + drive_label, kDriveTop, kComboWidth, kRowHeight + 60);
   const int button_left = frame_width - kInner - kButtonWidth;
   PlaceTwips(cmdMakeDisk_, button_left, kDriveTop, kButtonWidth, kButtonHeight);
   PlaceTwips(cmdKeyCancel_, button_left, kCancelTop, kButtonWidth, kButtonHeight);

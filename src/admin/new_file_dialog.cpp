@@ -19,6 +19,7 @@
 #include "platform/numbers.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "ui/registry_guard.h"
 
 namespace qb {
@@ -34,7 +35,7 @@ QString PasswordForm(const QString& typed) {
 
 NewFileDialog::NewFileDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmNewFile"));
-  setWindowTitle(QString::fromLatin1(newfilemsg::kCaption));
+  setWindowTitle(Translated(newfilemsg::kCaption));
   setModal(true);
   buildIndicators();
   buildFields();
@@ -277,7 +278,7 @@ void NewFileDialog::onCmdNewFileOKClicked() {
   if (!CheckCreatableFile()) return;
   if (!CreateNewFile()) return;
   accept();
-  if (ctx_.main != nullptr) ctx_.main->applyEditorFont(EditorFont{});
+  ctx_.mainWindow().applyEditorFont(EditorFont{});
 }
 
 // The words setting is checked again here: it is only checked on the way into

@@ -64,6 +64,7 @@ class NewFileDialog : public QDialog {
   void buildButtons();
   void buildIndicators();
   void placeControls();
+  int stepBoxSpare() const;
   void chainTabOrder();
   QLabel* addLabel(const char* name, const QString& text, bool wrap);
   QLineEdit* addField(const char* name, int max_length);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 
 #include "admin/diary_names.h"
@@ -17,6 +18,7 @@
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/storable_validator.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "ui/colours.h"
 
@@ -82,8 +84,8 @@ void ShowIndicatorLabel(QLabel& label, const ColourPair& pair) {
   label.setMargin(4);
 }
 
-QString Text(const char* latin1) {
-  return QString::fromLatin1(latin1);
+QString Text(const char* text) {
+  return Translated(text);
 }
 
 }  // namespace
@@ -177,7 +179,7 @@ void NewFileDialog::buildIndicators() {
     const bool is_step = i != kReinstateIndicator;
     if (is_step) {
       ind.heading = addLabel(qPrintable(QStringLiteral("lblStep%1").arg(i)),
-                             ToQString(newfilemsg::StepHeading(i)), false);
+                             Translated(newfilemsg::StepHeading(i)), false);
       ind.heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       QFont bold = ind.heading->font();
       bold.setBold(true);
@@ -187,7 +189,7 @@ void NewFileDialog::buildIndicators() {
     const QString instr_name =
         is_step ? QStringLiteral("lblStep%1Instr").arg(i) : QStringLiteral("lblReinstateInstr");
     const QString instr_text =
-        is_step ? ToQString(newfilemsg::StepInstruction(i)) : Text(newfilemsg::kReinstateInstr);
+        is_step ? Translated(newfilemsg::StepInstruction(i)) : Text(newfilemsg::kReinstateInstr);
     ind.instruction = addLabel(qPrintable(instr_name), instr_text, true);
     ind.instruction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ShowIndicatorLabel(*ind.instruction, pair);
@@ -195,41 +197,63 @@ void NewFileDialog::buildIndicators() {
   }
 }
 
+// On a screen too short for the wizard at this font, the step box gives up
+// the room its longest instruction leaves over, and all below it moves up
+// by as much, so the buttons stay on the screen. Twips to take off.
+int NewFileDialog::stepBoxSpare() const {
+  const int room = PixelsToTwipsY(ScreenRoom(this).height());
+  if (kHeight <= room) return 0;
+  int needed = kHeadingHeight;
+  for (const Indicator& ind : indicators_) {
+    const int width = ind.heading != nullptr ? kWidth - kMargin - kInstructionLeft : kWidth - 2 * kMargin;
+    needed =
+        std::max(needed, PixelsToTwipsY(ind.instruction->heightForWidth(TwipsToPixelsX(width))) + kBoxMargin);
+  }
+  return std::clamp(kInstructionHeight - needed, 0, kHeight - room);
+}
+
 void NewFileDialog::placeControls() {
-  setFixedSize(TwipsSize(kWidth, kHeight));
+  const int up = stepBoxSpare();
+  // Still too tall: the rows below the step box close up, never by more
+  // than keeps each control clear of the next.
+  const int rowsTop = kNameTop - up;
+  const int over = kHeight - up - PixelsToTwipsY(ScreenRoom(this).height());
+  const double squeeze = over > 0 ? std::max(0.85, 1.0 - double(over) / (kHeight - kNameTop)) : 1.0;
+  const auto y = [&](int top) { return rowsTop + static_cast<int>((top - kNameTop) * squeeze); };
+  setFixedSize(TwipsSize(kWidth, y(kHeight)));
   const int instruction_width = kWidth - kMargin - kInstructionLeft;
   for (int i = 1; i <= kIndicatorCount; ++i) {
     Indicator& ind = indicators_[static_cast<size_t>(i - 1)];
     if (ind.heading != nullptr) {
       PlaceTwips(ind.heading, kMargin, kMargin, kHeadingWidth, kHeadingHeight);
-      PlaceTwips(ind.instruction, kInstructionLeft, kMargin, instruction_width, kInstructionHeight);
+      PlaceTwips(ind.instruction, kInstructionLeft, kMargin, instruction_width, kInstructionHeight - up);
     } else {
-      PlaceTwips(ind.instruction, kMargin, kMargin, kWidth - 2 * kMargin, kInstructionHeight);
+      PlaceTwips(ind.instruction, kMargin, kMargin, kWidth - 2 * kMargin, kInstructionHeight - up);
     }
   }
 
-  PlaceTwips(lblEnterName_, kMargin, kNameTop, kLabelWidth, kRowHeight);
-  PlaceTwips(txtEnterName_, kFieldLeft, kNameTop, kFieldRight - kFieldLeft, kRowHeight);
-  PlaceTwips(lblUserFileName_, kMargin, kFileTop, kLabelWidth, kRowHeight);
-  PlaceTwips(lblDirectory_, kFieldLeft, kFileTop, kDirectoryWidth, kRowHeight);
+  PlaceTwips(lblEnterName_, kMargin, y(kNameTop), kLabelWidth, kRowHeight);
+  PlaceTwips(txtEnterName_, kFieldLeft, y(kNameTop), kFieldRight - kFieldLeft, kRowHeight);
+  PlaceTwips(lblUserFileName_, kMargin, y(kFileTop), kLabelWidth, kRowHeight);
+  PlaceTwips(lblDirectory_, kFieldLeft, y(kFileTop), kDirectoryWidth, kRowHeight);
   // Cut off silently, a long directory would read as another one; it gives up
   // its start to an ellipsis instead.
   lblDirectory_->setText(lblDirectory_->fontMetrics().elidedText(lblDirectory_->toolTip(), Qt::ElideLeft,
                                                                  lblDirectory_->contentsRect().width()));
-  PlaceTwips(txtUserFileName_, kFileNameLeft, kFileTop, kFieldRight - kFileNameLeft, kRowHeight);
-  PlaceTwips(lblMaxWords_, kMargin, kWordsLabelTop, kLabelWidth, kWordsLabelHeight);
-  PlaceTwips(txtMaxWords_, kFieldLeft, kWordsTop, kWordsWidth, kRowHeight);
-  PlaceTwips(lblPassword_, kMargin, kPasswordTop, kLabelWidth, kRowHeight);
-  PlaceTwips(txtPassword_, kFieldLeft, kPasswordTop, kPasswordWidth, kRowHeight);
-  PlaceTwips(lblPasswordAgain_, kMargin, kPasswordAgainTop, kLabelWidth, kRowHeight);
-  PlaceTwips(txtPasswordAgain_, kFieldLeft, kPasswordAgainTop, kPasswordWidth, kRowHeight);
+  PlaceTwips(txtUserFileName_, kFileNameLeft, y(kFileTop), kFieldRight - kFileNameLeft, kRowHeight);
+  PlaceTwips(lblMaxWords_, kMargin, y(kWordsLabelTop), kLabelWidth, kWordsLabelHeight);
+  PlaceTwips(txtMaxWords_, kFieldLeft, y(kWordsTop), kWordsWidth, kRowHeight);
+  PlaceTwips(lblPassword_, kMargin, y(kPasswordTop), kLabelWidth, kRowHeight);
+  PlaceTwips(txtPassword_, kFieldLeft, y(kPasswordTop), kPasswordWidth, kRowHeight);
+  PlaceTwips(lblPasswordAgain_, kMargin, y(kPasswordAgainTop), kLabelWidth, kRowHeight);
+  PlaceTwips(txtPasswordAgain_, kFieldLeft, y(kPasswordAgainTop), kPasswordWidth, kRowHeight);
 
-  PlaceTwips(cmdNewFileOK_, kMargin, kCreateTop, kButtonWidth, kButtonHeight);
-  PlaceTwips(lblInstr1_, kButtonInstrLeft, kCreateTop, kButtonInstrWidth, kButtonHeight);
-  PlaceTwips(cmdReinstate_, kMargin, kReinstateTop, kButtonWidth, kButtonHeight);
-  PlaceTwips(lblInstr2_, kButtonInstrLeft, kInstr2Top, kButtonInstrWidth, kInstr2Height);
-  PlaceTwips(cmdCreateNewCancel_, kMargin, kCancelTop, kButtonWidth, kButtonHeight);
-  PlaceTwips(lblInstr3_, kButtonInstrLeft, kCancelTop, kButtonInstrWidth, kButtonHeight);
+  PlaceTwips(cmdNewFileOK_, kMargin, y(kCreateTop), kButtonWidth, kButtonHeight);
+  PlaceTwips(lblInstr1_, kButtonInstrLeft, y(kCreateTop), kButtonInstrWidth, kButtonHeight);
+  PlaceTwips(cmdReinstate_, kMargin, y(kReinstateTop), kButtonWidth, kButtonHeight);
+  PlaceTwips(lblInstr2_, kButtonInstrLeft, y(kInstr2Top), kButtonInstrWidth, kInstr2Height);
+  PlaceTwips(cmdCreateNewCancel_, kMargin, y(kCancelTop), kButtonWidth, kButtonHeight);
+  PlaceTwips(lblInstr3_, kButtonInstrLeft, y(kCancelTop), kButtonInstrWidth, kButtonHeight);
 
   // Each box rings its control, behind it.
   const std::array<QWidget*, kIndicatorCount> owners = {txtEnterName_, txtUserFileName_,  txtMaxWords_,

@@ -18,7 +18,9 @@
 #include "platform/qt/keys.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
+#include "ui/language_setting.h"
 #include "ui/registry_guard.h"
 #include "ui/spelling.h"
 
@@ -47,8 +49,8 @@ constexpr int kLanguageWidth = 1800;
 // Nothing longer is a threshold, and a sign and four digits must fit.
 constexpr int kThresholdFieldLength = 6;
 
-QString Text(const char* latin1) {
-  return QString::fromLatin1(latin1);
+QString Text(const char* text) {
+  return Translated(text);
 }
 
 }  // namespace
@@ -73,7 +75,8 @@ OptionsDialog::OptionsDialog(AppContext& ctx, QWidget* parent) : QDialog(parent)
   setTabOrder(txtEncryption_, drives_->firstButton());
   setTabOrder(drives_->firstButton(), drives_->lastButton());
   setTabOrder(drives_->lastButton(), cboSpellingLanguage_);
-  setTabOrder(cboSpellingLanguage_, cmdOptionOK_);
+  setTabOrder(cboSpellingLanguage_, cboLanguage_);
+  setTabOrder(cboLanguage_, cmdOptionOK_);
   chkAutoDate_->setFocus();
   watcher_ = new FocusLeaveWatcher(
       this, [this](QWidget* left, QWidget*) { return left != txtEncryption_ || leaveThreshold(); });
@@ -95,7 +98,7 @@ void OptionsDialog::buildControls() {
   txtEncryption_->setObjectName(QStringLiteral("txtEncryption"));
   txtEncryption_->setMaxLength(kThresholdFieldLength);
   txtEncryption_->installEventFilter(this);
-  NameField(txtEncryption_, QString::fromLatin1(adminmsg::kEncryptionName));
+  NameField(txtEncryption_, Translated(adminmsg::kEncryptionName));
   drives_ = new DriveFolderBox(ctx_, this);
   lblSpellingLanguage_ = MakeLabel(this, "lblSpellingLanguage", adminmsg::kSpellingLanguage);
   cboSpellingLanguage_ = new QComboBox(this);
@@ -111,6 +114,20 @@ void OptionsDialog::buildControls() {
     lblSpellingLanguage_->hide();
     cboSpellingLanguage_->hide();
   }
+  lblLanguage_ = MakeLabel(this, "lblLanguage", adminmsg::kLanguage);
+  cboLanguage_ = new QComboBox(this);
+  cboLanguage_->setObjectName(QStringLiteral("cboLanguage"));
+  LabelFor(lblLanguage_, cboLanguage_);
+  // Each language by its own name, as a person who reads only that one
+  // looks for it.
+  cboLanguage_->addItem(Text(adminmsg::kLanguageAutomatic), QString());
+  cboLanguage_->addItem(QStringLiteral("English"), QStringLiteral("en"));
+  cboLanguage_->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
+  cboLanguage_->addItem(QStringLiteral(u"Fran\u00e7ais"), QStringLiteral("fr"));
+  cboLanguage_->setCurrentIndex(std::max(0, cboLanguage_->findData(LanguageChoice())));
+  cboLanguage_->setToolTip(Text(adminmsg::kLanguageNextStart));
+  connect(cboLanguage_, &QComboBox::activated, this,
+          [this](int i) { KeepLanguageChoice(cboLanguage_->itemData(i).toString()); });
   cmdOptionOK_ = MakeButton(this, "cmdOptionOK", adminmsg::kOkButton);
 }
 
@@ -124,13 +141,17 @@ void OptionsDialog::placeControls() {
   const int indent = kMargin + 300;
   PlaceTwips(lblContOfEncryption_, indent, second_row, kLengthOfWidth, kRowHeight);
   PlaceTwips(txtEncryption_, indent + kLengthOfWidth, second_row, kFieldWidth, kRowHeight);
-  PlaceTwips(lblContOfEncryption2_, indent + kLengthOfWidth + kFieldWidth + 90, second_row, kWordsWidth,
-             kRowHeight);
+  PlaceTwips(lblContOfEncryption2_, indent + kLengthOfWidth + kFieldWidth + 90, second_row,
+             WidthForTextTwips(lblContOfEncryption2_, kWordsWidth), kRowHeight);
   // The drive frame is as tall as its rows need in this font; OK and the
   // window's foot follow it.
   const int drives_height = std::max(kDrivesHeight, PixelsToTwipsY(drives_->sizeHint().height()));
   PlaceTwips(drives_, kMargin, kDrivesTop, inner, drives_height);
-  const int button_top = kDrivesTop + drives_height + 120;
+  // The language of the windows under the drives.
+  const int language_top = kDrivesTop + drives_height + 120;
+  PlaceTwips(lblLanguage_, kMargin, language_top + 30, kLanguageLabelWidth, kRowHeight);
+  PlaceTwips(cboLanguage_, kMargin + kLanguageLabelWidth, language_top, kLanguageWidth, kRowHeight + 30);
+  const int button_top = language_top + kRowHeight + 30 + 120;
   // The spelling language beside OK.
   PlaceTwips(lblSpellingLanguage_, kMargin, button_top + 60, kLanguageLabelWidth, kRowHeight);
   PlaceTwips(cboSpellingLanguage_, kMargin + kLanguageLabelWidth, button_top + 30, kLanguageWidth,

@@ -54,6 +54,10 @@ class OptionsDialog : public QDialog {
   // choice, remembered when it is made (not in the registry).
   QLabel* lblSpellingLanguage_ = nullptr;
   QComboBox* cboSpellingLanguage_ = nullptr;
+  // The language of the windows, "Automatic" following the desktop; kept
+  // in the person's settings when it is chosen, used from the next start.
+  QLabel* lblLanguage_ = nullptr;
+  QComboBox* cboLanguage_ = nullptr;
   QPushButton* cmdOptionOK_ = nullptr;
 };
 

@@ -17,6 +17,7 @@
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/storable_validator.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "ui/registry_guard.h"
 
@@ -46,8 +47,8 @@ constexpr int kCancelTop = 3360;
 // Pixels kept free beside a word so that the label does not break it.
 constexpr int kWordSlack = 4;
 
-QString Text(const char* latin1) {
-  return QString::fromLatin1(latin1);
+QString Text(const char* text) {
+  return Translated(text);
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ RemoveDiaryDialog::RemoveDiaryDialog(AppContext& ctx, QWidget* parent) : QDialog
   const RegistryRow* row = currentRow();
   const bool has_password = row != nullptr && !row->PasswordCode.empty();
   lblRemoveName_->setText(
-      ToQString(adminmsg::RemoveNameLabel(row != nullptr ? row->OwnerName : std::string(), has_password)));
+      Translated(adminmsg::RemoveNameLabel(row != nullptr ? row->OwnerName : std::string(), has_password)));
   fitNameLabel();
   lblRemoveInst2_->setVisible(has_password);
   txtRemovePassword_->setVisible(has_password);

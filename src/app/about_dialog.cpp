@@ -1,5 +1,6 @@
 #include "app/about_dialog.h"
 #include "platform/qt/named_controls.h"
+#include "platform/qt/translated.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -103,7 +104,7 @@ QIcon QuillbookIcon() {
 
 AboutDialog::AboutDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmAbout"));
-  setWindowTitle(QStringLiteral("About Quillbook"));
+  setWindowTitle(Translated(QB_TR_NOOP("Quillbook", "About Quillbook")));
   setWindowIcon(QuillbookIcon());
   buildControls();
   // The information view lists the registered diaries; with none it has nothing to show.
@@ -120,11 +121,13 @@ void AboutDialog::buildControls() {
   big.setBold(true);
   lblAboutTitle_->setFont(big);
   // The number is the project's own, set once in CMakeLists.txt.
-  lblAboutVersion_ = MakeLabel(this, "lblAboutVersion", "Version " QUILLBOOK_VERSION);
-  cmdAboutOK_ = MakeButton(this, "cmdAboutOK", "&OK");
+  lblAboutVersion_ = MakeLabel(this, "lblAboutVersion",
+                               Phrase::Fill(QB_TR_NOOP("Quillbook", "Version %1"), {QUILLBOOK_VERSION}));
+  cmdAboutOK_ = MakeButton(this, "cmdAboutOK", QB_TR_NOOP("Quillbook", "&OK"));
   cmdAboutOK_->setDefault(true);
-  cmdAboutInfo_ = MakeButton(this, "cmdAboutInfo", "&Info");
-  // Left auto-default, so that Enter on "&Info" with the focus presses "&Info", not "&OK".
+  cmdAboutInfo_ = MakeButton(this, "cmdAboutInfo", QB_TR_NOOP("Quillbook", "&Info"));
+  // Left auto-default, so that Enter on QB_TR_NOOP("Quillbook", "&Info") with the focus presses
+  // QB_TR_NOOP("Quillbook", "&Info"), not QB_TR_NOOP("Quillbook", "&OK").
 
   auto* texts = new QVBoxLayout;
   texts->addWidget(lblAboutTitle_);
@@ -150,7 +153,7 @@ void AboutDialog::buildControls() {
 
 void AboutDialog::onCmdAboutOKClicked() {
   accept();
-  if (ctx_.main) ctx_.main->repaintMain();
+  ctx_.mainWindow().repaintMain();
 }
 
 void AboutDialog::onCmdAboutInfoClicked() {

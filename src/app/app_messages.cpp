@@ -20,55 +20,73 @@ std::string Grouped(uint64_t n) {
 }  // namespace
 
 Message OutOfMemory() {
-  return {"You don't have enough memory to run Quillbook on this computer.  Sorry.", "Out Of Memory",
-          Icon::Exclamation, ButtonSet::Ok};
+  return {QB_TR_NOOP("Quillbook", "You don't have enough memory to run Quillbook on this computer.  Sorry."),
+          QB_TR_NOOP("Quillbook", "Out Of Memory"), Icon::Exclamation, ButtonSet::Ok};
 }
 
 Message VerifyDateFirstRun() {
   return {
-      "Because this is your first time using Quillbook since you installed it, and because of the date "
-      "sensitive nature of a personal diary, you will be prompted to verify the current date and time.",
-      "Verify System Date/Time", Icon::Information, ButtonSet::Ok};
+      QB_TR_NOOP(
+          "Quillbook",
+          "Because this is your first time using Quillbook since you installed it, and because of the date "
+          "sensitive nature of a personal diary, you will be prompted to verify the current date and time."),
+      QB_TR_NOOP("Quillbook", "Verify System Date/Time"), Icon::Information, ButtonSet::Ok};
 }
 
 Message CreateKeyDiskQuestion() {
-  return {
-      "You are highly encouraged to create a KeyDisk. This will be required to transfer Quillbook's diary "
-      "files from one computer to another, or restore diary files in the event of disk failure. Do you want "
-      "to do that now?",
-      "Create KeyDisk", Icon::Information, ButtonSet::YesNo};
+  return {QB_TR_NOOP("Quillbook",
+                     "You are highly encouraged to create a KeyDisk. This will be required to transfer "
+                     "Quillbook's diary "
+                     "files from one computer to another, or restore diary files in the event of disk "
+                     "failure. Do you want "
+                     "to do that now?"),
+          QB_TR_NOOP("Quillbook", "Create KeyDisk"), Icon::Information, ButtonSet::YesNo};
 }
 
 Message CreateNewDiaryQuestion() {
   return {
-      "Would you like to create a new diary for yourself now? (If you feel uncomfortable, you may click 'No' "
-      "then choose 'Help' from the main menu bar and look for 'Creating a New Diary' under the table of "
-      "contents.",
-      "Create a New Diary?", Icon::None, ButtonSet::YesNo};
+      QB_TR_NOOP(
+          "Quillbook",
+          "Would you like to create a new diary for yourself now? (If you feel uncomfortable, you may click "
+          "'No' "
+          "then choose 'Help' from the main menu bar and look for 'Creating a New Diary' under the table of "
+          "contents."),
+      QB_TR_NOOP("Quillbook", "Create a New Diary?"), Icon::None, ButtonSet::YesNo};
 }
 
 Message SystemClockFailure(const std::string& last_entry_date) {
-  return {
-      "Your system date/time is incorrect.  Your system date must occur after the last date in your diary (" +
-          last_entry_date + ").  Would you like to change the date/time now?",
-      "System Clock Failure", Icon::Stop, ButtonSet::YesNo};
+  return MakeMessage(
+      Phrase::Fill(QB_TR_NOOP("Quillbook",
+                              "Your system date/time is incorrect.  Your system date must occur "
+                              "after the last date in your diary (%1).  Would you like to change "
+                              "the date/time now?"),
+                   {last_entry_date}),
+      QB_TR_NOOP("Quillbook", "System Clock Failure"), Icon::Stop, ButtonSet::YesNo);
 }
 
 Message PermanentEntry() {
-  return {"Quillbook will not allow you to change a permanent entry.", "Permanent", Icon::Information,
-          ButtonSet::Ok};
+  return {QB_TR_NOOP("Quillbook", "Quillbook will not allow you to change a permanent entry."),
+          QB_TR_NOOP("Quillbook", "Permanent"), Icon::Information, ButtonSet::Ok};
 }
 
 Message EntryErased() {
-  return {"You have erased a saved entry.  Do you want your current entry erased?", "Entry Erased",
-          Icon::Question, ButtonSet::YesNo};
+  return {QB_TR_NOOP("Quillbook", "You have erased a saved entry.  Do you want your current entry erased?"),
+          QB_TR_NOOP("Quillbook", "Entry Erased"), Icon::Question, ButtonSet::YesNo};
 }
 
 Message InstallationInUse(long holder) {
-  const std::string by = holder > 0 ? " (process " + std::to_string(holder) + ")" : std::string();
-  return {"Quillbook is already running with the diaries of this installation" + by +
-              ".  Switch to that window, or close it, then start Quillbook again.",
-          "Quillbook In Use", Icon::Exclamation, ButtonSet::Ok};
+  const Phrase text =
+      holder > 0
+          ? Phrase::Fill(QB_TR_NOOP("Quillbook",
+                                    "Quillbook is already running with the diaries of this installation "
+                                    "(process %1).  Switch to that window, or close it, then start "
+                                    "Quillbook again."),
+                         {std::to_string(holder)})
+          : Phrase(
+                QB_TR_NOOP("Quillbook",
+                           "Quillbook is already running with the diaries of this installation.  Switch to "
+                           "that window, or close it, then start Quillbook again."));
+  return MakeMessage(text, QB_TR_NOOP("Quillbook", "Quillbook In Use"), Icon::Exclamation);
 }
 
 Message LockFileInTheWay(InstallationLock::Obstacle obstacle, int error) {
@@ -125,22 +143,27 @@ std::string TornRecordNotice(const std::string& file_name, uint64_t bytes, bool 
 
 Message BackupDiskFull() {
   return {
-      "Your hard drive is full.  Quillbook tried to back-up all data files, but could not complete the "
-      "procedure.",
-      "Hard Drive Full", Icon::Exclamation, ButtonSet::Ok};
+      QB_TR_NOOP(
+          "Quillbook",
+          "Your hard drive is full.  Quillbook tried to back-up all data files, but could not complete the "
+          "procedure."),
+      QB_TR_NOOP("Quillbook", "Hard Drive Full"), Icon::Exclamation, ButtonSet::Ok};
 }
 
 Message NoBackUp() {
-  return {
-      "An unexpected error has occured while trying to back-up Quillbook's files.  Your diary file(s) may "
-      "NOT "
-      "be backed-up.",
-      "No Back-Up", Icon::Exclamation, ButtonSet::Ok};
+  return {QB_TR_NOOP("Quillbook",
+                     "An unexpected error has occured while trying to back-up Quillbook's files.  Your diary "
+                     "file(s) may "
+                     "NOT "
+                     "be backed-up."),
+          QB_TR_NOOP("Quillbook", "No Back-Up"), Icon::Exclamation, ButtonSet::Ok};
 }
 
 Message NotAvailable(const std::string& command) {
-  return {"'" + command + "' is not available in this version of Quillbook.", command, Icon::Information,
-          ButtonSet::Ok};
+  return MakeMessage(
+      Phrase::FillWith(QB_TR_NOOP("Quillbook", "'%1' is not available in this version of Quillbook."),
+                       {command}),
+      command, Icon::Information);
 }
 
 }  // namespace qb::msg

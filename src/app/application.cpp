@@ -23,10 +23,12 @@
 #include "platform/installation_lock.h"
 #include "platform/process_privacy.h"
 #include "platform/qt/first_frame.h"
+#include "platform/qt/language.h"
 #include "platform/qt/qt_message_service.h"
 #include "quillbook_version.h"
 #include "ui/colours.h"
 #include "ui/drive_folders.h"
+#include "ui/language_setting.h"
 #include "ui/spelling.h"
 
 namespace qb {
@@ -160,6 +162,9 @@ int RunApplication(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  // The windows speak the person's chosen language, else the desktop's.
+  UseLanguage(app, PickLanguage(LanguageChoice(), QLocale::system().uiLanguages()),
+              ProgramTranslationDirectories());
   if (!ParseOptions(QCoreApplication::arguments(), &o, &error)) {
     std::fprintf(stderr, "quillbook: %s\n\n%s", error.c_str(), kUsage);
     return 2;
@@ -172,6 +177,10 @@ int RunApplication(int argc, char** argv) {
     return 2;
   }
   QApplication::setApplicationName(QStringLiteral("Quillbook"));
+  // The dock and the task switcher match the window to its launcher by this
+  // id (the Wayland app_id); X11 matches the class of WM_CLASS, the
+  // application name, to the desktop file's StartupWMClass.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.quillbook.Quillbook"));
   QApplication::setQuitOnLastWindowClosed(false);
   // The style the user or the platform chose, its icons loaded on first use.
   QApplication::setStyle(new DeferredIconStyle(QApplication::style()->name()));
@@ -197,6 +206,8 @@ int RunApplication(int argc, char** argv) {
   std::unique_ptr<Spelling> spelling;
   MainWindow window(ctx);
   RegisterCommands(window, ctx);
+  window.RememberPlace();
+  messages.setMainWindow(&window);
   QObject::connect(
       &window, &MainWindow::exited, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
   if (!window.Load()) return 1;

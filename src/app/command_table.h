@@ -5,6 +5,7 @@
 // commands open are all built from it; code names a command by its
 // `Command` value, so a misspelt command does not compile.
 
+#include <QKeySequence>
 #include <span>
 
 #include "platform/date.h"
@@ -26,6 +27,15 @@ enum class Command {
   PrintEntry,
   CreateKey,
   Exit,
+  Undo,
+  Redo,
+  Cut,
+  Copy,
+  Paste,
+  SelectAll,
+  FindInEntry,
+  FindNext,
+  FindPrevious,
   Bookmark,
   Statistics,
   ChangePassword,
@@ -43,7 +53,7 @@ enum class Command {
 
 // Where a command stands: a menu, or outside the menus (a button of the main
 // window, the about box's Info).
-enum class Menu { None, File, Options, Help };
+enum class Menu { None, File, Edit, Options, Help };
 
 struct MenuRecord {
   Menu id;
@@ -62,6 +72,11 @@ struct ToggleState {
   bool on = false;
   const char* unavailable = nullptr;  // null: it can be used
 };
+
+// What an Edit command does to the editor. These act on the editor as it
+// stands and never record the entry first: recording may set the editor's
+// text anew, and that empties its undo history.
+enum class EditorEdit { None, Undo, Redo, Cut, Copy, Paste, SelectAll, Find, FindNext, FindPrevious };
 
 // The help page that explains a command, by its title (the page's <title>
 // and heading). Every command has one: a record without it does not compile,
@@ -100,6 +115,9 @@ struct CommandRecord {
   OpensWindow opens;
   Menu menu = Menu::None;
   int key = 0;  // the shortcut, a Qt key combination; 0 for none
+  // The desktop's keys for a standard command (Ctrl+C, Shift+Delete, ...),
+  // in place of `key`.
+  QKeySequence::StandardKey standardKey = QKeySequence::UnknownKey;
   // The separator line above the command, by its objectName.
   const char* separatorBefore = nullptr;
   // Re-evaluated by every Buttons and wherever the state it reads changes
@@ -111,6 +129,8 @@ struct CommandRecord {
   // A toggle: the item is checkable and shows this state; the operation
   // turns it over.
   ToggleState (MainWindow::*toggle)() const = nullptr;
+  // An edit of the entry: enabled as the editor allows it, not by a rule.
+  EditorEdit edit = EditorEdit::None;
 };
 
 // The records in menu order, then those outside the menus.

@@ -84,12 +84,9 @@ void DraftKeeper::afterButtons() {
 }
 
 std::string DraftKeeper::lastEntryText() {
-  std::unique_ptr<DiaryFile> file;
   std::string content;
-  const int L = RecordLength(s_.Row(s_.CurrentDiary).WordsSetting);
-  if (!DiaryFile::Open(ctx_.env(), s_.DiaryPath(s_.CurrentDiary), L, OpenMode::kReadOnly, &file).ok() ||
-      !ReadRecordContent(s_, *file, s_.EntryCount + 1, &content).ok())
-    return {};
+  const Result<std::string> stored = ReadStoredRecord(ctx_.env(), s_, s_.EntryCount + 1);
+  if (!stored.ok() || !DecodeRecord(s_.ScrambleKey, *stored, &content).ok()) return {};
   return content.size() > 10 ? content.substr(10) : std::string();
 }
 
@@ -157,7 +154,7 @@ bool DraftKeeper::storeAsEarlierDay(const Draft& d) {
     s_.RecordNumber = 0;
     AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
   }
-  if (ctx_.main) ctx_.main->Buttons();
+  ctx_.mainWindow().Buttons();
   return stored;
 }
 

@@ -17,8 +17,9 @@ namespace qb {
 
 // The font, then its colour, through the dialog runner (dlgFont, dlgColor),
 // so tests drive them like any other window. Nothing when either is
-// cancelled: the font stays as it was. `shown` is the editor's font, whose
-// size and style the font dialog starts from.
+// cancelled: the font stays as it was. The dialogs open on the stored font
+// and colour; `shown`, the editor's font, gives the size when the stored one
+// is no size.
 std::optional<EditorFont> ChooseFontAndColour(AppContext& ctx, QWidget* parent, const QFont& shown,
                                               const EditorFont& current);
 

@@ -14,7 +14,9 @@
 #include <algorithm>
 
 #include "app/about_dialog.h"
+#include "platform/qt/language.h"
 #include "platform/qt/named_controls.h"
+#include "platform/qt/translated.h"
 
 // The pages live in a static library, whose resources register only when asked.
 static void RegisterHelpResource() {
@@ -97,7 +99,7 @@ const HelpTopic* FindHelpTopic(const QString& title) {
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
   RegisterHelpResource();
   setObjectName(QStringLiteral("frmHelp"));
-  setWindowTitle(QStringLiteral("Quillbook Help"));
+  setWindowTitle(Translated(QB_TR_NOOP("Quillbook", "Quillbook Help")));
   setWindowIcon(QuillbookIcon());
   setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setModal(false);
@@ -110,7 +112,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void HelpWindow::buildControls() {
-  lblHelpSearch_ = MakeLabel(this, "lblHelpSearch", "&Find a topic:");
+  lblHelpSearch_ = MakeLabel(this, "lblHelpSearch", QB_TR_NOOP("Quillbook", "&Find a topic:"));
   txtHelpSearch_ = new QLineEdit(this);
   txtHelpSearch_->setObjectName(QStringLiteral("txtHelpSearch"));
   txtHelpSearch_->setClearButtonEnabled(true);
@@ -119,13 +121,13 @@ void HelpWindow::buildControls() {
   lstHelpTopics_->setObjectName(QStringLiteral("lstHelpTopics"));
   txtHelp_ = new QTextBrowser(this);
   txtHelp_->setObjectName(QStringLiteral("txtHelp"));
-  NameField(lstHelpTopics_, QStringLiteral("Topics"));
-  NameField(txtHelp_, QStringLiteral("Help page"));
+  NameField(lstHelpTopics_, Translated(QB_TR_NOOP("Quillbook", "Topics")));
+  NameField(txtHelp_, Translated(QB_TR_NOOP("Quillbook", "Help page")));
   txtHelp_->setOpenExternalLinks(false);
-  cmdHelpBack_ = MakeNonDefaultButton(this, "cmdHelpBack", "&Back");
+  cmdHelpBack_ = MakeNonDefaultButton(this, "cmdHelpBack", QB_TR_NOOP("Quillbook", "&Back"));
   cmdHelpBack_->setEnabled(false);
-  cmdHelpContents_ = MakeNonDefaultButton(this, "cmdHelpContents", "&Contents");
-  cmdHelpClose_ = MakeNonDefaultButton(this, "cmdHelpClose", "C&lose");
+  cmdHelpContents_ = MakeNonDefaultButton(this, "cmdHelpContents", QB_TR_NOOP("Quillbook", "&Contents"));
+  cmdHelpClose_ = MakeNonDefaultButton(this, "cmdHelpClose", QB_TR_NOOP("Quillbook", "C&lose"));
 
   auto* finder = new QVBoxLayout;
   finder->addWidget(lblHelpSearch_);
@@ -134,9 +136,15 @@ void HelpWindow::buildControls() {
   auto* panes = new QHBoxLayout;
   panes->addLayout(finder, 1);
   panes->addWidget(txtHelp_, 3);
+  // The pages are written in English only, for now.
+  lblHelpLanguage_ =
+      MakeLabel(this, "lblHelpLanguage", QB_TR_NOOP("Quillbook", "The help pages are in English."));
+  lblHelpLanguage_->setVisible(LanguageInUse() != QLatin1String("en"));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(cmdHelpBack_);
   buttons->addWidget(cmdHelpContents_);
+  buttons->addSpacing(12);
+  buttons->addWidget(lblHelpLanguage_);
   buttons->addStretch(1);
   buttons->addWidget(cmdHelpClose_);
   auto* layout = new QVBoxLayout(this);

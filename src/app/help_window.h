@@ -59,6 +59,9 @@ class HelpWindow : public QDialog {
   void onCmdHelpContentsClicked();
 
   QLabel* lblHelpSearch_ = nullptr;
+  // Says, in the language of the windows, that the pages are English; shown
+  // only when the windows speak another language.
+  QLabel* lblHelpLanguage_ = nullptr;
   QLineEdit* txtHelpSearch_ = nullptr;
   QListWidget* lstHelpTopics_ = nullptr;
   QTextBrowser* txtHelp_ = nullptr;

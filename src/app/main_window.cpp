@@ -13,6 +13,7 @@
 #include "app/exit.h"
 #include "app/font_command.h"
 #include "app/startup.h"
+#include "app/window_place.h"
 #include "data/entries.h"
 #include "data/failure.h"
 #include "data/header_font.h"
@@ -48,8 +49,8 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
   txtEntry_->setReadOnly(true);
   paintEditor(Shade::ClosedPage);
   gauge1_ = std::make_unique<ProgressGauge>(gauge1Bar_);
-  ctx_.services.gauge1 = gauge1_.get();
-  ctx_.services.view = this;
+  outerProgress_ = ctx_.services.progress;
+  ctx_.services.progress = this;
   ctx_.main = this;
   chooseFont = [this](const EditorFont& current) {
     return ChooseFontAndColour(ctx_, this, txtEntry_->font(), current);
@@ -62,8 +63,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
 
 MainWindow::~MainWindow() {
   if (ctx_.main == this) ctx_.main = nullptr;
-  if (ctx_.services.view == this) ctx_.services.view = nullptr;
-  if (ctx_.services.gauge1 == gauge1_.get()) ctx_.services.gauge1 = nullptr;
+  if (ctx_.services.progress == this) ctx_.services.progress = outerProgress_;
 }
 
 QAction* MainWindow::action(Command c) const {
@@ -72,6 +72,10 @@ QAction* MainWindow::action(Command c) const {
 }
 
 void MainWindow::enableCommand(const CommandRecord& c, const Date& today) {
+  if (c.edit != EditorEdit::None) {
+    if (QAction* a = action(c.id)) a->setEnabled(editorAllows(c.edit, false));
+    return;
+  }
   bool on = c.enabled == nullptr || c.enabled(s_, today);
   if (c.toggle != nullptr) on = on && showToggle(c);
   if (QAction* a = action(c.id)) a->setEnabled(on);
@@ -82,7 +86,7 @@ void MainWindow::enableCommand(Command c) {
   enableCommand(CommandOf(c), ctx_.clock().Today());
 }
 
-// ---- MainView / MainWindowApi -------------------------------------------
+// ---- Progress / MainWindowApi -------------------------------------------
 
 namespace {
 // About one frame of the screen.
@@ -107,7 +111,11 @@ void MainWindow::showEvent(QShowEvent* e) {
   sinceRepaint_.start();
 }
 
-void MainWindow::showGaugeLabel(bool visible) {
+Gauge& MainWindow::entryGauge() {
+  return *gauge1_;
+}
+
+void MainWindow::showEntryGaugeLabel(bool visible) {
   lblGauge1_->setVisible(visible);
   // The gauge and its label take the place of the words estimate while shown.
   lblWordsLeft_->setVisible(!visible);
@@ -197,6 +205,11 @@ bool MainWindow::Load() {
   return StartUp(ctx_, *this).Run();
 }
 
+void MainWindow::RememberPlace() {
+  rememberPlace_ = true;
+  RestoreWindowPlace(*this);
+}
+
 void MainWindow::closeEvent(QCloseEvent* e) {
   ExitProgram();
   e->accept();
@@ -205,6 +218,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 void MainWindow::ExitProgram() {
   if (exited_) return;
   exited_ = true;
+  if (rememberPlace_ && isVisible()) KeepWindowPlace(*this);
   RecordPendingEdit();
   drafts_->atExit();
   RunExitSteps(ctx_);

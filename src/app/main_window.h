@@ -29,6 +29,7 @@ namespace qb {
 
 class DraftKeeper;
 class EntryEditor;
+class FindBar;
 class SpellingController;
 
 class MainWindow : public QMainWindow, public MainWindowApi {
@@ -48,9 +49,10 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void setEditorText(const std::string& cp1252) override;
   void setEditorGrey() override;
   void setEditorMaxLength(int n) override;
-  // MainView
+  // Progress
+  Gauge& entryGauge() override;
   void repaintMain() override;
-  void showGaugeLabel(bool visible) override;
+  void showEntryGaugeLabel(bool visible) override;
   void applyEditorFont(const EditorFont& font) override;
 
   // Copies the chosen font to the editor.
@@ -59,6 +61,10 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   // Closing the program: the pending edit recorded, then the exit steps
   // (exit.h). Runs once; the window then closes and `exited` is emitted.
   void ExitProgram();
+
+  // Opens the window where the person last left it and keeps its place at
+  // the exit (the program does; a test window keeps its design size).
+  void RememberPlace();
 
   // Records the editor's text when it has been changed, as every command does
   // before it acts, so that no command can lose an edit.
@@ -89,6 +95,7 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void ClearNotStored();
 
   EntryEditor* editor() const { return txtEntry_; }
+  FindBar* findBar() const { return findBar_; }
   // Spelling in the editor; null while no spelling service is given.
   SpellingController* spelling() const { return spelling_; }
   // Checks the editor's spelling with ctx.spelling from now on (the
@@ -162,6 +169,13 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void runWindow(Command c);
   void onMenuAboutToShow();
 
+  // The Edit menu (main_window_edit.cpp): the edits of the entry, enabled
+  // as the editor allows them; the clipboard is asked only when asked for.
+  bool editorAllows(EditorEdit edit, bool askClipboard) const;
+  void enableEditCommands(bool askClipboard);
+  void onEditMenuAboutToShow();
+  void runEdit(EditorEdit edit);
+
   // The commands the main window carries out itself (main_window.cpp); the
   // command table names them.
   friend std::span<const CommandRecord> CommandTable();
@@ -193,12 +207,16 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   QPushButton* cmdSearch_ = nullptr;
   QPushButton* cmdHide_ = nullptr;
   QPushButton* cmdMainExit_ = nullptr;
+  FindBar* findBar_ = nullptr;
   std::unique_ptr<ProgressGauge> gauge1_;
+  // The progress the services reported to before this window took them.
+  Progress* outerProgress_ = nullptr;
   DraftKeeper* drafts_ = nullptr;
   SpellingController* spelling_ = nullptr;
   std::map<Command, QAction*> actions_;
   std::map<Command, QPushButton*> commandButtons_;
   bool exited_ = false;
+  bool rememberPlace_ = false;
   // Since the window last painted at once (or was shown): repaintMain paints
   // at most once a frame.
   QElapsedTimer sinceRepaint_;

@@ -12,11 +12,13 @@
 #include "app/draft_keeper.h"
 #include "app/entry_editor.h"
 #include "app/main_window.h"
+#include "app/spelling_controller.h"
 #include "data/bookmarks.h"
 #include "data/entries.h"
 #include "data/failure.h"
 #include "data/messages.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 
 namespace qb {
 
@@ -47,6 +49,9 @@ void MainWindow::Buttons() {
   enableCommands(today);
   showCaptionAndCounts(open);
   enableMovesAndEditing(open, today);
+  if (spelling_ != nullptr) spelling_->followEditability();
+  // The edits as the editor now allows them, its entry settled.
+  enableEditCommands(false);
 }
 
 // A last entry after today means the clock is wrong: the diary is closed
@@ -71,7 +76,7 @@ bool MainWindow::closeOnAClockBehindTheDiary(const Date& today) {
 
 void MainWindow::resetMovesAndMarks() {
   gauge1Bar_->hide();
-  showGaugeLabel(false);
+  showEntryGaugeLabel(false);
   for (QPushButton* b : {cmdSearch_, cmdPrevious_, cmdNext_, cmdGoto_, cmdHide_}) b->setEnabled(false);
   lblEntryMarked_->hide();
 }
@@ -112,9 +117,9 @@ void MainWindow::showOpenDiaryOffer() {
 }
 
 void MainWindow::showCaptionAndCounts(bool open) {
-  const QString title = open ? ToQString(s_.Row(s_.CurrentDiary).OwnerName) + QStringLiteral("'s Diary")
-                             : QStringLiteral("No diary in use");
-  setWindowTitle(QStringLiteral("Quillbook - ") + title);
+  setWindowTitle(open ? Translated(Phrase::Fill(QB_TR_NOOP("Quillbook", "Quillbook - %1's Diary"),
+                                                {s_.Row(s_.CurrentDiary).OwnerName}))
+                      : Translated(QB_TR_NOOP("Quillbook", "Quillbook - No diary in use")));
   lblWordsLeftCounter_->setText(QString::number(wordsLeft()));
   lblCurrentDate_->setText(LongDate(s_.EntryDate));
 }

@@ -26,6 +26,10 @@ std::string PlainCaption(std::string_view caption) {
 }  // namespace
 
 void MainWindow::runMenuCommand(QAction* a, const CommandRecord& c) {
+  if (c.edit != EditorEdit::None) {
+    runEdit(c.edit);
+    return;
+  }
   // A shortcut reaches the command without its menu being opened; the
   // pending entry is stored all the same, so no command can lose it.
   if (s_.EntryModified == 1) {
@@ -46,7 +50,8 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
   // enables it.
   if (s_.EntryModified == 1) {
     const QKeySequence pressed(e->keyCombination());
-    for (const auto& [name, a] : actions_) {
+    for (const auto& [id, a] : actions_) {
+      if (CommandOf(id).edit != EditorEdit::None) continue;
       if (a->isEnabled() || a->shortcut().isEmpty() || a->shortcut() != pressed) continue;
       e->accept();
       Record();

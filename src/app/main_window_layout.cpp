@@ -9,8 +9,10 @@
 #include <map>
 
 #include "app/entry_editor.h"
+#include "app/find_bar.h"
 #include "app/main_window.h"
 #include "platform/qt/named_controls.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 
 // The main window's controls, menus and their places, in twips; the
@@ -49,7 +51,11 @@ QPixmap DiaryPicture() {
 
 void MainWindow::setInitialSize() {
   setMinimumSize(TwipsSize(kMinWidthTwips - kFrameWidthTwips, kMinHeightTwips - kFrameHeightTwips));
-  resize(TwipsSize(kInitialWidthTwips, kInitialHeightTwips));
+  // At a large font the design size can be taller than a small screen: the
+  // window then opens as large as the screen holds, its frame included.
+  resize(TwipsSize(kInitialWidthTwips, kInitialHeightTwips)
+             .boundedTo(ScreenRoom(this))
+             .expandedTo(minimumSize()));
 }
 
 void MainWindow::buildControls() {
@@ -63,7 +69,14 @@ void MainWindow::buildControls() {
   txtEntry_->acceptKey = [this](QKeyEvent* e) { return onTxtEntryKey(e); };
   connect(txtEntry_, &QPlainTextEdit::textChanged, this, &MainWindow::onTxtEntryChanged);
 
-  lblEntry_ = label("lblEntry", "Entry:");
+  findBar_ = new FindBar(txtEntry_, central);
+  connect(findBar_, &FindBar::shownChanged, this, &MainWindow::placeControls);
+  // The edits' enabling follows the editor, so their keys and items are
+  // right without opening the menu.
+  connect(txtEntry_, &QPlainTextEdit::undoAvailable, this, [this] { enableEditCommands(false); });
+  connect(txtEntry_, &QPlainTextEdit::redoAvailable, this, [this] { enableEditCommands(false); });
+  connect(txtEntry_, &QPlainTextEdit::copyAvailable, this, [this] { enableEditCommands(false); });
+  lblEntry_ = label("lblEntry", QB_TR_NOOP("Quillbook", "Entry:"));
   LabelFor(lblEntry_, txtEntry_);
   lblCurrentDate_ = label("lblCurrentDate", "");
   lblEntryMarked_ = label("lblEntryMarked", "");
@@ -87,28 +100,28 @@ void MainWindow::buildControls() {
             // A permanent entry takes nothing: its own message says so.
             if (s_.EntryEditable == 1) ShowNotStored(left_out, not_fitted, pasted);
           });
-  lblWordsLeft_ = label("lblWordsLeft", "Estimated words remaining:");
+  lblWordsLeft_ = label("lblWordsLeft", QB_TR_NOOP("Quillbook", "Estimated words remaining:"));
   lblWordsLeftCounter_ = label("lblWordsLeftCounter", "0");
   lblWordsLeftCounter_->setFont(bold);
   gauge1Bar_ = new QProgressBar(central);
   gauge1Bar_->setObjectName(QStringLiteral("Gauge1"));
   gauge1Bar_->hide();
-  lblGauge1_ = label("lblGauge1", "Encryption Process...please wait");
+  lblGauge1_ = label("lblGauge1", QB_TR_NOOP("Quillbook", "Encryption Process...please wait"));
   lblGauge1_->hide();
   picOpenDiary_ = label("picOpenDiary", "");
   picOpenDiary_->setPixmap(DiaryPicture());
   picOpenDiary_->setCursor(Qt::PointingHandCursor);
   picOpenDiary_->installEventFilter(this);
-  lblOpenDiary_ = label("lblOpenDiary", "<-- Click to open your diary.");
+  lblOpenDiary_ = label("lblOpenDiary", QB_TR_NOOP("Quillbook", "<-- Click to open your diary."));
   lblOpenDiary_->setCursor(Qt::PointingHandCursor);
   lblOpenDiary_->installEventFilter(this);
 
   cmdGoto_ = addCommandButton(central, Command::Goto);
-  cmdPrevious_ = button("cmdPrevious", "&Previous");
-  cmdNext_ = button("cmdNext", "&Next");
+  cmdPrevious_ = button("cmdPrevious", QB_TR_NOOP("Quillbook", "&Previous"));
+  cmdNext_ = button("cmdNext", QB_TR_NOOP("Quillbook", "&Next"));
   cmdSearch_ = addCommandButton(central, Command::Search);
-  cmdHide_ = button("cmdHide", "H&ide");
-  cmdMainExit_ = button("cmdMainExit", "E&xit");
+  cmdHide_ = button("cmdHide", QB_TR_NOOP("Quillbook", "H&ide"));
+  cmdMainExit_ = button("cmdMainExit", QB_TR_NOOP("Quillbook", "E&xit"));
   connect(cmdGoto_, &QPushButton::clicked, this, &MainWindow::onCmdGotoClicked);
   connect(cmdPrevious_, &QPushButton::clicked, this, &MainWindow::onCmdPreviousClicked);
   connect(cmdNext_, &QPushButton::clicked, this, &MainWindow::onCmdNextClicked);
@@ -126,9 +139,10 @@ void MainWindow::buildControls() {
 void MainWindow::addCommand(QMenu* menu, const CommandRecord& c) {
   if (c.separatorBefore != nullptr)
     menu->addSeparator()->setObjectName(QString::fromLatin1(c.separatorBefore));
-  QAction* a = menu->addAction(QString::fromLatin1(c.caption));
+  QAction* a = menu->addAction(Translated(c.caption));
   a->setObjectName(QString::fromLatin1(c.name));
   if (c.key != 0) a->setShortcut(QKeySequence(c.key));
+  if (c.standardKey != QKeySequence::UnknownKey) a->setShortcuts(c.standardKey);
   a->setCheckable(c.toggle != nullptr);
   connect(a, &QAction::triggered, this, [this, a, &c] { runMenuCommand(a, c); });
   actions_[c.id] = a;
@@ -144,11 +158,15 @@ QPushButton* MainWindow::addCommandButton(QWidget* parent, Command id) {
 void MainWindow::buildMenus() {
   std::map<Menu, QMenu*> menus;
   for (const MenuRecord& m : MenuTable()) {
-    QMenu* menu = menuBar()->addMenu(QString::fromLatin1(m.caption));
+    QMenu* menu = menuBar()->addMenu(Translated(m.caption));
     menu->setObjectName(QString::fromLatin1(m.name));
     // A command that cannot be used says why in its tooltip.
     menu->setToolTipsVisible(true);
-    connect(menu, &QMenu::aboutToShow, this, &MainWindow::onMenuAboutToShow);
+    // Opening Edit records nothing, so that Undo still has the edits to undo.
+    if (m.id == Menu::Edit)
+      connect(menu, &QMenu::aboutToShow, this, &MainWindow::onEditMenuAboutToShow);
+    else
+      connect(menu, &QMenu::aboutToShow, this, &MainWindow::onMenuAboutToShow);
     menus[m.id] = menu;
   }
   for (const CommandRecord& c : CommandTable())
@@ -174,20 +192,25 @@ void MainWindow::placeControls() {
   const int W = PixelsToTwipsX(c->width()) + kFrameWidthTwips;
   const int H = PixelsToTwipsY(c->height()) + kFrameHeightTwips;
   const auto place = PlaceTwips;
-  place(lblEntry_, 120, 90, 600, 285);
-  place(lblCurrentDate_, 720, 90, 4200, 285);
+  // "Entry:" and the date beside it move over for a longer word.
+  const int entryWidth = WidthForTextTwips(lblEntry_, 600);
+  place(lblEntry_, 120, 90, entryWidth, 285);
+  place(lblCurrentDate_, 120 + entryWidth, 90, 4200, 285);
   // A bookmark name has up to 20 characters; the label grows to the left for
   // the widest of them in this screen's font, never over the entry's date.
   const int markedRight = W - 240;
   const int widestName =
       PixelsToTwipsX(QFontMetrics(lblEntryMarked_->font()).horizontalAdvance(QString(20, QLatin1Char('W')))) +
       60;
-  const int markedLeft = std::max(720 + 4200, markedRight - std::max(2760, widestName));
+  const int markedLeft = std::max(120 + entryWidth + 4200, markedRight - std::max(2760, widestName));
   place(lblEntryMarked_, markedLeft, 90, markedRight - markedLeft, 285);
-  place(txtEntry_, 120, 420, W - 360, H - 2340);
+  // Find in Entry takes its height from the editor while it is shown.
+  const int findHeight = findBar_->isVisibleTo(this) ? FindBar::HeightTwips() : 0;
+  place(txtEntry_, 120, 420, W - 360, H - 2340 - findHeight);
+  if (findHeight > 0) place(findBar_, 120, 420 + H - 2340 - findHeight, W - 360, findHeight);
   const int row = H - 1860;
   place(picOpenDiary_, 120, row - 30, 540, 540);
-  place(lblOpenDiary_, 720, row + 90, 3000, 285);
+  place(lblOpenDiary_, 720, row + 90, WidthForTextTwips(lblOpenDiary_, 3000), 285);
   // The heading starts where the layout rule puts it unless this screen's
   // font needs more room; then it grows to the left, never under the counter.
   const int headingRight = W - 780;
@@ -204,9 +227,13 @@ void MainWindow::placeControls() {
   place(lblGauge1_, gaugeLabelLeft, row, W - 120 - gaugeLabelLeft, 285);
   place(gauge1Bar_, W - 2655, row + 300, 2535, 225);
   const int top = H - 1245;
-  QPushButton* row_buttons[] = {cmdGoto_, cmdPrevious_, cmdNext_, cmdSearch_, cmdHide_};
-  for (int i = 0; i < 5; ++i) place(row_buttons[i], 120 + i * 1095, top, 1035, twips::kButtonHeight);
-  place(cmdMainExit_, W - 1215, top, 1035, twips::kButtonHeight);
+  // The buttons are as wide as the widest caption needs, in every language.
+  QPushButton* row_buttons[] = {cmdGoto_, cmdPrevious_, cmdNext_, cmdSearch_, cmdHide_, cmdMainExit_};
+  int button = 1035;
+  for (QPushButton* b : row_buttons) button = WidthForTextTwips(b, button);
+  for (int i = 0; i < 5; ++i)
+    place(row_buttons[i], 120 + i * (button + 60), top, button, twips::kButtonHeight);
+  place(cmdMainExit_, W - 180 - button, top, button, twips::kButtonHeight);
 }
 
 }  // namespace qb

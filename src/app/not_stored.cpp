@@ -1,6 +1,7 @@
 #include "app/not_stored.h"
 
-#include <QLocale>
+#include "platform/qt/language.h"
+#include "platform/qt/translated.h"
 
 namespace qb {
 
@@ -31,13 +32,16 @@ QString Named(const QString& left_out, int shown) {
 QString NotStoredText(const NotStored& n, int shown) {
   QStringList parts = n.notices;
   if (!n.left_out.isEmpty())
-    parts << QStringLiteral("not stored: ") + Named(n.left_out, shown) +
-                 QStringLiteral("; a diary keeps Western European letters");
+    parts << Translated(QB_TR_NOOP("Quillbook", "not stored: %1; a diary keeps Western European letters"))
+                 .arg(Named(n.left_out, shown));
   if (n.not_fitted > 0) {
-    const QString count = QLocale(QLocale::English).toString(n.not_fitted);
-    parts << count + (n.not_fitted == 1 ? QStringLiteral(" character") : QStringLiteral(" characters")) +
-                 (n.pasted ? QStringLiteral(" of the paste") : QString()) +
-                 QStringLiteral(" did not fit the entry's room");
+    const char* text =
+        n.not_fitted == 1
+            ? (n.pasted ? QB_TR_NOOP("Quillbook", "%1 character of the paste did not fit the entry's room")
+                        : QB_TR_NOOP("Quillbook", "%1 character did not fit the entry's room"))
+            : (n.pasted ? QB_TR_NOOP("Quillbook", "%1 characters of the paste did not fit the entry's room")
+                        : QB_TR_NOOP("Quillbook", "%1 characters did not fit the entry's room"));
+    parts << Translated(text).arg(NumberText(n.not_fitted));
   }
   return parts.join(QStringLiteral("; "));
 }

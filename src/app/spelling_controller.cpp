@@ -10,6 +10,7 @@
 #include "app/spelling_messages.h"
 #include "data/state.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "ui/spelling.h"
 
 namespace qb {
@@ -35,7 +36,8 @@ SpellHighlighter::SpellHighlighter(QTextDocument* document, Spelling& spelling)
 
 void SpellHighlighter::highlightBlock(const QString& text) {
   ++blocks_checked_;
-  if (!spelling_.on()) return;
+  checked_as_editable_ = !entryEditable || entryEditable();
+  if (!spelling_.on() || !checked_as_editable_) return;
   static const QTextCharFormat misspelt = MisspeltFormat();
   const QStringView view(text);
   const int block = currentBlock().blockNumber();
@@ -70,6 +72,7 @@ SpellingController::SpellingController(EntryEditor* editor, const OpenDiaryState
     typing_end_ = (added == 1 && removed == 0) ? at + 1 : (added == 0 && removed == 1) ? at : -1;
   });
   highlighter_->typingAt = [this] { return typing_end_; };
+  highlighter_->entryEditable = [this] { return state_.EntryEditable == 1; };
   highlighter_->setDocument(editor_->document());
   // Leaving a word unmarked while it was typed: it is checked now.
   connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
@@ -82,6 +85,10 @@ SpellingController::SpellingController(EntryEditor* editor, const OpenDiaryState
   viewport_ = editor_->viewport();
   viewport_->installEventFilter(this);
   editor_->installEventFilter(this);
+}
+
+void SpellingController::followEditability() {
+  if (highlighter_->checkedAsEditable() != (state_.EntryEditable == 1)) highlighter_->rehighlight();
 }
 
 bool SpellingController::underlinedAt(int position) const {
@@ -98,7 +105,8 @@ bool SpellingController::underlinedAt(int position) const {
 std::unique_ptr<QMenu> SpellingController::contextMenuAt(QPoint viewport_pos) {
   std::unique_ptr<QMenu> menu(
       editor_->createStandardContextMenu(editor_->viewport()->mapTo(editor_, viewport_pos)));
-  if (!spelling_.on()) return menu;
+  // A permanent entry cannot change and is not checked.
+  if (!spelling_.on() || state_.EntryEditable != 1) return menu;
   const QTextCursor at = editor_->cursorForPosition(viewport_pos);
   const QTextBlock block = at.block();
   const QString text = block.text();
@@ -114,26 +122,22 @@ std::unique_ptr<QMenu> SpellingController::contextMenuAt(QPoint viewport_pos) {
     menu->insertAction(first, a);
     return a;
   };
-  // A permanent entry cannot change, so it is offered nothing to change to.
-  if (state_.EntryEditable == 1) {
-    int shown = 0;
-    for (const QString& s : spelling_.suggestions(word)) {
-      // A suggestion the diary could not store as shown is left out.
-      if (FilterStorable(s) != s) continue;
-      ++shown;
-      QAction* a = add(MenuText(s), "actSuggestion");
-      a->setObjectName(QStringLiteral("actSuggestion%1").arg(shown));
-      connect(a, &QAction::triggered, this,
-              [this, start, len = w->length, s] { replaceWord(start, len, s); });
-    }
-    if (shown == 0) add(QString::fromLatin1(spellmsg::kNoSuggestions), "actNoSuggestions")->setEnabled(false);
+  int shown = 0;
+  for (const QString& s : spelling_.suggestions(word)) {
+    // A suggestion the diary could not store as shown is left out.
+    if (FilterStorable(s) != s) continue;
+    ++shown;
+    QAction* a = add(MenuText(s), "actSuggestion");
+    a->setObjectName(QStringLiteral("actSuggestion%1").arg(shown));
+    connect(a, &QAction::triggered, this, [this, start, len = w->length, s] { replaceWord(start, len, s); });
   }
-  connect(add(QString::fromLatin1(spellmsg::kAddToDictionary), "actAddToDictionary"), &QAction::triggered,
-          this, [this, word] {
+  if (shown == 0) add(Translated(spellmsg::kNoSuggestions), "actNoSuggestions")->setEnabled(false);
+  connect(add(Translated(spellmsg::kAddToDictionary), "actAddToDictionary"), &QAction::triggered, this,
+          [this, word] {
             if (!spelling_.addToDictionary(word) && notice_)
               notice_(spellmsg::NotInWordList(word, spelling_.personalList()));
           });
-  connect(add(QString::fromLatin1(spellmsg::kIgnore), "actIgnore"), &QAction::triggered, this,
+  connect(add(Translated(spellmsg::kIgnore), "actIgnore"), &QAction::triggered, this,
           [this, word] { spelling_.ignore(word); });
   if (first != nullptr) menu->insertSeparator(first);
   return menu;

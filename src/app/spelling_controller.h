@@ -1,10 +1,11 @@
 #pragma once
 // Spelling in the entry editor: misspelt words of the shown entry underlined
-// with the red wavy line (today's and permanent entries alike), and the
-// editor's context menu on such a word: up to five suggestions (only where the
-// entry can change; choosing one replaces the word as typing would, or is
+// with the red wavy line, and the editor's context menu on such a word: up to
+// five suggestions (choosing one replaces the word as typing would, or is
 // refused on the line under the editor when it does not fit), "Add to
-// Dictionary" and "Ignore".
+// Dictionary" and "Ignore". Only an entry that can change is checked: a
+// permanent one shows no underline nobody could act on, and its menu is the
+// editor's own.
 
 #include <QObject>
 #include <QSyntaxHighlighter>
@@ -29,6 +30,11 @@ class SpellHighlighter : public QSyntaxHighlighter {
   // until it is left. Marking it at every letter would change the
   // paragraph's formats at every keystroke and lay the paragraph out twice.
   std::function<int()> typingAt;
+  // Whether the shown entry can change; nothing is underlined while it
+  // cannot. Unset means it can.
+  std::function<bool()> entryEditable;
+  // What the last paragraph checked was checked for.
+  bool checkedAsEditable() const { return checked_as_editable_; }
   // The paragraph whose word at the cursor was left unmarked, if any.
   int unmarkedBlock() const { return unmarked_block_; }
   int unmarkedEnd() const { return unmarked_end_; }
@@ -39,6 +45,7 @@ class SpellHighlighter : public QSyntaxHighlighter {
  private:
   Spelling& spelling_;
   int blocks_checked_ = 0;
+  bool checked_as_editable_ = true;
   int unmarked_block_ = -1;
   int unmarked_end_ = -1;
 };
@@ -55,6 +62,9 @@ class SpellingController : public QObject {
   // The context menu for a point of the editor's viewport: the spelling
   // items first when the word there is misspelt, then the editor's own.
   std::unique_ptr<QMenu> contextMenuAt(QPoint viewport_pos);
+  // After the main window has settled whether the shown entry can change:
+  // the text is checked again when that differs from what it was checked for.
+  void followEditability();
   // Whether the word at a position of the text is underlined.
   bool underlinedAt(int position) const;
   SpellHighlighter& highlighter() { return *highlighter_; }

@@ -5,14 +5,17 @@
 
 #include <QString>
 
+#include "platform/phrase.h"
+
 namespace qb::spellmsg {
 
-inline constexpr char kAddToDictionary[] = "&Add to Dictionary";
-inline constexpr char kIgnore[] = "&Ignore";
-inline constexpr char kNoSuggestions[] = "(no suggestions)";
-inline constexpr char kNoDictionary[] =
+inline constexpr char kAddToDictionary[] = QB_TR_NOOP("Quillbook", "&Add to Dictionary");
+inline constexpr char kIgnore[] = QB_TR_NOOP("Quillbook", "&Ignore");
+inline constexpr char kNoSuggestions[] = QB_TR_NOOP("Quillbook", "(no suggestions)");
+inline constexpr char kNoDictionary[] = QB_TR_NOOP(
+    "Quillbook",
     "No spelling dictionary is installed.  Install one for your language (hunspell-en-us, for example) to "
-    "check spelling.";
+    "check spelling.");
 
 inline QString NotInWordList(const QString& word, const QString& list) {
   return QStringLiteral(

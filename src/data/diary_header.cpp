@@ -5,6 +5,7 @@
 
 #include "data/diary_file.h"
 #include "platform/cp1252.h"
+#include "platform/message_service.h"
 #include "platform/numbers.h"
 
 namespace qb {

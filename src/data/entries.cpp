@@ -17,18 +17,8 @@ namespace qb {
 
 namespace {
 
-const Clock& ClockOf(const Services& svc) {
-  static const ProgramClock fallback;
-  if (svc.clock != nullptr) return *svc.clock;
-  return fallback;
-}
-
 void ShowIfAble(Services& svc, const Message& m) {
-  if (svc.messages != nullptr) svc.messages->show(m);
-}
-
-void RepaintMain(Services& svc) {
-  if (svc.view != nullptr) svc.view->repaintMain();
+  svc.messages->show(m);
 }
 
 Status NoDiaryOpen() {
@@ -37,23 +27,6 @@ Status NoDiaryOpen() {
 
 bool HasOpenRow(const OpenDiaryState& s) {
   return s.CurrentDiary >= 1 && s.CurrentDiary <= kMaxDiaries;
-}
-
-// Record length of the open diary; 0 for a words setting no diary can have,
-// which the file layer refuses with 59.
-int OpenDiaryRecordLength(const OpenDiaryState& s) {
-  const int words = s.Row(s.CurrentDiary).WordsSetting;
-  return words >= kMinWords && words <= kMaxWords ? RecordLength(words) : 0;
-}
-
-// Transforms WorkBuffer with the main gauge held still: the header is not
-// part of the progress the user watches.
-Status ScrambleQuietly(OpenDiaryState& s, Services& svc) {
-  const int before = s.SuppressMainGauge;
-  s.SuppressMainGauge = 1;
-  Status st = Scramble(s, svc);
-  s.SuppressMainGauge = before;
-  return st;
 }
 
 // The stored string of record n with its surrounding spaces removed; empty
@@ -69,12 +42,13 @@ Status ReadTrimmed(DiaryFile* file, int n, std::string* out) {
 
 // Shows the "Encryption Process" gauge for a long text, as reading and
 // writing an entry both do.
-void ShowEncryptionGauge(Services& svc, long max) {
-  if (svc.view != nullptr) svc.view->showGaugeLabel(true);
-  svc.gauge1->setVisible(true);
-  svc.gauge1->setValue(0);
-  RepaintMain(svc);
-  svc.gauge1->setMax(max);
+void ShowEncryptionGauge(Progress& progress, long max) {
+  progress.showEntryGaugeLabel(true);
+  Gauge& gauge = progress.entryGauge();
+  gauge.setVisible(true);
+  gauge.setValue(0);
+  progress.repaintMain();
+  gauge.setMax(max);
 }
 
 bool IsLongText(const OpenDiaryState& s, size_t length) {
@@ -122,7 +96,7 @@ void TakeHeaderLooks(OpenDiaryState& s, Services& svc, const DiaryHeader& header
   // shows the font every new diary starts with.
   if (font.Name.empty()) font = EditorFont{};
   s.Font = font;
-  if (svc.view != nullptr) svc.view->applyEditorFont(font);
+  svc.progress->applyEditorFont(font);
   if (header.Length() > static_cast<size_t>(kHeaderFixedLength)) {
     const std::vector<Bookmark>& marks = header.Bookmarks();
     s.BookmarkCount = static_cast<int>(marks.size());
@@ -130,23 +104,23 @@ void TakeHeaderLooks(OpenDiaryState& s, Services& svc, const DiaryHeader& header
   }
 }
 
-// Record 1 through WorkBuffer, unscrambled with the main gauge held still;
-// an empty header when there is no file.
-Result<DiaryHeader> ReadHeader(OpenDiaryState& s, Services& svc, DiaryFile* file) {
-  s.ScrambleMode = 0;
-  Status st = ReadTrimmed(file, 1, &s.WorkBuffer);
-  if (st.ok()) st = ScrambleQuietly(s, svc);
+// Record 1, unscrambled with the entry gauge held still; an empty header
+// when there is no file.
+Result<DiaryHeader> ReadHeader(const OpenDiaryState& s, Services& svc, DiaryFile* file) {
+  std::string content;
+  Status st = ReadTrimmed(file, 1, &content);
+  if (st.ok())
+    st = Scramble(s.ScrambleKey, ScrambleDirection::kUnscramble, content, *svc.progress, EntryGauge::kHeld);
   if (!st.ok()) return st;
-  return DiaryHeader::Decode(s.WorkBuffer);
+  return DiaryHeader::Decode(content);
 }
 
 // Record 1 from the header's content, scrambled and synced.
-Status WriteHeader(OpenDiaryState& s, Services& svc, DiaryFile& file, const DiaryHeader& header) {
-  s.ScrambleMode = 1;
-  s.WorkBuffer = header.Encode();
-  Status st = ScrambleQuietly(s, svc);
-  if (st.ok()) st = PadStoredString(s.ScrambleKey, s.WorkBuffer, file.record_length());
-  if (st.ok()) st = file.WriteString(1, s.WorkBuffer);
+Status WriteHeader(const OpenDiaryState& s, Services& svc, DiaryFile& file, const DiaryHeader& header) {
+  std::string stored = header.Encode();
+  Status st = Scramble(s.ScrambleKey, ScrambleDirection::kScramble, stored, *svc.progress, EntryGauge::kHeld);
+  if (st.ok()) st = PadStoredString(s.ScrambleKey, stored, file.record_length());
+  if (st.ok()) st = file.WriteString(1, stored);
   if (st.ok()) st = file.Sync();
   return st;
 }
@@ -155,15 +129,15 @@ enum class ReadOutcome { kDone, kPasswordMismatch };
 
 Status ReadEntryFromFile(OpenDiaryState& s, Services& svc, ReadOutcome* outcome) {
   *outcome = ReadOutcome::kDone;
-  const Clock& clock = ClockOf(svc);
+  const Clock& clock = *svc.clock;
   const bool current_day = s.RecordNumber == 0;
   s.EntryDate = clock.TodayText();
   s.EntryText.clear();
 
   // Reading never creates the file: a missing one is a diary without entries.
   std::unique_ptr<DiaryFile> file;
-  Status st = DiaryFile::Open(*svc.env, s.DiaryPath(s.CurrentDiary), OpenDiaryRecordLength(s),
-                              OpenMode::kReadOnly, &file);
+  Status st =
+      DiaryFile::Open(*svc.env, s.DiaryPath(s.CurrentDiary), OpenRecordLength(s), OpenMode::kReadOnly, &file);
   if (st.is(err::kFileNotFound)) {
     file.reset();
   } else if (!st.ok()) {
@@ -200,10 +174,10 @@ Status ReadEntryFromFile(OpenDiaryState& s, Services& svc, ReadOutcome* outcome)
   if (current_day) {
     st = ReadTrimmed(file.get(), s.EntryCount + 1, &last_record);
     if (!st.ok()) return st;
-    s.WorkBuffer.assign(last_record, 0, std::min<size_t>(last_record.size(), 10));
-    st = Scramble(s, svc);
+    std::string date = last_record.substr(0, std::min<size_t>(last_record.size(), 10));
+    st = Scramble(s.ScrambleKey, ScrambleDirection::kUnscramble, date, *svc.progress);
     if (!st.ok()) return st;
-    s.LastEntryDate = s.WorkBuffer;
+    s.LastEntryDate = std::move(date);
     const std::optional<Date> last = ParseDiaryDate(s.LastEntryDate);
     s.RecordNumber = last && *last == clock.Today() ? s.EntryCount + 1 : s.EntryCount + 2;
   }
@@ -213,22 +187,22 @@ Status ReadEntryFromFile(OpenDiaryState& s, Services& svc, ReadOutcome* outcome)
                          "record " + std::to_string(s.RecordNumber) + " is not an entry");
   if (s.RecordNumber >= s.EntryCount + 2) return Status::Ok();  // the new entry: nothing stored yet
 
+  std::string content;
   if (current_day && s.RecordNumber == s.EntryCount + 1) {
-    s.WorkBuffer = std::move(last_record);
+    content = std::move(last_record);
   } else {
-    st = ReadTrimmed(file.get(), s.RecordNumber, &s.WorkBuffer);
+    st = ReadTrimmed(file.get(), s.RecordNumber, &content);
     if (!st.ok()) return st;
   }
-  if (svc.gauge1 != nullptr && !svc.gauge1->visible() && IsLongText(s, s.WorkBuffer.size()))
-    ShowEncryptionGauge(svc, static_cast<long>(s.WorkBuffer.size()));
-  s.ScrambleMode = 0;
-  st = Scramble(s, svc);
+  if (!svc.progress->entryGauge().visible() && IsLongText(s, content.size()))
+    ShowEncryptionGauge(*svc.progress, static_cast<long>(content.size()));
+  st = Scramble(s.ScrambleKey, ScrambleDirection::kUnscramble, content, *svc.progress);
   if (!st.ok()) return st;
-  s.EntryDate = s.WorkBuffer.substr(0, 10);
-  RepaintMain(svc);
+  s.EntryDate = content.substr(0, 10);
+  svc.progress->repaintMain();
   // Writers never store trailing spaces; a trailing one here is the guard
   // that kept the real last character from being trimmed away.
-  s.EntryText = TrimRightSpaces(s.WorkBuffer.size() > 10 ? std::string_view(s.WorkBuffer).substr(10) : "");
+  s.EntryText = TrimRightSpaces(content.size() > 10 ? std::string_view(content).substr(10) : "");
   return Status::Ok();
 }
 
@@ -238,7 +212,7 @@ std::string EntryContent(const OpenDiaryState& s) {
 }
 
 Status WriteEntryToFile(OpenDiaryState& s, Services& svc, const std::string& content) {
-  const int length = OpenDiaryRecordLength(s);
+  const int length = OpenRecordLength(s);
   std::unique_ptr<DiaryFile> file;
   Status st =
       DiaryFile::Open(*svc.env, s.DiaryPath(s.CurrentDiary), length, OpenMode::kReadWriteCreate, &file);
@@ -251,17 +225,16 @@ Status WriteEntryToFile(OpenDiaryState& s, Services& svc, const std::string& con
     return Status::Error(err::kBadRecordNumber,
                          "record " + std::to_string(s.RecordNumber) + " is not an entry");
 
-  s.ScrambleMode = 1;
-  s.WorkBuffer = content;
-  if (svc.gauge1 != nullptr && IsLongText(s, s.WorkBuffer.size())) ShowEncryptionGauge(svc, 2L * length);
-  st = Scramble(s, svc);
-  if (st.ok()) st = PadStoredString(s.ScrambleKey, s.WorkBuffer, length);
+  std::string stored = content;
+  if (IsLongText(s, stored.size())) ShowEncryptionGauge(*svc.progress, 2L * length);
+  st = Scramble(s.ScrambleKey, ScrambleDirection::kScramble, stored, *svc.progress);
+  if (st.ok()) st = PadStoredString(s.ScrambleKey, stored, length);
   // The entry is on the disk before the header counts it. A new day's
   // record that cannot be made durable goes again, so the file keeps whole
   // records only.
   uint64_t size_before = 0;
   const bool sized = file->Size(&size_before).ok();
-  if (st.ok()) st = file->WriteString(s.RecordNumber, s.WorkBuffer);
+  if (st.ok()) st = file->WriteString(s.RecordNumber, stored);
   if (st.ok()) st = file->Sync();
   if (!st.ok()) {
     uint64_t size_now = 0;
@@ -305,7 +278,7 @@ Status WriteCurrentEntry(OpenDiaryState& s, Services& svc) {
     return Status::Error(err::kRefused, "the diary is full");
   }
   const std::string content = EntryContent(s);
-  const int length = OpenDiaryRecordLength(s);
+  const int length = OpenRecordLength(s);
   if (s.EntryCount > 0 && length > 0 && !FitsRecord(s.ScrambleKey, content, length)) {
     ShowIfAble(svc, msg::EntryTooLong());
     return Status::Error(err::kRefused, "the entry does not fit its record");
@@ -321,7 +294,7 @@ Status WriteCurrentEntry(OpenDiaryState& s, Services& svc) {
     return st;
   }
   Status read = ReadCurrentEntry(s, svc);
-  if (entry_written && svc.gauge1 != nullptr) svc.gauge1->setVisible(false);
+  if (entry_written) svc.progress->entryGauge().setVisible(false);
   return read;
 }
 
@@ -343,6 +316,16 @@ Status UpdateHeader(OpenDiaryState& s, Services& svc, DiaryFile& file) {
       .SetPasswordCode(row.PasswordCode)
       .SetWords(row.WordsSetting);
   return WriteHeader(s, svc, file, header);
+}
+
+Result<std::string> ReadStoredRecord(Env& env, const OpenDiaryState& s, int n) {
+  std::unique_ptr<DiaryFile> file;
+  Status st =
+      DiaryFile::Open(env, s.DiaryPath(s.CurrentDiary), OpenRecordLength(s), OpenMode::kReadOnly, &file);
+  std::string stored;
+  if (st.ok()) st = file->ReadString(n, &stored);
+  if (!st.ok()) return st;
+  return stored;
 }
 
 Status ReadRecordContent(const OpenDiaryState& s, DiaryFile& file, int n, std::string* content) {

@@ -35,6 +35,11 @@ Status WriteCurrentEntry(OpenDiaryState& s, Services& svc);
 // Everything from position 25 on is kept as it was.
 Status UpdateHeader(OpenDiaryState& s, Services& svc, DiaryFile& file);
 
+// The stored string of record n of the open diary, still scrambled, read
+// through a file of its own: for a window that unscrambles it through its
+// own gauge.
+Result<std::string> ReadStoredRecord(Env& env, const OpenDiaryState& s, int n);
+
 // Reads and unscrambles one record's content (trimmed, unscrambled), with no
 // gauge; for callers outside the editor.
 Status ReadRecordContent(const OpenDiaryState& s, DiaryFile& file, int n, std::string* content);

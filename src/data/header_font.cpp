@@ -7,8 +7,7 @@
 namespace qb {
 
 Status WriteHeaderFont(const OpenDiaryState& s, const EditorFont& font, Services& svc) {
-  const RegistryRow& row = s.Row(s.CurrentDiary);
-  const int L = RecordLength(row.WordsSetting);
+  const int L = OpenRecordLength(s);
   std::unique_ptr<DiaryFile> file;
   Status st = DiaryFile::Open(*svc.env, s.DiaryPath(s.CurrentDiary), L, OpenMode::kReadWrite, &file);
   if (!st.ok()) return st;

@@ -28,8 +28,7 @@ Status WriteNewDiaryFile(OpenDiaryState& s, Services& svc, const std::string& pa
   Status st;
   {
     std::unique_ptr<DiaryFile> file;
-    st = DiaryFile::Open(env, temp, RecordLength(s.Row(s.CurrentDiary).WordsSetting),
-                         OpenMode::kReadWriteCreate, &file);
+    st = DiaryFile::Open(env, temp, OpenRecordLength(s), OpenMode::kReadWriteCreate, &file);
     if (st.ok()) st = UpdateHeader(s, svc, *file);
   }  // closed before it is renamed
   if (st.ok()) st = env.RenameFile(temp, path);
@@ -80,7 +79,7 @@ Status CreateNewDiary(OpenDiaryState& s, Services& svc, const RegistryRow& row) 
   Status st = WriteNewDiaryFile(s, svc, s.DiaryPath(r));
   if (!st.ok()) {
     if (st.is(err::kDiskFull)) {
-      if (svc.messages != nullptr) svc.messages->show(msg::EntryDiskFull());
+      svc.messages->show(msg::EntryDiskFull());
     } else {
       ReportDataFileFailure(s, svc, st.code());
     }

@@ -157,4 +157,32 @@ Status ForEachRecord(RandomFile& file, int record_length, const ScrambleKeyValue
   return Status::Ok();
 }
 
+namespace {
+
+Result<std::unique_ptr<RandomFile>> OpenForPrinting(Env& env, const OpenDiaryState& s) {
+  if (s.CurrentDiary < 1 || s.CurrentDiary > kMaxDiaries)
+    return Status::Error(err::kFileNotFound, "no diary is open");
+  std::unique_ptr<RandomFile> file;
+  Status st = env.OpenRandom(s.DiaryPath(s.CurrentDiary), OpenMode::kReadOnly, &file);
+  if (!st.ok()) return st;
+  return file;
+}
+
+}  // namespace
+
+Status ForEachEntryInRange(Env& env, const OpenDiaryState& s, const Date& from, const Date& to,
+                           const std::function<Status(const std::string&)>& print) {
+  Result<std::unique_ptr<RandomFile>> file = OpenForPrinting(env, s);
+  if (!file.ok()) return file.status();
+  return ForEachEntryInRange(*file.value(), OpenRecordLength(s), s.ScrambleKey, s.EntryCount, from, to,
+                             print);
+}
+
+Status ForEachRecord(Env& env, const OpenDiaryState& s, const std::vector<int>& records,
+                     const std::function<Status(const std::string&)>& print) {
+  Result<std::unique_ptr<RandomFile>> file = OpenForPrinting(env, s);
+  if (!file.ok()) return file.status();
+  return ForEachRecord(*file.value(), OpenRecordLength(s), s.ScrambleKey, records, print);
+}
+
 }  // namespace qb

@@ -71,4 +71,11 @@ Status ForEachEntryInRange(RandomFile& file, int record_length, const ScrambleKe
 Status ForEachRecord(RandomFile& file, int record_length, const ScrambleKeyValues& key,
                      const std::vector<int>& records, const std::function<Status(const std::string&)>& print);
 
+// The same two passes over the open diary of `s` (its CurrentDiary), through
+// one file of their own, as the print window runs them.
+Status ForEachEntryInRange(Env& env, const OpenDiaryState& s, const Date& from, const Date& to,
+                           const std::function<Status(const std::string&)>& print);
+Status ForEachRecord(Env& env, const OpenDiaryState& s, const std::vector<int>& records,
+                     const std::function<Status(const std::string&)>& print);
+
 }  // namespace qb

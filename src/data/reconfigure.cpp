@@ -129,7 +129,7 @@ Status ReconfigureOpenDiary(OpenDiaryState& s, Services& svc, int new_words, con
     if (st.ok()) st = UpdateHeader(s, svc, *file);
     file.reset();
     if (!st.ok()) {
-      if (svc.messages != nullptr && st.is(err::kDiskFull)) {
+      if (st.is(err::kDiskFull)) {
         svc.messages->show(msg::EntryDiskFull());
       } else {
         ReportDataFileFailure(s, svc, st.code());

@@ -127,7 +127,7 @@ Status EncodeSettingsAndKey(const ScrambleKeyValues& key, const Settings& settin
 }
 
 void ShowIfAble(Services& svc, const Message& m) {
-  if (svc.messages != nullptr) svc.messages->show(m);
+  svc.messages->show(m);
 }
 
 bool IsMissing(const Status& s) {
@@ -195,7 +195,6 @@ Status DecodeRegistry(std::string_view bytes, OpenDiaryState* s) {
       return Status::Error(err::kIllegalShift, "key value " + std::to_string(i + 1) + " is " +
                                                    std::to_string(k) + ", not 1 to 10");
   }
-  s->ScrambleMode = 0;
   const ScrambleKeyValues& key = s->ScrambleKey;
   int count = 0;
   Status st = in.Number(kBackupOnExitLine, key, &s->BackupOnExit);
@@ -260,7 +259,6 @@ RegistryLoad CreateRegistry(OpenDiaryState& s, Services& svc) {
   s.Reserved1 = std::string(kReserved1Initial);
   s.Reserved2 = std::string(kReserved2Initial);
   s.FirstRun = 1;
-  s.ScrambleMode = 1;
   std::string bytes;
   Status st = EncodeRegistry(s, kCreatedFinalSpaces, &bytes);
   // Written like every rewrite: a failure leaves no torn file behind, so
@@ -281,7 +279,6 @@ Status WriteRegistry(OpenDiaryState& s, Services& svc) {
   // The windows ask before they change anything; this is the last guard,
   // for a writer that forgot to.
   if (Status writable = RegistryWritable(s, svc); !writable.ok()) return writable;
-  s.ScrambleMode = 1;
   std::string bytes;
   Status st = EncodeRegistry(s, RewrittenFinalSpaces(s.DiaryCount), &bytes);
   if (st.ok()) st = WriteFileAtomically(*svc.env, s.RegistryPath(), bytes);

@@ -72,26 +72,24 @@ Status ScrambleText(const ScrambleKeyValues& key, bool scramble, std::string& te
   return Status::Ok();
 }
 
-Status Scramble(OpenDiaryState& s, Services& svc) {
-  Gauge* main = svc.gauge1;
-  Gauge* search = svc.gauge4;
-  const bool main_visible = main != nullptr && main->visible();
-  const bool search_visible = search != nullptr && search->visible();
-  std::string& text = s.WorkBuffer;
+Status Scramble(const ScrambleKeyValues& key, ScrambleDirection direction, std::string& text,
+                Progress& progress, EntryGauge entry) {
+  Gauge& main = progress.entryGauge();
+  Gauge& search = progress.searchGauge();
+  const bool main_visible = main.visible();
+  const bool search_visible = search.visible();
 
-  // A caller that has already moved the main gauge continues its run, so one
-  // gauge can follow several strings (an entry and then its header).
   long base = 0;
-  if (main_visible && main->value() > 0) {
-    base = main->value();
-    main->setMax(base + static_cast<long>(text.size()));
+  if (main_visible && main.value() > 0) {
+    base = main.value();
+    main.setMax(base + static_cast<long>(text.size()));
   }
   if (text.empty()) return Status::Ok();
 
-  const bool scramble = s.ScrambleMode == 1;
-  if (!main_visible && !search_visible) return ScrambleText(s.ScrambleKey, scramble, text);
+  const bool scramble = direction == ScrambleDirection::kScramble;
+  if (!main_visible && !search_visible) return ScrambleText(key, scramble, text);
 
-  const bool move_main = main_visible && s.SuppressMainGauge == 0;
+  const bool move_main = main_visible && entry == EntryGauge::kMoves;
   std::string result(text.size(), '\0');
   // The text goes through in blocks: each block is shifted in one tight
   // loop, then each gauge gets the block's values as one run. Every value is
@@ -103,13 +101,13 @@ Status Scramble(OpenDiaryState& s, Services& svc) {
   const long every = kKeyLength;
   for (size_t start = 0; start < text.size(); start += kBlock) {
     const size_t end = std::min(text.size(), start + kBlock);
-    const size_t i = ShiftRange(s.ScrambleKey, scramble, text, start, end, result);
+    const size_t i = ShiftRange(key, scramble, text, start, end, result);
     // A character that cannot be shifted has had its value set, as the
     // per-character pass set it before shifting.
     const size_t reached = i < end ? i + 1 : end;
     const long first = static_cast<long>(start) + 1, last = static_cast<long>(reached);
-    if (move_main) main->setValueRun(first + base, last + base, 1 + base, every);
-    if (search_visible) search->setValueRun(first, last, 1, every);
+    if (move_main) main.setValueRun(first + base, last + base, 1 + base, every);
+    if (search_visible) search.setValueRun(first, last, 1, every);
     if (i < end) return IllegalShift(i);
   }
   text.swap(result);

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "data/services.h"
+#include "data/progress.h"
 #include "data/state.h"
 #include "platform/status.h"
 
@@ -19,9 +19,17 @@ using ScrambleKeyValues = std::array<int, kKeyLength>;
 // leaves `text` unchanged.
 Status ScrambleText(const ScrambleKeyValues& key, bool scramble, std::string& text);
 
-// The program's Scramble: transforms state.WorkBuffer in state.ScrambleMode,
-// advancing the main gauge (unless SuppressMainGauge) and the search gauge,
-// repainting them once every 20 characters.
-Status Scramble(OpenDiaryState& s, Services& svc);
+enum class ScrambleDirection { kScramble, kUnscramble };
+// Whether a scramble moves the entry gauge: the header is not part of the
+// progress the user watches, so it goes through with the gauge held still.
+enum class EntryGauge { kMoves, kHeld };
+
+// The program's Scramble: transforms `text` in place, advancing the visible
+// gauges of `progress` (the entry gauge unless held) one step a character
+// and repainting them once every 20 characters. A caller that has already
+// moved the entry gauge continues its run, so one gauge can follow several
+// strings (an entry and then its header).
+Status Scramble(const ScrambleKeyValues& key, ScrambleDirection direction, std::string& text,
+                Progress& progress, EntryGauge entry = EntryGauge::kMoves);
 
 }  // namespace qb

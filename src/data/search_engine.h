@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "data/scramble.h"
+#include "data/state.h"
 #include "platform/date.h"
 #include "platform/env.h"
 #include "platform/status.h"
@@ -85,12 +86,22 @@ Status ScanRecords(RandomFile& file, int record_length, const ScrambleKeyValues&
                    int threads = 0);
 
 // The search range of a From/To date pair over entries 2..entry_count+1:
-// `*first` the earliest entry dated on or after `from`, `*last` the latest
+// `first` the earliest entry dated on or after `from`, `last` the latest
 // dated on or before `to`; 0 for none found. Scans from the last entry back
 // to the From date, unscrambling only each record's first ten characters.
-// When the range lies between two entries, `*first` ends up above `*last`.
+// When the range lies between two entries, `first` ends up above `last`.
 // A date that does not read as a date fails with 13.
-Status FindSearchRange(RandomFile& file, int record_length, const ScrambleKeyValues& key, int entry_count,
-                       const Date& from, const Date& to, int* first, int* last);
+struct SearchRange {
+  int first = 0;
+  int last = 0;
+};
+Result<SearchRange> FindSearchRange(RandomFile& file, int record_length, const ScrambleKeyValues& key,
+                                    int entry_count, const Date& from, const Date& to);
+
+// The same two passes over the open diary of `s` (its CurrentDiary), each
+// through one file of its own, as the search windows run them.
+Result<SearchRange> FindSearchRange(Env& env, const OpenDiaryState& s, const Date& from, const Date& to);
+Status SearchOpenDiary(Env& env, const OpenDiaryState& s, const SearchRequest& request,
+                       const SearchProgress& progress, SearchResult* out);
 
 }  // namespace qb

@@ -1,6 +1,7 @@
 // The search range of a From/To pair: found from the last entry back,
 // reading only each record's date.
 #include <algorithm>
+#include <memory>
 
 #include "data/diary_file.h"
 #include "data/record_codec.h"
@@ -47,10 +48,9 @@ Status StoredDatePrefix(RandomFile& file, int record_length, int n, std::string*
 
 }  // namespace
 
-Status FindSearchRange(RandomFile& file, int record_length, const ScrambleKeyValues& key, int entry_count,
-                       const Date& from, const Date& to, int* first, int* last) {
-  *first = 0;
-  *last = 0;
+Result<SearchRange> FindSearchRange(RandomFile& file, int record_length, const ScrambleKeyValues& key,
+                                    int entry_count, const Date& from, const Date& to) {
+  SearchRange range;
   if (!record::ValidLength(record_length)) return record::BadRecordLength(record_length);
   std::string date;
   int remembered = entry_count + 1;
@@ -62,18 +62,35 @@ Status FindSearchRange(RandomFile& file, int record_length, const ScrambleKeyVal
     const auto d = ParseDiaryDate(date);
     if (!d)
       return Status::Error(err::kTypeMismatch, "record " + std::to_string(n) + " does not start with a date");
-    if (*last == 0 && *d <= to) *last = n;
+    if (range.last == 0 && *d <= to) range.last = n;
     if (*d < from) {
-      if (*first == 0) *first = remembered;
+      if (range.first == 0) range.first = remembered;
       break;
     }
-    if (*first == 0 && *d == from) {
-      *first = n;
+    if (range.first == 0 && *d == from) {
+      range.first = n;
       break;
     }
     remembered = n;
   }
-  return Status::Ok();
+  return range;
+}
+
+Result<SearchRange> FindSearchRange(Env& env, const OpenDiaryState& s, const Date& from, const Date& to) {
+  std::unique_ptr<RandomFile> file;
+  Status st = env.OpenRandom(s.DiaryPath(s.CurrentDiary), OpenMode::kReadOnly, &file);
+  if (!st.ok()) return st;
+  return FindSearchRange(*file, OpenRecordLength(s), s.ScrambleKey, s.EntryCount, from, to);
+}
+
+Status SearchOpenDiary(Env& env, const OpenDiaryState& s, const SearchRequest& request,
+                       const SearchProgress& progress, SearchResult* out) {
+  out->matches.clear();
+  out->limit_reached = false;
+  std::unique_ptr<RandomFile> file;
+  Status st = env.OpenRandom(s.DiaryPath(s.CurrentDiary), OpenMode::kReadOnly, &file);
+  if (!st.ok()) return st;
+  return SearchRecords(*file, OpenRecordLength(s), s.ScrambleKey, request, progress, out);
 }
 
 }  // namespace qb

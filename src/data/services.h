@@ -1,34 +1,26 @@
 #pragma once
 // What the data layer needs from its surroundings, handed in by the caller:
-// files, clock, message boxes, the two scrambling gauges and a few hooks into
-// the main window. Every pointer may be left null where a caller has no such
-// thing (the command-line tool has no gauges and no window).
+// files, clock, message boxes and progress. Each one is always there: a
+// caller without a screen keeps the defaults, which show nothing.
 
+#include "data/progress.h"
 #include "platform/clock.h"
 #include "platform/env.h"
-#include "platform/gauge.h"
 #include "platform/message_service.h"
 
 namespace qb {
 
-struct EditorFont;
-
-// The parts of the main window that reading and writing entries touch.
-class MainView {
- public:
-  virtual ~MainView() = default;
-  virtual void repaintMain() {}
-  virtual void showGaugeLabel(bool) {}
-  virtual void applyEditorFont(const EditorFont&) {}
-};
+// The clock of a caller that sets none: the system's.
+Clock& SystemClock();
+// The message boxes of a caller without a screen: none shown, each one
+// answered with its first button.
+MessageService& NoMessages();
 
 struct Services {
   Env* env = Env::Default();
-  Clock* clock = nullptr;
-  MessageService* messages = nullptr;
-  Gauge* gauge1 = nullptr;  // main window, "Encryption Process"
-  Gauge* gauge4 = nullptr;  // search window
-  MainView* view = nullptr;
+  Clock* clock = &SystemClock();
+  MessageService* messages = &NoMessages();
+  Progress* progress = &NoProgress();
 };
 
 }  // namespace qb

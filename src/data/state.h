@@ -77,11 +77,6 @@ struct OpenDiaryState {
   int SuppressChangeOnce = 0;
   int NewDiaryFile = 0;
 
-  // Scrambling
-  int ScrambleMode = 0;  // 1 = scramble, 0 = unscramble
-  int SuppressMainGauge = 0;
-  std::string WorkBuffer;
-
   // Start-up and the date dialog
   int FirstRun = 0;
   int SystemDateUnchanged = 1;

@@ -33,9 +33,8 @@ bool IsWhole(double v) {
 DiarySource OpenDiarySource(const OpenDiaryState& s) {
   DiarySource d;
   if (s.CurrentDiary < 1 || s.CurrentDiary > kMaxDiaries) return d;
-  const int words = s.Row(s.CurrentDiary).WordsSetting;
   d.path = s.DiaryPath(s.CurrentDiary);
-  d.record_length = words >= kMinWords && words <= kMaxWords ? RecordLength(words) : 0;
+  d.record_length = OpenRecordLength(s);
   d.entry_count = s.EntryCount;
   d.key = s.ScrambleKey;
   return d;

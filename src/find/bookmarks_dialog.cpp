@@ -15,6 +15,7 @@
 #include "platform/qt/long_date.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 
 namespace qb {
@@ -50,7 +51,7 @@ constexpr int kNoticeHeight = 480;
 
 BookmarksDialog::BookmarksDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmBookmarks"));
-  setWindowTitle(QString::fromLatin1(gotomsg::kBookmarkCaption));
+  setWindowTitle(Translated(gotomsg::kBookmarkCaption));
   setModal(true);
   buildControls();
   placeControls();
@@ -70,14 +71,14 @@ void BookmarksDialog::buildControls() {
     b->setEnabled(false);
     return b;
   };
-  lblCurrBookmarks_ = label("lblCurrBookmarks", QString::fromLatin1(gotomsg::kCurrBookmarksLabel), false);
+  lblCurrBookmarks_ = label("lblCurrBookmarks", Translated(gotomsg::kCurrBookmarksLabel), false);
   lstCurrBookmarks_ = new QListWidget(this);
   lstCurrBookmarks_->setObjectName(QStringLiteral("lstCurrBookmarks"));
   // Only shown: what the user picks here changes nothing.
   lstCurrBookmarks_->setFocusPolicy(Qt::NoFocus);
   lstCurrBookmarks_->setSelectionMode(QAbstractItemView::SingleSelection);
   lblBookInstr_ = label("lblBookInstr", QString(), true);
-  lblBookmarkName_ = label("lblBookmarkName", QString::fromLatin1(gotomsg::kBookmarkNameLabel), false);
+  lblBookmarkName_ = label("lblBookmarkName", Translated(gotomsg::kBookmarkNameLabel), false);
   txtBookmark_ = new QLineEdit(this);
   txtBookmark_->setObjectName(QStringLiteral("txtBookmark"));
   txtBookmark_->setMaxLength(gotomsg::kBookmarkMaxLength);
@@ -87,7 +88,7 @@ void BookmarksDialog::buildControls() {
   cmdBookRemove_ = button("cmdBookRemove", gotomsg::kBookRemove);
   cmdBookCancel_ = button("cmdBookCancel", gotomsg::kBookCancel);
   cmdBookCancel_->setEnabled(true);
-  lblBookNotice_ = label("lblBookNotice", QString::fromLatin1(gotomsg::kBookNotice), true);
+  lblBookNotice_ = label("lblBookNotice", Translated(gotomsg::kBookNotice), true);
   lblBookNotice_->hide();
 
   connect(txtBookmark_, &QLineEdit::textChanged, this, [this] { onTxtBookmarkChanged(); });
@@ -148,19 +149,19 @@ void BookmarksDialog::activate() {
     cmdBookChange_->show();
     cmdBookChange_->setEnabled(false);
     cmdBookRemove_->setEnabled(true);
-    lblBookInstr_->setText(ToQString(gotomsg::ChangeInstruction(date)));
+    lblBookInstr_->setText(Translated(gotomsg::ChangeInstruction(date)));
     txtBookmark_->setFocus();
   } else if (count < kMaxBookmarks) {
     mode_ = Mode::Create;
     cmdBookChange_->hide();
     cmdBookCreate_->show();
     cmdBookCreate_->setEnabled(false);
-    lblBookInstr_->setText(ToQString(gotomsg::CreateInstruction(date)));
+    lblBookInstr_->setText(Translated(gotomsg::CreateInstruction(date)));
     txtBookmark_->setFocus();
   } else {
     mode_ = Mode::Full;
     cmdBookChange_->hide();
-    lblBookInstr_->setText(QString::fromLatin1(gotomsg::kFullInstruction));
+    lblBookInstr_->setText(Translated(gotomsg::kFullInstruction));
     cmdBookCancel_->setFocus();
   }
 }
@@ -257,7 +258,7 @@ bool BookmarksDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BookmarksDialog::repaintMain() {
-  if (ctx_.main != nullptr) ctx_.main->repaintMain();
+  ctx_.mainWindow().repaintMain();
 }
 
 }  // namespace qb

@@ -24,6 +24,7 @@
 #include "platform/qt/keys.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "ui/colours.h"
 
@@ -85,13 +86,13 @@ class EntryCalendar : public QCalendarWidget {
 // The calendar is read by a screen reader through the parts that take the
 // focus: its grid of days and the year box of its title.
 void NameCalendar(QCalendarWidget& calendar) {
-  const QString name = QString::fromLatin1(gotomsg::kCalendarName);
+  const QString name = Translated(gotomsg::kCalendarName);
   NameField(&calendar, name);
   for (QAbstractItemView* days : calendar.findChildren<QAbstractItemView*>()) NameField(days, name);
   for (QAbstractSpinBox* year : calendar.findChildren<QAbstractSpinBox*>()) {
-    NameField(year, QString::fromLatin1(gotomsg::kCalendarYearName));
+    NameField(year, Translated(gotomsg::kCalendarYearName));
     for (QLineEdit* box : year->findChildren<QLineEdit*>())
-      NameField(box, QString::fromLatin1(gotomsg::kCalendarYearName));
+      NameField(box, Translated(gotomsg::kCalendarYearName));
   }
 }
 
@@ -99,7 +100,7 @@ void NameCalendar(QCalendarWidget& calendar) {
 
 GotoDialog::GotoDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmGoto"));
-  setWindowTitle(QString::fromLatin1(gotomsg::kGotoCaption));
+  setWindowTitle(Translated(gotomsg::kGotoCaption));
   setModal(true);
   buildControls();
   placeControls();
@@ -114,6 +115,7 @@ void GotoDialog::buildControls() {
   lblSpecificDate_ = MakeLabel(this, "lblSpecificDate", gotomsg::kSpecificDateLabel);
   txtSpecificDate_ = new QLineEdit(this);
   txtSpecificDate_->setObjectName(QStringLiteral("txtSpecificDate"));
+  ShowDateFormat(txtSpecificDate_);
   txtSpecificDate_->setMaxLength(gotomsg::kSpecificDateMaxLength);
   txtSpecificDate_->installEventFilter(this);
   cmdGotoDate_ = MakeButton(this, "cmdGotoDate", gotomsg::kGotoDate);
@@ -132,7 +134,7 @@ void GotoDialog::buildControls() {
   calEntries_->setObjectName(QStringLiteral("calEntries"));
   calEntries_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   calEntries_->setGridVisible(true);
-  calEntries_->setToolTip(QString::fromLatin1(gotomsg::kCalendarToolTip));
+  calEntries_->setToolTip(Translated(gotomsg::kCalendarToolTip));
   LabelFor(lblSpecificDate_, txtSpecificDate_);
   LabelFor(lnlBookmark_, lstBookmarks_);
   NameCalendar(*calEntries_);
@@ -344,7 +346,7 @@ bool GotoDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GotoDialog::repaintMain() {
-  if (ctx_.main != nullptr) ctx_.main->repaintMain();
+  ctx_.mainWindow().repaintMain();
 }
 
 }  // namespace qb

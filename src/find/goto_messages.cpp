@@ -3,24 +3,29 @@
 namespace qb::gotomsg {
 
 Message InvalidDate() {
-  return {"Please enter a valid date in the following format: 'mm-dd-yyyy'.", "Invalid Date",
-          Icon::Information, ButtonSet::Ok};
+  return {QB_TR_NOOP("Quillbook", "Please enter a valid date in the following format: 'mm-dd-yyyy'."),
+          QB_TR_NOOP("Quillbook", "Invalid Date"), Icon::Information, ButtonSet::Ok};
 }
 
-std::string ChangeInstruction(const std::string& long_date) {
-  return "To change the current bookmark for " + long_date +
-         ", make your change below, then click 'Change' to the right or click 'Remove' to erase this "
-         "bookmark.";
+Phrase ChangeInstruction(const std::string& long_date) {
+  return Phrase::Fill(QB_TR_NOOP("Quillbook",
+                                 "To change the current bookmark for %1, make your change below, then click "
+                                 "'Change' to the right or click 'Remove' to erase this bookmark."),
+                      {long_date});
 }
 
-std::string CreateInstruction(const std::string& long_date) {
-  return "To create a bookmark for " + long_date +
-         ", enter a bookmark name below, then click the 'Create' button to the right.";
+Phrase CreateInstruction(const std::string& long_date) {
+  return Phrase::Fill(
+      QB_TR_NOOP(
+          "Quillbook",
+          "To create a bookmark for %1, enter a bookmark name below, then click the 'Create' button to "
+          "the right."),
+      {long_date});
 }
 
 Message DuplicateBookmark() {
-  return {"The bookmark name you entered already exists.", "Duplicate Bookmark", Icon::Information,
-          ButtonSet::Ok};
+  return {QB_TR_NOOP("Quillbook", "The bookmark name you entered already exists."),
+          QB_TR_NOOP("Quillbook", "Duplicate Bookmark"), Icon::Information, ButtonSet::Ok};
 }
 
 }  // namespace qb::gotomsg

@@ -11,6 +11,7 @@
 #include "platform/qt/keys.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 
 namespace qb {
@@ -28,7 +29,7 @@ constexpr int kButtonHeight = twips::kButtonHeight;
 
 PrintEntryDialog::PrintEntryDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmPrintEntry"));
-  setWindowTitle(QString::fromLatin1(printmsg::kCaption));
+  setWindowTitle(Translated(printmsg::kCaption));
   setModal(true);
   buildControls();
 }
@@ -40,9 +41,11 @@ void PrintEntryDialog::buildControls() {
   lblFrom_ = MakeLabel(this, "lblFrom", printmsg::kFrom);
   txtPrintFrom_ = new QLineEdit(this);
   txtPrintFrom_->setObjectName(QStringLiteral("txtPrintFrom"));
+  ShowDateFormat(txtPrintFrom_);
   lblTo_ = MakeLabel(this, "lblTo", printmsg::kTo);
   txtPrintTo_ = new QLineEdit(this);
   txtPrintTo_->setObjectName(QStringLiteral("txtPrintTo"));
+  ShowDateFormat(txtPrintTo_);
   LabelFor(lblFrom_, txtPrintFrom_);
   LabelFor(lblTo_, txtPrintTo_);
   cmdPrintOK_ = MakeButton(this, "cmdPrintOK", printmsg::kPrint);
@@ -165,7 +168,7 @@ void PrintEntryDialog::printCurrentEntry() {
 
 void PrintEntryDialog::runJob(const PrintJob& job) {
   hide();
-  if (ctx_.main != nullptr) ctx_.main->repaintMain();
+  ctx_.mainWindow().repaintMain();
   PrintEntriesDialog printing(ctx_, job, parentWidget());
   ctx_.runner.run(printing);
   accept();

@@ -10,6 +10,7 @@
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_print_device.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 
 namespace qb {
@@ -30,7 +31,7 @@ std::string PrintLongDate(const std::string& diary_date) {
 PrintEntriesDialog::PrintEntriesDialog(AppContext& ctx, PrintJob job, QWidget* parent)
     : QDialog(parent), ctx_(ctx), job_(std::move(job)) {
   setObjectName(QStringLiteral("frmPrintEntries"));
-  setWindowTitle(QString::fromLatin1(printmsg::kPrintingCaption));
+  setWindowTitle(Translated(printmsg::kPrintingCaption));
   setModal(true);
   lblPrinting_ = MakeLabel(this, "lblPrinting", printmsg::kPrinting);
   lblPrinting_->setAlignment(Qt::AlignCenter);
@@ -84,18 +85,11 @@ Status PrintEntriesDialog::printEntries(PrintDevice& device, bool* routine_faile
   };
   if (job_.mode == PrintJob::kCurrentEntry) return print(job_.record_text);
 
-  if (st.CurrentDiary < 1 || st.CurrentDiary > kMaxDiaries)
-    return Status::Error(err::kFileNotFound, "no diary is open");
-  const int length = RecordLength(st.Row(st.CurrentDiary).WordsSetting);
-  std::unique_ptr<RandomFile> file;
-  Status s = ctx_.env().OpenRandom(st.DiaryPath(st.CurrentDiary), OpenMode::kReadOnly, &file);
-  if (!s.ok()) return s;
-  if (job_.mode == PrintJob::kSearchMatches)
-    return ForEachRecord(*file, length, st.ScrambleKey, job_.records, print);
+  if (job_.mode == PrintJob::kSearchMatches) return ForEachRecord(ctx_.env(), st, job_.records, print);
   const auto from = ParseUserDate(job_.from);
   const auto to = ParseUserDate(job_.to);
   if (!from || !to) return Status::Error(err::kTypeMismatch, "the date range is not a pair of dates");
-  return ForEachEntryInRange(*file, length, st.ScrambleKey, st.EntryCount, *from, *to, print);
+  return ForEachEntryInRange(ctx_.env(), st, *from, *to, print);
 }
 
 void PrintEntriesDialog::closeDiaryAfter(const Message& m) {

@@ -9,17 +9,17 @@
 namespace qb::printmsg {
 
 // frmPrintEntry
-inline constexpr char kCaption[] = "Print Entry";
-inline constexpr char kCurrentEntry[] = "Print current entry only";
-inline constexpr char kFromTo[] = "Print from/to entry dates";
-inline constexpr char kFrom[] = "From:";
-inline constexpr char kTo[] = "To:";
-inline constexpr char kPrint[] = "&Print";
-inline constexpr char kCancel[] = "&Cancel";
+inline constexpr char kCaption[] = QB_TR_NOOP("Quillbook", "Print Entry");
+inline constexpr char kCurrentEntry[] = QB_TR_NOOP("Quillbook", "Print current entry only");
+inline constexpr char kFromTo[] = QB_TR_NOOP("Quillbook", "Print from/to entry dates");
+inline constexpr char kFrom[] = QB_TR_NOOP("Quillbook", "From:");
+inline constexpr char kTo[] = QB_TR_NOOP("Quillbook", "To:");
+inline constexpr char kPrint[] = QB_TR_NOOP("Quillbook", "&Print");
+inline constexpr char kCancel[] = QB_TR_NOOP("Quillbook", "&Cancel");
 
 // frmPrintEntries
-inline constexpr char kPrintingCaption[] = "Printing...";
-inline constexpr char kPrinting[] = "Printing... Please wait";
+inline constexpr char kPrintingCaption[] = QB_TR_NOOP("Quillbook", "Printing...");
+inline constexpr char kPrinting[] = QB_TR_NOOP("Quillbook", "Printing... Please wait");
 
 Message InvalidDate();
 // The From date lies after the diary's last entry, dated `last_entry_date`.

@@ -16,6 +16,7 @@
 #include <new>
 
 #include "data/diary_file.h"
+#include "data/entries.h"
 #include "data/failure.h"
 #include "data/scramble.h"
 #include "find/print_job_dialog.h"
@@ -26,6 +27,7 @@
 #include "platform/qt/keys.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "ui/colours.h"
 #include "ui/stored_font.h"
@@ -67,7 +69,7 @@ std::vector<std::pair<int, int>> SearchTextOccurrences(const std::string& text, 
 
 SearchDialog::SearchDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmSearch"));
-  setWindowTitle(QString::fromLatin1(searchmsg::kCaption));
+  setWindowTitle(Translated(searchmsg::kCaption));
   setModal(true);
   buildControls();
   applyEntryFont();
@@ -98,9 +100,11 @@ void SearchDialog::buildControls() {
   optSearchFromTo_ = MakeOption(this, "optSearchFromTo", searchmsg::kSearchFromTo);
   txtSearchFrom_ = new QLineEdit(this);
   txtSearchFrom_->setObjectName(QStringLiteral("txtSearchFrom"));
+  ShowDateFormat(txtSearchFrom_);
   lblSearchTo_ = MakeLabel(this, "lblSearchTo", searchmsg::kTo);
   txtSearchTo_ = new QLineEdit(this);
   txtSearchTo_->setObjectName(QStringLiteral("txtSearchTo"));
+  ShowDateFormat(txtSearchTo_);
   lblMatchDatesList_ = MakeLabel(this, "lblMatchDatesList", searchmsg::kMatchingDates);
   lstSearchDates_ = new QListWidget(this);
   lstSearchDates_->setObjectName(QStringLiteral("lstSearchDates"));
@@ -123,7 +127,7 @@ void SearchDialog::buildControls() {
   lblGauge4_->setVisible(false);
 
   LabelFor(Label1_, txtSearch_);
-  NameField(txtSearchFrom_, QString::fromLatin1(searchmsg::kFromName));
+  NameField(txtSearchFrom_, Translated(searchmsg::kFromName));
   LabelFor(lblSearchTo_, txtSearchTo_);
   LabelFor(lblMatchDatesList_, lstSearchDates_);
   LabelFor(lblEntryBox_, txtSearchEntry_);
@@ -202,7 +206,7 @@ void SearchDialog::activate() {
     search_ = SearchState{};
     if (!tryMemory()) {
       hide();
-      if (ctx_.main != nullptr) ctx_.main->repaintMain();
+      ctx_.mainWindow().repaintMain();
       ctx_.messages().show(searchmsg::OutOfMemory());
       reject();
       return;
@@ -367,7 +371,7 @@ void SearchDialog::failWith(int code) {
   if (failed_) return;
   failed_ = true;
   hide();
-  if (ctx_.main != nullptr) ctx_.main->repaintMain();
+  ctx_.mainWindow().repaintMain();
   ReportDataFileFailure(ctx_.state, ctx_.services, code);
   reject();
 }
@@ -377,19 +381,12 @@ void SearchDialog::onMatchSelected(int row) {
   OpenDiaryState& st = ctx_.state;
   if (st.CurrentDiary < 1 || st.CurrentDiary > st.DiaryCount) return;
   const int record = search_.matches[static_cast<size_t>(row)].record;
-  std::string stored;
-  {
-    std::unique_ptr<DiaryFile> file;
-    Status s =
-        DiaryFile::Open(ctx_.env(), st.DiaryPath(st.CurrentDiary),
-                        RecordLength(st.Row(st.CurrentDiary).WordsSetting), OpenMode::kReadOnly, &file);
-    if (s.ok()) s = file->ReadString(record, &stored);
-    if (!s.ok()) {
-      file.reset();
-      failWith(s.code());
-      return;
-    }
+  Result<std::string> read = ReadStoredRecord(ctx_.env(), st, record);
+  if (!read.ok()) {
+    failWith(read.code());
+    return;
   }
+  std::string stored = std::move(read).value();
   chkPrint_->setChecked(search_.marks[static_cast<size_t>(row)] == 1);
   stored = TrimSpaces(stored);
   const bool long_entry =
@@ -401,15 +398,12 @@ void SearchDialog::onMatchSelected(int row) {
     lblGauge4_->setVisible(true);
     repaint();
   }
-  Services svc = ctx_.services;
-  svc.gauge4 = gauge4_.get();
-  st.ScrambleMode = 0;
-  st.WorkBuffer = std::move(stored);
-  Status s = Scramble(st, svc);
+  // The main window's gauge moves too when it shows, as for any entry read.
+  GaugeProgress progress(ctx_.services.progress->entryGauge(), *gauge4_);
+  std::string content = std::move(stored);
+  Status s = Scramble(st.ScrambleKey, ScrambleDirection::kUnscramble, content, progress);
   gauge4_->setVisible(false);
   lblGauge4_->setVisible(false);
-  std::string content = std::move(st.WorkBuffer);
-  st.WorkBuffer.clear();
   if (!s.ok()) {
     failWith(s.code());
     return;

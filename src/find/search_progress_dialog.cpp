@@ -7,6 +7,7 @@
 #include "find/search_dialog.h"
 #include "find/search_messages.h"
 #include "platform/qt/named_controls.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 
 namespace qb {
@@ -21,7 +22,7 @@ constexpr int kHeight = 1890;
 SearchingDialog::SearchingDialog(AppContext& ctx, SearchDialog& search, QWidget* parent)
     : QDialog(parent), ctx_(ctx), search_(search) {
   setObjectName(QStringLiteral("frmSearching"));
-  setWindowTitle(QString::fromLatin1(searchmsg::kSearchingCaption));
+  setWindowTitle(Translated(searchmsg::kSearchingCaption));
   setModal(true);
   lblSearching_ = MakeLabel(this, "lblSearching", searchmsg::kSearching);
   lblMatchesFound_ = MakeLabel(this, "lblMatchesFound", searchmsg::kMatchesFound);
@@ -43,12 +44,15 @@ bool SearchingDialog::FindFromTo() {
   search.last_record = 0;
   const auto from = ParseDiaryDate(search.from_date);
   const auto to = ParseDiaryDate(search.to_date);
-  std::unique_ptr<RandomFile> file;
-  Status s = ctx_.env().OpenRandom(st.DiaryPath(st.CurrentDiary), OpenMode::kReadOnly, &file);
-  if (s.ok() && from && to)
-    s = FindSearchRange(*file, RecordLength(st.Row(st.CurrentDiary).WordsSetting), st.ScrambleKey,
-                        st.EntryCount, *from, *to, &search.first_record, &search.last_record);
-  file.reset();
+  Status s;
+  if (from && to) {
+    const Result<SearchRange> range = FindSearchRange(ctx_.env(), st, *from, *to);
+    s = range.status();
+    if (range.ok()) {
+      search.first_record = range->first;
+      search.last_record = range->last;
+    }
+  }
   if (!s.ok()) {
     hide();
     reject();
@@ -101,25 +105,21 @@ void SearchingDialog::activate() {
   request.limit = kSearchMatchLimit;
   SearchResult result;
   int shown_count = 0;
-  std::unique_ptr<RandomFile> file;
-  Status s = ctx_.env().OpenRandom(st.DiaryPath(st.CurrentDiary), OpenMode::kReadOnly, &file);
-  if (s.ok())
-    s = SearchRecords(
-        *file, RecordLength(st.Row(st.CurrentDiary).WordsSetting), st.ScrambleKey, request,
-        [&](int record, int matches) {
-          gauge3_->setValue(record);
-          if (matches != shown_count) {
-            shown_count = matches;
-            lblMatchCount_->setText(QString::number(matches));
-          }
-          // The count is painted with the gauge, which paints at most about
-          // 60 times a second and always at the end.
-          const int paints = gauge3_->paints();
-          gauge3_->repaint();
-          if (gauge3_->paints() != paints) lblMatchCount_->repaint();
-        },
-        &result);
-  file.reset();
+  Status s = SearchOpenDiary(
+      ctx_.env(), st, request,
+      [&](int record, int matches) {
+        gauge3_->setValue(record);
+        if (matches != shown_count) {
+          shown_count = matches;
+          lblMatchCount_->setText(QString::number(matches));
+        }
+        // The count is painted with the gauge, which paints at most about
+        // 60 times a second and always at the end.
+        const int paints = gauge3_->paints();
+        gauge3_->repaint();
+        if (gauge3_->paints() != paints) lblMatchCount_->repaint();
+      },
+      &result);
   if (!s.ok()) {
     hide();
     reject();

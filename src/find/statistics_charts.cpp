@@ -62,7 +62,19 @@ void YearMap::setFocusDay(QDate day) {
 }
 
 int YearMap::cell() const {
-  return std::max(9, fontMetrics().height() * 3 / 4) + kGap;
+  const int own = std::max(9, fontMetrics().height() * 3 / 4) + kGap;
+  // A square smaller than 7 pixels cannot show its shade or the focus ring.
+  return largest_cell_ > 0 ? std::clamp(largest_cell_, 7 + kGap, own) : own;
+}
+
+void YearMap::setLargestCell(int pixels) {
+  largest_cell_ = pixels;
+  updateGeometry();
+  update();
+}
+
+int YearMap::Columns() {
+  return kWeeks;
 }
 
 int YearMap::left() const {

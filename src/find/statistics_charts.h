@@ -33,6 +33,11 @@ class YearMap : public QWidget {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
+  // Squares no larger than this many pixels (gap included), so that the year
+  // fits a narrow screen at a large font; 0 for the font's own size.
+  void setLargestCell(int pixels);
+  int cellSize() const { return cell(); }
+  static int Columns();
 
  signals:
   void focusDayChanged(QDate day);
@@ -57,6 +62,7 @@ class YearMap : public QWidget {
   const WritingStatistics* stats_ = nullptr;
   QDate focus_;
   int most_ = 0;
+  int largest_cell_ = 0;
 };
 
 class MonthBars : public QWidget {

@@ -16,17 +16,19 @@
 #include "find/statistics_charts.h"
 #include "find/statistics_messages.h"
 #include "platform/qt/named_controls.h"
+#include "platform/qt/translated.h"
+#include "platform/qt/twips.h"
 
 namespace qb {
 
 namespace {
 
 QString Latin(const char* text) {
-  return QString::fromLatin1(text);
+  return Translated(text);
 }
 
 QString Counted(long long n, const char* one, const char* many) {
-  return QLocale().toString(n) + QLatin1Char(' ') + Latin(n == 1 ? one : many);
+  return Latin(n == 1 ? one : many).arg(QLocale().toString(n));
 }
 
 QDate ToQDate(const Date& d) {
@@ -134,6 +136,19 @@ void StatisticsDialog::buildControls() {
   connect(cmdStatisticsClose_, &QPushButton::clicked, this, &QDialog::reject);
   setTabOrder(cboYear_, picYear_);
   setTabOrder(picYear_, cmdStatisticsClose_);
+  fitTheScreen();
+}
+
+// At a large font the year's squares alone can be wider than a small
+// screen: they give up what the window needs to fit, the rest stays as
+// laid out.
+void StatisticsDialog::fitTheScreen() {
+  layout()->activate();
+  const int over = sizeHint().width() - ScreenRoom(this).width();
+  if (over <= 0) return;
+  const int columns = YearMap::Columns();
+  picYear_->setLargestCell(picYear_->cellSize() - (over + columns - 1) / columns);
+  layout()->activate();
 }
 
 void StatisticsDialog::activate() {
@@ -200,7 +215,7 @@ void StatisticsDialog::showYear(int year) {
   }
   picMonths_->setWords(months);
   picMonths_->setAccessibleDescription(described.join(QStringLiteral(", ")));
-  picYear_->setAccessibleName(Latin(statsmsg::kDaysOf) + QString::number(year));
+  picYear_->setAccessibleName(Latin(statsmsg::kDaysOf).arg(year));
   // The focus square starts on the shown entry's day, else on the year's
   // first entry.
   QDate focus;
@@ -252,7 +267,7 @@ void StatisticsDialog::failed(int code) {
 }
 
 void StatisticsDialog::repaintMain() {
-  if (ctx_.main != nullptr) ctx_.main->repaintMain();
+  ctx_.mainWindow().repaintMain();
 }
 
 }  // namespace qb

@@ -49,6 +49,7 @@ class StatisticsDialog : public QDialog, public Activatable {
   void buildControls();
   void fillYears();
   void describeDay(QDate day);
+  void fitTheScreen();
   void failed(int code);
   void repaintMain();
 

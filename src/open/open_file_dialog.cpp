@@ -18,6 +18,7 @@
 #include "platform/qt/keys.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 
 namespace qb {
@@ -45,13 +46,13 @@ constexpr int kListPointSize = 10;
 
 OpenFileDialog::OpenFileDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmOpenFile"));
-  setWindowTitle(QString::fromLatin1(openmsg::kOpenCaption));
+  setWindowTitle(Translated(openmsg::kOpenCaption));
   setModal(true);
   buildControls();
   fillList();
   const OpenDiaryState& s = ctx_.state;
   remembered_ = {s.CurrentDiary, s.EntryCount, s.BookmarkCount, s.RecordNumber, s.EntryText};
-  if (s.DiaryCount == 1) lblOpenFileName_->setText(QString::fromLatin1(openmsg::kSingleDiaryInstruction));
+  if (s.DiaryCount == 1) lblOpenFileName_->setText(Translated(openmsg::kSingleDiaryInstruction));
   placeControls();
   lstOpenADiary_->setFocus();
 }
@@ -191,10 +192,8 @@ void OpenFileDialog::OKToOpen() {
   s.BookmarkCount = 0;
   s.SuppressChangeOnce = 1;
   s.EntryText.clear();
-  if (ctx_.main != nullptr) {
-    ctx_.main->setEditorText(std::string());
-    ctx_.main->setEditorGrey();
-  }
+  ctx_.mainWindow().setEditorText(std::string());
+  ctx_.mainWindow().setEditorGrey();
   // A failure, or a header that disagrees with the registry, is reported
   // there and leaves no diary open; the dialog still counts as having opened,
   // so the diary of before is not put back over that report.
@@ -208,10 +207,8 @@ void OpenFileDialog::done(int r) {
     closed_ = true;
     if (openedByDialog_ != 1) restoreRemembered();
     const OpenDiaryState& s = ctx_.state;
-    if (ctx_.main != nullptr) {
-      const bool open = s.CurrentDiary >= 1 && s.CurrentDiary <= s.DiaryCount;
-      ctx_.main->setEditorMaxLength(open ? EditorMaxLength(s.Row(s.CurrentDiary).WordsSetting) : 0);
-    }
+    const bool open = s.CurrentDiary >= 1 && s.CurrentDiary <= s.DiaryCount;
+    ctx_.mainWindow().setEditorMaxLength(open ? EditorMaxLength(s.Row(s.CurrentDiary).WordsSetting) : 0);
   }
   QDialog::done(r);
 }
@@ -223,7 +220,7 @@ void OpenFileDialog::restoreRemembered() {
   s.BookmarkCount = remembered_.BookmarkCount;
   s.RecordNumber = remembered_.RecordNumber;
   s.EntryText = remembered_.EntryText;
-  if (ctx_.main != nullptr) ctx_.main->setEditorText(TrimSpaces(s.EntryText));
+  ctx_.mainWindow().setEditorText(TrimSpaces(s.EntryText));
   repaintMain();
 }
 
@@ -238,7 +235,7 @@ bool OpenFileDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OpenFileDialog::repaintMain() {
-  if (ctx_.main != nullptr) ctx_.main->repaintMain();
+  ctx_.mainWindow().repaintMain();
 }
 
 }  // namespace qb

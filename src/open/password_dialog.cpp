@@ -14,6 +14,7 @@
 #include "platform/qt/keys.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 
 namespace qb {
@@ -45,11 +46,11 @@ const RegistryRow* AskedRow(const OpenDiaryState& s) {
 
 PasswordDialog::PasswordDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmPassword"));
-  setWindowTitle(QString::fromLatin1(openmsg::kPasswordCaption));
+  setWindowTitle(Translated(openmsg::kPasswordCaption));
   setModal(true);
   buildControls();
   const RegistryRow* row = AskedRow(ctx_.state);
-  lblPasswordNotice_->setText(ToQString(openmsg::PasswordNotice(row ? row->OwnerName : std::string())));
+  lblPasswordNotice_->setText(Translated(openmsg::PasswordNotice(row ? row->OwnerName : std::string())));
   placeControls();
   txtPasswordEntry_->setFocus();
 }
@@ -64,7 +65,7 @@ void PasswordDialog::buildControls() {
 
   txtPasswordEntry_ = new QLineEdit(this);
   txtPasswordEntry_->setObjectName(QStringLiteral("txtPasswordEntry"));
-  NameField(txtPasswordEntry_, QString::fromLatin1(openmsg::kPasswordName));
+  NameField(txtPasswordEntry_, Translated(openmsg::kPasswordName));
   txtPasswordEntry_->setEchoMode(QLineEdit::Password);
   // Styles differ in their mask character; this prompt has always shown '*'.
   txtPasswordEntry_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
@@ -150,7 +151,7 @@ void PasswordDialog::done(int r) {
 }
 
 void PasswordDialog::repaintMain() {
-  if (ctx_.main != nullptr) ctx_.main->repaintMain();
+  ctx_.mainWindow().repaintMain();
 }
 
 void ShowPasswordPrompt(AppContext& ctx, QWidget* parent) {

@@ -77,6 +77,15 @@ class Env {
   virtual bool IsSymbolicLink(const std::string& path) = 0;
   // Gives `path` the owner and permission bits of `model`, where allowed.
   virtual Status CopyOwnership(const std::string& model, const std::string& path) = 0;
+  // A new directory readable by its owner only (0700); fails when the path
+  // exists. RenameFile moves a directory as well (onto an empty one too).
+  virtual Status CreateDirectory(const std::string& path) {
+    return Status::Error(err::kPathFileAccess, path + ": no directories here");
+  }
+  // Removes an empty directory.
+  virtual Status RemoveDirectory(const std::string& path) {
+    return Status::Error(err::kPathFileAccess, path + ": no directories here");
+  }
 
   // The process-wide real file system.
   static Env* Default();

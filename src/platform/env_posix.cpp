@@ -212,6 +212,15 @@ class PosixEnv : public Env {
     ::closedir(d);
     return Status::Ok();
   }
+  Status CreateDirectory(const std::string& path) override {
+    if (::mkdir(path.c_str(), 0700) != 0) return OpenFailure(path, errno);
+    // The umask may have taken bits away, never added them; 0700 stands.
+    return Status::Ok();
+  }
+  Status RemoveDirectory(const std::string& path) override {
+    if (::rmdir(path.c_str()) != 0) return OpenFailure(path, errno);
+    return Status::Ok();
+  }
   bool IsRegularFile(const std::string& path) override {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);

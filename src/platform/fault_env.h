@@ -69,6 +69,8 @@ class FaultEnv : public Env {
   Status CopyOwnership(const std::string& model, const std::string& path) override {
     return base_->CopyOwnership(model, path);
   }
+  Status CreateDirectory(const std::string& path) override { return base_->CreateDirectory(path); }
+  Status RemoveDirectory(const std::string& path) override { return base_->RemoveDirectory(path); }
 
   // Used by the wrapped files.
   Status BeforeWrite(size_t n);

@@ -5,7 +5,8 @@
 // first holds the lock. The lock is an flock on `Quillbook.lock` in the
 // installation directory: the kernel lets go of it when its holder ends in
 // any way, so a lock left by a crash is never in the way, and the file keeps
-// the holder's process number to name it to a second start.
+// the holder's process number to name it to a second start. quillbook-tool
+// takes it only for `archive`, for as long as that reads the installation.
 //
 // The lock fails closed: whatever else stands under that name (a folder, a
 // symbolic link, a FIFO, a file somebody else made) is left as it is and the

@@ -11,8 +11,12 @@ std::string SignedNumber(long long n) {
   return buf;
 }
 
-std::string ErrorTitle(int code) {
-  return "Error " + SignedNumber(code);
+Phrase ErrorTitle(int code) {
+  return Phrase::Fill(QB_TR_NOOP("Quillbook", "Error %1"), {SignedNumber(code)});
+}
+
+Message MakeMessage(const Phrase& text, const Phrase& title, Icon icon, ButtonSet buttons) {
+  return Message{text.English(), title.English(), icon, buttons, text, title};
 }
 
 const char* IconName(Icon i) {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/phrase.h"
+
 namespace qb {
 
 enum class Icon { None, Information, Exclamation, Stop, Question };
@@ -16,8 +18,18 @@ struct Message {
   std::string title;
   Icon icon = Icon::None;
   ButtonSet buttons = ButtonSet::Ok;
-  bool operator==(const Message&) const = default;
+  // What a text made from pieces was filled from, for its translation where
+  // the box is shown; empty for a plain catalogue text. Two messages are the
+  // same when they say the same in English.
+  Phrase text_phrase{};
+  Phrase title_phrase{};
+  bool operator==(const Message& o) const {
+    return text == o.text && title == o.title && icon == o.icon && buttons == o.buttons;
+  }
 };
+
+// A message whose text and title may be phrases filled from pieces.
+Message MakeMessage(const Phrase& text, const Phrase& title, Icon icon, ButtonSet buttons = ButtonSet::Ok);
 
 class MessageService {
  public:
@@ -26,7 +38,7 @@ class MessageService {
 };
 
 // "Error" + the number with its sign blank: "Error  61".
-std::string ErrorTitle(int code);
+Phrase ErrorTitle(int code);
 // A number as the program joins it into texts: one leading space for the sign.
 std::string SignedNumber(long long n);
 

@@ -7,17 +7,19 @@
 namespace qb::date_messages {
 
 // Captions of frmSetSysDate and its controls.
-inline constexpr char kWindowCaption[] = "Verify System Date/Time";
-inline constexpr char kInstructions[] =
-    "Please use the +/- keys to set the date and time below.  If they are correct, click 'OK'.";
-inline constexpr char kTodaysDate[] = "Enter today's date:";
-inline constexpr char kDateHeader[] = "Month     Day      Year";
-inline constexpr char kCurrTime[] = "Enter the time:";
-inline constexpr char kTimeHeader[] = " Hour       Min    AM/PM";
+inline constexpr char kWindowCaption[] = QB_TR_NOOP("Quillbook", "Verify System Date/Time");
+inline constexpr char kInstructions[] = QB_TR_NOOP(
+    "Quillbook", "Please use the +/- keys to set the date and time below.  If they are correct, click 'OK'.");
+inline constexpr char kTodaysDate[] = QB_TR_NOOP("Quillbook", "Enter today's date:");
+inline constexpr char kDateHeader[] = QB_TR_NOOP("Quillbook", "Month     Day      Year");
+inline constexpr char kCurrTime[] = QB_TR_NOOP("Quillbook", "Enter the time:");
+inline constexpr char kTimeHeader[] = QB_TR_NOOP("Quillbook", " Hour       Min    AM/PM");
 // The six fields under those heads, in tab order, as a screen reader names them.
-inline constexpr const char* kFieldNames[] = {"Month", "Day", "Year", "Hour", "Minute", "AM/PM"};
-inline constexpr char kOk[] = "&OK";
-inline constexpr char kCancel[] = "&Cancel";
+inline constexpr const char* kFieldNames[] = {
+    QB_TR_NOOP("Quillbook", "Month"), QB_TR_NOOP("Quillbook", "Day"),    QB_TR_NOOP("Quillbook", "Year"),
+    QB_TR_NOOP("Quillbook", "Hour"),  QB_TR_NOOP("Quillbook", "Minute"), QB_TR_NOOP("Quillbook", "AM/PM")};
+inline constexpr char kOk[] = QB_TR_NOOP("Quillbook", "&OK");
+inline constexpr char kCancel[] = QB_TR_NOOP("Quillbook", "&Cancel");
 
 // The fields hold a day that the month does not have (29 February left
 // behind when the year was stepped).

@@ -14,6 +14,7 @@
 #include "platform/qt/keys.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "transfer/transfer_controls.h"
 #include "transfer/transfer_messages.h"
@@ -33,7 +34,7 @@ std::optional<Date> DateIn(const QLineEdit* box) {
 
 ExportDialog::ExportDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmExport"));
-  setWindowTitle(ToQString(tm::kExportCaption));
+  setWindowTitle(Translated(tm::kExportCaption));
   buildControls();
 }
 
@@ -177,7 +178,6 @@ void ExportDialog::onCmdExportOKClicked() {
 
 void ExportDialog::runExport(char drive, const Date& from, const Date& to) {
   OpenDiaryState& s = ctx_.state;
-  s.ScrambleMode = 0;
   fraExportWait_->show();
   fraExportWait_->repaint();
   gauge_->setMax(s.EntryCount + 1);

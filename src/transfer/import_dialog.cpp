@@ -11,6 +11,7 @@
 #include "data/entries.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "transfer/transfer_controls.h"
 #include "transfer/transfer_messages.h"
@@ -26,7 +27,7 @@ constexpr int kWidth = 5400;
 
 ImportDialog::ImportDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmImport"));
-  setWindowTitle(ToQString(tm::kImportCaption));
+  setWindowTitle(Translated(tm::kImportCaption));
   buildControls();
 }
 
@@ -89,8 +90,8 @@ void ImportDialog::buildControls() {
   lblReconTo_ = MakeLabel(lblReconfigureSetting_, "lblReconTo", "");
   lblReconTo_->setAlignment(Qt::AlignCenter);
   const QFontMetrics fm(lblReconfigureSetting_->font());
-  lblReconTo_->setGeometry(fm.horizontalAdvance(ToQString(tm::kReconfigureSettingLead)), 0,
-                           fm.horizontalAdvance(ToQString(tm::kReconfigureSettingGap)), fm.height());
+  lblReconTo_->setGeometry(fm.horizontalAdvance(Translated(tm::kReconfigureSettingLead)), 0,
+                           fm.horizontalAdvance(Translated(tm::kReconfigureSettingGap)), fm.height());
   lblLostEntries_ = MakeLabel(fraImportLost_, "lblLostEntries", tm::kLostEntriesHelp);
   lblLostEntries_->setWordWrap(true);
   cmdImportLostOK_ = MakeNonDefaultButton(fraImportLost_, "cmdImportLostOK", tm::kOk);
@@ -168,7 +169,6 @@ void ImportDialog::ImportNow() {
   gauge_->setValue(0);
   pages_->setCurrentWidget(fraImporting_);
   fraImporting_->repaint();
-  s.ScrambleMode = 1;
   const Status st = MergeTransfer(ctx_.env(), OpenDiarySource(s), transfer_path_, header_,
                                   s.AppPath + std::string(kMergeFileName), &outcome_, [this](long value) {
                                     gauge_->setValue(value);
@@ -192,7 +192,7 @@ void ImportDialog::ImportNow() {
     showLostEntries();
     closeDiaryUntilUnload();
     // The editor shows nothing while the list of lost dates waits for OK.
-    if (ctx_.main) ctx_.main->setEditorText("");
+    ctx_.mainWindow().setEditorText("");
     return;
   }
   // An empty transfer file has already been reported as nothing imported.
@@ -217,8 +217,8 @@ void ImportDialog::showLostEntries() {
     lblReconTo_->hide();
     lblLostEntries_->hide();
     lblReconfigureSetting_->hide();
-    setWindowTitle(ToQString(tm::kImportCaptionLost));
-    lblLost_->setText(ToQString(tm::kLostAtLimit));
+    setWindowTitle(Translated(tm::kImportCaptionLost));
+    lblLost_->setText(Translated(tm::kLostAtLimit));
   } else {
     lblReconTo_->setText(QString::number(outcome_.needed_words));
   }

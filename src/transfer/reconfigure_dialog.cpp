@@ -14,6 +14,7 @@
 #include "platform/qt/keys.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "transfer/transfer_controls.h"
 #include "transfer/transfer_messages.h"
@@ -32,7 +33,7 @@ int TypedWords(const std::string& text) {
 
 ReconfigureDialog::ReconfigureDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmReconfigure"));
-  setWindowTitle(ToQString(tm::kReconfigureCaption));
+  setWindowTitle(Translated(tm::kReconfigureCaption));
   buildControls();
 }
 
@@ -122,8 +123,8 @@ void ReconfigureDialog::activate() {
     HideAndClose(*this, ctx_, QDialog::Rejected);
     return;
   }
-  lblMinMax_->setText(ToQString(tm::MinMaxText(MinimumWords)));
-  lblCurrent_->setText(ToQString(tm::CurrentSettingText(s.Row(s.CurrentDiary).WordsSetting)));
+  lblMinMax_->setText(Translated(tm::MinMaxText(MinimumWords)));
+  lblCurrent_->setText(Translated(tm::CurrentSettingText(s.Row(s.CurrentDiary).WordsSetting)));
   // The texts arrive after the window was laid out without them: it grows
   // to show them whole.
   layout()->activate();
@@ -180,7 +181,7 @@ void ReconfigureDialog::reject() {
 ReconfiguringDialog::ReconfiguringDialog(AppContext& ctx, int new_words, QWidget* parent)
     : QDialog(parent), ctx_(ctx), new_words_(new_words) {
   setObjectName(QStringLiteral("frmReconfiguring"));
-  setWindowTitle(ToQString(tm::kReconfiguringCaption));
+  setWindowTitle(Translated(tm::kReconfiguringCaption));
   lblReconfiguring_ = MakeLabel(this, "lblReconfiguring", tm::kReconfiguring);
   lblReconfiguring_->setWordWrap(true);
   Gauge2_ = MakeGaugeBar(this, "Gauge2");

@@ -19,6 +19,7 @@
 #include "data/text_export.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "transfer/save_text_messages.h"
 #include "transfer/transfer_controls.h"
@@ -80,7 +81,7 @@ QString DefaultFileName(const std::string& owner, SavedForm form) {
 
 SaveTextDialog::SaveTextDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmSaveText"));
-  setWindowTitle(QString::fromLatin1(sm::kCaption));
+  setWindowTitle(Translated(sm::kCaption));
   setModal(true);
   buildControls();
 }
@@ -236,11 +237,11 @@ std::string SaveTextDialog::chooseFile() {
                          : optSaveMarkdown_->isChecked() ? SavedForm::kMarkdown
                                                          : SavedForm::kText;
   for (;;) {
-    QFileDialog chooser(this, QString::fromLatin1(sm::kChooseFile), QDir::homePath());
+    QFileDialog chooser(this, Translated(sm::kChooseFile), QDir::homePath());
     chooser.setObjectName(QStringLiteral("dlgSaveTextFile"));
     chooser.setAcceptMode(QFileDialog::AcceptSave);
     chooser.setFileMode(QFileDialog::AnyFile);
-    chooser.setNameFilter(QString::fromLatin1(FileTypes(form)));
+    chooser.setNameFilter(Translated(FileTypes(form)));
     chooser.setDefaultSuffix(Suffix(form));
     chooser.selectFile(DefaultFileName(ctx_.state.Row(ctx_.state.CurrentDiary).OwnerName, form));
     const bool chosen = ctx_.runner.run(chooser) == QDialog::Accepted && !chooser.selectedFiles().isEmpty();

@@ -6,51 +6,59 @@
 namespace qb::save_text_messages {
 
 Message InvalidDate() {
-  return Message{"Please enter a date as mm-dd-yyyy, or FIRST or LAST.", "Invalid Date", Icon::Exclamation};
+  return Message{QB_TR_NOOP("Quillbook", "Please enter a date as mm-dd-yyyy, or FIRST or LAST."),
+                 QB_TR_NOOP("Quillbook", "Invalid Date"), Icon::Exclamation};
 }
 
 Message NothingToSave() {
-  return Message{"There are no entries between those dates, so no file was written.", "Nothing Saved",
-                 Icon::Information};
+  return Message{QB_TR_NOOP("Quillbook", "There are no entries between those dates, so no file was written."),
+                 QB_TR_NOOP("Quillbook", "Nothing Saved"), Icon::Information};
 }
 
 Message IntoInstallation(const std::string& folder) {
   // A document of the same name as a diary or the registry would replace it.
-  return Message{"Entries cannot be saved in the folder that holds your diaries (" + folder +
-                     ").  Please choose another folder.",
-                 "Choose Another Folder", Icon::Exclamation};
+  return MakeMessage(
+      Phrase::Fill(QB_TR_NOOP("Quillbook",
+                              "Entries cannot be saved in the folder that holds your diaries (%1).  "
+                              "Please choose another folder."),
+                   {folder}),
+      QB_TR_NOOP("Quillbook", "Choose Another Folder"), Icon::Exclamation);
 }
 
 Message Saved(int count, const std::string& path) {
-  return Message{(count == 1 ? std::string("1 entry was") : std::to_string(count) + " entries were") +
-                     " saved to " + path + ".",
-                 "Entries Saved", Icon::Information};
+  const Phrase text = count == 1 ? Phrase::Fill(QB_TR_NOOP("Quillbook", "1 entry was saved to %1."), {path})
+                                 : Phrase::Fill(QB_TR_NOOP("Quillbook", "%1 entries were saved to %2."),
+                                                {std::to_string(count), path});
+  return MakeMessage(text, QB_TR_NOOP("Quillbook", "Entries Saved"), Icon::Information);
 }
 
 Message SaveFailed(int code, const std::string& path) {
-  std::string why = "the file could not be written";
+  const char* why = QB_TR_NOOP("Quillbook", "the file could not be written");
   switch (code) {
     case err::kDiskFull:
-      why = "the disk is full";
+      why = QB_TR_NOOP("Quillbook", "the disk is full");
       break;
     case err::kPermissionDenied:
-      why = "permission was denied";
+      why = QB_TR_NOOP("Quillbook", "permission was denied");
       break;
     case err::kPathNotFound:
-      why = "the folder was not found";
+      why = QB_TR_NOOP("Quillbook", "the folder was not found");
       break;
     case err::kIllegalShift:
     case err::kBadRecordLength:
     case err::kInputPastEnd:
     case err::kTypeMismatch:
-      why = "an entry of the diary could not be read";
+      why = QB_TR_NOOP("Quillbook", "an entry of the diary could not be read");
       break;
     default:
       break;
   }
-  return Message{"The entries could not be saved to " + path + ": " + why +
-                     ".  Any file of that name was left as it was.",
-                 ErrorTitle(code), Icon::Stop};
+  return MakeMessage(
+      Phrase::FillWith(QB_TR_NOOP("Quillbook",
+                                  "The entries could not be saved to %1: %2.  Any file of that name "
+                                  "was left as it was."),
+                       {Phrase::Verbatim(path), why}),
+      ErrorTitle(code), Icon::Stop);
 }
 
 }  // namespace qb::save_text_messages

@@ -8,29 +8,33 @@
 
 namespace qb::save_text_messages {
 
-inline constexpr char kCaption[] = "Save Entries as Text";
-inline constexpr char kPrompt[] = "Please enter the range of entry dates to save:";
-inline constexpr char kFrom[] = "&From:";
-inline constexpr char kTo[] = "&To:";
-inline constexpr char kFirstOrLast[] = "FIRST and LAST stand for the first and the last entry.";
-inline constexpr char kFormat[] = "Format:";
-inline constexpr char kPlainText[] = "&Plain text";
-inline constexpr char kMarkdown[] = "&Markdown";
-inline constexpr char kJrnlJson[] = "jrnl &JSON";
+inline constexpr char kCaption[] = QB_TR_NOOP("Quillbook", "Save Entries as Text");
+inline constexpr char kPrompt[] = QB_TR_NOOP("Quillbook", "Please enter the range of entry dates to save:");
+inline constexpr char kFrom[] = QB_TR_NOOP("Quillbook", "&From:");
+inline constexpr char kTo[] = QB_TR_NOOP("Quillbook", "&To:");
+inline constexpr char kFirstOrLast[] =
+    QB_TR_NOOP("Quillbook", "FIRST and LAST stand for the first and the last entry.");
+inline constexpr char kFormat[] = QB_TR_NOOP("Quillbook", "Format:");
+inline constexpr char kPlainText[] = QB_TR_NOOP("Quillbook", "&Plain text");
+inline constexpr char kMarkdown[] = QB_TR_NOOP("Quillbook", "&Markdown");
+inline constexpr char kJrnlJson[] = QB_TR_NOOP("Quillbook", "jrnl &JSON");
 inline constexpr char kNotScrambled[] =
-    "The file is not scrambled: anyone who can open it can read these entries.";
-inline constexpr char kSave[] = "&Save...";
-inline constexpr char kCancel[] = "&Cancel";
-inline constexpr char kWait[] = "Please wait while Quillbook saves your selected entries...";
-inline constexpr char kEntriesSaved[] = "entries saved";
+    QB_TR_NOOP("Quillbook", "The file is not scrambled: anyone who can open it can read these entries.");
+inline constexpr char kSave[] = QB_TR_NOOP("Quillbook", "&Save...");
+inline constexpr char kCancel[] = QB_TR_NOOP("Quillbook", "&Cancel");
+inline constexpr char kWait[] =
+    QB_TR_NOOP("Quillbook", "Please wait while Quillbook saves your selected entries...");
+inline constexpr char kEntriesSaved[] = QB_TR_NOOP("Quillbook", "entries saved");
+// What the date boxes take for the first and the last entry, in every
+// language, so the words stay as they are.
 inline constexpr char kFirst[] = "FIRST";
 inline constexpr char kLast[] = "LAST";
 
 // The standard save dialog's caption and file types.
-inline constexpr char kChooseFile[] = "Choose a File for the Entries";
-inline constexpr char kTextFiles[] = "Text files (*.txt)";
-inline constexpr char kMarkdownFiles[] = "Markdown files (*.md)";
-inline constexpr char kJsonFiles[] = "JSON files (*.json)";
+inline constexpr char kChooseFile[] = QB_TR_NOOP("Quillbook", "Choose a File for the Entries");
+inline constexpr char kTextFiles[] = QB_TR_NOOP("Quillbook", "Text files (*.txt)");
+inline constexpr char kMarkdownFiles[] = QB_TR_NOOP("Quillbook", "Markdown files (*.md)");
+inline constexpr char kJsonFiles[] = QB_TR_NOOP("Quillbook", "JSON files (*.json)");
 
 Message InvalidDate();
 Message NothingToSave();

@@ -18,6 +18,7 @@
 #include "platform/qt/keys.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "transfer/date_messages.h"
 #include "ui/colours.h"
@@ -62,7 +63,7 @@ QVBoxLayout* FieldGroup(QLabel* caption, QLabel* header, std::initializer_list<Q
 
 SetSysDateDialog::SetSysDateDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmSetSysDate"));
-  setWindowTitle(ToQString(date_messages::kWindowCaption));
+  setWindowTitle(Translated(date_messages::kWindowCaption));
   buildControls();
   layoutControls();
 }
@@ -101,7 +102,7 @@ void SetSysDateDialog::buildControls() {
   // field takes its own head's word as its name.
   for (int f = 0; f < kFieldCount; ++f)
     NameField(fields_[static_cast<size_t>(f)],
-              QString::fromLatin1(date_messages::kFieldNames[static_cast<size_t>(f)]));
+              Translated(date_messages::kFieldNames[static_cast<size_t>(f)]));
 
   cmdDateOK_ = MakeButton(this, "cmdDateOK", date_messages::kOk);
   cmdDateOK_->setDefault(true);
@@ -295,7 +296,7 @@ void SetSysDateDialog::reject() {
 
 void SetSysDateDialog::closeWith(int result) {
   hide();
-  if (ctx_.main) ctx_.main->repaintMain();
+  ctx_.mainWindow().repaintMain();
   done(result);
 }
 

@@ -28,6 +28,7 @@ QProgressBar* MakeGaugeBar(QWidget* parent, const char* name) {
 
 QLineEdit* MakeDateBox(QWidget* parent, const char* name, const std::string& text) {
   auto* box = new QLineEdit(ToQString(text), parent);
+  ShowDateFormat(box);
   box->setObjectName(QString::fromLatin1(name));
   box->setMaxLength(10);
   box->setFixedWidth(TwipsToPixelsX(1400));
@@ -36,7 +37,7 @@ QLineEdit* MakeDateBox(QWidget* parent, const char* name, const std::string& tex
 
 void HideAndClose(QDialog& dlg, AppContext& ctx, int result) {
   dlg.hide();
-  if (ctx.main) ctx.main->repaintMain();
+  ctx.mainWindow().repaintMain();
   dlg.done(result);
 }
 

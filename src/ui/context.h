@@ -17,8 +17,10 @@ namespace qb {
 class InstallationLock;
 class Spelling;
 
-// What the dialogs may do to the main window besides changing the state.
-class MainWindowApi : public MainView {
+// What the dialogs may do to the main window besides changing the state. It
+// is also the progress every data-layer operation reports to, through the
+// services, while the main window stands.
+class MainWindowApi : public Progress {
  public:
   virtual void Record() = 0;
   virtual void Buttons() = 0;
@@ -27,6 +29,10 @@ class MainWindowApi : public MainView {
   virtual void setEditorGrey() = 0;
   virtual void setEditorMaxLength(int n) = 0;
 };
+
+// The main window of a context that has none (a window opened on its own,
+// in a test or before the main window stands): every call does nothing.
+MainWindowApi& NoMainWindow();
 
 struct AppContext {
   OpenDiaryState& state;
@@ -45,6 +51,8 @@ struct AppContext {
   // as a holder of the lock would).
   InstallationLock* lock = nullptr;
 
+  // The main window, or NoMainWindow() while there is none.
+  MainWindowApi& mainWindow() { return main != nullptr ? *main : NoMainWindow(); }
   MessageService& messages() { return *services.messages; }
   Clock& clock() { return *services.clock; }
   Env& env() { return *services.env; }

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "ui/drive_messages.h"
 #include "ui/user_settings.h"
 
@@ -65,7 +66,7 @@ bool ChooseDriveFolder(AppContext& ctx, char letter, QWidget* parent) {
   const std::string current = ctx.drives.Folder(letter);
   QString start = current.empty() ? QDir::homePath() : QFile::decodeName(QByteArray::fromStdString(current));
   for (;;) {
-    QFileDialog chooser(parent, ToQString(drivemsg::ChooserTitle(letter)), start);
+    QFileDialog chooser(parent, Translated(drivemsg::ChooserTitle(letter)), start);
     chooser.setObjectName(QString::fromLatin1(kDriveFolderChooser));
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly, true);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QPalette>
 #include <QString>
 #include <QWidget>
@@ -20,6 +21,28 @@ constexpr char kShade[] = "qbShade";
 QColor StoredColour(long c) {
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
                 static_cast<int>((c >> 16) & 0xFF));
+}
+
+QFont ChooserFont(const EditorFont& f, const QFont& fallback) {
+  QFont wanted(ToQString(f.Name));
+  bool ok = false;
+  const double size = QString::fromStdString(f.Size).toDouble(&ok);
+  wanted.setPointSizeF(ok && size > 0 ? size : fallback.pointSizeF());
+  wanted.setBold(f.Bold);
+  wanted.setItalic(f.Italic);
+  // The family the font system puts in its place when it is not installed.
+  QFont chooser(QFontInfo(wanted).family());
+  chooser.setPointSizeF(wanted.pointSizeF());
+  chooser.setBold(f.Bold);
+  chooser.setItalic(f.Italic);
+  chooser.setUnderline(f.Underline);
+  chooser.setStrikeOut(f.Strikethrough);
+  chooser.setStyleName(QFontInfo(chooser).styleName());
+  return chooser;
+}
+
+QColor ChooserColour(long c) {
+  return c == 1 ? QColor(Qt::black) : StoredColour(c);
 }
 
 void ApplyStoredFont(QWidget& editor, const EditorFont& f) {

@@ -26,15 +26,24 @@ namespace qb::test {
 // Every key value 1..10 at least once, in no order.
 inline constexpr ScrambleKeyValues kTestKey = {3, 7, 1, 10, 5, 2, 9, 4, 6, 8, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
-class RecordingView : public MainView {
- public:
-  void repaintMain() override { ++repaints; }
-  void showGaugeLabel(bool on) override { labels.push_back(on); }
-  void applyEditorFont(const EditorFont& f) override { fonts.push_back(f); }
-
+// What the data layer asked of the screen besides its gauges.
+struct RecordingView {
   int repaints = 0;
   std::vector<bool> labels;
   std::vector<EditorFont> fonts;
+};
+
+// Progress over the fixture's gauges, recording the rest in a RecordingView.
+class RecordingProgress : public GaugeProgress {
+ public:
+  RecordingProgress(Gauge& entry, Gauge& search, RecordingView& view)
+      : GaugeProgress(entry, search), view_(view) {}
+  void repaintMain() override { ++view_.repaints; }
+  void showEntryGaugeLabel(bool on) override { view_.labels.push_back(on); }
+  void applyEditorFont(const EditorFont& f) override { view_.fonts.push_back(f); }
+
+ private:
+  RecordingView& view_;
 };
 
 // An Env that counts what is read from the files it opens: how many reads,
@@ -87,9 +96,7 @@ class DiaryFixture {
     svc.env = &env;
     svc.clock = &clock;
     svc.messages = &messages;
-    svc.gauge1 = &gauge1;
-    svc.gauge4 = &gauge4;
-    svc.view = &view;
+    svc.progress = &progress;
   }
 
   int L() const { return RecordLength(s.Row(1).WordsSetting); }
@@ -147,6 +154,7 @@ class DiaryFixture {
   ScriptedMessages messages;
   MemoryGauge gauge1, gauge4;
   RecordingView view;
+  RecordingProgress progress{gauge1, gauge4, view};
   FaultEnv env;
   Services svc;
 };

@@ -151,7 +151,6 @@ TEST_F(RegistryTest, ValuesWithCommasAndQuotesReadBackUnchanged) {
     EXPECT_EQ(back.Row(r).PasswordCode, fx.s.Row(r).PasswordCode);
     EXPECT_EQ(back.Row(r).WordsSetting, fx.s.Row(r).WordsSetting);
   }
-  EXPECT_EQ(back.ScrambleMode, 0);
 }
 
 TEST_F(RegistryTest, MissingFileIsCreatedWithANewKeyAndTheCreationDefaults) {

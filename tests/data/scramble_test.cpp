@@ -103,24 +103,22 @@ TEST(ScrambleText, AnUnshiftableCharacterIsNamedWhereverItFallsInALongText) {
 class ScrambleGauges : public ::testing::Test {
  protected:
   ScrambleGauges() {
-    fx.s.ScrambleMode = 1;
     fx.gauge1.setVisible(true);
     fx.gauge1.setMax(300);
   }
-  Status Run(std::string text) {
-    fx.s.WorkBuffer = std::move(text);
-    return Scramble(fx.s, fx.svc);
+  Status Run(std::string t, EntryGauge entry = EntryGauge::kMoves) {
+    text = std::move(t);
+    return Scramble(kTestKey, ScrambleDirection::kScramble, text, fx.progress, entry);
   }
   DiaryFixture fx;
+  std::string text;
 };
 
-TEST_F(ScrambleGauges, TransformsWorkBufferInTheCallersMode) {
+TEST_F(ScrambleGauges, TransformsTheTextInTheCallersDirection) {
   ASSERT_TRUE(Run("Hello, diary").ok());
-  EXPECT_EQ(fx.s.WorkBuffer, Scrambled("Hello, diary"));
-  fx.s.ScrambleMode = 0;
-  ASSERT_TRUE(Scramble(fx.s, fx.svc).ok());
-  EXPECT_EQ(fx.s.WorkBuffer, "Hello, diary");
-  EXPECT_EQ(fx.s.ScrambleMode, 0) << "the call does not reset the mode";
+  EXPECT_EQ(text, Scrambled("Hello, diary"));
+  ASSERT_TRUE(Scramble(kTestKey, ScrambleDirection::kUnscramble, text, fx.progress).ok());
+  EXPECT_EQ(text, "Hello, diary");
 }
 
 TEST_F(ScrambleGauges, EmptyTextLeavesTheGaugeValuesUntouched) {
@@ -128,7 +126,7 @@ TEST_F(ScrambleGauges, EmptyTextLeavesTheGaugeValuesUntouched) {
   fx.gauge4.setVisible(true);
   fx.gauge1.value_sets = fx.gauge4.value_sets = 0;
   ASSERT_TRUE(Run("").ok());
-  EXPECT_EQ(fx.s.WorkBuffer, "");
+  EXPECT_EQ(text, "");
   EXPECT_EQ(fx.gauge1.value(), 500);
   EXPECT_EQ(fx.gauge1.value_sets, 0);
   EXPECT_EQ(fx.gauge4.value_sets, 0);
@@ -153,11 +151,10 @@ TEST_F(ScrambleGauges, ARunningGaugeIsExtendedByTheText) {
   EXPECT_EQ(fx.gauge1.value_sets, 300);
 }
 
-TEST_F(ScrambleGauges, SuppressMainGaugeKeepsTheValueButStillExtendsTheMaximum) {
+TEST_F(ScrambleGauges, AHeldEntryGaugeKeepsItsValueButStillExtendsTheMaximum) {
   fx.gauge1.setValue(500);
   fx.gauge1.value_sets = 0;
-  fx.s.SuppressMainGauge = 1;
-  ASSERT_TRUE(Run(std::string(300, 'x')).ok());
+  ASSERT_TRUE(Run(std::string(300, 'x'), EntryGauge::kHeld).ok());
   EXPECT_EQ(fx.gauge1.value(), 500);
   EXPECT_EQ(fx.gauge1.value_sets, 0);
   EXPECT_EQ(fx.gauge1.max(), 800);
@@ -188,17 +185,16 @@ TEST_F(ScrambleGauges, HiddenGaugesAreNeitherMovedNorExtended) {
   EXPECT_EQ(fx.gauge4.value_sets, 0);
 }
 
-TEST_F(ScrambleGauges, AFailedShiftLeavesWorkBufferAsItWas) {
-  const std::string text = std::string(31, 'x') + '\x01';  // key value 2 at position 32
-  EXPECT_EQ(Run(text).code(), err::kIllegalShift);
-  EXPECT_EQ(fx.s.WorkBuffer, text);
+TEST_F(ScrambleGauges, AFailedShiftLeavesTheTextAsItWas) {
+  const std::string given = std::string(31, 'x') + '\x01';  // key value 2 at position 32
+  EXPECT_EQ(Run(given).code(), err::kIllegalShift);
+  EXPECT_EQ(text, given);
 }
 
 TEST_F(ScrambleGauges, AFailedShiftHasSetTheValuesUpToTheFailingCharacter) {
   // Past the first block of characters, so the failure falls inside a later one.
-  const std::string text = std::string(3005, 'x') + '\0' + std::string(500, 'x');
   fx.gauge4.setVisible(true);
-  EXPECT_EQ(Run(text).code(), err::kIllegalShift);
+  EXPECT_EQ(Run(std::string(3005, 'x') + '\0' + std::string(500, 'x')).code(), err::kIllegalShift);
   EXPECT_EQ(fx.gauge1.value(), 3006);
   EXPECT_EQ(fx.gauge1.value_sets, 3006);
   EXPECT_EQ(fx.gauge4.value(), 3006);
@@ -222,17 +218,14 @@ class RunGauge : public MemoryGauge {
 };
 
 TEST(ScrambleGaugeCost, ALongTextIsOneRunPerBlockWithTheSameLastValue) {
-  DiaryFixture fx;
   RunGauge main, search;
-  fx.svc.gauge1 = &main;
-  fx.svc.gauge4 = &search;
+  GaugeProgress progress(main, search);
   main.setVisible(true);
   search.setVisible(true);
   main.setMax(1);
   main.setValue(7);  // a running gauge: values continue from 7
-  fx.s.ScrambleMode = 1;
-  fx.s.WorkBuffer = std::string(15014, 'x');
-  ASSERT_TRUE(Scramble(fx.s, fx.svc).ok());
+  std::string text(15014, 'x');
+  ASSERT_TRUE(Scramble(kTestKey, ScrambleDirection::kScramble, text, progress).ok());
   EXPECT_EQ(main.value(), 7 + 15014);
   EXPECT_EQ(search.value(), 15014);
   EXPECT_LE(main.runs, 12) << "one call per block of characters, not one per character";
@@ -270,13 +263,9 @@ INSTANTIATE_TEST_SUITE_P(Runs, RepaintPoints,
                          ::qb::test::RowName());
 
 TEST(Scramble, WorksWithoutAnyGauge) {
-  OpenDiaryState s;
-  s.ScrambleKey = kTestKey;
-  s.ScrambleMode = 1;
-  s.WorkBuffer = "plain";
-  Services svc;
-  ASSERT_TRUE(Scramble(s, svc).ok());
-  EXPECT_EQ(s.WorkBuffer, Scrambled("plain"));
+  std::string text = "plain";
+  ASSERT_TRUE(Scramble(kTestKey, ScrambleDirection::kScramble, text, NoProgress()).ok());
+  EXPECT_EQ(text, Scrambled("plain"));
 }
 
 }  // namespace

@@ -416,27 +416,27 @@ const RangeCase kRangeCases[] = {
     {"ToAfterTheLastEntry", Mar(6), Date{1996, 12, 1}, 5, 5},
 };
 
-class SearchRange : public ::testing::TestWithParam<RangeCase> {};
+class SearchRangeRules : public ::testing::TestWithParam<RangeCase> {};
 
-TEST_P(SearchRange, EarliestOnOrAfterFromAndLatestOnOrBeforeTo) {
+TEST_P(SearchRangeRules, EarliestOnOrAfterFromAndLatestOnOrBeforeTo) {
   const RangeCase& c = GetParam();
   MemoryFile file(
       DiaryBytes({{"03-01-1996", "a"}, {"03-03-1996", "b"}, {"03-05-1996", "c"}, {"03-07-1996", "d"}}));
-  int first = -1, last = -1;
-  ASSERT_TRUE(FindSearchRange(file, kL, kTestKey, 4, c.from, c.to, &first, &last).ok());
-  EXPECT_EQ(first, c.first);
-  EXPECT_EQ(last, c.last);
+  const Result<qb::SearchRange> range = FindSearchRange(file, kL, kTestKey, 4, c.from, c.to);
+  ASSERT_TRUE(range.ok());
+  EXPECT_EQ(range->first, c.first);
+  EXPECT_EQ(range->last, c.last);
 }
 
-INSTANTIATE_TEST_SUITE_P(Search, SearchRange, ::testing::ValuesIn(kRangeCases), RowName());
+INSTANTIATE_TEST_SUITE_P(Search, SearchRangeRules, ::testing::ValuesIn(kRangeCases), RowName());
 
 TEST(FindSearchRange, ReadsOnlyFromTheEndBackToTheFromDate) {
   MemoryFile file(DiaryBytes(DailyEntries(std::vector<std::string>(50, std::string(700, 'w')))));
-  int first = 0, last = 0;
-  ASSERT_TRUE(
-      FindSearchRange(file, kL, kTestKey, 50, Date{1996, 4, 15}, Date{1996, 4, 17}, &first, &last).ok());
-  EXPECT_EQ(first, 47);  // April 15th is the 46th day from March 1st
-  EXPECT_EQ(last, 49);
+  const Result<qb::SearchRange> range =
+      FindSearchRange(file, kL, kTestKey, 50, Date{1996, 4, 15}, Date{1996, 4, 17});
+  ASSERT_TRUE(range.ok());
+  EXPECT_EQ(range->first, 47);  // April 15th is the 46th day from March 1st
+  EXPECT_EQ(range->last, 49);
   EXPECT_EQ(file.reads, 5);  // records 51 down to 47, one short read each
 }
 
@@ -447,10 +447,10 @@ TEST(FindSearchRange, LeadingSpacesPastTheRecordStartAreTrimmedAsReadersDo) {
   bytes += RawRecord(kL, std::string(100, ' ') + Scrambled("03-05-1996c"));
   bytes.replace(0, kL, EncodedRecord(kL, DiaryHeader::Fresh(3, "", kWords).Encode()));
   MemoryFile file(bytes);
-  int first = 0, last = 0;
-  ASSERT_TRUE(FindSearchRange(file, kL, kTestKey, 3, Mar(4), Mar(5), &first, &last).ok());
-  EXPECT_EQ(first, 4);
-  EXPECT_EQ(last, 4);
+  const Result<qb::SearchRange> range = FindSearchRange(file, kL, kTestKey, 3, Mar(4), Mar(5));
+  ASSERT_TRUE(range.ok());
+  EXPECT_EQ(range->first, 4);
+  EXPECT_EQ(range->last, 4);
   SearchResult result;
   ASSERT_TRUE(SearchRecords(file, kL, kTestKey, Request(kModes[1], "1996C", 2, 4), {}, &result).ok());
   EXPECT_EQ(result.matches, (std::vector<SearchMatch>{{4, "03-05-1996"}}));
@@ -458,8 +458,7 @@ TEST(FindSearchRange, LeadingSpacesPastTheRecordStartAreTrimmedAsReadersDo) {
 
 TEST(FindSearchRange, ARecordWithoutADateFails) {
   MemoryFile file(DiaryBytes({{"03-01-1996", "a"}, {"garbage!!!", "b"}}));
-  int first = 0, last = 0;
-  EXPECT_EQ(FindSearchRange(file, kL, kTestKey, 2, Mar(1), Mar(9), &first, &last).code(), err::kTypeMismatch);
+  EXPECT_EQ(FindSearchRange(file, kL, kTestKey, 2, Mar(1), Mar(9)).code(), err::kTypeMismatch);
 }
 
 // ---- The byte loops against plain ones ----------------------------------------

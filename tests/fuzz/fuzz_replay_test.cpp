@@ -24,9 +24,9 @@ struct Target {
 };
 
 const Target kTargets[] = {
-    {"registry", fuzz::RegistryInput}, {"diary", fuzz::DiaryInput}, {"key_disk", fuzz::KeyDiskInput},
-    {"text", fuzz::TextInput},         {"date", fuzz::DateInput},   {"transfer", fuzz::TransferInput},
-    {"journal", fuzz::JournalInput},
+    {"registry", fuzz::RegistryInput}, {"diary", fuzz::DiaryInput},     {"key_disk", fuzz::KeyDiskInput},
+    {"text", fuzz::TextInput},         {"date", fuzz::DateInput},       {"transfer", fuzz::TransferInput},
+    {"journal", fuzz::JournalInput},   {"archive", fuzz::ArchiveInput},
 };
 
 std::vector<std::filesystem::path> Inputs(const std::string& folder, const std::string& target) {

@@ -23,6 +23,12 @@ class FakeMainWindow : public MainWindowApi {
     if (onRepaint) onRepaint();
   }
   void applyEditorFont(const EditorFont& f) override { fonts.push_back(f); }
+  // The gauges stay the fixture's, as the main window's would be its own.
+  Gauge& entryGauge() override { return gauges != nullptr ? gauges->entryGauge() : Progress::entryGauge(); }
+  Gauge& searchGauge() override {
+    return gauges != nullptr ? gauges->searchGauge() : Progress::searchGauge();
+  }
+  Progress* gauges = nullptr;
 
   int records = 0, buttons = 0, greys = 0, repaints = 0;
   int maxLength = -1;

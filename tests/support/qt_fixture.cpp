@@ -13,8 +13,7 @@ WindowFixture::WindowFixture() : ctx{state, services, runner, drives, &help, nul
   state.Reserved1 = std::string(kReserved1Initial);
   services.clock = &clock;
   services.messages = &messages;
-  services.gauge1 = &gauge1;
-  services.gauge4 = &gauge4;
+  services.progress = &progress;
   drives.SetInstallationDirectory(dir.path());
   // A folder an earlier test chose in this process stands for no drive here.
   ForgetRememberedDriveFolders();

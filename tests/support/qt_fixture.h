@@ -30,6 +30,7 @@ struct WindowFixture {
   ScriptedMessages messages;
   ScriptedRunner runner;
   MemoryGauge gauge1, gauge4;
+  GaugeProgress progress{gauge1, gauge4};
   Services services;
   Drives drives;
   RecordingHelp help;

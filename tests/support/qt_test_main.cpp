@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QStyleFactory>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -17,11 +18,20 @@
 #include "ui/colours.h"
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("LC_ALL", "C.UTF-8", 1);
   std::string config = (std::filesystem::temp_directory_path() / "qb-config-XXXXXX").string();
   if (!mkdtemp(config.data())) return 2;
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  // One screen of 1280 x 900 at 96 dpi, a small laptop's: every window must
+  // fit it at every common font.
+  const std::string screens = config + "/screens.json";
+  if (FILE* f = fopen(screens.c_str(), "w")) {
+    fputs(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1280, "height": 900,)"
+          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})",
+          f);
+    fclose(f);
+  }
+  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).c_str(), 1);
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   QApplication::setPalette(qb::ReadablePalette(QApplication::palette()));

@@ -319,8 +319,8 @@ ProgramRun RunProgram(const std::string& dir) {
   Services svc;
   svc.clock = &clock;
   svc.messages = &messages;
-  svc.gauge1 = &gauge1;
-  svc.gauge4 = &gauge4;
+  GaugeProgress progress(gauge1, gauge4);
+  svc.progress = &progress;
   ProgramRun run;
   if (ReadRegistry(s, svc) == RegistryLoad::kRead && s.DiaryCount >= 1) {
     s.CurrentDiary = 1;

@@ -280,8 +280,7 @@ class YearTest : public ::testing::Test {
     state.AppPath = dir.slash();
     services.clock = &clock;
     services.messages = &messages;
-    services.gauge1 = &gauge1;
-    services.gauge4 = &gauge4;
+    services.progress = &progress;
     drives.SetInstallationDirectory(dir.path());
     drives.SetDrive('A', floppy.path());
     ann.file = "ANNLEE.QBJ";
@@ -521,6 +520,7 @@ class YearTest : public ::testing::Test {
   ScriptedMessages messages;
   ScriptedRunner runner;
   MemoryGauge gauge1, gauge4;
+  GaugeProgress progress{gauge1, gauge4};
   Services services;
   Drives drives;
   RecordingHelp help;

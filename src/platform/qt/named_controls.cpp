@@ -2,22 +2,23 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 
 namespace qb {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const std::string& text) {
-  auto* l = new QLabel(ToQString(text), parent);
+QLabel* MakeLabel(QWidget* parent, const char* name, const Phrase& text) {
+  auto* l = new QLabel(Translated(text), parent);
   l->setObjectName(QString::fromLatin1(name));
   l->setTextFormat(Qt::PlainText);
   return l;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const std::string& caption) {
-  auto* b = new QPushButton(ToQString(caption), parent);
+QPushButton* MakeButton(QWidget* parent, const char* name, const Phrase& caption) {
+  auto* b = new QPushButton(Translated(caption), parent);
   b->setObjectName(QString::fromLatin1(name));
   return b;
 }
@@ -33,24 +34,30 @@ void LabelFor(QLabel* label, QWidget* field) {
   NameField(field, name.trimmed());
 }
 
+void ShowDateFormat(QLineEdit* box) {
+  const QString format = Translated(QB_TR_NOOP("Quillbook", "MM-DD-YYYY"));
+  box->setPlaceholderText(format);
+  box->setToolTip(format);
+}
+
 void NameField(QWidget* field, const QString& name) {
   field->setAccessibleName(name);
 }
 
-QPushButton* MakeNonDefaultButton(QWidget* parent, const char* name, const std::string& caption) {
+QPushButton* MakeNonDefaultButton(QWidget* parent, const char* name, const Phrase& caption) {
   QPushButton* b = MakeButton(parent, name, caption);
   b->setAutoDefault(false);
   return b;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const std::string& caption) {
-  auto* c = new QCheckBox(ToQString(caption), parent);
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const Phrase& caption) {
+  auto* c = new QCheckBox(Translated(caption), parent);
   c->setObjectName(QString::fromLatin1(name));
   return c;
 }
 
-QRadioButton* MakeOption(QWidget* parent, const char* name, const std::string& caption) {
-  auto* o = new QRadioButton(ToQString(caption), parent);
+QRadioButton* MakeOption(QWidget* parent, const char* name, const Phrase& caption) {
+  auto* o = new QRadioButton(Translated(caption), parent);
   o->setObjectName(QString::fromLatin1(name));
   return o;
 }

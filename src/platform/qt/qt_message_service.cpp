@@ -5,14 +5,22 @@
 
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 
 namespace qb {
 
+QWidget* QtMessageService::parentForBox() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  if (main_ && main_->isVisible()) return main_;
+  return nullptr;
+}
+
 Answer QtMessageService::show(const Message& m) {
-  QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(ToQString(m.title));
+  QMessageBox box(parentForBox());
+  box.setWindowTitle(MessageTitle(m));
   box.setTextFormat(Qt::PlainText);
-  box.setText(ToQString(m.text));
+  box.setText(MessageText(m));
   switch (m.icon) {
     case Icon::None:
       box.setIcon(QMessageBox::NoIcon);

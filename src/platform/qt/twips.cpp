@@ -91,4 +91,12 @@ int WidthForTextTwips(const QWidget* w, int twips) {
   return std::max(twips, PixelsToTwipsX(w->sizeHint().width() + 1));
 }
 
+QSize ScreenRoom(const QWidget* w) {
+  const QScreen* screen =
+      w != nullptr && w->screen() != nullptr ? w->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+  const QSize frame(TwipsToPixelsX(twips::kMargin), TwipsToPixelsY(twips::kDialogFrameHeight));
+  return screen->availableGeometry().size() - frame;
+}
+
 }  // namespace qb

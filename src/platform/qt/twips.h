@@ -48,5 +48,10 @@ void PlaceTwips(QWidget* w, int left, int top, int width, int height);
 // this font when that is more: no average measure fits every word of every
 // font.
 int WidthForTextTwips(const QWidget* w, int twips);
+// The client area a window can take on the screen it opens on (its own
+// screen, else the primary one): the screen's available geometry less a
+// classic window's frame and caption, so that the whole window, its title
+// bar too, stays on the screen.
+QSize ScreenRoom(const QWidget* w);
 
 }  // namespace qb

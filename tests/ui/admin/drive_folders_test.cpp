@@ -25,7 +25,8 @@ class DriveFoldersTest : public AdminFixture {
     fx.saveRegistry();
   }
   void openDialog() { show(std::make_unique<OptionsDialog>(fx.ctx)); }
-  std::string shown(const char* name) { return field(name)->text().toStdString(); }
+  // The whole folder a field stands for, as its tooltip gives it.
+  std::string shown(const char* name) { return field(name)->toolTip().toStdString(); }
   // Alt + the drive button's letter: the chooser opens over the settings.
   void chooseWith(Qt::Key letter, const std::string& folder) {
     AnswerChooser(fx.runner, folder);
@@ -151,7 +152,37 @@ TEST_F(DriveFoldersTest, FoldersGivenFromOutsideWin) {
   EXPECT_FALSE(button("cmdDriveB")->isEnabled());
   field("txtEncryption")->setFocus(Qt::TabFocusReason);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(focusName(), "cmdOptionOK") << "Tab passes the buttons that are off";
+  EXPECT_EQ(focusName(), "cboLanguage") << "Tab passes the buttons that are off";
+}
+
+// A folder longer than its field is cut in the middle, so its start, its
+// last folder and where it was given stay in sight, and the tooltip and a
+// screen reader have it whole; a short one is shown as it is.
+TEST_F(DriveFoldersTest, ALongFolderIsCutInTheMiddleAndWholeInTheTooltip) {
+  const std::string deep = floppyA.slash() + std::string(60, 'x') + "/" + std::string(40, 'y') + "/driveA";
+  std::filesystem::create_directories(deep);
+  fx.drives = Drives(deep, "", fx.dir.path());
+  fx.drives.TakeEnvironmentDefaults();  // what is set is given, as --drive-a gives it
+  fx.drives.SetChosenDrive('B', floppyB.path());
+  openDialog();
+  const QString whole = QString::fromStdString(deep) + QStringLiteral("  (--drive-a or QUILLBOOK_DRIVE_A)");
+  QLineEdit* a = field("txtDriveA");
+  EXPECT_EQ(a->toolTip(), whole);
+  EXPECT_EQ(a->accessibleDescription(), whole);
+  EXPECT_EQ(a->accessibleName().toStdString(), "Drive A:");
+  const QString text = a->text();
+  ASSERT_TRUE(text.contains(QChar(0x2026))) << text.toStdString();
+  EXPECT_TRUE(whole.startsWith(text.section(QChar(0x2026), 0, 0))) << text.toStdString();
+  EXPECT_TRUE(whole.endsWith(text.section(QChar(0x2026), 1))) << text.toStdString();
+  EXPECT_LE(a->fontMetrics().horizontalAdvance(text), a->width());
+  // Wider, more of it shows; the tooltip stays whole.
+  a->resize(a->width() + 200, a->height());
+  EXPECT_GT(a->text().size(), text.size());
+  EXPECT_EQ(a->toolTip(), whole);
+
+  QLineEdit* b = field("txtDriveB");
+  EXPECT_EQ(b->text().toStdString(), floppyB.path());
+  EXPECT_EQ(b->toolTip().toStdString(), floppyB.path());
 }
 
 }  // namespace

@@ -50,14 +50,38 @@ TEST_F(InfoTest, ListsEveryDiaryFromTheRegistryAndItsOwnFile) {
     EXPECT_EQ(find<QListWidget>(list)->font().family(), "MS Serif") << list;
 
   EXPECT_EQ(find<QLabel>("lblInfoDir")->text().toStdString(), fx.state.AppPath);
-  EXPECT_EQ(find<QLabel>("lblInfoTitle2")->text(), "Total            Average            Total");
-  QStringList headings;
-  for (const char* h : {"lblInfoTitleUsers", "lblInfoTitleDiary", "lblInfoTitleEntries",
-                        "lblInfoTitleMaxWords", "lblInfoTitleBytes"})
-    headings << find<QLabel>(h)->text();
-  EXPECT_EQ(headings, (QStringList{"User's Name", "Diary File", "# Entries", "Max Words", "Bytes"}));
-  EXPECT_LT(find<QLabel>("lblInfoTitleUsers")->mapTo(window.get(), QPoint()).x(),
-            find<QLabel>("lblInfoTitleBytes")->mapTo(window.get(), QPoint()).x());
+  // Each heading, in both rows, stands at its column's left edge, just in
+  // from it as the lines of the list are.
+  struct Column {
+    const char* list;
+    const char* heading;
+    const char* text;
+    const char* upper;  // the upper row's heading, if any
+    const char* upper_text;
+  };
+  const Column columns[] = {
+      {"lstInfoUsers", "lblInfoTitleUsers", "User's Name", nullptr, nullptr},
+      {"lstInfoDiary", "lblInfoTitleDiary", "Diary File", nullptr, nullptr},
+      {"lstInfoEntries", "lblInfoTitleEntries", "# Entries", "lblInfoTitle2Entries", "Total"},
+      {"lstInfoMaxWords", "lblInfoTitleMaxWords", "Max Words", "lblInfoTitle2MaxWords", "Average"},
+      {"lstInfoBytes", "lblInfoTitleBytes", "Bytes", "lblInfoTitle2Bytes", "Total"},
+  };
+  const auto left_of = [&](QWidget* w) { return w->mapTo(window.get(), QPoint()).x(); };
+  const int inset = left_of(find<QLabel>("lblInfoTitleUsers")) - left_of(find<QListWidget>("lstInfoUsers"));
+  EXPECT_GE(inset, 0);
+  EXPECT_LE(inset, 4);
+  for (const Column& c : columns) {
+    SCOPED_TRACE(c.heading);
+    auto* heading = find<QLabel>(c.heading);
+    EXPECT_EQ(heading->text(), c.text);
+    EXPECT_NEAR(left_of(heading) - left_of(find<QListWidget>(c.list)), inset, 1);
+    EXPECT_LE(heading->fontMetrics().horizontalAdvance(heading->text()), heading->width());
+    if (c.upper == nullptr) continue;
+    auto* upper = find<QLabel>(c.upper);
+    EXPECT_EQ(upper->text(), c.upper_text);
+    EXPECT_EQ(left_of(upper), left_of(heading));
+    EXPECT_LT(upper->mapTo(window.get(), QPoint()).y(), heading->mapTo(window.get(), QPoint()).y());
+  }
   EXPECT_EQ(
       find<QLabel>("lblInfoInst")->text(),
       "The information detailed below is for informational purposes only.  This information will "

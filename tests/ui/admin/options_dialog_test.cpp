@@ -257,9 +257,10 @@ TEST_F(OptionsTest, AFailedRegistryWriteKeepsTheOldSettings) {
 
 TEST_F(OptionsTest, Keyboard) {
   openDialog();
-  // Tab order: the three boxes, the field, the drive folders' buttons, OK.
-  for (const char* next :
-       {"chkBackUpOnExit", "chkEncryption", "txtEncryption", "cmdDriveA", "cmdDriveB", "cmdOptionOK"}) {
+  // Tab order: the three boxes, the field, the drive folders' buttons, the
+  // language, OK.
+  for (const char* next : {"chkBackUpOnExit", "chkEncryption", "txtEncryption", "cmdDriveA", "cmdDriveB",
+                           "cboLanguage", "cmdOptionOK"}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(focusName(), next);

@@ -1,7 +1,9 @@
 // The font command through its two standard dialogs, font then colour, as
 // the user meets them: Cancel in either changes nothing on disk.
 #include <QColorDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QListView>
 
 #include <gtest/gtest.h>
 
@@ -54,7 +56,8 @@ TEST_P(FontCommand, OffersTheColourAfterTheFont) {
 
   f.runner.on(QStringLiteral("dlgFont"), [&](QDialog& d) {
     auto& fonts = static_cast<QFontDialog&>(d);
-    QFont chosen(QStringLiteral("DejaVu Sans"));
+    // A family other than any that stands in for the stored one.
+    QFont chosen(QStringLiteral("DejaVu Sans Mono"));
     chosen.setPointSize(14);
     chosen.setBold(true);
     fonts.setCurrentFont(chosen);
@@ -74,7 +77,7 @@ TEST_P(FontCommand, OffersTheColourAfterTheFont) {
     EXPECT_EQ(f.state.Font, EditorFont{});
   } else {
     const EditorFont font = StoredFont(f, ann);
-    EXPECT_EQ(font.Name, "DejaVu Sans");
+    EXPECT_EQ(font.Name, "DejaVu Sans Mono");
     EXPECT_EQ(font.Size, "14");
     EXPECT_TRUE(font.Bold);
     EXPECT_EQ(font.Colour, 1 + 256 * 2 + 65536 * 3);
@@ -91,6 +94,67 @@ const FontAndColour kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, FontCommand, ::testing::ValuesIn(kCases), RowName());
+
+// The dialogs open on the font as the header keeps it: the nearest installed
+// family, upright unless stored italic, the stored size; and a colour left as
+// the colour dialog shows it goes back to the header exactly as it was.
+TEST(FontCommandDialogs, OpenOnTheStoredFontAndKeepAColourLeftAsShown) {
+  struct Case {
+    const char* name;
+    const char* family;
+    bool bold, italic;
+    long colour;
+    QColor shown;  // what the colour dialog opens on
+  };
+  const Case cases[] = {
+      {"the new diary's font, colour 1 shown black", "MS Sans Serif", false, false, 1, QColor(0, 0, 0)},
+      {"an installed family, bold", "DejaVu Sans", true, false, 65536L * 200, QColor(0, 0, 200)},
+      {"italic as stored", "DejaVu Sans", false, true, 256L * 128, QColor(0, 128, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowFixture f;
+    EditorFont stored;
+    stored.Name = c.family;
+    stored.Size = "10";
+    stored.Bold = c.bold;
+    stored.Italic = c.italic;
+    stored.Colour = c.colour;
+    // The editor's font, upright as the entry is.
+    QFont shown(QStringLiteral("DejaVu Serif"));
+    shown.setPointSize(15);
+    f.runner.on(QStringLiteral("dlgFont"), [&](QDialog& d) {
+      const QFont font = static_cast<QFontDialog&>(d).currentFont();
+      EXPECT_TRUE(QFontDatabase::families().contains(font.family())) << font.family().toStdString();
+      EXPECT_EQ(font.italic(), c.italic);
+      EXPECT_EQ(font.bold(), c.bold);
+      EXPECT_DOUBLE_EQ(font.pointSizeF(), 10.0);
+      // The style list shows the same: no slanted style for an upright font.
+      QString style;
+      for (QListView* list : d.findChildren<QListView*>())
+        if (list->model() != nullptr && list->currentIndex().isValid() &&
+            QFontDatabase::styles(font.family()).contains(list->currentIndex().data().toString()))
+          style = list->currentIndex().data().toString();
+      EXPECT_FALSE(style.isEmpty());
+      const bool slanted =
+          style.contains(QStringLiteral("Italic")) || style.contains(QStringLiteral("Oblique"));
+      EXPECT_EQ(slanted, c.italic) << style.toStdString();
+      d.accept();
+    });
+    f.runner.on(QStringLiteral("dlgColor"), [&](QDialog& d) {
+      EXPECT_EQ(static_cast<QColorDialog&>(d).currentColor(), c.shown);
+      d.accept();
+    });
+    const std::optional<EditorFont> chosen = ChooseFontAndColour(f.ctx, nullptr, shown, stored);
+    f.runner.verify();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->Colour, c.colour);
+    EXPECT_EQ(chosen->Name, c.family);  // a family left as shown keeps its stored name
+    EXPECT_EQ(chosen->Italic, c.italic);
+    EXPECT_EQ(chosen->Bold, c.bold);
+    EXPECT_EQ(chosen->Size, "10");
+  }
+}
 
 // A stored font as the editor shows it: the size as stored unless it is no
 // size at all, the colour number taken apart into red, green and blue.

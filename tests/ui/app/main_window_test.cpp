@@ -165,7 +165,7 @@ TEST_F(MainWindowLook, ALongEntryShowsTheEncryptionGaugeUntilTheWindowIsRebuilt)
   EXPECT_TRUE(bar->isVisible());
   EXPECT_TRUE(f.label("lblGauge1")->isVisible());
   EXPECT_EQ(f.label("lblGauge1")->text(), QStringLiteral("Encryption Process...please wait"));
-  EXPECT_EQ(f.services.gauge1->value(), static_cast<long>(text.size() + 10));
+  EXPECT_EQ(f.services.progress->entryGauge().value(), static_cast<long>(text.size() + 10));
   f.window->Buttons();
   EXPECT_FALSE(bar->isVisible());
   EXPECT_FALSE(f.label("lblGauge1")->isVisible());

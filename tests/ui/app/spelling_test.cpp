@@ -269,19 +269,26 @@ TEST(SpellingInTheEditor, ASuggestionThatDoesNotFitIsRefusedOnTheLineUnderTheEdi
   EXPECT_FALSE(line->isVisible());
 }
 
-TEST(SpellingInTheEditor, APermanentEntryIsUnderlinedButOffersNoChange) {
-  SpellingWindow w(Entries{{"03-14-1996", "Yesterday the diarry was quiet."}});
+// Nothing can change on a permanent entry, so nothing is marked there and its
+// menu is the editor's own; back on today's entry the marks come back.
+TEST(SpellingInTheEditor, APermanentEntryIsNotCheckedAndTodaysIsAgain) {
+  SpellingWindow w(Entries{{"03-14-1996", "Yesterday the diarry was quiet."},
+                           {"03-15-1996", "Today I wrote a littel more."}});
+  ASSERT_TRUE(w.controller().underlinedAt(w.positionOf(QStringLiteral("littel"))));
   w.f.button("cmdPrevious")->click();
   ASSERT_EQ(w.f.state.EntryEditable, 0);
+  ASSERT_EQ(w.f.editor()->toPlainText(), QStringLiteral("Yesterday the diarry was quiet."));
   const int at = w.positionOf(QStringLiteral("diarry"));
-  EXPECT_TRUE(w.controller().underlinedAt(at));
+  for (int p = 0; p < w.f.editor()->document()->characterCount(); ++p)
+    EXPECT_FALSE(w.controller().underlinedAt(p)) << p;
   std::unique_ptr<QMenu> menu = w.controller().contextMenuAt(w.pointOf(at + 1));
-  EXPECT_EQ(w.item(*menu, "actSuggestion1"), nullptr);
-  QAction* ignore = w.item(*menu, "actIgnore");
-  ASSERT_NE(ignore, nullptr);
-  ignore->trigger();
-  EXPECT_FALSE(w.controller().underlinedAt(at));
-  EXPECT_EQ(w.f.editor()->toPlainText(), QStringLiteral("Yesterday the diarry was quiet."));
+  for (const char* name : {"actSuggestion1", "actNoSuggestions", "actAddToDictionary", "actIgnore"})
+    EXPECT_EQ(w.item(*menu, name), nullptr) << name;
+  EXPECT_FALSE(menu->actions().isEmpty());  // the editor's own items stay
+
+  w.f.button("cmdNext")->click();
+  ASSERT_EQ(w.f.state.EntryEditable, 1);
+  EXPECT_TRUE(w.controller().underlinedAt(w.positionOf(QStringLiteral("littel"))));
   w.f.messages.verify();  // no "Permanent" box
 }
 

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -18,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableView>
@@ -52,6 +54,7 @@
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/twips.h"
 #include "support/qt_fonts.h"
+#include "support/qt_language.h"
 #include "support/qt_screenshot.h"
 #include "transfer/export_dialog.h"
 #include "transfer/import_dialog.h"
@@ -359,10 +362,54 @@ TEST_P(WindowFonts, EveryTextFitsAtEveryDesktopFont) {
   }
 }
 
+// German and French run longer than English: every window keeps its texts
+// whole in them too, at the design font and at a large desktop font.
+TEST_P(WindowFonts, EveryTextFitsInGermanAndFrench) {
+  for (const char* tag : {"de", "fr"}) {
+    ScopedLanguage language(QString::fromLatin1(tag));
+    ASSERT_TRUE(language.loaded()) << tag;
+    for (const QFont& font : {DesignFont(), QFont(QStringLiteral("Noto Sans"), 12)}) {
+      ScopedAppLook look(font);
+      Fixture f;
+      std::unique_ptr<QWidget> w = GetParam().open(f);
+      ASSERT_NE(w, nullptr);
+      QApplication::processEvents();
+      const QStringList faults = Faults(*w);
+      EXPECT_TRUE(faults.isEmpty()) << tag << ", " << font.family().toStdString() << " " << font.pointSize()
+                                    << " pt:\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+      w->hide();
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowFonts, ::testing::ValuesIn(kWindows),
                          [](const ::testing::TestParamInfo<WindowCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// No window is larger than the screen (1280 x 900, a small laptop's) at the
+// largest common font, its frame and caption included: a window taller than
+// the screen has buttons out of reach.
+TEST(WindowsOnTheScreen, EveryWindowFitsTheScreenAtTheLargestFont) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_EQ(screen.size(), QSize(1280, 900));
+  for (const char* family : {"Noto Sans", "DejaVu Sans", "Liberation Sans"}) {
+    ScopedAppLook look(QFont(QString::fromLatin1(family), 14));
+    // A classic window's frame and caption, as they grow with the font.
+    const QSize frame(TwipsToPixelsX(twips::kMargin), TwipsToPixelsY(twips::kDialogFrameHeight));
+    for (const WindowCase& c : kWindows) {
+      Fixture f;
+      std::unique_ptr<QWidget> w = c.open(f);
+      QApplication::processEvents();
+      const QSize whole = w->size() + frame;
+      EXPECT_TRUE(whole.width() <= screen.width() && whole.height() <= screen.height())
+          << c.name << " at " << family << " 14 pt is " << whole.width() << "x" << whole.height();
+      EXPECT_TRUE(Faults(*w).isEmpty())
+          << c.name << ": " << Faults(*w).join(QStringLiteral("; ")).toStdString();
+      w->hide();
+    }
+  }
+}
 
 // A window a command opens is measured here too: a new command's window
 // without a case fails this, not a user at a large font.

@@ -21,9 +21,11 @@
 #include "find/goto_dialog.h"
 #include "find/goto_messages.h"
 #include "find/search_dialog.h"
+#include "find/statistics_dialog.h"
 #include "open/open_file_dialog.h"
 #include "platform/qt/twips.h"
 #include "support/qt_fixture.h"
+#include "support/qt_fonts.h"
 #include "transfer/export_dialog.h"
 #include "transfer/set_sys_date_dialog.h"
 #include "ui/colours.h"
@@ -158,6 +160,26 @@ TEST(Placement, EveryDialogOpensCentredOnTheMainWindow) {
     EXPECT_LE((centre - main).manhattanLength(), 2) << "dialog centre " << centre.x() << "," << centre.y()
                                                     << ", main window " << main.x() << "," << main.y();
   }
+}
+
+// A window wider than the main window near the screen's edge still opens
+// wholly on the screen.
+TEST(Placement, AWindowWiderThanTheMainWindowOpensInsideTheScreen) {
+  ScopedAppLook look(QFont(QStringLiteral("Noto Sans"), 14));
+  MainShown f;
+  f.window->move(20, 30);
+  QApplication::processEvents();
+  StatisticsDialog d(f.ctx);
+  QRect shown;
+  f.runner.on(QStringLiteral("frmStatistics"), [&](QDialog& w) {
+    shown = w.frameGeometry();
+    w.reject();
+  });
+  f.runner.run(d);
+  const QRect screen = f.window->screen()->availableGeometry();
+  EXPECT_GT(shown.width(), f.window->frameGeometry().width());
+  EXPECT_TRUE(screen.contains(shown))
+      << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
 }
 
 // The open-diary dialog keeps the place it gives itself: centred across the

@@ -37,7 +37,8 @@ inline const std::vector<std::pair<std::string, std::string>> kMarchEntries = {
 struct FindFixture : WindowFixture {
   FindFixture() {
     ctx.main = &main;
-    services.view = &main;
+    main.gauges = &progress;
+    services.progress = &main;
   }
 
   // Adds the diary and opens it at the current day.

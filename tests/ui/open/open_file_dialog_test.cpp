@@ -86,7 +86,8 @@ class OpenFileDialogTest : public ::testing::Test {
  protected:
   OpenFileDialogTest() {
     f.ctx.main = &main;
-    f.services.view = &main;
+    main.gauges = &f.progress;
+    f.services.progress = &main;
   }
 
   // Opens `row` the way the main window has it open before the dialog comes up.
@@ -362,7 +363,8 @@ TEST_F(OpenFileDialogTest, CancelledPasswordForAnotherDiaryLeavesTheOpenOneUncha
     test::WindowFixture g;
     FakeMainWindow m;
     g.ctx.main = &m;
-    g.services.view = &m;
+    m.gauges = &g.progress;
+    g.services.progress = &m;
     g.addDiary("Ann Lee", "ANNLEE.QBJ", "", 250, kAnnEntries);
     g.addDiary("Bob Ray", "BOBRAY.QBJ", "SECRET", 100, kBobEntries);
     g.state.CurrentDiary = 1;
@@ -523,7 +525,7 @@ TEST_F(OpenFileDialogTest, HeaderPasswordMismatchClosesWithNothingPutBack) {
 
 TEST_F(OpenFileDialogTest, WorksWithoutAMainWindow) {
   f.ctx.main = nullptr;
-  f.services.view = nullptr;
+  f.services.progress = &f.progress;
   TwoDiaries();
   f.runner.on("frmOpenFile", [&](QDialog& d) { Choose(d, 0); });
   OpenFileDialog dlg(f.ctx);

@@ -1,10 +1,14 @@
 // The Qt side of the platform layer: text at the editor's edge and the gauge.
+#include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QProgressBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "platform/qt/progress_gauge.h"
+#include "platform/qt/qt_message_service.h"
 #include "platform/qt/qt_text.h"
 
 namespace qb {
@@ -92,6 +96,31 @@ TEST(Gauge, ARunTakesItsLastValueAndPaintsOnlyWhenItPassesARepaintPoint) {
   EXPECT_EQ(g.value(), 1000);
   EXPECT_EQ(g.paints(), 1);
   EXPECT_EQ(bar.value(), 1000);
+}
+
+// A box always has a window to sit over: the modal dialog shown, else the
+// main window when nothing is active yet (a Wayland compositor activates a
+// window only after it has been shown), never the desktop alone once the
+// program has a window.
+TEST(MessageBoxParent, IsTheShownDialogElseTheMainWindow) {
+  QtMessageService messages;
+  QWidget main;
+  EXPECT_EQ(messages.parentForBox(), QApplication::activeWindow());
+  messages.setMainWindow(&main);
+  main.show();
+  QApplication::setActiveWindow(nullptr);
+  EXPECT_EQ(messages.parentForBox(), &main);
+  QDialog dialog(&main);
+  QWidget* during = nullptr;
+  QTimer::singleShot(0, &dialog, [&] {
+    during = messages.parentForBox();
+    dialog.reject();
+  });
+  dialog.exec();
+  EXPECT_EQ(during, &dialog);
+  main.hide();
+  QApplication::setActiveWindow(nullptr);
+  EXPECT_EQ(messages.parentForBox(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,326 @@
+// Encrypted archives: round trips, the all-or-nothing restore, and every kind
+// of damage refused with nothing written. Keys are derived at libsodium's
+// least cost; the cost stands in the header, so the reader takes it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/archive.h"
+#include "data/registry.h"
+#include "platform/fault_env.h"
+#include "support/table_rows.h"
+#include "support/temp_dir.h"
+
+namespace qb {
+namespace {
+
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
+
+constexpr char kPassphrase[] = "correct horse battery";
+// Words that stand in the diary files in plain bytes here, so that finding
+// none of them in the archive shows that nothing leaves unencrypted.
+constexpr char kSentence[] = "I buried the letter under the old pear tree.";
+
+std::vector<std::string> Names(const std::string& dir) {
+  std::vector<std::string> names;
+  EXPECT_TRUE(Env::Default()->ListDirectory(dir, &names).ok());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class ArchiveTest : public ::testing::Test {
+ protected:
+  // An installation of `diaries` diaries, the registry written by the codec.
+  void MakeInstallation(int diaries, size_t diary_bytes = 3000) {
+    s.AppPath = install.slash();
+    s.ScrambleKey = {3, 7, 1, 10, 5, 2, 9, 4, 6, 8, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    s.DiaryCount = diaries;
+    s.CurrentDiary = diaries;
+    for (int r = 1; r <= diaries; ++r) {
+      s.Row(r) = {"OWNER" + std::to_string(r) + ".QBJ", "Ann Lee " + std::to_string(r), "", 100};
+      std::string bytes = std::string(kSentence) + " diary " + std::to_string(r) + " ";
+      while (bytes.size() < diary_bytes) bytes += static_cast<char>('a' + bytes.size() * 7 % 26);
+      bytes.resize(diary_bytes);
+      WriteFile(install.file(s.Row(r).DiaryFileName), bytes);
+    }
+    std::string registry;
+    ASSERT_TRUE(EncodeRegistry(s, RewrittenFinalSpaces(diaries), &registry).ok());
+    WriteFile(install.file("GenInfo.qbg"), registry);
+  }
+
+  Status Archive(Env& env, int row = 0) {
+    std::vector<ArchiveMember> members;
+    Status st = InstallationMembers(env, s, row, &members);
+    ArchiveOpening opening;
+    if (st.ok()) st = PassphraseOpening(kPassphrase, QuickestArchiveKdfCost(), &opening);
+    if (st.ok()) st = WriteArchive(env, archive, opening, members, 851990400);
+    return st;
+  }
+  Status Restore(Env& env, const std::string& into, const std::string& passphrase = kPassphrase) {
+    ArchiveReader reader(env);
+    Status st = reader.Open(archive);
+    if (st.ok()) st = reader.Unlock(passphrase);
+    if (st.ok()) st = RestoreArchive(env, reader, into);
+    return st;
+  }
+  void ExpectSameInstallation(const std::string& restored) {
+    EXPECT_EQ(Names(restored), Names(install.path()));
+    for (const std::string& name : Names(install.path()))
+      EXPECT_EQ(ReadFile(JoinPath(restored, name)), ReadFile(install.file(name))) << name;
+  }
+
+  TempDir install, elsewhere;
+  OpenDiaryState s;
+  std::string archive = elsewhere.file("diaries.qba");
+};
+
+TEST_F(ArchiveTest, OneDiaryComesBackByteForByte) {
+  MakeInstallation(1);
+  ASSERT_TRUE(Archive(*Env::Default()).ok());
+  ASSERT_TRUE(Restore(*Env::Default(), elsewhere.file("back")).ok());
+  ExpectSameInstallation(elsewhere.file("back"));
+  // Nothing but the archive and the restored folder: no hidden folder stays.
+  EXPECT_EQ(Names(elsewhere.path()), (std::vector<std::string>{"back", "diaries.qba"}));
+}
+
+TEST_F(ArchiveTest, TenDiariesComeBackByteForByteIntoAnEmptyFolder) {
+  MakeInstallation(10, 70000);  // each diary spans chunks
+  ASSERT_TRUE(Archive(*Env::Default()).ok());
+  const std::string into = elsewhere.subdir("empty");
+  ASSERT_TRUE(Restore(*Env::Default(), into + "/").ok());
+  ExpectSameInstallation(into);
+}
+
+TEST_F(ArchiveTest, NoSentenceOwnerOrFileNameStandsInTheArchive) {
+  MakeInstallation(2);
+  ASSERT_TRUE(Archive(*Env::Default()).ok());
+  const std::string bytes = ReadFile(archive);
+  ASSERT_EQ(bytes.substr(0, 8), "QBARCHIV");
+  for (const std::string& clear : {std::string(kSentence), std::string("buried"), std::string("Ann Lee"),
+                                   std::string("OWNER1"), std::string("GenInfo"), std::string("QBJ")})
+    EXPECT_EQ(bytes.find(clear), std::string::npos) << clear;
+}
+
+TEST_F(ArchiveTest, OneRowTakesItsDiaryAndARegistryOfThatRowAlone) {
+  MakeInstallation(3);
+  ASSERT_TRUE(Archive(*Env::Default(), 2).ok());
+  const std::string into = elsewhere.file("one");
+  ASSERT_TRUE(Restore(*Env::Default(), into).ok());
+  EXPECT_EQ(Names(into), (std::vector<std::string>{"GenInfo.qbg", "OWNER2.QBJ"}));
+  EXPECT_EQ(ReadFile(JoinPath(into, "OWNER2.QBJ")), ReadFile(install.file("OWNER2.QBJ")));
+  OpenDiaryState back;
+  ASSERT_TRUE(DecodeRegistry(ReadFile(JoinPath(into, "GenInfo.qbg")), &back).ok());
+  EXPECT_EQ(back.DiaryCount, 1);
+  EXPECT_EQ(back.Row(1).OwnerName, "Ann Lee 2");
+  EXPECT_EQ(back.Row(1).DiaryFileName, "OWNER2.QBJ");
+  EXPECT_EQ(back.ScrambleKey, s.ScrambleKey);
+  EXPECT_EQ(back.CurrentDiary, 0);  // row 3 was the open one
+}
+
+TEST_F(ArchiveTest, AMissingDiaryFileWritesNoArchive) {
+  MakeInstallation(2);
+  ASSERT_TRUE(Env::Default()->RemoveFile(install.file("OWNER2.QBJ")).ok());
+  EXPECT_EQ(Archive(*Env::Default()).code(), err::kFileNotFound);
+  EXPECT_TRUE(Names(elsewhere.path()).empty());
+}
+
+TEST_F(ArchiveTest, ARestoreGoesOnlyIntoANewOrEmptyFolder) {
+  MakeInstallation(1);
+  ASSERT_TRUE(Archive(*Env::Default()).ok());
+  const std::string full = elsewhere.subdir("full");
+  WriteFile(JoinPath(full, "GenInfo.qbg"), "a live installation");
+  EXPECT_EQ(Restore(*Env::Default(), full).code(), err::kArchiveTargetNotEmpty);
+  EXPECT_EQ(Names(full), (std::vector<std::string>{"GenInfo.qbg"}));
+  EXPECT_EQ(ReadFile(JoinPath(full, "GenInfo.qbg")), "a live installation");
+  EXPECT_EQ(Restore(*Env::Default(), archive).code(), err::kArchiveTargetNotEmpty);  // a file
+  EXPECT_EQ(Restore(*Env::Default(), elsewhere.file("no/such/parent")).code(), err::kPathNotFound);
+  EXPECT_EQ(Names(elsewhere.path()), (std::vector<std::string>{"diaries.qba", "full"}));
+}
+
+TEST_F(ArchiveTest, ASealedBackUpOpensWithThePassphraseAlone) {
+  MakeInstallation(2);
+  BackUpKey key;
+  ASSERT_TRUE(MakeBackUpKey(kPassphrase, QuickestArchiveKdfCost(), &key).ok());
+  // What Settings keeps comes back as it was.
+  LockedSecretKey kept;
+  ASSERT_TRUE(DecodeLockedSecretKey(EncodeLockedSecretKey(key.locked), &kept).ok());
+  EXPECT_EQ(kept, key.locked);
+  std::vector<ArchiveMember> members;
+  ASSERT_TRUE(InstallationMembers(*Env::Default(), s, 0, &members).ok());
+  ArchiveOpening opening;
+  ASSERT_TRUE(SealedOpening(key, &opening).ok());  // no passphrase
+  ASSERT_TRUE(WriteArchive(*Env::Default(), archive, opening, members, 0).ok());
+  EXPECT_EQ(Restore(*Env::Default(), elsewhere.file("x"), "another phrase").code(), err::kArchiveNotOpened);
+  ASSERT_TRUE(Restore(*Env::Default(), elsewhere.file("back")).ok());
+  ExpectSameInstallation(elsewhere.file("back"));
+}
+
+// --- Damage: each refused, and nothing written ------------------------------
+
+struct Damage {
+  const char* name;
+  void (*apply)(std::string& bytes);
+  int code = err::kArchiveNotOpened;
+};
+
+void FlipAt(std::string& b, size_t at) {
+  b[at] = static_cast<char>(b[at] ^ 0x01);
+}
+
+const Damage kHeaderDamage[] = {
+    {.name = "magic", .apply = [](std::string& b) { FlipAt(b, 0); }},
+    {.name = "version", .apply = [](std::string& b) { b[8] = 2; }, .code = err::kArchiveUnknownVersion},
+    {.name = "kind_sealed", .apply = [](std::string& b) { b[9] = kArchiveKindSealed; }},
+    {.name = "kind_unknown", .apply = [](std::string& b) { b[9] = 7; }},
+    {.name = "derivation", .apply = [](std::string& b) { b[10] = 1; }},
+    {.name = "opslimit_up", .apply = [](std::string& b) { b[11] = 2; }},
+    {.name = "opslimit_past_cap", .apply = [](std::string& b) { b[18] = 0x40; }},
+    {.name = "memlimit_doubled", .apply = [](std::string& b) { b[20] = static_cast<char>(b[20] << 1); }},
+    {.name = "memlimit_past_cap", .apply = [](std::string& b) { b[26] = 0x01; }},
+    {.name = "salt", .apply = [](std::string& b) { FlipAt(b, 27 + 5); }},
+    {.name = "stream_opening", .apply = [](std::string& b) { FlipAt(b, kArchivePassphraseHeaderBytes + 3); }},
+    {.name = "first_chunk_tag",
+     .apply = [](std::string& b) { FlipAt(b, kArchivePassphraseHeaderBytes + 24); }},
+    {.name = "last_byte", .apply = [](std::string& b) { FlipAt(b, b.size() - 1); }},
+    {.name = "appended_byte", .apply = [](std::string& b) { b += '\0'; }},
+    {.name = "appended_chunk", .apply = [](std::string& b) { b += std::string(4096, 'x'); }},
+    {.name = "last_chunk_dropped", .apply = [](std::string& b) { b.resize(b.size() - 17); }},
+    {.name = "header_only", .apply = [](std::string& b) { b.resize(kArchivePassphraseHeaderBytes + 24); }},
+    {.name = "empty", .apply = [](std::string& b) { b.clear(); }},
+};
+
+using test::PrintTo;
+class ArchiveDamage : public ArchiveTest, public ::testing::WithParamInterface<Damage> {};
+
+// Restores the damaged archive and asserts the refusal and that nothing
+// stands beside the archive afterwards.
+void ExpectRefusedLeavingNothing(const std::string& dir, const Status& st, int code,
+                                 const std::string& what) {
+  EXPECT_EQ(st.code(), code) << what << ": " << st.detail();
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"diaries.qba"})) << what;
+}
+
+TEST_P(ArchiveDamage, IsRefusedAndNothingIsWritten) {
+  MakeInstallation(2, 20000);
+  ASSERT_TRUE(Archive(*Env::Default()).ok());
+  std::string bytes = ReadFile(archive);
+  GetParam().apply(bytes);
+  WriteFile(archive, bytes);
+  ExpectRefusedLeavingNothing(elsewhere.path(), Restore(*Env::Default(), elsewhere.file("back")),
+                              GetParam().code, GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Header, ArchiveDamage, ::testing::ValuesIn(kHeaderDamage), test::RowName());
+
+// Every 4 KiB of an archive of about 60 KiB: a flipped byte there, and the
+// archive cut there; and a wrong passphrase.
+TEST_F(ArchiveTest, AFlipOrACutAtEvery4KiBAndAWrongPassphraseAreRefusedLeavingNothing) {
+  MakeInstallation(3, 20000);
+  ASSERT_TRUE(Archive(*Env::Default()).ok());
+  const std::string good = ReadFile(archive);
+  ASSERT_LE(good.size(), 64u * 1024);
+  ASSERT_GT(good.size(), 56u * 1024);
+  const std::string into = elsewhere.file("back");
+  for (size_t at = 0; at < good.size(); at += 4096) {
+    std::string flipped = good;
+    FlipAt(flipped, at);
+    WriteFile(archive, flipped);
+    ExpectRefusedLeavingNothing(elsewhere.path(), Restore(*Env::Default(), into), err::kArchiveNotOpened,
+                                "flip at " + std::to_string(at));
+    WriteFile(archive, good.substr(0, at));
+    ExpectRefusedLeavingNothing(elsewhere.path(), Restore(*Env::Default(), into), err::kArchiveNotOpened,
+                                "cut at " + std::to_string(at));
+  }
+  WriteFile(archive, good);
+  ExpectRefusedLeavingNothing(elsewhere.path(), Restore(*Env::Default(), into, "Correct horse battery"),
+                              err::kArchiveNotOpened, "wrong passphrase");
+  ASSERT_TRUE(Restore(*Env::Default(), into).ok());  // the archive itself was sound
+}
+
+// Archives whose content a hostile writer made (with the right key): names
+// that leave the folder, a file twice. The reader refuses them all.
+TEST_F(ArchiveTest, HostileNamesInsideTheEncryptionAreRefused) {
+  for (const std::string& name : {std::string("../escaped"), std::string("sub/file"), std::string(".."),
+                                  std::string("."), std::string("a\0b", 3), std::string(300, 'N')}) {
+    std::vector<ArchiveMember> members = {{name, "", std::string("bytes")}};
+    ArchiveOpening opening;
+    ASSERT_TRUE(PassphraseOpening(kPassphrase, QuickestArchiveKdfCost(), &opening).ok());
+    ASSERT_TRUE(WriteArchive(*Env::Default(), archive, opening, members, 0).ok());
+    ExpectRefusedLeavingNothing(elsewhere.path(), Restore(*Env::Default(), elsewhere.file("back")),
+                                err::kArchiveNotOpened, name);
+  }
+  std::vector<ArchiveMember> twice = {{"A.QBJ", "", std::string("one")}, {"A.QBJ", "", std::string("two")}};
+  ArchiveOpening opening;
+  ASSERT_TRUE(PassphraseOpening(kPassphrase, QuickestArchiveKdfCost(), &opening).ok());
+  ASSERT_TRUE(WriteArchive(*Env::Default(), archive, opening, twice, 0).ok());
+  ExpectRefusedLeavingNothing(elsewhere.path(), Restore(*Env::Default(), elsewhere.file("back")),
+                              err::kArchiveNotOpened, "twice");
+}
+
+// --- Write faults -------------------------------------------------------------
+
+TEST_F(ArchiveTest, AFailedWriteSyncOrRenameLeavesNoArchiveAndNoTemporaryFile) {
+  MakeInstallation(2, 200000);
+  for (int n = 1; n <= 3; ++n) {
+    for (auto arm : {&FaultEnv::FailNthWrite, &FaultEnv::FailNthSync, &FaultEnv::FailNthRename}) {
+      FaultEnv env;
+      (env.*arm)(n, err::kDiskFull);
+      const Status st = Archive(env);
+      if (st.ok()) {  // fewer operations of that kind than n
+        ASSERT_TRUE(Env::Default()->RemoveFile(archive).ok());
+        continue;
+      }
+      EXPECT_EQ(st.code(), err::kDiskFull);
+      if (Names(elsewhere.path()).empty()) continue;
+      // Only the folder's sync after the rename fails past the rename: the
+      // archive under its name is then whole, and no temporary file stays.
+      EXPECT_EQ(Names(elsewhere.path()), (std::vector<std::string>{"diaries.qba"})) << n;
+      EXPECT_TRUE(Restore(*Env::Default(), elsewhere.file("whole")).ok()) << n;
+      ASSERT_TRUE(Env::Default()->RemoveFile(archive).ok());
+      for (const std::string& name : Names(elsewhere.file("whole"))) {
+        ASSERT_TRUE(Env::Default()->RemoveFile(JoinPath(elsewhere.file("whole"), name)).ok());
+      }
+      ASSERT_TRUE(Env::Default()->RemoveDirectory(elsewhere.file("whole")).ok());
+    }
+  }
+  FaultEnv full;
+  full.DiskFullAfter(100000);
+  EXPECT_EQ(Archive(full).code(), err::kDiskFull);
+  EXPECT_TRUE(Names(elsewhere.path()).empty());
+}
+
+TEST_F(ArchiveTest, AFailedRestoreWriteLeavesNothingAndAnEmptyFolderEmpty) {
+  MakeInstallation(3, 100000);
+  ASSERT_TRUE(Archive(*Env::Default()).ok());
+  const std::string empty = elsewhere.subdir("empty");
+  for (int n = 1; n <= 4; ++n) {
+    for (auto arm : {&FaultEnv::FailNthWrite, &FaultEnv::FailNthSync, &FaultEnv::FailNthRename,
+                     &FaultEnv::FailNthOpen}) {
+      for (const std::string& into : {elsewhere.file("new"), empty}) {
+        FaultEnv env;
+        (env.*arm)(n, err::kDeviceIO);
+        const Status st = Restore(env, into);
+        if (st.ok()) {
+          // Fewer operations of that kind than n: a whole restore. Undo it.
+          ExpectSameInstallation(into);
+          for (const std::string& name : Names(into)) {
+            ASSERT_TRUE(Env::Default()->RemoveFile(JoinPath(into, name)).ok());
+          }
+          if (into != empty) {
+            ASSERT_TRUE(Env::Default()->RemoveDirectory(into).ok());
+          }
+          continue;
+        }
+        EXPECT_EQ(Names(elsewhere.path()), (std::vector<std::string>{"diaries.qba", "empty"})) << n;
+        EXPECT_TRUE(Names(empty).empty());
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qb

@@ -1,0 +1,1735 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Quillbook</name>
+    <message>
+        <source>Please re-enter your password.</source>
+        <translation>Bitte geben Sie Ihr Passwort erneut ein.</translation>
+    </message>
+    <message>
+        <source>Password Error</source>
+        <translation>Passwortfehler</translation>
+    </message>
+    <message>
+        <source>You didn't change anything.</source>
+        <translation>Sie haben nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Nothing changed</source>
+        <translation>Nichts geändert</translation>
+    </message>
+    <message>
+        <source>You did not enter your correct current password.  As a security precaution, you will need to reopen your diary and try again.</source>
+        <translation>Sie haben nicht Ihr richtiges aktuelles Passwort eingegeben. Aus Sicherheitsgründen müssen Sie Ihr Tagebuch erneut öffnen und es noch einmal versuchen.</translation>
+    </message>
+    <message>
+        <source>Invalid Current Password</source>
+        <translation>Aktuelles Passwort ungültig</translation>
+    </message>
+    <message>
+        <source>That name already exists in Quillbook.  You must use enter your name differently.</source>
+        <translation>Dieser Name ist in Quillbook bereits vorhanden. Bitte geben Sie Ihren Namen etwas anders ein.</translation>
+    </message>
+    <message>
+        <source>Name Already Exists</source>
+        <translation>Name bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>Your name must consist of at least three characters. Please re-enter, or press 'CANCEL' to exit and change nothing.</source>
+        <translation>Ihr Name muss aus mindestens drei Zeichen bestehen. Bitte geben Sie ihn erneut ein, oder klicken Sie auf „Abbrechen“, um nichts zu ändern.</translation>
+    </message>
+    <message>
+        <source>Name Invalid</source>
+        <translation>Ungültiger Name</translation>
+    </message>
+    <message>
+        <source>Your password and/or name has been changed.</source>
+        <translation>Ihr Passwort und/oder Ihr Name wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Password/Name Changed</source>
+        <translation>Passwort/Name geändert</translation>
+    </message>
+    <message>
+        <source>To remove %1's diary file, please verify your password below, then click the 'Remove' button on the right:</source>
+        <translation>Um die Tagebuchdatei von %1 zu entfernen, bestätigen Sie bitte unten Ihr Passwort und klicken Sie dann rechts auf „Entfernen“:</translation>
+    </message>
+    <message>
+        <source>To remove %1's file, click the 'Remove' button on the right:</source>
+        <translation>Um die Datei von %1 zu entfernen, klicken Sie rechts auf „Entfernen“:</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove %1's diary from Quillbook?</source>
+        <translation>Möchten Sie das Tagebuch von %1 wirklich aus Quillbook entfernen?</translation>
+    </message>
+    <message>
+        <source>Are You Sure?</source>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>%1's diary has been removed from Quillbook.</source>
+        <translation>Das Tagebuch von %1 wurde aus Quillbook entfernt.</translation>
+    </message>
+    <message>
+        <source>Diary Removed</source>
+        <translation>Tagebuch entfernt</translation>
+    </message>
+    <message>
+        <source>NOTICE: The disk in Drive %1: will now be quick-formated.</source>
+        <translation>HINWEIS: Die Diskette in Laufwerk %1: wird jetzt schnell formatiert.</translation>
+    </message>
+    <message>
+        <source>Contents Erased</source>
+        <translation>Inhalt gelöscht</translation>
+    </message>
+    <message>
+        <source>Your disk is not ready.  Please check to see that the disk is inserted correctly into your drive and that it is IBM formatted.</source>
+        <translation>Die Diskette ist nicht bereit. Bitte prüfen Sie, ob sie richtig im Laufwerk liegt und IBM-formatiert ist.</translation>
+    </message>
+    <message>
+        <source>Disk Not Ready</source>
+        <translation>Diskette nicht bereit</translation>
+    </message>
+    <message>
+        <source>A fatal disk read/write error has occured.  Quillbook will be shut down now.  You must then restart it, and attempt this procedure again.  Please make sure that the disk you are using to create your 'KeyDisk' is BLANK.  The reason Quillbook will be shut down is because Quillbook can't close the file it just create on the disk in Drive A: because it's full.</source>
+        <translation>Ein schwerer Lese-/Schreibfehler der Diskette ist aufgetreten. Quillbook wird jetzt beendet. Starten Sie es danach neu und versuchen Sie es noch einmal. Die Diskette für Ihre Schlüsseldiskette muss LEER sein. Quillbook wird beendet, weil es die soeben auf der Diskette in Laufwerk A: angelegte Datei nicht schließen kann, da die Diskette voll ist.</translation>
+    </message>
+    <message>
+        <source>Disk Error</source>
+        <translation>Diskettenfehler</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occured while trying to make a KeyDisk.</source>
+        <translation>Beim Erstellen der Schlüsseldiskette ist ein unerwarteter Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Key Disk created. Please label disk clearly and store in a safe place when finished with it.</source>
+        <translation>Die Schlüsseldiskette wurde erstellt. Bitte beschriften Sie sie deutlich und bewahren Sie sie danach an einem sicheren Ort auf.</translation>
+    </message>
+    <message>
+        <source>Key Disk Created</source>
+        <translation>Schlüsseldiskette erstellt</translation>
+    </message>
+    <message>
+        <source>Warning: Disabling this setting may prevent diary recovery if your file is ever damaged.</source>
+        <translation>Warnung: Ohne diese Einstellung lässt sich Ihr Tagebuch womöglich nicht wiederherstellen, falls die Datei einmal beschädigt wird.</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>WARNUNG</translation>
+    </message>
+    <message>
+        <source>Quillbook only allows an entry length of 1875 words.  Please enter any setting up to 1875 words.</source>
+        <translation>Quillbook erlaubt höchstens 1875 Wörter je Eintrag. Bitte geben Sie einen Wert bis 1875 Wörter ein.</translation>
+    </message>
+    <message>
+        <source>Invalid Setting</source>
+        <translation>Ungültige Einstellung</translation>
+    </message>
+    <message>
+        <source>Change Name/Password</source>
+        <translation>Name/Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Please change your name and/or your password below.  Click 'CHANGE' to save your changes, or click 'CANCEL' to exit and change nothing.</source>
+        <translation>Ändern Sie unten Ihren Namen und/oder Ihr Passwort. „Ändern“ speichert die Änderungen, „Abbrechen“ lässt alles, wie es ist.</translation>
+    </message>
+    <message>
+        <source>Change your name here:</source>
+        <translation>Ihren Namen hier ändern:</translation>
+    </message>
+    <message>
+        <source>Enter your new password here:</source>
+        <translation>Neues Passwort hier eingeben:</translation>
+    </message>
+    <message>
+        <source>Enter new password again:</source>
+        <translation>Neues Passwort wiederholen:</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Aktuelles Passwort</translation>
+    </message>
+    <message>
+        <source>To change your password to the new one you've entered above, please verify your current password here then click 'Change':</source>
+        <translation>Um Ihr Passwort in das oben eingegebene neue zu ändern, bestätigen Sie bitte hier Ihr aktuelles Passwort und klicken Sie dann auf „Ändern“:</translation>
+    </message>
+    <message>
+        <source>Click 'Change' to create a password, or change your name.</source>
+        <translation>Klicken Sie auf „Ändern“, um ein Passwort festzulegen, oder ändern Sie Ihren Namen.</translation>
+    </message>
+    <message>
+        <source>Ch&amp;ange</source>
+        <translation>Ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Click 'Cancel' to change nothing --&gt;</source>
+        <translation>„Abbrechen“ ändert nichts --&gt;</translation>
+    </message>
+    <message>
+        <source>Remove a Diary</source>
+        <translation>Tagebuch entfernen</translation>
+    </message>
+    <message>
+        <source>This procedure is designed to allow you to remove your diary file from Quillbook.</source>
+        <translation>Hier können Sie Ihre Tagebuchdatei aus Quillbook entfernen.</translation>
+    </message>
+    <message>
+        <source>Please read 'Removing a diary from Quillbook' in 'Help' on the menu bar of Quillbook's main entry screen before attempting this procedure.</source>
+        <translation>Bitte lesen Sie vorher „Removing a diary from Quillbook“ unter „Hilfe“ in der Menüleiste des Hauptfensters von Quillbook.</translation>
+    </message>
+    <message>
+        <source>Verify password:</source>
+        <translation>Passwort bestätigen:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>If you would like to exit this procedure, click 'Cancel' and nothing will be changed.</source>
+        <translation>Wenn Sie diesen Vorgang verlassen möchten, klicken Sie auf „Abbrechen“; es wird nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Quillbook User Information</source>
+        <translation>Quillbook-Benutzerinformationen</translation>
+    </message>
+    <message>
+        <source>Total            Average            Total</source>
+        <translation>Gesamt           Durchschnitt       Gesamt</translation>
+    </message>
+    <message>
+        <source>User's Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Diary File</source>
+        <translation>Tagebuchdatei</translation>
+    </message>
+    <message>
+        <source># Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>Max Words</source>
+        <translation>Max. Wörter</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>The information detailed below is for informational purposes only.  This information will assist you in transfering diary(s) to another computer, backing-up your diary file, copying your file to another directory or reinstating a diary file.</source>
+        <translation>Die folgenden Angaben dienen nur zu Ihrer Information. Sie helfen Ihnen, Tagebücher auf einen anderen Computer zu übertragen, Ihre Tagebuchdatei zu sichern, sie in einen anderen Ordner zu kopieren oder eine Tagebuchdatei wieder einzubinden.</translation>
+    </message>
+    <message>
+        <source>Please see 'HELP' on the main menu bar for instructions on completing the above described procedures.</source>
+        <translation>Anleitungen zu diesen Vorgängen finden Sie unter „Hilfe“ in der Menüleiste des Hauptfensters.</translation>
+    </message>
+    <message>
+        <source>* This diary file is password protected.</source>
+        <translation>* Diese Tagebuchdatei ist passwortgeschützt.</translation>
+    </message>
+    <message>
+        <source>Quillbook is installed in the following directory:</source>
+        <translation>Quillbook ist in folgendem Ordner installiert:</translation>
+    </message>
+    <message>
+        <source>Click 'OK' when finished ---&gt;</source>
+        <translation>Danach auf „OK“ ---&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Spelling lan&amp;guage:</source>
+        <translation>&amp;Rechtschreibung:</translation>
+    </message>
+    <message>
+        <source>Create a Key Disk</source>
+        <translation>Schlüsseldiskette erstellen</translation>
+    </message>
+    <message>
+        <source>Create Key Disk</source>
+        <translation>Schlüsseldiskette erstellen</translation>
+    </message>
+    <message>
+        <source>Please insert a blank, formatted disk into drive A: or B: then click 'Make Disk' or click 'Cancel' below to exit this procedure.</source>
+        <translation>Legen Sie eine leere, formatierte Diskette in Laufwerk A: oder B: ein und klicken Sie auf „Erstellen“, oder unten auf „Abbrechen“.</translation>
+    </message>
+    <message>
+        <source>&amp;Drive:</source>
+        <translation>&amp;Laufwerk:</translation>
+    </message>
+    <message>
+        <source>&amp;Make Disk</source>
+        <translation>&amp;Erstellen</translation>
+    </message>
+    <message>
+        <source>Click 'Cancel' to exit this procedure --&gt;</source>
+        <translation>„Abbrechen“ verlässt den Vorgang --&gt;</translation>
+    </message>
+    <message>
+        <source>Optional Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Verify system date at every startup</source>
+        <translation>Systemdatum bei jedem Start &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Back-Up on exit</source>
+        <translation>Beim Beenden s&amp;ichern</translation>
+    </message>
+    <message>
+        <source>'&amp;Ecryption Process' gauge visible at</source>
+        <translation>Fortschritt beim &amp;Verschlüsseln zeigen ab</translation>
+    </message>
+    <message>
+        <source>entry length of</source>
+        <translation>Einträgen mit</translation>
+    </message>
+    <message>
+        <source>Gauge from an entry length of, in words</source>
+        <translation>Fortschritt beim Verschlüsseln zeigen ab Einträgen mit so vielen Wörtern</translation>
+    </message>
+    <message>
+        <source>words.</source>
+        <translation>Wörtern.</translation>
+    </message>
+    <message>
+        <source>To make your new diary, you must enter your name now.  You may enter your full name or just your first name if you like, then press 'Enter.'</source>
+        <translation>Für Ihr neues Tagebuch geben Sie jetzt bitte Ihren Namen ein, den vollen Namen oder nur den Vornamen, und drücken Sie dann die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>Quillbook has created a diary file name for you already. To accept it, press 'Enter' now.  You may change it if you like, then press 'Enter'.</source>
+        <translation>Quillbook hat bereits einen Dateinamen für Ihr Tagebuch vorgeschlagen. Drücken Sie die Eingabetaste, um ihn zu übernehmen, oder ändern Sie ihn und drücken Sie dann die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>Quillbook uses the 'maximum average number of words' setting to determine the most words you will enter per diary entry (on average).  The default is 250 words.  Just press 'Enter' to accept this setting, or change it then press 'Enter'.  (The default setting is a good one to start with, you can always change it later.  See 'Reconfiguring a Diary File' in 'Help'.)</source>
+        <translation>Mit der „durchschnittlichen Höchstzahl an Wörtern“ legt Quillbook fest, wie viele Wörter Sie je Eintrag (im Durchschnitt) höchstens schreiben. Vorgegeben sind 250 Wörter. Drücken Sie die Eingabetaste, um den Wert zu übernehmen, oder ändern Sie ihn und drücken Sie dann die Eingabetaste. (Der vorgegebene Wert ist ein guter Anfang und lässt sich später jederzeit ändern. Siehe „Reconfiguring a Diary File“ in der Hilfe.)</translation>
+    </message>
+    <message>
+        <source>Enter a password now, then press 'Enter'.  Without a password, anyone can open and read your diary.  (If you don't want one, just press 'Enter'.)</source>
+        <translation>Geben Sie jetzt ein Passwort ein und drücken Sie die Eingabetaste. Ohne Passwort kann jeder Ihr Tagebuch öffnen und lesen. (Wenn Sie keines möchten, drücken Sie einfach die Eingabetaste.)</translation>
+    </message>
+    <message>
+        <source>Enter your password again, then press 'Enter'.  This is to verify that you entered your password correctly.  If you didn't enter one, just press 'Enter'.</source>
+        <translation>Geben Sie Ihr Passwort noch einmal ein und drücken Sie die Eingabetaste. So wird geprüft, ob Sie es richtig eingegeben haben. Wenn Sie keines eingegeben haben, drücken Sie einfach die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>You're done!  Just click the button marked 'Create New' below and you can immediately begin using your diary.</source>
+        <translation>Fertig! Klicken Sie unten auf „Neu erstellen“, und Sie können Ihr Tagebuch sofort benutzen.</translation>
+    </message>
+    <message>
+        <source>Step #%1:</source>
+        <translation>Schritt %1:</translation>
+    </message>
+    <message>
+        <source>You must use at least three letters for your name.</source>
+        <translation>Ihr Name muss mindestens drei Buchstaben haben.</translation>
+    </message>
+    <message>
+        <source>Enter Name</source>
+        <translation>Name eingeben</translation>
+    </message>
+    <message>
+        <source>Please re-enter your name a little differently.  That name already exists in Quillbook.</source>
+        <translation>Bitte geben Sie Ihren Namen etwas anders ein. Dieser Name ist in Quillbook bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Quillbook has modified your name to: %1   Is this OK?</source>
+        <translation>Quillbook hat Ihren Namen geändert in: %1   Ist das in Ordnung?</translation>
+    </message>
+    <message>
+        <source>Name Changed</source>
+        <translation>Name geändert</translation>
+    </message>
+    <message>
+        <source>You have entered an awfully peculiar name.  Please make sure that you have at least two letters in it.</source>
+        <translation>Sie haben einen sehr ungewöhnlichen Namen eingegeben. Bitte achten Sie darauf, dass er mindestens zwei Buchstaben enthält.</translation>
+    </message>
+    <message>
+        <source>Peculiar Name</source>
+        <translation>Ungewöhnlicher Name</translation>
+    </message>
+    <message>
+        <source>The diary file name that you've entered above is invalid.  A valid file name will consist of one letter followed by any combination of letters and numbers, followed by a '.QBJ'.  Please make your corrections now.</source>
+        <translation>Der oben eingegebene Dateiname ist ungültig. Ein gültiger Dateiname besteht aus einem Buchstaben, gefolgt von beliebigen Buchstaben und Ziffern, und endet auf „.QBJ“. Bitte korrigieren Sie ihn jetzt.</translation>
+    </message>
+    <message>
+        <source>Invalid File Name</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>The average maximum number of words per diary entry must be between 100 and 1875.</source>
+        <translation>Die durchschnittliche Höchstzahl an Wörtern je Eintrag muss zwischen 100 und 1875 liegen.</translation>
+    </message>
+    <message>
+        <source>Maximum Number of Words</source>
+        <translation>Höchstzahl an Wörtern</translation>
+    </message>
+    <message>
+        <source>The file name you've entered is currently on your hard drive.  If you would like to reinstate a diary file, click 'Reinstate'.  Otherwise, rename your file to something else.</source>
+        <translation>Eine Datei dieses Namens ist bereits auf Ihrer Festplatte. Wenn Sie eine Tagebuchdatei wieder einbinden möchten, klicken Sie auf „Wieder einbinden“. Andernfalls wählen Sie einen anderen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>File Already Exists</source>
+        <translation>Datei bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>That diary file name is already used by %1's diary, although the file itself is missing.  Please choose another file name.</source>
+        <translation>Dieser Dateiname gehört bereits zum Tagebuch von %1, auch wenn die Datei selbst fehlt. Bitte wählen Sie einen anderen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>File Name In Use</source>
+        <translation>Dateiname vergeben</translation>
+    </message>
+    <message>
+        <source>That diary file does not exist.  Try another file name.</source>
+        <translation>Diese Tagebuchdatei gibt es nicht. Versuchen Sie einen anderen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>No Diary File</source>
+        <translation>Keine Tagebuchdatei</translation>
+    </message>
+    <message>
+        <source>This diary's password is different from the one you have supplied.  Check the password and try again.</source>
+        <translation>Das Passwort dieses Tagebuchs ist ein anderes als das eingegebene. Prüfen Sie das Passwort und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Incorrect Password</source>
+        <translation>Falsches Passwort</translation>
+    </message>
+    <message>
+        <source>%1's diary file has been successfully reinstated.</source>
+        <translation>Die Tagebuchdatei von %1 wurde wieder eingebunden.</translation>
+    </message>
+    <message>
+        <source>Reinstated</source>
+        <translation>Wieder eingebunden</translation>
+    </message>
+    <message>
+        <source>You either have a disk access problem or the file that Quillbook tried reinstate was either, not a diary file or it was corrupted.  It can not be reinstated.</source>
+        <translation>Entweder ist beim Zugriff auf den Datenträger ein Fehler aufgetreten, oder die Datei, die Quillbook wieder einbinden wollte, ist keine Tagebuchdatei oder beschädigt. Sie kann nicht wieder eingebunden werden.</translation>
+    </message>
+    <message>
+        <source>That diary file is already in use by %1's diary.  It can not be reinstated twice.</source>
+        <translation>Diese Tagebuchdatei gehört bereits zum Tagebuch von %1. Sie kann nicht zweimal eingebunden werden.</translation>
+    </message>
+    <message>
+        <source>Already Registered</source>
+        <translation>Bereits eingebunden</translation>
+    </message>
+    <message>
+        <source>Create a New Diary</source>
+        <translation>Neues Tagebuch erstellen</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <translation>Bitte geben Sie Ihren Namen ein:</translation>
+    </message>
+    <message>
+        <source>Your diary file will be saved as:</source>
+        <translation>Ihre Tagebuchdatei wird gespeichert als:</translation>
+    </message>
+    <message>
+        <source>Enter the average maximum number of words allowed per diary entry:</source>
+        <translation>Durchschnittliche Höchstzahl an Wörtern je Eintrag:</translation>
+    </message>
+    <message>
+        <source>Please enter a password:</source>
+        <translation>Bitte geben Sie ein Passwort ein:</translation>
+    </message>
+    <message>
+        <source>Please enter password again:</source>
+        <translation>Bitte Passwort wiederholen:</translation>
+    </message>
+    <message>
+        <source>Create &amp;New</source>
+        <translation>&amp;Neu erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Reinstate</source>
+        <translation>&amp;Wieder einbinden</translation>
+    </message>
+    <message>
+        <source>Click 'Create New' if this is a new diary.</source>
+        <translation>Klicken Sie auf „Neu erstellen“ für ein neues Tagebuch.</translation>
+    </message>
+    <message>
+        <source>Click 'Reinstate' to re-activate a diary file. (See 'Reinstating a Diary File' in 'Help' on the main menu bar before clicking 'Reinstate'.)</source>
+        <translation>Klicken Sie auf „Wieder einbinden“, um eine Tagebuchdatei wieder zu verwenden. (Lesen Sie vorher „Reinstating a Diary File“ unter „Hilfe“ in der Menüleiste des Hauptfensters.)</translation>
+    </message>
+    <message>
+        <source>Click 'Cancel' to exit this procedure.</source>
+        <translation>Klicken Sie auf „Abbrechen“, um den Vorgang zu verlassen.</translation>
+    </message>
+    <message>
+        <source>.QBJ</source>
+        <translation>.QBJ</translation>
+    </message>
+    <message>
+        <source>Click this button to reinstate a diary.  See 'Reinstating a Diary File' in 'Help' on the menu bar of Quillbook's main entry screen for information on this procedure.</source>
+        <translation>Klicken Sie hier, um ein Tagebuch wieder einzubinden. Näheres unter „Reinstating a Diary File“ in der Hilfe (Menüleiste des Hauptfensters).</translation>
+    </message>
+    <message>
+        <source>About Quillbook</source>
+        <translation>Über Quillbook</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>You don't have enough memory to run Quillbook on this computer.  Sorry.</source>
+        <translation>Dieser Computer hat leider nicht genug Arbeitsspeicher für Quillbook.</translation>
+    </message>
+    <message>
+        <source>Out Of Memory</source>
+        <translation>Nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>Because this is your first time using Quillbook since you installed it, and because of the date sensitive nature of a personal diary, you will be prompted to verify the current date and time.</source>
+        <translation>Da Sie Quillbook zum ersten Mal seit der Installation benutzen und es bei einem Tagebuch auf das Datum ankommt, werden Sie gebeten, das aktuelle Datum und die Uhrzeit zu bestätigen.</translation>
+    </message>
+    <message>
+        <source>Verify System Date/Time</source>
+        <translation>Systemdatum/-uhrzeit bestätigen</translation>
+    </message>
+    <message>
+        <source>You are highly encouraged to create a KeyDisk. This will be required to transfer Quillbook's diary files from one computer to another, or restore diary files in the event of disk failure. Do you want to do that now?</source>
+        <translation>Es wird dringend empfohlen, eine Schlüsseldiskette zu erstellen. Sie wird gebraucht, um Quillbooks Tagebuchdateien auf einen anderen Computer zu übertragen oder nach einem Festplattenausfall wiederherzustellen. Möchten Sie das jetzt tun?</translation>
+    </message>
+    <message>
+        <source>Create KeyDisk</source>
+        <translation>Schlüsseldiskette erstellen</translation>
+    </message>
+    <message>
+        <source>Would you like to create a new diary for yourself now? (If you feel uncomfortable, you may click 'No' then choose 'Help' from the main menu bar and look for 'Creating a New Diary' under the table of contents.</source>
+        <translation>Möchten Sie jetzt ein neues Tagebuch für sich anlegen? (Wenn Sie unsicher sind, klicken Sie auf „Nein“, wählen Sie dann „Hilfe“ in der Menüleiste und suchen Sie im Inhaltsverzeichnis „Creating a New Diary“.)</translation>
+    </message>
+    <message>
+        <source>Create a New Diary?</source>
+        <translation>Neues Tagebuch erstellen?</translation>
+    </message>
+    <message>
+        <source>Your system date/time is incorrect.  Your system date must occur after the last date in your diary (%1).  Would you like to change the date/time now?</source>
+        <translation>Datum/Uhrzeit des Systems stimmen nicht. Das Systemdatum muss nach dem letzten Datum in Ihrem Tagebuch (%1) liegen. Möchten Sie Datum/Uhrzeit jetzt ändern?</translation>
+    </message>
+    <message>
+        <source>System Clock Failure</source>
+        <translation>Fehler der Systemuhr</translation>
+    </message>
+    <message>
+        <source>Quillbook will not allow you to change a permanent entry.</source>
+        <translation>Quillbook lässt nicht zu, dass Sie einen dauerhaften Eintrag ändern.</translation>
+    </message>
+    <message>
+        <source>Permanent</source>
+        <translation>Dauerhaft</translation>
+    </message>
+    <message>
+        <source>You have erased a saved entry.  Do you want your current entry erased?</source>
+        <translation>Sie haben einen gespeicherten Eintrag geleert. Soll Ihr aktueller Eintrag gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Entry Erased</source>
+        <translation>Eintrag gelöscht</translation>
+    </message>
+    <message>
+        <source>Quillbook is already running with the diaries of this installation (process %1).  Switch to that window, or close it, then start Quillbook again.</source>
+        <translation>Quillbook läuft bereits mit den Tagebüchern dieser Installation (Prozess %1). Wechseln Sie zu diesem Fenster oder schließen Sie es und starten Sie Quillbook dann erneut.</translation>
+    </message>
+    <message>
+        <source>Quillbook is already running with the diaries of this installation.  Switch to that window, or close it, then start Quillbook again.</source>
+        <translation>Quillbook läuft bereits mit den Tagebüchern dieser Installation. Wechseln Sie zu diesem Fenster oder schließen Sie es und starten Sie Quillbook dann erneut.</translation>
+    </message>
+    <message>
+        <source>Quillbook In Use</source>
+        <translation>Quillbook wird bereits verwendet</translation>
+    </message>
+    <message>
+        <source>Your hard drive is full.  Quillbook tried to back-up all data files, but could not complete the procedure.</source>
+        <translation>Ihre Festplatte ist voll. Quillbook hat versucht, alle Datendateien zu sichern, konnte den Vorgang aber nicht abschließen.</translation>
+    </message>
+    <message>
+        <source>Hard Drive Full</source>
+        <translation>Festplatte voll</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occured while trying to back-up Quillbook's files.  Your diary file(s) may NOT be backed-up.</source>
+        <translation>Beim Sichern der Dateien von Quillbook ist ein unerwarteter Fehler aufgetreten. Ihre Tagebuchdatei(en) wurde(n) möglicherweise NICHT gesichert.</translation>
+    </message>
+    <message>
+        <source>No Back-Up</source>
+        <translation>Keine Sicherung</translation>
+    </message>
+    <message>
+        <source>'%1' is not available in this version of Quillbook.</source>
+        <translation>„%1“ ist in dieser Version von Quillbook nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>&amp;New Diary</source>
+        <translation>&amp;Neues Tagebuch</translation>
+    </message>
+    <message>
+        <source>&amp;Open Diary</source>
+        <translation>Tagebuch ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Re&amp;configure</source>
+        <translation>&amp;Umkonfigurieren</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Diary</source>
+        <translation>Tagebuch &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Import Entries</source>
+        <translation>Einträge &amp;importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Export Entries</source>
+        <translation>Einträge e&amp;xportieren</translation>
+    </message>
+    <message>
+        <source>Save Entries as &amp;Text...</source>
+        <translation>Einträge als &amp;Text speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Entry</source>
+        <translation>Eintrag &amp;drucken</translation>
+    </message>
+    <message>
+        <source>Create a &amp;KeyDisk</source>
+        <translation>&amp;Schlüsseldiskette erstellen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Bookmark</source>
+        <translation>&amp;Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Statis&amp;tics...</source>
+        <translation>S&amp;tatistik...</translation>
+    </message>
+    <message>
+        <source>Change &amp;Password</source>
+        <translation>&amp;Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Change &amp;Font</source>
+        <translation>Sc&amp;hrift ändern</translation>
+    </message>
+    <message>
+        <source>Check Spe&amp;lling</source>
+        <translation>&amp;Rechtschreibung prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Change Date/Time</source>
+        <translation>&amp;Datum/Uhrzeit ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Help   -   F1</source>
+        <translation>&amp;Hilfe   -   F1</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillbook</source>
+        <translation>Ü&amp;ber Quillbook</translation>
+    </message>
+    <message>
+        <source>&amp;Goto</source>
+        <translation>&amp;Gehe zu</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Unsaved Entry Found</source>
+        <translation>Ungespeicherter Eintrag gefunden</translation>
+    </message>
+    <message>
+        <source>Quillbook found an entry for today (%1) that was never saved, most likely because Quillbook or your computer stopped before it could be saved.  Do you want it put back into your diary?  (If you choose 'No', it will be discarded.)</source>
+        <translation>Quillbook hat einen Eintrag für heute (%1) gefunden, der nie gespeichert wurde, wahrscheinlich weil Quillbook oder Ihr Computer vorher angehalten hat. Möchten Sie ihn wieder in Ihr Tagebuch übernehmen? (Bei „Nein“ wird er verworfen.)</translation>
+    </message>
+    <message>
+        <source>Quillbook found an entry for %1 that was never saved, most likely because Quillbook or your computer stopped before it could be saved.  Do you want it saved as your entry for %1?  (If you choose 'No', it will be discarded.)</source>
+        <translation>Quillbook hat einen Eintrag für %1 gefunden, der nie gespeichert wurde, wahrscheinlich weil Quillbook oder Ihr Computer vorher angehalten hat. Möchten Sie ihn als Ihren Eintrag für %1 speichern? (Bei „Nein“ wird er verworfen.)</translation>
+    </message>
+    <message>
+        <source>Quillbook found an entry for %1 that was never saved, most likely because Quillbook or your computer stopped before it could be saved.  It cannot be saved for that day without changing a permanent entry.  Do you want it added to today's entry instead?  (If you choose 'No', it will be discarded.)</source>
+        <translation>Quillbook hat einen Eintrag für %1 gefunden, der nie gespeichert wurde, wahrscheinlich weil Quillbook oder Ihr Computer vorher angehalten hat. Für diesen Tag kann er nicht gespeichert werden, ohne einen dauerhaften Eintrag zu ändern. Möchten Sie ihn stattdessen an den heutigen Eintrag anfügen? (Bei „Nein“ wird er verworfen.)</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Quillbook Help</source>
+        <translation>Quillbook-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Find a topic:</source>
+        <translation>&amp;Thema suchen:</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Themen</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Quillbook - %1's Diary</source>
+        <translation>Quillbook - Tagebuch von %1</translation>
+    </message>
+    <message>
+        <source>Quillbook - No diary in use</source>
+        <translation>Quillbook - Kein Tagebuch geöffnet</translation>
+    </message>
+    <message>
+        <source>Entry:</source>
+        <translation>Eintrag:</translation>
+    </message>
+    <message>
+        <source>Estimated words remaining:</source>
+        <translation>Geschätzte verbleibende Wörter:</translation>
+    </message>
+    <message>
+        <source>Encryption Process...please wait</source>
+        <translation>Verschlüsselung ... bitte warten</translation>
+    </message>
+    <message>
+        <source>&lt;-- Click to open your diary.</source>
+        <translation>&lt;-- Klicken, um Ihr Tagebuch zu öffnen.</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Vorheriger</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Nächster</translation>
+    </message>
+    <message>
+        <source>H&amp;ide</source>
+        <translation>&amp;Ausblenden</translation>
+    </message>
+    <message>
+        <source>not stored: %1; a diary keeps Western European letters</source>
+        <translation>nicht gespeichert: %1; ein Tagebuch kann nur westeuropäische Zeichen aufnehmen</translation>
+    </message>
+    <message>
+        <source>%1 character of the paste did not fit the entry's room</source>
+        <translation>%1 Zeichen des Eingefügten passte nicht mehr in den Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 character did not fit the entry's room</source>
+        <translation>%1 Zeichen passte nicht mehr in den Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 characters of the paste did not fit the entry's room</source>
+        <translation>%1 Zeichen des Eingefügten passten nicht mehr in den Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 characters did not fit the entry's room</source>
+        <translation>%1 Zeichen passten nicht mehr in den Eintrag</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Dictionary</source>
+        <translation>Zum Wörterbuch &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignorieren</translation>
+    </message>
+    <message>
+        <source>(no suggestions)</source>
+        <translation>(keine Vorschläge)</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed.  Install one for your language (hunspell-en-us, for example) to check spelling.</source>
+        <translation>Es ist kein Wörterbuch für die Rechtschreibprüfung installiert. Installieren Sie eines für Ihre Sprache (zum Beispiel hunspell-de-de), um die Rechtschreibung zu prüfen.</translation>
+    </message>
+    <message>
+        <source>Quillbook is capable of creating and maintaining 10 individual diaries.  For additional information choose 'Creating More Than 10 Diaries' from 'Help' on the main menu bar.</source>
+        <translation>Quillbook kann bis zu 10 Tagebücher anlegen und führen. Weitere Informationen finden Sie unter „Creating More Than 10 Diaries“ in der Hilfe der Menüleiste.</translation>
+    </message>
+    <message>
+        <source>Quillbook Full</source>
+        <translation>Quillbook ist voll</translation>
+    </message>
+    <message>
+        <source>Your hard drive is full.  After you correct this problem, you may need erase the 'GenInfo.qbg' file in the directory where you've installed Quillbook, then restart Quillbook.</source>
+        <translation>Ihre Festplatte ist voll. Nachdem Sie das behoben haben, müssen Sie womöglich die Datei „GenInfo.qbg“ im Installationsordner von Quillbook löschen und Quillbook neu starten.</translation>
+    </message>
+    <message>
+        <source>Disk Full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occured while accessing a Quillbook data file.  Please see 'GenInfo.qbg File Error' in 'Help' on the main menu bar immediately.</source>
+        <translation>Beim Zugriff auf eine Datendatei von Quillbook ist ein unerwarteter Fehler aufgetreten. Bitte lesen Sie sofort „GenInfo.qbg File Error“ in der Hilfe der Menüleiste.</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occured while trying to access a Quillbook data file.  See 'GenInfo.qbg' File Error' in 'Help' on the menu bar of Quillbook's main entry screen immediately.</source>
+        <translation>Beim Zugriff auf eine Datendatei von Quillbook ist ein unerwarteter Fehler aufgetreten. Bitte lesen Sie sofort „GenInfo.qbg File Error“ in der Hilfe der Menüleiste des Hauptfensters.</translation>
+    </message>
+    <message>
+        <source>The diary list (GenInfo.qbg) could not be read whole, so it will not be rewritten. Nothing was changed.</source>
+        <translation>Die Tagebuchliste (GenInfo.qbg) konnte nicht vollständig gelesen werden und wird daher nicht neu geschrieben. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>GenInfo.qbg File Error</source>
+        <translation>Fehler in der Datei GenInfo.qbg</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occured while accessing a Quillbook data file.  Your diary has been closed.  Please see 'Data file access error' in 'Help' on the main menu bar immediately.</source>
+        <translation>Beim Zugriff auf eine Datendatei von Quillbook ist ein unerwarteter Fehler aufgetreten. Ihr Tagebuch wurde geschlossen. Bitte lesen Sie sofort „Data file access error“ in der Hilfe der Menüleiste.</translation>
+    </message>
+    <message>
+        <source>There is a problem with the diary file you are trying to open.  The password code in the diary file doesn't match the one your currently using. Your diary file may be corrupted.</source>
+        <translation>Mit der Tagebuchdatei, die Sie öffnen möchten, stimmt etwas nicht. Der Passwortcode in der Datei passt nicht zu dem, den Sie gerade verwenden. Ihre Tagebuchdatei ist möglicherweise beschädigt.</translation>
+    </message>
+    <message>
+        <source>Incorrect Password/Corrupted File</source>
+        <translation>Falsches Passwort/beschädigte Datei</translation>
+    </message>
+    <message>
+        <source>Your hard drive is full. Your last entry is most likely lost. You need exit Quillbook, correct this problem and restart Quillbook.</source>
+        <translation>Ihre Festplatte ist voll. Ihr letzter Eintrag ist wahrscheinlich verloren. Beenden Sie Quillbook, beheben Sie das Problem und starten Sie Quillbook neu.</translation>
+    </message>
+    <message>
+        <source>This diary already holds 9999 entries, the most a diary file can keep.  Today's entry can not be added to it.</source>
+        <translation>Dieses Tagebuch enthält bereits 9999 Einträge, mehr kann eine Tagebuchdatei nicht aufnehmen. Der heutige Eintrag kann nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Diary Full</source>
+        <translation>Tagebuch voll</translation>
+    </message>
+    <message>
+        <source>This entry is too long for its place in the diary file and has not been stored.  Please shorten it by a few characters, then record it again.</source>
+        <translation>Dieser Eintrag ist zu lang für seinen Platz in der Tagebuchdatei und wurde nicht gespeichert. Bitte kürzen Sie ihn um einige Zeichen und speichern Sie ihn dann erneut.</translation>
+    </message>
+    <message>
+        <source>Entry Too Long</source>
+        <translation>Eintrag zu lang</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date in the following format: 'mm-dd-yyyy'.</source>
+        <translation>Bitte geben Sie ein gültiges Datum in dieser Form ein: „mm-dd-yyyy“ (Monat-Tag-Jahr).</translation>
+    </message>
+    <message>
+        <source>Invalid Date</source>
+        <translation>Ungültiges Datum</translation>
+    </message>
+    <message>
+        <source>To change the current bookmark for %1, make your change below, then click 'Change' to the right or click 'Remove' to erase this bookmark.</source>
+        <translation>Um das Lesezeichen für %1 zu ändern, ändern Sie es unten und klicken Sie dann rechts auf „Ändern“, oder auf „Entfernen“, um es zu löschen.</translation>
+    </message>
+    <message>
+        <source>To create a bookmark for %1, enter a bookmark name below, then click the 'Create' button to the right.</source>
+        <translation>Um ein Lesezeichen für %1 anzulegen, geben Sie unten einen Namen ein und klicken Sie dann rechts auf „Anlegen“.</translation>
+    </message>
+    <message>
+        <source>The bookmark name you entered already exists.</source>
+        <translation>Ein Lesezeichen dieses Namens gibt es bereits.</translation>
+    </message>
+    <message>
+        <source>Duplicate Bookmark</source>
+        <translation>Doppeltes Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Goto...</source>
+        <translation>Gehe zu...</translation>
+    </message>
+    <message>
+        <source>Specific date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Datum</translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Erster</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Letzter</translation>
+    </message>
+    <message>
+        <source>Bookmarks:</source>
+        <translation>Lesezeichen:</translation>
+    </message>
+    <message>
+        <source>Days with entries</source>
+        <translation>Tage mit Einträgen</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Days in bold have an entry; highlighted days have a bookmark.  Click one to go there.</source>
+        <translation>Fett gedruckte Tage haben einen Eintrag, hervorgehobene ein Lesezeichen. Klicken Sie auf einen Tag, um dorthin zu gehen.</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Current bookmarks:</source>
+        <translation>Vorhandene Lesezeichen:</translation>
+    </message>
+    <message>
+        <source>Bookmark name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>C&amp;reate</source>
+        <translation>&amp;Anlegen</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>Ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>Quillbook allows you to create up to 25 bookmarks.  You now have 25 created.</source>
+        <translation>In Quillbook können Sie bis zu 25 Lesezeichen anlegen. Sie haben jetzt 25.</translation>
+    </message>
+    <message>
+        <source>You will need to remove a current bookmark to add any more new ones.</source>
+        <translation>Um weitere anzulegen, müssen Sie zuerst ein vorhandenes Lesezeichen entfernen.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date.</source>
+        <translation>Bitte geben Sie ein gültiges Datum ein.</translation>
+    </message>
+    <message>
+        <source>The date range you've entered is invalid.  The last entry in your diary is dated %1.</source>
+        <translation>Der eingegebene Zeitraum ist ungültig. Der letzte Eintrag in Ihrem Tagebuch ist vom %1.</translation>
+    </message>
+    <message>
+        <source>Invalid Date Range</source>
+        <translation>Ungültiger Zeitraum</translation>
+    </message>
+    <message>
+        <source>Your current entry is blank.  If you wish to print a range of entries other than your current one, choose the 'Print from/to entry dates' option above.</source>
+        <translation>Ihr aktueller Eintrag ist leer. Wenn Sie andere Einträge drucken möchten, wählen Sie oben „Einträge von/bis drucken“.</translation>
+    </message>
+    <message>
+        <source>Can not print</source>
+        <translation>Drucken nicht möglich</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occured while trying to print.  As a precaution, your diary has been closed.  You will need to reopen it now.</source>
+        <translation>Beim Drucken ist ein unerwarteter Fehler aufgetreten. Zur Sicherheit wurde Ihr Tagebuch geschlossen. Bitte öffnen Sie es jetzt erneut.</translation>
+    </message>
+    <message>
+        <source>Can't print</source>
+        <translation>Drucken fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occured while trying to print.  As a precaution, you diary has been closed.  You will need to reopen it now.</source>
+        <translation>Beim Drucken ist ein unerwarteter Fehler aufgetreten. Zur Sicherheit wurde Ihr Tagebuch geschlossen. Bitte öffnen Sie es jetzt erneut.</translation>
+    </message>
+    <message>
+        <source>Print Entry</source>
+        <translation>Eintrag drucken</translation>
+    </message>
+    <message>
+        <source>Print current entry only</source>
+        <translation>Nur den aktuellen Eintrag drucken</translation>
+    </message>
+    <message>
+        <source>Print from/to entry dates</source>
+        <translation>Einträge von/bis drucken</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Printing... Please wait</source>
+        <translation>Es wird gedruckt ... bitte warten</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date in the following format: 01-01-1996</source>
+        <translation>Bitte geben Sie ein gültiges Datum in dieser Form ein (Monat-Tag-Jahr): 01-01-1996</translation>
+    </message>
+    <message>
+        <source>The last entry in your diary is dated %1.  Please enter a valid date range.</source>
+        <translation>Der letzte Eintrag in Ihrem Tagebuch ist vom %1. Bitte geben Sie einen gültigen Zeitraum ein.</translation>
+    </message>
+    <message>
+        <source>You must first type a word or phrase in the box next to 'Search for:' above.  Then click 'SEARCH'.</source>
+        <translation>Geben Sie zuerst oben neben „Suchen nach:“ ein Wort oder eine Wendung ein. Klicken Sie dann auf „Suchen“.</translation>
+    </message>
+    <message>
+        <source>Nothing To Search For</source>
+        <translation>Kein Suchbegriff</translation>
+    </message>
+    <message>
+        <source>Please enter a date range that is within the range of your diary's entry date(s).</source>
+        <translation>Bitte geben Sie einen Zeitraum ein, der innerhalb der Einträge Ihres Tagebuchs liegt.</translation>
+    </message>
+    <message>
+        <source>Invalid Date(s)</source>
+        <translation>Ungültiges Datum</translation>
+    </message>
+    <message>
+        <source>The search word or phrase you provided is used very frequently. Quillbook wasn't able to search every entry. It did, however, find 250 entries for you to look through.</source>
+        <translation>Der Suchbegriff kommt sehr häufig vor. Quillbook konnte nicht alle Einträge durchsuchen, hat aber 250 Einträge zum Durchsehen gefunden.</translation>
+    </message>
+    <message>
+        <source>Didn't Search Entire Diary</source>
+        <translation>Nicht das ganze Tagebuch durchsucht</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>Keine Treffer gefunden.</translation>
+    </message>
+    <message>
+        <source>No Matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>Your computer doesn't have enough memory to complete this procedure, sorry.</source>
+        <translation>Ihr Computer hat leider nicht genug Arbeitsspeicher für diesen Vorgang.</translation>
+    </message>
+    <message>
+        <source>Quillbook Memory Search</source>
+        <translation>Quillbook-Suche</translation>
+    </message>
+    <message>
+        <source>Search for: </source>
+        <translation>Suchen nach: </translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>Search &amp;all entries</source>
+        <translation>&amp;Alle Einträge</translation>
+    </message>
+    <message>
+        <source>Search only &amp;entries from:</source>
+        <translation>Nur &amp;Einträge von:</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>bis:</translation>
+    </message>
+    <message>
+        <source>Search only entries from</source>
+        <translation>Nur Einträge von</translation>
+    </message>
+    <message>
+        <source>Matching Dates:</source>
+        <translation>Gefundene Tage:</translation>
+    </message>
+    <message>
+        <source>Check to &amp;print when you click 'DONE'</source>
+        <translation>Anhaken zum &amp;Drucken bei „Fertig“</translation>
+    </message>
+    <message>
+        <source>&lt;- &amp;Clear All Checked Entries</source>
+        <translation>&lt;- Alle &amp;Haken entfernen</translation>
+    </message>
+    <message>
+        <source>Encryption Process... Please wait</source>
+        <translation>Verschlüsselung ... bitte warten</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Quillbook is now searching your diary... please wait</source>
+        <translation>Quillbook durchsucht Ihr Tagebuch ... bitte warten</translation>
+    </message>
+    <message>
+        <source>Matches Found:</source>
+        <translation>Treffer:</translation>
+    </message>
+    <message>
+        <source>Writing Statistics</source>
+        <translation>Schreibstatistik</translation>
+    </message>
+    <message>
+        <source>&amp;Year:</source>
+        <translation>&amp;Jahr:</translation>
+    </message>
+    <message>
+        <source>Entries:</source>
+        <translation>Einträge:</translation>
+    </message>
+    <message>
+        <source>Words written:</source>
+        <translation>Geschriebene Wörter:</translation>
+    </message>
+    <message>
+        <source>Longest run:</source>
+        <translation>Längste Folge:</translation>
+    </message>
+    <message>
+        <source>Current run:</source>
+        <translation>Aktuelle Folge:</translation>
+    </message>
+    <message>
+        <source>Words per month:</source>
+        <translation>Wörter pro Monat:</translation>
+    </message>
+    <message>
+        <source>&amp;Days:</source>
+        <translation>&amp;Tage:</translation>
+    </message>
+    <message>
+        <source>Days of %1</source>
+        <translation>Tage des Jahres %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Reading your diary... please wait</source>
+        <translation>Ihr Tagebuch wird gelesen ... bitte warten</translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>no entry</source>
+        <translation>kein Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 word</source>
+        <translation>%1 Wort</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 Wörter</translation>
+    </message>
+    <message>
+        <source>Click a day or press Enter to read its entry.</source>
+        <translation>Klicken Sie auf einen Tag oder drücken Sie die Eingabetaste, um seinen Eintrag zu lesen.</translation>
+    </message>
+    <message>
+        <source>%1's diary is</source>
+        <translation>Das Tagebuch von %1 ist</translation>
+    </message>
+    <message>
+        <source>%1's diary is already open.</source>
+        <translation>Das Tagebuch von %1 ist bereits geöffnet.</translation>
+    </message>
+    <message>
+        <source>Already Open</source>
+        <translation>Bereits geöffnet</translation>
+    </message>
+    <message>
+        <source>The diary file for %1 is not in the directory where Quillbook is installed.  Please correct this problem, then try again.</source>
+        <translation>Die Tagebuchdatei von %1 ist nicht im Installationsordner von Quillbook. Bitte beheben Sie das und versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occured while trying to access your hard drive.</source>
+        <translation>Beim Zugriff auf Ihre Festplatte ist ein unerwarteter Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Incorrect password.  Sorry.</source>
+        <translation>Falsches Passwort.</translation>
+    </message>
+    <message>
+        <source>Unauthorized</source>
+        <translation>Kein Zugriff</translation>
+    </message>
+    <message>
+        <source>Open a Diary</source>
+        <translation>Tagebuch öffnen</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Please select your name from the following list then click OK.</source>
+        <translation>Bitte wählen Sie Ihren Namen aus der Liste und klicken Sie dann auf „OK“.</translation>
+    </message>
+    <message>
+        <source>Click 'OK' to open your diary.</source>
+        <translation>Klicken Sie auf „OK“, um Ihr Tagebuch zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Password Protected Diary</source>
+        <translation>Passwortgeschütztes Tagebuch</translation>
+    </message>
+    <message>
+        <source>password protected.  Please enter password:</source>
+        <translation>passwortgeschützt. Bitte Passwort eingeben:</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>The date you've entered is invalid, please re-enter.</source>
+        <translation>Das eingegebene Datum ist ungültig, bitte geben Sie es erneut ein.</translation>
+    </message>
+    <message>
+        <source>Quillbook could not set its clock to that date.  Please choose another date.</source>
+        <translation>Quillbook konnte seine Uhr nicht auf dieses Datum stellen. Bitte wählen Sie ein anderes Datum.</translation>
+    </message>
+    <message>
+        <source>Quillbook could not set its clock to that time.  Please choose another time.</source>
+        <translation>Quillbook konnte seine Uhr nicht auf diese Uhrzeit stellen. Bitte wählen Sie eine andere Uhrzeit.</translation>
+    </message>
+    <message>
+        <source>Please use the +/- keys to set the date and time below.  If they are correct, click 'OK'.</source>
+        <translation>Stellen Sie Datum und Uhrzeit unten mit den Tasten +/- ein. Wenn sie stimmen, klicken Sie auf „OK“.</translation>
+    </message>
+    <message>
+        <source>Enter today's date:</source>
+        <translation>Heutiges Datum:</translation>
+    </message>
+    <message>
+        <source>Month     Day      Year</source>
+        <translation>Monat     Tag      Jahr</translation>
+    </message>
+    <message>
+        <source>Enter the time:</source>
+        <translation>Uhrzeit:</translation>
+    </message>
+    <message>
+        <source> Hour       Min    AM/PM</source>
+        <translation> Std.       Min.   AM/PM</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>AM/PM</source>
+        <translation>AM/PM</translation>
+    </message>
+    <message>
+        <source>Please enter a date as mm-dd-yyyy, or FIRST or LAST.</source>
+        <translation>Bitte geben Sie ein Datum als mm-dd-yyyy (Monat-Tag-Jahr) ein, oder FIRST oder LAST.</translation>
+    </message>
+    <message>
+        <source>There are no entries between those dates, so no file was written.</source>
+        <translation>Zwischen diesen Daten gibt es keine Einträge, daher wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Nothing Saved</source>
+        <translation>Nichts gespeichert</translation>
+    </message>
+    <message>
+        <source>Entries cannot be saved in the folder that holds your diaries (%1).  Please choose another folder.</source>
+        <translation>Einträge können nicht im Ordner Ihrer Tagebücher (%1) gespeichert werden. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Anderen Ordner wählen</translation>
+    </message>
+    <message>
+        <source>1 entry was saved to %1.</source>
+        <translation>1 Eintrag wurde in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 entries were saved to %2.</source>
+        <translation>%1 Einträge wurden in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Entries Saved</source>
+        <translation>Einträge gespeichert</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>der Zugriff wurde verweigert</translation>
+    </message>
+    <message>
+        <source>the folder was not found</source>
+        <translation>der Ordner wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>an entry of the diary could not be read</source>
+        <translation>ein Eintrag des Tagebuchs konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The entries could not be saved to %1: %2.  Any file of that name was left as it was.</source>
+        <translation>Die Einträge konnten nicht in %1 gespeichert werden: %2. Eine vorhandene Datei dieses Namens blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>Save Entries as Text</source>
+        <translation>Einträge als Text speichern</translation>
+    </message>
+    <message>
+        <source>Please enter the range of entry dates to save:</source>
+        <translation>Bitte geben Sie den Zeitraum der zu speichernden Einträge ein:</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>FIRST and LAST stand for the first and the last entry.</source>
+        <translation>FIRST und LAST stehen für den ersten und den letzten Eintrag.</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>&amp;Plain text</source>
+        <translation>&amp;Reiner Text</translation>
+    </message>
+    <message>
+        <source>&amp;Markdown</source>
+        <translation>&amp;Markdown</translation>
+    </message>
+    <message>
+        <source>The file is not scrambled: anyone who can open it can read these entries.</source>
+        <translation>Die Datei ist nicht verschlüsselt: Wer sie öffnen kann, kann diese Einträge lesen.</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>Please wait while Quillbook saves your selected entries...</source>
+        <translation>Bitte warten Sie, während Quillbook die gewählten Einträge speichert ...</translation>
+    </message>
+    <message>
+        <source>entries saved</source>
+        <translation>Einträge gespeichert</translation>
+    </message>
+    <message>
+        <source>Choose a File for the Entries</source>
+        <translation>Datei für die Einträge wählen</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Markdown-Dateien (*.md)</translation>
+    </message>
+    <message>
+        <source>(The smallest you can make your diary entries is %1 words.  The largest you can make your diary entries is 1875.)</source>
+        <translation>(Ihre Einträge lassen sich auf mindestens%1 und höchstens 1875 Wörter einstellen.)</translation>
+    </message>
+    <message>
+        <source>Currently your diary is set up to allow you to enter%1 words, on average, per entry.</source>
+        <translation>Derzeit erlaubt Ihr Tagebuch im Durchschnitt%1 Wörter je Eintrag.</translation>
+    </message>
+    <message>
+        <source>The last entry in your diary is dated %1.  Please enter a date range that is within your diary's limits.</source>
+        <translation>Der letzte Eintrag in Ihrem Tagebuch ist vom %1. Bitte geben Sie einen Zeitraum innerhalb Ihres Tagebuchs ein.</translation>
+    </message>
+    <message>
+        <source>Export: %1 to %2   Insert a blank, formated disk into Drive %3:, then click 'OK'.</source>
+        <translation>Export: %1 bis %2   Legen Sie eine leere, formatierte Diskette in Laufwerk %3: ein und klicken Sie dann auf „OK“.</translation>
+    </message>
+    <message>
+        <source>Insert BLANK Disk</source>
+        <translation>LEERE Diskette einlegen</translation>
+    </message>
+    <message>
+        <source>A disk read/write error has occured while trying to write to the disk in Drive %1:, please fix this problem then try again.</source>
+        <translation>Beim Schreiben auf die Diskette in Laufwerk %1: ist ein Lese-/Schreibfehler aufgetreten. Bitte beheben Sie das Problem und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Quillbook was not able to export all the entries you requested.  The disk in Drive A: is full.  You will need to export the rest (after %1) after this Export is completed.</source>
+        <translation>Quillbook konnte nicht alle gewünschten Einträge exportieren. Die Diskette in Laufwerk A: ist voll. Exportieren Sie den Rest (nach dem %1), wenn dieser Export abgeschlossen ist.</translation>
+    </message>
+    <message>
+        <source>No entries were exported.  The date range you entered is invalid.</source>
+        <translation>Es wurden keine Einträge exportiert. Der eingegebene Zeitraum ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Nothing Exported</source>
+        <translation>Nichts exportiert</translation>
+    </message>
+    <message>
+        <source>Your selected entries have been exported.  Label your disk 'Exported Entries' and keep it in a secure place as it is not encrypted.</source>
+        <translation>Die gewählten Einträge wurden exportiert. Beschriften Sie die Diskette mit „Exportierte Einträge“ und bewahren Sie sie sicher auf, denn sie ist nicht verschlüsselt.</translation>
+    </message>
+    <message>
+        <source>Export Successful</source>
+        <translation>Export erfolgreich</translation>
+    </message>
+    <message>
+        <source>An error has occured while trying to export your selected entries.  Please attempt to correct the problem.  If you keep getting this message, and you don't have any external problems, your diary file may be corrupted.  See 'Data File Access Error' in 'Help' for important information.</source>
+        <translation>Beim Exportieren der gewählten Einträge ist ein Fehler aufgetreten. Bitte versuchen Sie, das Problem zu beheben. Wenn diese Meldung immer wieder erscheint, ohne dass es einen äußeren Grund gibt, ist Ihre Tagebuchdatei möglicherweise beschädigt. Wichtige Hinweise finden Sie unter „Data File Access Error“ in der Hilfe.</translation>
+    </message>
+    <message>
+        <source>You will need approximately %1 bytes free on your hard drive to complete this procedure.<byte value="xd" />
+<byte value="xd" />
+Click 'OK' to continue.</source>
+        <translation>Für diesen Vorgang brauchen Sie etwa %1 Bytes freien Platz auf Ihrer Festplatte.<byte value="xd" />
+<byte value="xd" />
+Klicken Sie auf „OK“, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Hard Drive Space</source>
+        <translation>Platz auf der Festplatte</translation>
+    </message>
+    <message>
+        <source>Nothing imported.  All the entries you tried to import are already in your diary.</source>
+        <translation>Nichts importiert. Alle Einträge, die Sie importieren wollten, sind bereits in Ihrem Tagebuch.</translation>
+    </message>
+    <message>
+        <source>Nothing Imported</source>
+        <translation>Nichts importiert</translation>
+    </message>
+    <message>
+        <source>The 'Bookmarks' that you've created may not coorespond to the appropriate diary entry(s) now.  Check them and make any changes that you need to.</source>
+        <translation>Ihre Lesezeichen zeigen jetzt möglicherweise nicht mehr auf die richtigen Einträge. Bitte prüfen Sie sie und ändern Sie sie bei Bedarf.</translation>
+    </message>
+    <message>
+        <source>Note on Bookmarks</source>
+        <translation>Hinweis zu Lesezeichen</translation>
+    </message>
+    <message>
+        <source>%1 entries not imported because your diary already contains them.</source>
+        <translation>%1 Einträge nicht importiert, weil Ihr Tagebuch sie bereits enthält.</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Doppelte Einträge</translation>
+    </message>
+    <message>
+        <source>Import successful.</source>
+        <translation>Import erfolgreich.</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>An error has occured while trying to read your 'Exported Entries' disk.  Please correct this problem, then try again.  If you keep getting this message, your diary my be corrupted.  See 'Data Access File Error' in 'Help' for important information.</source>
+        <translation>Beim Lesen Ihrer Diskette „Exportierte Einträge“ ist ein Fehler aufgetreten. Bitte beheben Sie das Problem und versuchen Sie es noch einmal. Wenn diese Meldung immer wieder erscheint, ist Ihr Tagebuch möglicherweise beschädigt. Wichtige Hinweise finden Sie unter „Data File Access Error“ in der Hilfe.</translation>
+    </message>
+    <message>
+        <source>Quillbook can not import these entries.  Your diary would then hold more than 9,999 entries, the most a Quillbook diary can hold.  Export a shorter range of dates, or import into another diary.</source>
+        <translation>Quillbook kann diese Einträge nicht importieren. Ihr Tagebuch hätte dann mehr als 9.999 Einträge, mehr kann ein Quillbook-Tagebuch nicht aufnehmen. Exportieren Sie einen kürzeren Zeitraum oder importieren Sie in ein anderes Tagebuch.</translation>
+    </message>
+    <message>
+        <source>Too Many Entries</source>
+        <translation>Zu viele Einträge</translation>
+    </message>
+    <message>
+        <source>Quillbook will permit you to reconfigure your max entry size to 1875 words.  You are already up to this limit with your largest entry, Quillbook cannot reconfigure your file any larger or smaller.  Sorry.</source>
+        <translation>Quillbook erlaubt eine Eintragsgröße von höchstens 1875 Wörtern. Ihr längster Eintrag erreicht diese Grenze bereits, daher kann Quillbook Ihre Datei leider weder vergrößern noch verkleinern.</translation>
+    </message>
+    <message>
+        <source>Can't Reconfigure</source>
+        <translation>Umkonfigurieren nicht möglich</translation>
+    </message>
+    <message>
+        <source>You already have your diary entry limit set to %1.</source>
+        <translation>Die Eintragsgröße Ihres Tagebuchs ist bereits auf %1 eingestellt.</translation>
+    </message>
+    <message>
+        <source>Can't Change</source>
+        <translation>Keine Änderung möglich</translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and 1875.</source>
+        <translation>Bitte geben Sie eine Zahl zwischen%1 und 1875 ein.</translation>
+    </message>
+    <message>
+        <source>Invalid Number of Words</source>
+        <translation>Ungültige Anzahl Wörter</translation>
+    </message>
+    <message>
+        <source>You will need %1 bytes free on your hard drive to complete this procedure.<byte value="xd" />
+<byte value="xd" />
+Click 'OK' to continue.</source>
+        <translation>Für diesen Vorgang brauchen Sie %1 Bytes freien Platz auf Ihrer Festplatte.<byte value="xd" />
+<byte value="xd" />
+Klicken Sie auf „OK“, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occured while trying to accomplish this procedure.  Check to see that your hard drive is functioning properly, then try again.</source>
+        <translation>Bei diesem Vorgang ist ein unerwarteter Fehler aufgetreten. Prüfen Sie, ob Ihre Festplatte richtig funktioniert, und versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your hard drive if full and doesn't have enough room to perform this procedure.  Make room on your hard drive and attempt this procedure again.</source>
+        <translation>Ihre Festplatte ist voll und hat nicht genug Platz für diesen Vorgang. Schaffen Sie Platz auf der Festplatte und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your diary file has been successfully reconfigured to allow an average maximum number of words per entry of %1.</source>
+        <translation>Ihre Tagebuchdatei wurde umkonfiguriert und erlaubt jetzt durchschnittlich höchstens%1 Wörter je Eintrag.</translation>
+    </message>
+    <message>
+        <source>Reconfigured successfully</source>
+        <translation>Erfolgreich umkonfiguriert</translation>
+    </message>
+    <message>
+        <source>Export Entries</source>
+        <translation>Einträge exportieren</translation>
+    </message>
+    <message>
+        <source>Please enter a range of entries dates to export:</source>
+        <translation>Bitte geben Sie den Zeitraum der zu exportierenden Einträge ein:</translation>
+    </message>
+    <message>
+        <source>Export to Drive:</source>
+        <translation>Exportieren auf Laufwerk:</translation>
+    </message>
+    <message>
+        <source>Please wait while Quillbook exports your selected entries...</source>
+        <translation>Bitte warten Sie, während Quillbook die gewählten Einträge exportiert ...</translation>
+    </message>
+    <message>
+        <source>entries exported</source>
+        <translation>Einträge exportiert</translation>
+    </message>
+    <message>
+        <source>Import Entries</source>
+        <translation>Einträge importieren</translation>
+    </message>
+    <message>
+        <source>Import - Lost Entries</source>
+        <translation>Import - Verlorene Einträge</translation>
+    </message>
+    <message>
+        <source>Insert your 'Exported Entries'</source>
+        <translation>Legen Sie Ihre Diskette „Exportierte Einträge“</translation>
+    </message>
+    <message>
+        <source>disk into Drive</source>
+        <translation>in dieses Laufwerk ein:</translation>
+    </message>
+    <message>
+        <source>Click 'OK' to begin importing.</source>
+        <translation>Klicken Sie auf „OK“, um den Import zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Quillbook is importing your entries into your diary.  Please wait...</source>
+        <translation>Quillbook importiert Ihre Einträge in Ihr Tagebuch. Bitte warten ...</translation>
+    </message>
+    <message>
+        <source>Because of the size of your current diary's entries, some entries couldn't be imported.  The dates are listed below.</source>
+        <translation>Wegen der Eintragsgröße Ihres Tagebuchs konnten einige Einträge nicht importiert werden. Ihre Daten stehen unten.</translation>
+    </message>
+    <message>
+        <source>Your diary's entries are configured to 1875 words. The largest Quillbook will allow, can't import the entries listed below.</source>
+        <translation>Die Einträge Ihres Tagebuchs sind bereits auf 1875 Wörter eingestellt, das Höchste, was Quillbook erlaubt. Die unten aufgeführten Einträge können nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>Lost Entries:</source>
+        <translation>Verlorene Einträge:</translation>
+    </message>
+    <message>
+        <source>(Reconfigure diary to          words.)</source>
+        <translation>(Tagebuch umkonfigurieren auf          Wörter.)</translation>
+    </message>
+    <message>
+        <source>(Reconfigure diary to </source>
+        <translation>(Tagebuch umkonfigurieren auf </translation>
+    </message>
+    <message>
+        <source>See 'Importing Lost Entries' in 'Help' for important information.</source>
+        <translation>Wichtige Hinweise finden Sie unter „Importing Lost Entries“ in der Hilfe.</translation>
+    </message>
+    <message>
+        <source>Reconfigure Diary File</source>
+        <translation>Tagebuchdatei umkonfigurieren</translation>
+    </message>
+    <message>
+        <source>Please wait while Quillbook analyzes your diary file...</source>
+        <translation>Bitte warten Sie, während Quillbook Ihre Tagebuchdatei untersucht ...</translation>
+    </message>
+    <message>
+        <source>Please enter the average maximum number of words per entry you would like your diary set to:</source>
+        <translation>Bitte geben Sie die gewünschte durchschnittliche Höchstzahl an Wörtern je Eintrag ein:</translation>
+    </message>
+    <message>
+        <source>&amp;Reconfigure</source>
+        <translation>&amp;Umkonfigurieren</translation>
+    </message>
+    <message>
+        <source>Reconfiguring</source>
+        <translation>Umkonfigurieren</translation>
+    </message>
+    <message>
+        <source>Quillbook is now reconfiguring your diary file. Please wait...</source>
+        <translation>Quillbook konfiguriert jetzt Ihre Tagebuchdatei um. Bitte warten ...</translation>
+    </message>
+    <message>
+        <source>Choose the folder for drive %1:</source>
+        <translation>Ordner für Laufwerk %1: wählen</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot stand for drive %2: because it is the installation directory %3.  Making a key disk or exporting deletes every file in the drive's folder, which would erase your diaries.  Please choose a folder of its own for drive %2:</source>
+        <translation>Der Ordner %1 kann nicht für Laufwerk %2: stehen, weil er der Installationsordner %3 ist. Beim Erstellen einer Schlüsseldiskette oder beim Export wird jede Datei im Ordner des Laufwerks gelöscht, auch Ihre Tagebücher. Bitte wählen Sie einen eigenen Ordner für Laufwerk %2:</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot stand for drive %2: because it holds the installation directory %3.  Making a key disk or exporting deletes every file in the drive's folder, which would erase your diaries.  Please choose a folder of its own for drive %2:</source>
+        <translation>Der Ordner %1 kann nicht für Laufwerk %2: stehen, weil er den Installationsordner %3 enthält. Beim Erstellen einer Schlüsseldiskette oder beim Export wird jede Datei im Ordner des Laufwerks gelöscht, auch Ihre Tagebücher. Bitte wählen Sie einen eigenen Ordner für Laufwerk %2:</translation>
+    </message>
+    <message>
+        <source>Drive Folder Refused</source>
+        <translation>Laufwerksordner abgelehnt</translation>
+    </message>
+    <message>
+        <source>The folder %1 stands for drive %2: until you leave Quillbook, but it could not be kept for the next start in %3.</source>
+        <translation>Der Ordner %1 steht bis zum Beenden von Quillbook für Laufwerk %2:, konnte aber für den nächsten Start nicht in %3 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Drive Folder Not Kept</source>
+        <translation>Laufwerksordner nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Drive folders</source>
+        <translation>Laufwerksordner</translation>
+    </message>
+    <message>
+        <source>&amp;Drive A:...</source>
+        <translation>Laufwerk &amp;A:...</translation>
+    </message>
+    <message>
+        <source>D&amp;rive B:...</source>
+        <translation>Laufwerk &amp;B:...</translation>
+    </message>
+    <message>
+        <source>(not set: chosen when first needed)</source>
+        <translation>(nicht festgelegt: wird beim ersten Gebrauch gewählt)</translation>
+    </message>
+    <message>
+        <source>  (--drive-a or QUILLBOOK_DRIVE_A)</source>
+        <translation>  (--drive-a oder QUILLBOOK_DRIVE_A)</translation>
+    </message>
+    <message>
+        <source>  (--drive-b or QUILLBOOK_DRIVE_B)</source>
+        <translation>  (--drive-b oder QUILLBOOK_DRIVE_B)</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>The language of Quillbook's windows. A new choice takes effect when Quillbook next starts.</source>
+        <translation>Die Sprache der Fenster von Quillbook. Eine neue Wahl gilt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>MM-DD-YYYY</source>
+        <translation>MM-TT-JJJJ</translation>
+    </message>
+    <message>
+        <source>jrnl &amp;JSON</source>
+        <translation>jrnl-&amp;JSON</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <source>The help pages are in English.</source>
+        <translation>Die Hilfeseiten sind auf Englisch.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1735 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Quillbook</name>
+    <message>
+        <source>Please re-enter your password.</source>
+        <translation>Veuillez saisir à nouveau votre mot de passe.</translation>
+    </message>
+    <message>
+        <source>Password Error</source>
+        <translation>Erreur de mot de passe</translation>
+    </message>
+    <message>
+        <source>You didn't change anything.</source>
+        <translation>Vous n'avez rien modifié.</translation>
+    </message>
+    <message>
+        <source>Nothing changed</source>
+        <translation>Aucune modification</translation>
+    </message>
+    <message>
+        <source>You did not enter your correct current password.  As a security precaution, you will need to reopen your diary and try again.</source>
+        <translation>Le mot de passe actuel saisi est incorrect. Par précaution, vous devez rouvrir votre journal et réessayer.</translation>
+    </message>
+    <message>
+        <source>Invalid Current Password</source>
+        <translation>Mot de passe actuel incorrect</translation>
+    </message>
+    <message>
+        <source>That name already exists in Quillbook.  You must use enter your name differently.</source>
+        <translation>Ce nom existe déjà dans Quillbook. Veuillez saisir votre nom un peu différemment.</translation>
+    </message>
+    <message>
+        <source>Name Already Exists</source>
+        <translation>Nom déjà utilisé</translation>
+    </message>
+    <message>
+        <source>Your name must consist of at least three characters. Please re-enter, or press 'CANCEL' to exit and change nothing.</source>
+        <translation>Votre nom doit comporter au moins trois caractères. Saisissez-le à nouveau, ou cliquez sur « Annuler » pour ne rien modifier.</translation>
+    </message>
+    <message>
+        <source>Name Invalid</source>
+        <translation>Nom incorrect</translation>
+    </message>
+    <message>
+        <source>Your password and/or name has been changed.</source>
+        <translation>Votre mot de passe et/ou votre nom ont été modifiés.</translation>
+    </message>
+    <message>
+        <source>Password/Name Changed</source>
+        <translation>Mot de passe/nom modifié</translation>
+    </message>
+    <message>
+        <source>To remove %1's diary file, please verify your password below, then click the 'Remove' button on the right:</source>
+        <translation>Pour supprimer le fichier journal de %1, confirmez votre mot de passe ci-dessous, puis cliquez sur « Supprimer » à droite :</translation>
+    </message>
+    <message>
+        <source>To remove %1's file, click the 'Remove' button on the right:</source>
+        <translation>Pour supprimer le fichier de %1, cliquez sur « Supprimer » à droite :</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove %1's diary from Quillbook?</source>
+        <translation>Voulez-vous vraiment supprimer le journal de %1 de Quillbook ?</translation>
+    </message>
+    <message>
+        <source>Are You Sure?</source>
+        <translation>Êtes-vous sûr ?</translation>
+    </message>
+    <message>
+        <source>%1's diary has been removed from Quillbook.</source>
+        <translation>Le journal de %1 a été supprimé de Quillbook.</translation>
+    </message>
+    <message>
+        <source>Diary Removed</source>
+        <translation>Journal supprimé</translation>
+    </message>
+    <message>
+        <source>NOTICE: The disk in Drive %1: will now be quick-formated.</source>
+        <translation>ATTENTION : la disquette du lecteur %1: va être formatée (formatage rapide).</translation>
+    </message>
+    <message>
+        <source>Contents Erased</source>
+        <translation>Contenu effacé</translation>
+    </message>
+    <message>
+        <source>Your disk is not ready.  Please check to see that the disk is inserted correctly into your drive and that it is IBM formatted.</source>
+        <translation>La disquette n'est pas prête. Vérifiez qu'elle est correctement insérée dans le lecteur et formatée IBM.</translation>
+    </message>
+    <message>
+        <source>Disk Not Ready</source>
+        <translation>Disquette non prête</translation>
+    </message>
+    <message>
+        <source>A fatal disk read/write error has occured.  Quillbook will be shut down now.  You must then restart it, and attempt this procedure again.  Please make sure that the disk you are using to create your 'KeyDisk' is BLANK.  The reason Quillbook will be shut down is because Quillbook can't close the file it just create on the disk in Drive A: because it's full.</source>
+        <translation>Une erreur grave de lecture/écriture de la disquette s'est produite. Quillbook va se fermer. Relancez-le ensuite et recommencez. La disquette utilisée pour créer votre disquette clé doit être VIERGE. Quillbook se ferme parce qu'il ne peut pas fermer le fichier qu'il vient de créer sur la disquette du lecteur A:, qui est pleine.</translation>
+    </message>
+    <message>
+        <source>Disk Error</source>
+        <translation>Erreur de disquette</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occured while trying to make a KeyDisk.</source>
+        <translation>Une erreur inattendue s'est produite lors de la création de la disquette clé.</translation>
+    </message>
+    <message>
+        <source>Key Disk created. Please label disk clearly and store in a safe place when finished with it.</source>
+        <translation>La disquette clé a été créée. Étiquetez-la clairement et rangez-la ensuite en lieu sûr.</translation>
+    </message>
+    <message>
+        <source>Key Disk Created</source>
+        <translation>Disquette clé créée</translation>
+    </message>
+    <message>
+        <source>Warning: Disabling this setting may prevent diary recovery if your file is ever damaged.</source>
+        <translation>Attention : sans ce réglage, votre journal pourrait ne pas être récupérable si son fichier était un jour endommagé.</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>ATTENTION</translation>
+    </message>
+    <message>
+        <source>Quillbook only allows an entry length of 1875 words.  Please enter any setting up to 1875 words.</source>
+        <translation>Quillbook n'autorise pas plus de 1875 mots par entrée. Veuillez saisir une valeur jusqu'à 1875 mots.</translation>
+    </message>
+    <message>
+        <source>Invalid Setting</source>
+        <translation>Réglage incorrect</translation>
+    </message>
+    <message>
+        <source>Change Name/Password</source>
+        <translation>Changer le nom/mot de passe</translation>
+    </message>
+    <message>
+        <source>Please change your name and/or your password below.  Click 'CHANGE' to save your changes, or click 'CANCEL' to exit and change nothing.</source>
+        <translation>Modifiez ci-dessous votre nom et/ou votre mot de passe. « Modifier » enregistre les modifications, « Annuler » ne change rien.</translation>
+    </message>
+    <message>
+        <source>Change your name here:</source>
+        <translation>Modifiez votre nom ici :</translation>
+    </message>
+    <message>
+        <source>Enter your new password here:</source>
+        <translation>Nouveau mot de passe :</translation>
+    </message>
+    <message>
+        <source>Enter new password again:</source>
+        <translation>Répétez le mot de passe :</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Mot de passe actuel</translation>
+    </message>
+    <message>
+        <source>To change your password to the new one you've entered above, please verify your current password here then click 'Change':</source>
+        <translation>Pour remplacer votre mot de passe par celui saisi ci-dessus, confirmez ici votre mot de passe actuel, puis cliquez sur « Modifier » :</translation>
+    </message>
+    <message>
+        <source>Click 'Change' to create a password, or change your name.</source>
+        <translation>Cliquez sur « Modifier » pour créer un mot de passe, ou changez votre nom.</translation>
+    </message>
+    <message>
+        <source>Ch&amp;ange</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Click 'Cancel' to change nothing --&gt;</source>
+        <translation>« Annuler » ne change rien --&gt;</translation>
+    </message>
+    <message>
+        <source>Remove a Diary</source>
+        <translation>Supprimer un journal</translation>
+    </message>
+    <message>
+        <source>This procedure is designed to allow you to remove your diary file from Quillbook.</source>
+        <translation>Cette procédure vous permet de supprimer votre fichier journal de Quillbook.</translation>
+    </message>
+    <message>
+        <source>Please read 'Removing a diary from Quillbook' in 'Help' on the menu bar of Quillbook's main entry screen before attempting this procedure.</source>
+        <translation>Avant de commencer, lisez « Removing a diary from Quillbook » dans l'« Aide » de la barre de menus de la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>Verify password:</source>
+        <translation>Confirmez le mot de passe :</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>If you would like to exit this procedure, click 'Cancel' and nothing will be changed.</source>
+        <translation>Pour quitter cette procédure, cliquez sur « Annuler » : rien ne sera modifié.</translation>
+    </message>
+    <message>
+        <source>Quillbook User Information</source>
+        <translation>Informations sur les utilisateurs de Quillbook</translation>
+    </message>
+    <message>
+        <source>Total            Average            Total</source>
+        <translation>Total            Moyenne            Total</translation>
+    </message>
+    <message>
+        <source>User's Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Diary File</source>
+        <translation>Fichier journal</translation>
+    </message>
+    <message>
+        <source># Entries</source>
+        <translation>Entrées</translation>
+    </message>
+    <message>
+        <source>Max Words</source>
+        <translation>Mots max.</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Octets</translation>
+    </message>
+    <message>
+        <source>The information detailed below is for informational purposes only.  This information will assist you in transfering diary(s) to another computer, backing-up your diary file, copying your file to another directory or reinstating a diary file.</source>
+        <translation>Les informations ci-dessous sont données à titre indicatif. Elles vous aideront à transférer vos journaux sur un autre ordinateur, à sauvegarder votre fichier journal, à le copier dans un autre dossier ou à réintégrer un fichier journal.</translation>
+    </message>
+    <message>
+        <source>Please see 'HELP' on the main menu bar for instructions on completing the above described procedures.</source>
+        <translation>Pour la marche à suivre, consultez l'« Aide » dans la barre de menus principale.</translation>
+    </message>
+    <message>
+        <source>* This diary file is password protected.</source>
+        <translation>* Ce fichier journal est protégé par un mot de passe.</translation>
+    </message>
+    <message>
+        <source>Quillbook is installed in the following directory:</source>
+        <translation>Quillbook est installé dans le dossier suivant :</translation>
+    </message>
+    <message>
+        <source>Click 'OK' when finished ---&gt;</source>
+        <translation>Pour finir : « OK » ---&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Spelling lan&amp;guage:</source>
+        <translation>Ortho&amp;graphe :</translation>
+    </message>
+    <message>
+        <source>Create a Key Disk</source>
+        <translation>Créer une disquette clé</translation>
+    </message>
+    <message>
+        <source>Create Key Disk</source>
+        <translation>Créer la disquette clé</translation>
+    </message>
+    <message>
+        <source>Please insert a blank, formatted disk into drive A: or B: then click 'Make Disk' or click 'Cancel' below to exit this procedure.</source>
+        <translation>Insérez une disquette vierge et formatée dans le lecteur A: ou B:, puis cliquez sur « Créer », ou sur « Annuler » ci-dessous pour quitter cette procédure.</translation>
+    </message>
+    <message>
+        <source>&amp;Drive:</source>
+        <translation>&amp;Lecteur :</translation>
+    </message>
+    <message>
+        <source>&amp;Make Disk</source>
+        <translation>&amp;Créer</translation>
+    </message>
+    <message>
+        <source>Click 'Cancel' to exit this procedure --&gt;</source>
+        <translation>« Annuler » quitte la procédure --&gt;</translation>
+    </message>
+    <message>
+        <source>Optional Settings</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>&amp;Verify system date at every startup</source>
+        <translation>&amp;Vérifier la date système à chaque démarrage</translation>
+    </message>
+    <message>
+        <source>&amp;Back-Up on exit</source>
+        <translation>&amp;Sauvegarder en quittant</translation>
+    </message>
+    <message>
+        <source>'&amp;Ecryption Process' gauge visible at</source>
+        <translation>Afficher la jauge « &amp;Chiffrement » à partir</translation>
+    </message>
+    <message>
+        <source>entry length of</source>
+        <translation>d'une entrée de</translation>
+    </message>
+    <message>
+        <source>Gauge from an entry length of, in words</source>
+        <translation>Jauge à partir d'une entrée de, en mots</translation>
+    </message>
+    <message>
+        <source>words.</source>
+        <translation>mots.</translation>
+    </message>
+    <message>
+        <source>To make your new diary, you must enter your name now.  You may enter your full name or just your first name if you like, then press 'Enter.'</source>
+        <translation>Pour créer votre nouveau journal, saisissez maintenant votre nom, complet ou seulement votre prénom, puis appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Quillbook has created a diary file name for you already. To accept it, press 'Enter' now.  You may change it if you like, then press 'Enter'.</source>
+        <translation>Quillbook vous propose déjà un nom de fichier pour votre journal. Pour l'accepter, appuyez sur Entrée. Vous pouvez aussi le modifier, puis appuyer sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Quillbook uses the 'maximum average number of words' setting to determine the most words you will enter per diary entry (on average).  The default is 250 words.  Just press 'Enter' to accept this setting, or change it then press 'Enter'.  (The default setting is a good one to start with, you can always change it later.  See 'Reconfiguring a Diary File' in 'Help'.)</source>
+        <translation>Quillbook se sert du « nombre moyen maximal de mots » pour fixer combien de mots vous écrirez au plus par entrée (en moyenne). La valeur par défaut est de 250 mots. Appuyez sur Entrée pour l'accepter, ou modifiez-la puis appuyez sur Entrée. (La valeur par défaut convient bien pour commencer, et vous pourrez toujours la changer plus tard. Voir « Reconfiguring a Diary File » dans l'aide.)</translation>
+    </message>
+    <message>
+        <source>Enter a password now, then press 'Enter'.  Without a password, anyone can open and read your diary.  (If you don't want one, just press 'Enter'.)</source>
+        <translation>Saisissez maintenant un mot de passe, puis appuyez sur Entrée. Sans mot de passe, n'importe qui peut ouvrir et lire votre journal. (Si vous n'en voulez pas, appuyez simplement sur Entrée.)</translation>
+    </message>
+    <message>
+        <source>Enter your password again, then press 'Enter'.  This is to verify that you entered your password correctly.  If you didn't enter one, just press 'Enter'.</source>
+        <translation>Saisissez à nouveau votre mot de passe, puis appuyez sur Entrée, pour vérifier que vous l'avez bien saisi. Si vous n'en avez pas saisi, appuyez simplement sur Entrée.</translation>
+    </message>
+    <message>
+        <source>You're done!  Just click the button marked 'Create New' below and you can immediately begin using your diary.</source>
+        <translation>C'est terminé ! Cliquez sur « Créer » ci-dessous et vous pourrez aussitôt utiliser votre journal.</translation>
+    </message>
+    <message>
+        <source>Step #%1:</source>
+        <translation>Étape %1 :</translation>
+    </message>
+    <message>
+        <source>You must use at least three letters for your name.</source>
+        <translation>Votre nom doit comporter au moins trois lettres.</translation>
+    </message>
+    <message>
+        <source>Enter Name</source>
+        <translation>Saisir un nom</translation>
+    </message>
+    <message>
+        <source>Please re-enter your name a little differently.  That name already exists in Quillbook.</source>
+        <translation>Veuillez saisir votre nom un peu différemment. Ce nom existe déjà dans Quillbook.</translation>
+    </message>
+    <message>
+        <source>Quillbook has modified your name to: %1   Is this OK?</source>
+        <translation>Quillbook a modifié votre nom en : %1   Cela vous convient-il ?</translation>
+    </message>
+    <message>
+        <source>Name Changed</source>
+        <translation>Nom modifié</translation>
+    </message>
+    <message>
+        <source>You have entered an awfully peculiar name.  Please make sure that you have at least two letters in it.</source>
+        <translation>Vous avez saisi un nom bien étrange. Vérifiez qu'il contient au moins deux lettres.</translation>
+    </message>
+    <message>
+        <source>Peculiar Name</source>
+        <translation>Nom étrange</translation>
+    </message>
+    <message>
+        <source>The diary file name that you've entered above is invalid.  A valid file name will consist of one letter followed by any combination of letters and numbers, followed by a '.QBJ'.  Please make your corrections now.</source>
+        <translation>Le nom de fichier saisi ci-dessus est incorrect. Un nom valide commence par une lettre, suivie de lettres et de chiffres, et se termine par « .QBJ ». Veuillez le corriger.</translation>
+    </message>
+    <message>
+        <source>Invalid File Name</source>
+        <translation>Nom de fichier incorrect</translation>
+    </message>
+    <message>
+        <source>The average maximum number of words per diary entry must be between 100 and 1875.</source>
+        <translation>Le nombre moyen maximal de mots par entrée doit être compris entre 100 et 1875.</translation>
+    </message>
+    <message>
+        <source>Maximum Number of Words</source>
+        <translation>Nombre maximal de mots</translation>
+    </message>
+    <message>
+        <source>The file name you've entered is currently on your hard drive.  If you would like to reinstate a diary file, click 'Reinstate'.  Otherwise, rename your file to something else.</source>
+        <translation>Un fichier de ce nom existe déjà sur votre disque dur. Pour réintégrer un fichier journal, cliquez sur « Réintégrer ». Sinon, choisissez un autre nom de fichier.</translation>
+    </message>
+    <message>
+        <source>File Already Exists</source>
+        <translation>Le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>That diary file name is already used by %1's diary, although the file itself is missing.  Please choose another file name.</source>
+        <translation>Ce nom de fichier est déjà utilisé par le journal de %1, même si le fichier lui-même est absent. Veuillez choisir un autre nom de fichier.</translation>
+    </message>
+    <message>
+        <source>File Name In Use</source>
+        <translation>Nom de fichier déjà utilisé</translation>
+    </message>
+    <message>
+        <source>That diary file does not exist.  Try another file name.</source>
+        <translation>Ce fichier journal n'existe pas. Essayez un autre nom de fichier.</translation>
+    </message>
+    <message>
+        <source>No Diary File</source>
+        <translation>Aucun fichier journal</translation>
+    </message>
+    <message>
+        <source>This diary's password is different from the one you have supplied.  Check the password and try again.</source>
+        <translation>Le mot de passe de ce journal ne correspond pas à celui que vous avez saisi. Vérifiez le mot de passe et réessayez.</translation>
+    </message>
+    <message>
+        <source>Incorrect Password</source>
+        <translation>Mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>%1's diary file has been successfully reinstated.</source>
+        <translation>Le fichier journal de %1 a bien été réintégré.</translation>
+    </message>
+    <message>
+        <source>Reinstated</source>
+        <translation>Réintégré</translation>
+    </message>
+    <message>
+        <source>You either have a disk access problem or the file that Quillbook tried reinstate was either, not a diary file or it was corrupted.  It can not be reinstated.</source>
+        <translation>Soit l'accès au disque a échoué, soit le fichier que Quillbook a tenté de réintégrer n'est pas un fichier journal ou est endommagé. Il ne peut pas être réintégré.</translation>
+    </message>
+    <message>
+        <source>That diary file is already in use by %1's diary.  It can not be reinstated twice.</source>
+        <translation>Ce fichier journal est déjà utilisé par le journal de %1. Il ne peut pas être réintégré deux fois.</translation>
+    </message>
+    <message>
+        <source>Already Registered</source>
+        <translation>Déjà enregistré</translation>
+    </message>
+    <message>
+        <source>Create a New Diary</source>
+        <translation>Créer un nouveau journal</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <translation>Saisissez votre nom :</translation>
+    </message>
+    <message>
+        <source>Your diary file will be saved as:</source>
+        <translation>Votre fichier journal sera enregistré sous :</translation>
+    </message>
+    <message>
+        <source>Enter the average maximum number of words allowed per diary entry:</source>
+        <translation>Nombre moyen maximal de mots par entrée :</translation>
+    </message>
+    <message>
+        <source>Please enter a password:</source>
+        <translation>Saisissez un mot de passe :</translation>
+    </message>
+    <message>
+        <source>Please enter password again:</source>
+        <translation>Confirmez le mot de passe :</translation>
+    </message>
+    <message>
+        <source>Create &amp;New</source>
+        <translation>&amp;Créer</translation>
+    </message>
+    <message>
+        <source>&amp;Reinstate</source>
+        <translation>&amp;Réintégrer</translation>
+    </message>
+    <message>
+        <source>Click 'Create New' if this is a new diary.</source>
+        <translation>Cliquez sur « Créer » s'il s'agit d'un nouveau journal.</translation>
+    </message>
+    <message>
+        <source>Click 'Reinstate' to re-activate a diary file. (See 'Reinstating a Diary File' in 'Help' on the main menu bar before clicking 'Reinstate'.)</source>
+        <translation>Cliquez sur « Réintégrer » pour réactiver un fichier journal. (Lisez d'abord « Reinstating a Diary File » dans l'aide de la barre de menus principale.)</translation>
+    </message>
+    <message>
+        <source>Click 'Cancel' to exit this procedure.</source>
+        <translation>Cliquez sur « Annuler » pour quitter cette procédure.</translation>
+    </message>
+    <message>
+        <source>.QBJ</source>
+        <translation>.QBJ</translation>
+    </message>
+    <message>
+        <source>Click this button to reinstate a diary.  See 'Reinstating a Diary File' in 'Help' on the menu bar of Quillbook's main entry screen for information on this procedure.</source>
+        <translation>Cliquez sur ce bouton pour réintégrer un journal. Voir « Reinstating a Diary File » dans l'aide (barre de menus de la fenêtre principale).</translation>
+    </message>
+    <message>
+        <source>About Quillbook</source>
+        <translation>À propos de Quillbook</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Infos</translation>
+    </message>
+    <message>
+        <source>You don't have enough memory to run Quillbook on this computer.  Sorry.</source>
+        <translation>Désolé, cet ordinateur n'a pas assez de mémoire pour faire fonctionner Quillbook.</translation>
+    </message>
+    <message>
+        <source>Out Of Memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Because this is your first time using Quillbook since you installed it, and because of the date sensitive nature of a personal diary, you will be prompted to verify the current date and time.</source>
+        <translation>Comme vous utilisez Quillbook pour la première fois depuis son installation, et que la date compte beaucoup dans un journal intime, vous allez devoir vérifier la date et l'heure actuelles.</translation>
+    </message>
+    <message>
+        <source>Verify System Date/Time</source>
+        <translation>Vérifier la date et l'heure du système</translation>
+    </message>
+    <message>
+        <source>You are highly encouraged to create a KeyDisk. This will be required to transfer Quillbook's diary files from one computer to another, or restore diary files in the event of disk failure. Do you want to do that now?</source>
+        <translation>Il est vivement conseillé de créer une disquette clé. Elle sera nécessaire pour transférer les fichiers journaux de Quillbook d'un ordinateur à un autre, ou pour les restaurer en cas de panne du disque. Voulez-vous la créer maintenant ?</translation>
+    </message>
+    <message>
+        <source>Create KeyDisk</source>
+        <translation>Créer une disquette clé</translation>
+    </message>
+    <message>
+        <source>Would you like to create a new diary for yourself now? (If you feel uncomfortable, you may click 'No' then choose 'Help' from the main menu bar and look for 'Creating a New Diary' under the table of contents.</source>
+        <translation>Voulez-vous créer dès maintenant votre journal ? (En cas de doute, cliquez sur « Non », puis choisissez « Aide » dans la barre de menus et cherchez « Creating a New Diary » dans le sommaire.)</translation>
+    </message>
+    <message>
+        <source>Create a New Diary?</source>
+        <translation>Créer un nouveau journal ?</translation>
+    </message>
+    <message>
+        <source>Your system date/time is incorrect.  Your system date must occur after the last date in your diary (%1).  Would you like to change the date/time now?</source>
+        <translation>La date ou l'heure du système est incorrecte. La date du système doit être postérieure à la dernière date de votre journal (%1). Voulez-vous modifier la date et l'heure maintenant ?</translation>
+    </message>
+    <message>
+        <source>System Clock Failure</source>
+        <translation>Horloge système incorrecte</translation>
+    </message>
+    <message>
+        <source>Quillbook will not allow you to change a permanent entry.</source>
+        <translation>Quillbook ne permet pas de modifier une entrée définitive.</translation>
+    </message>
+    <message>
+        <source>Permanent</source>
+        <translation>Définitive</translation>
+    </message>
+    <message>
+        <source>You have erased a saved entry.  Do you want your current entry erased?</source>
+        <translation>Vous avez vidé une entrée enregistrée. Voulez-vous effacer votre entrée actuelle ?</translation>
+    </message>
+    <message>
+        <source>Entry Erased</source>
+        <translation>Entrée effacée</translation>
+    </message>
+    <message>
+        <source>Quillbook is already running with the diaries of this installation (process %1).  Switch to that window, or close it, then start Quillbook again.</source>
+        <translation>Quillbook est déjà ouvert avec les journaux de cette installation (processus %1). Passez à cette fenêtre ou fermez-la, puis relancez Quillbook.</translation>
+    </message>
+    <message>
+        <source>Quillbook is already running with the diaries of this installation.  Switch to that window, or close it, then start Quillbook again.</source>
+        <translation>Quillbook est déjà ouvert avec les journaux de cette installation. Passez à cette fenêtre ou fermez-la, puis relancez Quillbook.</translation>
+    </message>
+    <message>
+        <source>Quillbook In Use</source>
+        <translation>Quillbook déjà ouvert</translation>
+    </message>
+    <message>
+        <source>Your hard drive is full.  Quillbook tried to back-up all data files, but could not complete the procedure.</source>
+        <translation>Votre disque dur est plein. Quillbook a tenté de sauvegarder tous les fichiers de données, mais n'a pas pu terminer.</translation>
+    </message>
+    <message>
+        <source>Hard Drive Full</source>
+        <translation>Disque dur plein</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occured while trying to back-up Quillbook's files.  Your diary file(s) may NOT be backed-up.</source>
+        <translation>Une erreur inattendue s'est produite lors de la sauvegarde des fichiers de Quillbook. Votre ou vos fichiers journaux ne sont peut-être PAS sauvegardés.</translation>
+    </message>
+    <message>
+        <source>No Back-Up</source>
+        <translation>Aucune sauvegarde</translation>
+    </message>
+    <message>
+        <source>'%1' is not available in this version of Quillbook.</source>
+        <translation>« %1 » n'est pas disponible dans cette version de Quillbook.</translation>
+    </message>
+    <message>
+        <source>&amp;New Diary</source>
+        <translation>&amp;Nouveau journal</translation>
+    </message>
+    <message>
+        <source>&amp;Open Diary</source>
+        <translation>&amp;Ouvrir un journal</translation>
+    </message>
+    <message>
+        <source>Re&amp;configure</source>
+        <translation>Re&amp;configurer</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Diary</source>
+        <translation>&amp;Supprimer le journal</translation>
+    </message>
+    <message>
+        <source>&amp;Import Entries</source>
+        <translation>&amp;Importer des entrées</translation>
+    </message>
+    <message>
+        <source>&amp;Export Entries</source>
+        <translation>&amp;Exporter des entrées</translation>
+    </message>
+    <message>
+        <source>Save Entries as &amp;Text...</source>
+        <translation>Enregistrer les entrées en &amp;texte...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Entry</source>
+        <translation>Im&amp;primer l'entrée</translation>
+    </message>
+    <message>
+        <source>Create a &amp;KeyDisk</source>
+        <translation>Créer une &amp;disquette clé</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Bookmark</source>
+        <translation>&amp;Signet</translation>
+    </message>
+    <message>
+        <source>Statis&amp;tics...</source>
+        <translation>S&amp;tatistiques...</translation>
+    </message>
+    <message>
+        <source>Change &amp;Password</source>
+        <translation>Changer le &amp;mot de passe</translation>
+    </message>
+    <message>
+        <source>Change &amp;Font</source>
+        <translation>Changer la po&amp;lice</translation>
+    </message>
+    <message>
+        <source>Check Spe&amp;lling</source>
+        <translation>Vérifier l'&amp;orthographe</translation>
+    </message>
+    <message>
+        <source>&amp;Change Date/Time</source>
+        <translation>Changer la &amp;date et l'heure</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Préférences...</translation>
+    </message>
+    <message>
+        <source>&amp;Help   -   F1</source>
+        <translation>&amp;Aide   -   F1</translation>
+    </message>
+    <message>
+        <source>&amp;About Quillbook</source>
+        <translation>À &amp;propos de Quillbook</translation>
+    </message>
+    <message>
+        <source>&amp;Goto</source>
+        <translation>A&amp;ller à</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Unsaved Entry Found</source>
+        <translation>Entrée non enregistrée trouvée</translation>
+    </message>
+    <message>
+        <source>Quillbook found an entry for today (%1) that was never saved, most likely because Quillbook or your computer stopped before it could be saved.  Do you want it put back into your diary?  (If you choose 'No', it will be discarded.)</source>
+        <translation>Quillbook a trouvé une entrée d'aujourd'hui (%1) qui n'a jamais été enregistrée, sans doute parce que Quillbook ou votre ordinateur s'est arrêté avant. Voulez-vous la remettre dans votre journal ? (Si vous choisissez « Non », elle sera abandonnée.)</translation>
+    </message>
+    <message>
+        <source>Quillbook found an entry for %1 that was never saved, most likely because Quillbook or your computer stopped before it could be saved.  Do you want it saved as your entry for %1?  (If you choose 'No', it will be discarded.)</source>
+        <translation>Quillbook a trouvé une entrée du %1 qui n'a jamais été enregistrée, sans doute parce que Quillbook ou votre ordinateur s'est arrêté avant. Voulez-vous l'enregistrer comme votre entrée du %1 ? (Si vous choisissez « Non », elle sera abandonnée.)</translation>
+    </message>
+    <message>
+        <source>Quillbook found an entry for %1 that was never saved, most likely because Quillbook or your computer stopped before it could be saved.  It cannot be saved for that day without changing a permanent entry.  Do you want it added to today's entry instead?  (If you choose 'No', it will be discarded.)</source>
+        <translation>Quillbook a trouvé une entrée du %1 qui n'a jamais été enregistrée, sans doute parce que Quillbook ou votre ordinateur s'est arrêté avant. Elle ne peut pas être enregistrée pour ce jour sans modifier une entrée définitive. Voulez-vous plutôt l'ajouter à l'entrée d'aujourd'hui ? (Si vous choisissez « Non », elle sera abandonnée.)</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Quillbook Help</source>
+        <translation>Aide de Quillbook</translation>
+    </message>
+    <message>
+        <source>&amp;Find a topic:</source>
+        <translation>&amp;Chercher un sujet :</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Sujets</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d'aide</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Quillbook - %1's Diary</source>
+        <translation>Quillbook - Journal de %1</translation>
+    </message>
+    <message>
+        <source>Quillbook - No diary in use</source>
+        <translation>Quillbook - Aucun journal ouvert</translation>
+    </message>
+    <message>
+        <source>Entry:</source>
+        <translation>Entrée :</translation>
+    </message>
+    <message>
+        <source>Estimated words remaining:</source>
+        <translation>Mots restants (estimation) :</translation>
+    </message>
+    <message>
+        <source>Encryption Process...please wait</source>
+        <translation>Chiffrement... veuillez patienter</translation>
+    </message>
+    <message>
+        <source>&lt;-- Click to open your diary.</source>
+        <translation>&lt;-- Cliquez pour ouvrir votre journal.</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>H&amp;ide</source>
+        <translation>&amp;Masquer</translation>
+    </message>
+    <message>
+        <source>not stored: %1; a diary keeps Western European letters</source>
+        <translation>non enregistré : %1 ; un journal ne garde que les lettres d'Europe occidentale</translation>
+    </message>
+    <message>
+        <source>%1 character of the paste did not fit the entry's room</source>
+        <translation>%1 caractère collé ne tenait plus dans l'entrée</translation>
+    </message>
+    <message>
+        <source>%1 character did not fit the entry's room</source>
+        <translation>%1 caractère ne tenait plus dans l'entrée</translation>
+    </message>
+    <message>
+        <source>%1 characters of the paste did not fit the entry's room</source>
+        <translation>%1 caractères collés ne tenaient plus dans l'entrée</translation>
+    </message>
+    <message>
+        <source>%1 characters did not fit the entry's room</source>
+        <translation>%1 caractères ne tenaient plus dans l'entrée</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Dictionary</source>
+        <translation>&amp;Ajouter au dictionnaire</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignorer</translation>
+    </message>
+    <message>
+        <source>(no suggestions)</source>
+        <translation>(aucune suggestion)</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary is installed.  Install one for your language (hunspell-en-us, for example) to check spelling.</source>
+        <translation>Aucun dictionnaire orthographique n'est installé. Installez-en un pour votre langue (par exemple hunspell-fr) pour vérifier l'orthographe.</translation>
+    </message>
+    <message>
+        <source>Quillbook is capable of creating and maintaining 10 individual diaries.  For additional information choose 'Creating More Than 10 Diaries' from 'Help' on the main menu bar.</source>
+        <translation>Quillbook peut créer et tenir jusqu'à 10 journaux. Pour en savoir plus, consultez « Creating More Than 10 Diaries » dans l'aide de la barre de menus.</translation>
+    </message>
+    <message>
+        <source>Quillbook Full</source>
+        <translation>Quillbook est plein</translation>
+    </message>
+    <message>
+        <source>Your hard drive is full.  After you correct this problem, you may need erase the 'GenInfo.qbg' file in the directory where you've installed Quillbook, then restart Quillbook.</source>
+        <translation>Votre disque dur est plein. Une fois le problème résolu, vous devrez peut-être effacer le fichier « GenInfo.qbg » du dossier d'installation de Quillbook, puis relancer Quillbook.</translation>
+    </message>
+    <message>
+        <source>Disk Full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occured while accessing a Quillbook data file.  Please see 'GenInfo.qbg File Error' in 'Help' on the main menu bar immediately.</source>
+        <translation>Une erreur inattendue s'est produite lors de l'accès à un fichier de données de Quillbook. Consultez sans tarder « GenInfo.qbg File Error » dans l'aide de la barre de menus.</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occured while trying to access a Quillbook data file.  See 'GenInfo.qbg' File Error' in 'Help' on the menu bar of Quillbook's main entry screen immediately.</source>
+        <translation>Une erreur inattendue s'est produite lors de l'accès à un fichier de données de Quillbook. Consultez sans tarder « GenInfo.qbg File Error » dans l'aide de la barre de menus de la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>The diary list (GenInfo.qbg) could not be read whole, so it will not be rewritten. Nothing was changed.</source>
+        <translation>La liste des journaux (GenInfo.qbg) n'a pas pu être lue entièrement ; elle ne sera donc pas réécrite. Rien n'a été modifié.</translation>
+    </message>
+    <message>
+        <source>GenInfo.qbg File Error</source>
+        <translation>Erreur du fichier GenInfo.qbg</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occured while accessing a Quillbook data file.  Your diary has been closed.  Please see 'Data file access error' in 'Help' on the main menu bar immediately.</source>
+        <translation>Une erreur inattendue s'est produite lors de l'accès à un fichier de données de Quillbook. Votre journal a été fermé. Consultez sans tarder « Data file access error » dans l'aide de la barre de menus.</translation>
+    </message>
+    <message>
+        <source>There is a problem with the diary file you are trying to open.  The password code in the diary file doesn't match the one your currently using. Your diary file may be corrupted.</source>
+        <translation>Le fichier journal que vous essayez d'ouvrir pose problème : son code de mot de passe ne correspond pas à celui que vous utilisez. Il est peut-être endommagé.</translation>
+    </message>
+    <message>
+        <source>Incorrect Password/Corrupted File</source>
+        <translation>Mot de passe incorrect ou fichier endommagé</translation>
+    </message>
+    <message>
+        <source>Your hard drive is full. Your last entry is most likely lost. You need exit Quillbook, correct this problem and restart Quillbook.</source>
+        <translation>Votre disque dur est plein. Votre dernière entrée est sans doute perdue. Quittez Quillbook, résolvez le problème, puis relancez Quillbook.</translation>
+    </message>
+    <message>
+        <source>This diary already holds 9999 entries, the most a diary file can keep.  Today's entry can not be added to it.</source>
+        <translation>Ce journal contient déjà 9999 entrées, le maximum pour un fichier journal. L'entrée d'aujourd'hui ne peut pas y être ajoutée.</translation>
+    </message>
+    <message>
+        <source>Diary Full</source>
+        <translation>Journal plein</translation>
+    </message>
+    <message>
+        <source>This entry is too long for its place in the diary file and has not been stored.  Please shorten it by a few characters, then record it again.</source>
+        <translation>Cette entrée est trop longue pour sa place dans le fichier journal et n'a pas été enregistrée. Raccourcissez-la de quelques caractères, puis enregistrez-la à nouveau.</translation>
+    </message>
+    <message>
+        <source>Entry Too Long</source>
+        <translation>Entrée trop longue</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date in the following format: 'mm-dd-yyyy'.</source>
+        <translation>Veuillez saisir une date valide au format « mm-dd-yyyy » (mois-jour-année).</translation>
+    </message>
+    <message>
+        <source>Invalid Date</source>
+        <translation>Date incorrecte</translation>
+    </message>
+    <message>
+        <source>To change the current bookmark for %1, make your change below, then click 'Change' to the right or click 'Remove' to erase this bookmark.</source>
+        <translation>Pour modifier le signet du %1, faites votre modification ci-dessous, puis cliquez à droite sur « Modifier », ou sur « Supprimer » pour effacer ce signet.</translation>
+    </message>
+    <message>
+        <source>To create a bookmark for %1, enter a bookmark name below, then click the 'Create' button to the right.</source>
+        <translation>Pour créer un signet pour le %1, saisissez son nom ci-dessous, puis cliquez à droite sur « Créer ».</translation>
+    </message>
+    <message>
+        <source>The bookmark name you entered already exists.</source>
+        <translation>Un signet porte déjà ce nom.</translation>
+    </message>
+    <message>
+        <source>Duplicate Bookmark</source>
+        <translation>Signet en double</translation>
+    </message>
+    <message>
+        <source>Goto...</source>
+        <translation>Aller à...</translation>
+    </message>
+    <message>
+        <source>Specific date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Date</translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Première</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>D&amp;ernière</translation>
+    </message>
+    <message>
+        <source>Bookmarks:</source>
+        <translation>Signets :</translation>
+    </message>
+    <message>
+        <source>Days with entries</source>
+        <translation>Jours avec une entrée</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Days in bold have an entry; highlighted days have a bookmark.  Click one to go there.</source>
+        <translation>Les jours en gras ont une entrée, les jours en surbrillance un signet. Cliquez sur un jour pour y aller.</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Signet</translation>
+    </message>
+    <message>
+        <source>Current bookmarks:</source>
+        <translation>Signets existants :</translation>
+    </message>
+    <message>
+        <source>Bookmark name:</source>
+        <translation>Nom du signet :</translation>
+    </message>
+    <message>
+        <source>C&amp;reate</source>
+        <translation>&amp;Créer</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>Quillbook allows you to create up to 25 bookmarks.  You now have 25 created.</source>
+        <translation>Quillbook permet de créer jusqu'à 25 signets. Vous en avez maintenant 25.</translation>
+    </message>
+    <message>
+        <source>You will need to remove a current bookmark to add any more new ones.</source>
+        <translation>Pour en ajouter d'autres, supprimez d'abord un signet existant.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date.</source>
+        <translation>Veuillez saisir une date valide.</translation>
+    </message>
+    <message>
+        <source>The date range you've entered is invalid.  The last entry in your diary is dated %1.</source>
+        <translation>La période saisie est incorrecte. La dernière entrée de votre journal date du %1.</translation>
+    </message>
+    <message>
+        <source>Invalid Date Range</source>
+        <translation>Période incorrecte</translation>
+    </message>
+    <message>
+        <source>Your current entry is blank.  If you wish to print a range of entries other than your current one, choose the 'Print from/to entry dates' option above.</source>
+        <translation>Votre entrée actuelle est vide. Pour imprimer d'autres entrées, choisissez ci-dessus l'option « Imprimer les entrées du/au ».</translation>
+    </message>
+    <message>
+        <source>Can not print</source>
+        <translation>Impression impossible</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occured while trying to print.  As a precaution, your diary has been closed.  You will need to reopen it now.</source>
+        <translation>Une erreur inattendue s'est produite lors de l'impression. Par précaution, votre journal a été fermé. Vous devez maintenant le rouvrir.</translation>
+    </message>
+    <message>
+        <source>Can't print</source>
+        <translation>Échec de l'impression</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occured while trying to print.  As a precaution, you diary has been closed.  You will need to reopen it now.</source>
+        <translation>Une erreur inattendue s'est produite lors de l'impression. Par précaution, votre journal a été fermé. Vous devez maintenant le rouvrir.</translation>
+    </message>
+    <message>
+        <source>Print Entry</source>
+        <translation>Imprimer l'entrée</translation>
+    </message>
+    <message>
+        <source>Print current entry only</source>
+        <translation>Imprimer l'entrée actuelle seulement</translation>
+    </message>
+    <message>
+        <source>Print from/to entry dates</source>
+        <translation>Imprimer les entrées du/au</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Du :</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Au :</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Im&amp;primer</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Impression...</translation>
+    </message>
+    <message>
+        <source>Printing... Please wait</source>
+        <translation>Impression... veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date in the following format: 01-01-1996</source>
+        <translation>Veuillez saisir une date valide au format mois-jour-année, par exemple : 01-01-1996</translation>
+    </message>
+    <message>
+        <source>The last entry in your diary is dated %1.  Please enter a valid date range.</source>
+        <translation>La dernière entrée de votre journal date du %1. Veuillez saisir une période valide.</translation>
+    </message>
+    <message>
+        <source>You must first type a word or phrase in the box next to 'Search for:' above.  Then click 'SEARCH'.</source>
+        <translation>Saisissez d'abord un mot ou une expression dans la zone « Rechercher : » ci-dessus, puis cliquez sur « Rechercher ».</translation>
+    </message>
+    <message>
+        <source>Nothing To Search For</source>
+        <translation>Rien à rechercher</translation>
+    </message>
+    <message>
+        <source>Please enter a date range that is within the range of your diary's entry date(s).</source>
+        <translation>Veuillez saisir une période comprise dans les dates des entrées de votre journal.</translation>
+    </message>
+    <message>
+        <source>Invalid Date(s)</source>
+        <translation>Date(s) incorrecte(s)</translation>
+    </message>
+    <message>
+        <source>The search word or phrase you provided is used very frequently. Quillbook wasn't able to search every entry. It did, however, find 250 entries for you to look through.</source>
+        <translation>Le mot ou l'expression recherché est très fréquent. Quillbook n'a pas pu parcourir toutes les entrées, mais il en a trouvé 250 à consulter.</translation>
+    </message>
+    <message>
+        <source>Didn't Search Entire Diary</source>
+        <translation>Recherche incomplète</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>Aucun résultat.</translation>
+    </message>
+    <message>
+        <source>No Matches</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>Your computer doesn't have enough memory to complete this procedure, sorry.</source>
+        <translation>Désolé, votre ordinateur n'a pas assez de mémoire pour terminer cette opération.</translation>
+    </message>
+    <message>
+        <source>Quillbook Memory Search</source>
+        <translation>Recherche dans Quillbook</translation>
+    </message>
+    <message>
+        <source>Search for: </source>
+        <translation>Rechercher : </translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Terminé</translation>
+    </message>
+    <message>
+        <source>Search &amp;all entries</source>
+        <translation>To&amp;utes les entrées</translation>
+    </message>
+    <message>
+        <source>Search only &amp;entries from:</source>
+        <translation>Seules les &amp;entrées du :</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>au :</translation>
+    </message>
+    <message>
+        <source>Search only entries from</source>
+        <translation>Seules les entrées du</translation>
+    </message>
+    <message>
+        <source>Matching Dates:</source>
+        <translation>Dates trouvées :</translation>
+    </message>
+    <message>
+        <source>Check to &amp;print when you click 'DONE'</source>
+        <translation>Cocher pour im&amp;primer avec « Terminé »</translation>
+    </message>
+    <message>
+        <source>&lt;- &amp;Clear All Checked Entries</source>
+        <translation>&lt;- &amp;Décocher toutes les entrées</translation>
+    </message>
+    <message>
+        <source>Encryption Process... Please wait</source>
+        <translation>Chiffrement... veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Quillbook is now searching your diary... please wait</source>
+        <translation>Quillbook parcourt votre journal... veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Matches Found:</source>
+        <translation>Résultats :</translation>
+    </message>
+    <message>
+        <source>Writing Statistics</source>
+        <translation>Statistiques d'écriture</translation>
+    </message>
+    <message>
+        <source>&amp;Year:</source>
+        <translation>&amp;Année :</translation>
+    </message>
+    <message>
+        <source>Entries:</source>
+        <translation>Entrées :</translation>
+    </message>
+    <message>
+        <source>Words written:</source>
+        <translation>Mots écrits :</translation>
+    </message>
+    <message>
+        <source>Longest run:</source>
+        <translation>Plus longue série :</translation>
+    </message>
+    <message>
+        <source>Current run:</source>
+        <translation>Série en cours :</translation>
+    </message>
+    <message>
+        <source>Words per month:</source>
+        <translation>Mots par mois :</translation>
+    </message>
+    <message>
+        <source>&amp;Days:</source>
+        <translation>&amp;Jours :</translation>
+    </message>
+    <message>
+        <source>Days of %1</source>
+        <translation>Jours de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Reading your diary... please wait</source>
+        <translation>Lecture de votre journal... veuillez patienter</translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation>%1 jour</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>no entry</source>
+        <translation>aucune entrée</translation>
+    </message>
+    <message>
+        <source>%1 word</source>
+        <translation>%1 mot</translation>
+    </message>
+    <message>
+        <source>%1 words</source>
+        <translation>%1 mots</translation>
+    </message>
+    <message>
+        <source>Click a day or press Enter to read its entry.</source>
+        <translation>Cliquez sur un jour ou appuyez sur Entrée pour lire son entrée.</translation>
+    </message>
+    <message>
+        <source>%1's diary is</source>
+        <translation>Le journal de %1 est</translation>
+    </message>
+    <message>
+        <source>%1's diary is already open.</source>
+        <translation>Le journal de %1 est déjà ouvert.</translation>
+    </message>
+    <message>
+        <source>Already Open</source>
+        <translation>Déjà ouvert</translation>
+    </message>
+    <message>
+        <source>The diary file for %1 is not in the directory where Quillbook is installed.  Please correct this problem, then try again.</source>
+        <translation>Le fichier journal de %1 ne se trouve pas dans le dossier d'installation de Quillbook. Corrigez ce problème, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occured while trying to access your hard drive.</source>
+        <translation>Une erreur inattendue s'est produite lors de l'accès à votre disque dur.</translation>
+    </message>
+    <message>
+        <source>Incorrect password.  Sorry.</source>
+        <translation>Mot de passe incorrect.</translation>
+    </message>
+    <message>
+        <source>Unauthorized</source>
+        <translation>Accès refusé</translation>
+    </message>
+    <message>
+        <source>Open a Diary</source>
+        <translation>Ouvrir un journal</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Please select your name from the following list then click OK.</source>
+        <translation>Choisissez votre nom dans la liste, puis cliquez sur « OK ».</translation>
+    </message>
+    <message>
+        <source>Click 'OK' to open your diary.</source>
+        <translation>Cliquez sur « OK » pour ouvrir votre journal.</translation>
+    </message>
+    <message>
+        <source>Password Protected Diary</source>
+        <translation>Journal protégé par mot de passe</translation>
+    </message>
+    <message>
+        <source>password protected.  Please enter password:</source>
+        <translation>protégé par un mot de passe. Saisissez-le :</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Erreur %1</translation>
+    </message>
+    <message>
+        <source>The date you've entered is invalid, please re-enter.</source>
+        <translation>La date saisie est incorrecte, veuillez la saisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>Quillbook could not set its clock to that date.  Please choose another date.</source>
+        <translation>Quillbook n'a pas pu régler son horloge sur cette date. Veuillez choisir une autre date.</translation>
+    </message>
+    <message>
+        <source>Quillbook could not set its clock to that time.  Please choose another time.</source>
+        <translation>Quillbook n'a pas pu régler son horloge sur cette heure. Veuillez choisir une autre heure.</translation>
+    </message>
+    <message>
+        <source>Please use the +/- keys to set the date and time below.  If they are correct, click 'OK'.</source>
+        <translation>Réglez la date et l'heure ci-dessous avec les touches +/-. Si elles sont justes, cliquez sur « OK ».</translation>
+    </message>
+    <message>
+        <source>Enter today's date:</source>
+        <translation>Date du jour :</translation>
+    </message>
+    <message>
+        <source>Month     Day      Year</source>
+        <translation> Mois     Jour     Année</translation>
+    </message>
+    <message>
+        <source>Enter the time:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source> Hour       Min    AM/PM</source>
+        <translation> Heure      Min    AM/PM</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>AM/PM</source>
+        <translation>AM/PM</translation>
+    </message>
+    <message>
+        <source>Please enter a date as mm-dd-yyyy, or FIRST or LAST.</source>
+        <translation>Veuillez saisir une date au format mm-dd-yyyy (mois-jour-année), ou FIRST ou LAST.</translation>
+    </message>
+    <message>
+        <source>There are no entries between those dates, so no file was written.</source>
+        <translation>Il n'y a aucune entrée entre ces dates ; aucun fichier n'a été écrit.</translation>
+    </message>
+    <message>
+        <source>Nothing Saved</source>
+        <translation>Rien d'enregistré</translation>
+    </message>
+    <message>
+        <source>Entries cannot be saved in the folder that holds your diaries (%1).  Please choose another folder.</source>
+        <translation>Les entrées ne peuvent pas être enregistrées dans le dossier de vos journaux (%1). Veuillez choisir un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Choose Another Folder</source>
+        <translation>Choisir un autre dossier</translation>
+    </message>
+    <message>
+        <source>1 entry was saved to %1.</source>
+        <translation>1 entrée a été enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 entries were saved to %2.</source>
+        <translation>%1 entrées ont été enregistrées dans %2.</translation>
+    </message>
+    <message>
+        <source>Entries Saved</source>
+        <translation>Entrées enregistrées</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>le fichier n'a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>permission was denied</source>
+        <translation>l'accès a été refusé</translation>
+    </message>
+    <message>
+        <source>the folder was not found</source>
+        <translation>le dossier est introuvable</translation>
+    </message>
+    <message>
+        <source>an entry of the diary could not be read</source>
+        <translation>une entrée du journal n'a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>The entries could not be saved to %1: %2.  Any file of that name was left as it was.</source>
+        <translation>Les entrées n'ont pas pu être enregistrées dans %1 : %2. Un fichier existant de ce nom est resté intact.</translation>
+    </message>
+    <message>
+        <source>Save Entries as Text</source>
+        <translation>Enregistrer les entrées en texte</translation>
+    </message>
+    <message>
+        <source>Please enter the range of entry dates to save:</source>
+        <translation>Saisissez la période des entrées à enregistrer :</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Du :</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>A&amp;u :</translation>
+    </message>
+    <message>
+        <source>FIRST and LAST stand for the first and the last entry.</source>
+        <translation>FIRST et LAST désignent la première et la dernière entrée.</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>&amp;Plain text</source>
+        <translation>&amp;Texte brut</translation>
+    </message>
+    <message>
+        <source>&amp;Markdown</source>
+        <translation>&amp;Markdown</translation>
+    </message>
+    <message>
+        <source>The file is not scrambled: anyone who can open it can read these entries.</source>
+        <translation>Le fichier n'est pas chiffré : quiconque peut l'ouvrir peut lire ces entrées.</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Enregistrer...</translation>
+    </message>
+    <message>
+        <source>Please wait while Quillbook saves your selected entries...</source>
+        <translation>Veuillez patienter pendant que Quillbook enregistre les entrées choisies...</translation>
+    </message>
+    <message>
+        <source>entries saved</source>
+        <translation>entrées enregistrées</translation>
+    </message>
+    <message>
+        <source>Choose a File for the Entries</source>
+        <translation>Choisir un fichier pour les entrées</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md)</source>
+        <translation>Fichiers Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>(The smallest you can make your diary entries is %1 words.  The largest you can make your diary entries is 1875.)</source>
+        <translation>(Vos entrées peuvent être réglées entre%1 et 1875 mots.)</translation>
+    </message>
+    <message>
+        <source>Currently your diary is set up to allow you to enter%1 words, on average, per entry.</source>
+        <translation>Votre journal permet actuellement d'écrire en moyenne%1 mots par entrée.</translation>
+    </message>
+    <message>
+        <source>The last entry in your diary is dated %1.  Please enter a date range that is within your diary's limits.</source>
+        <translation>La dernière entrée de votre journal date du %1. Veuillez saisir une période comprise dans votre journal.</translation>
+    </message>
+    <message>
+        <source>Export: %1 to %2   Insert a blank, formated disk into Drive %3:, then click 'OK'.</source>
+        <translation>Exportation : du %1 au %2   Insérez une disquette vierge et formatée dans le lecteur %3:, puis cliquez sur « OK ».</translation>
+    </message>
+    <message>
+        <source>Insert BLANK Disk</source>
+        <translation>Insérez une disquette VIERGE</translation>
+    </message>
+    <message>
+        <source>A disk read/write error has occured while trying to write to the disk in Drive %1:, please fix this problem then try again.</source>
+        <translation>Une erreur de lecture/écriture s'est produite sur la disquette du lecteur %1:. Corrigez le problème, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Quillbook was not able to export all the entries you requested.  The disk in Drive A: is full.  You will need to export the rest (after %1) after this Export is completed.</source>
+        <translation>Quillbook n'a pas pu exporter toutes les entrées demandées : la disquette du lecteur A: est pleine. Exportez le reste (après le %1) une fois cette exportation terminée.</translation>
+    </message>
+    <message>
+        <source>No entries were exported.  The date range you entered is invalid.</source>
+        <translation>Aucune entrée n'a été exportée. La période saisie est incorrecte.</translation>
+    </message>
+    <message>
+        <source>Nothing Exported</source>
+        <translation>Rien d'exporté</translation>
+    </message>
+    <message>
+        <source>Your selected entries have been exported.  Label your disk 'Exported Entries' and keep it in a secure place as it is not encrypted.</source>
+        <translation>Les entrées choisies ont été exportées. Étiquetez la disquette « Entrées exportées » et rangez-la en lieu sûr, car elle n'est pas chiffrée.</translation>
+    </message>
+    <message>
+        <source>Export Successful</source>
+        <translation>Exportation réussie</translation>
+    </message>
+    <message>
+        <source>An error has occured while trying to export your selected entries.  Please attempt to correct the problem.  If you keep getting this message, and you don't have any external problems, your diary file may be corrupted.  See 'Data File Access Error' in 'Help' for important information.</source>
+        <translation>Une erreur s'est produite lors de l'exportation des entrées choisies. Essayez de corriger le problème. Si ce message revient sans cause extérieure, votre fichier journal est peut-être endommagé. Voir « Data File Access Error » dans l'aide pour des informations importantes.</translation>
+    </message>
+    <message>
+        <source>You will need approximately %1 bytes free on your hard drive to complete this procedure.<byte value="xd" />
+<byte value="xd" />
+Click 'OK' to continue.</source>
+        <translation>Cette opération nécessite environ %1 octets libres sur votre disque dur.<byte value="xd" />
+<byte value="xd" />
+Cliquez sur « OK » pour continuer.</translation>
+    </message>
+    <message>
+        <source>Hard Drive Space</source>
+        <translation>Espace sur le disque dur</translation>
+    </message>
+    <message>
+        <source>Nothing imported.  All the entries you tried to import are already in your diary.</source>
+        <translation>Rien n'a été importé : toutes les entrées à importer sont déjà dans votre journal.</translation>
+    </message>
+    <message>
+        <source>Nothing Imported</source>
+        <translation>Rien d'importé</translation>
+    </message>
+    <message>
+        <source>The 'Bookmarks' that you've created may not coorespond to the appropriate diary entry(s) now.  Check them and make any changes that you need to.</source>
+        <translation>Vos signets ne correspondent peut-être plus aux bonnes entrées. Vérifiez-les et modifiez-les si besoin.</translation>
+    </message>
+    <message>
+        <source>Note on Bookmarks</source>
+        <translation>Remarque sur les signets</translation>
+    </message>
+    <message>
+        <source>%1 entries not imported because your diary already contains them.</source>
+        <translation>%1 entrées non importées, car votre journal les contient déjà.</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Doublons</translation>
+    </message>
+    <message>
+        <source>Import successful.</source>
+        <translation>Importation réussie.</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Réussite</translation>
+    </message>
+    <message>
+        <source>An error has occured while trying to read your 'Exported Entries' disk.  Please correct this problem, then try again.  If you keep getting this message, your diary my be corrupted.  See 'Data Access File Error' in 'Help' for important information.</source>
+        <translation>Une erreur s'est produite lors de la lecture de votre disquette « Entrées exportées ». Corrigez le problème, puis réessayez. Si ce message revient, votre journal est peut-être endommagé. Voir « Data File Access Error » dans l'aide pour des informations importantes.</translation>
+    </message>
+    <message>
+        <source>Quillbook can not import these entries.  Your diary would then hold more than 9,999 entries, the most a Quillbook diary can hold.  Export a shorter range of dates, or import into another diary.</source>
+        <translation>Quillbook ne peut pas importer ces entrées : votre journal contiendrait alors plus de 9 999 entrées, le maximum pour un journal Quillbook. Exportez une période plus courte ou importez-les dans un autre journal.</translation>
+    </message>
+    <message>
+        <source>Too Many Entries</source>
+        <translation>Trop d'entrées</translation>
+    </message>
+    <message>
+        <source>Quillbook will permit you to reconfigure your max entry size to 1875 words.  You are already up to this limit with your largest entry, Quillbook cannot reconfigure your file any larger or smaller.  Sorry.</source>
+        <translation>Quillbook permet une taille d'entrée de 1875 mots au plus. Votre plus longue entrée atteint déjà cette limite : désolé, Quillbook ne peut reconfigurer votre fichier ni plus grand ni plus petit.</translation>
+    </message>
+    <message>
+        <source>Can't Reconfigure</source>
+        <translation>Reconfiguration impossible</translation>
+    </message>
+    <message>
+        <source>You already have your diary entry limit set to %1.</source>
+        <translation>La limite de vos entrées est déjà réglée sur %1.</translation>
+    </message>
+    <message>
+        <source>Can't Change</source>
+        <translation>Aucun changement possible</translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and 1875.</source>
+        <translation>Veuillez saisir un nombre entre%1 et 1875.</translation>
+    </message>
+    <message>
+        <source>Invalid Number of Words</source>
+        <translation>Nombre de mots incorrect</translation>
+    </message>
+    <message>
+        <source>You will need %1 bytes free on your hard drive to complete this procedure.<byte value="xd" />
+<byte value="xd" />
+Click 'OK' to continue.</source>
+        <translation>Cette opération nécessite %1 octets libres sur votre disque dur.<byte value="xd" />
+<byte value="xd" />
+Cliquez sur « OK » pour continuer.</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occured while trying to accomplish this procedure.  Check to see that your hard drive is functioning properly, then try again.</source>
+        <translation>Une erreur inattendue s'est produite pendant cette opération. Vérifiez que votre disque dur fonctionne correctement, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Your hard drive if full and doesn't have enough room to perform this procedure.  Make room on your hard drive and attempt this procedure again.</source>
+        <translation>Votre disque dur est plein et n'a pas assez de place pour cette opération. Libérez de la place, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Your diary file has been successfully reconfigured to allow an average maximum number of words per entry of %1.</source>
+        <translation>Votre fichier journal a bien été reconfiguré : il permet désormais en moyenne%1 mots au plus par entrée.</translation>
+    </message>
+    <message>
+        <source>Reconfigured successfully</source>
+        <translation>Reconfiguration réussie</translation>
+    </message>
+    <message>
+        <source>Export Entries</source>
+        <translation>Exporter des entrées</translation>
+    </message>
+    <message>
+        <source>Please enter a range of entries dates to export:</source>
+        <translation>Saisissez la période des entrées à exporter :</translation>
+    </message>
+    <message>
+        <source>Export to Drive:</source>
+        <translation>Exporter vers le lecteur :</translation>
+    </message>
+    <message>
+        <source>Please wait while Quillbook exports your selected entries...</source>
+        <translation>Veuillez patienter pendant que Quillbook exporte les entrées choisies...</translation>
+    </message>
+    <message>
+        <source>entries exported</source>
+        <translation>entrées exportées</translation>
+    </message>
+    <message>
+        <source>Import Entries</source>
+        <translation>Importer des entrées</translation>
+    </message>
+    <message>
+        <source>Import - Lost Entries</source>
+        <translation>Importation - entrées perdues</translation>
+    </message>
+    <message>
+        <source>Insert your 'Exported Entries'</source>
+        <translation>Insérez votre disquette « Entrées exportées »</translation>
+    </message>
+    <message>
+        <source>disk into Drive</source>
+        <translation>dans le lecteur</translation>
+    </message>
+    <message>
+        <source>Click 'OK' to begin importing.</source>
+        <translation>Cliquez sur « OK » pour lancer l'importation.</translation>
+    </message>
+    <message>
+        <source>Quillbook is importing your entries into your diary.  Please wait...</source>
+        <translation>Quillbook importe les entrées dans votre journal. Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Because of the size of your current diary's entries, some entries couldn't be imported.  The dates are listed below.</source>
+        <translation>En raison de la taille des entrées de votre journal, certaines entrées n'ont pas pu être importées. Leurs dates figurent ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Your diary's entries are configured to 1875 words. The largest Quillbook will allow, can't import the entries listed below.</source>
+        <translation>Les entrées de votre journal sont déjà réglées sur 1875 mots, le maximum autorisé par Quillbook : les entrées ci-dessous ne peuvent pas être importées.</translation>
+    </message>
+    <message>
+        <source>Lost Entries:</source>
+        <translation>Entrées perdues :</translation>
+    </message>
+    <message>
+        <source>(Reconfigure diary to          words.)</source>
+        <translation>(Reconfigurer le journal à          mots.)</translation>
+    </message>
+    <message>
+        <source>(Reconfigure diary to </source>
+        <translation>(Reconfigurer le journal à </translation>
+    </message>
+    <message>
+        <source>See 'Importing Lost Entries' in 'Help' for important information.</source>
+        <translation>Voir « Importing Lost Entries » dans l'aide pour des informations importantes.</translation>
+    </message>
+    <message>
+        <source>Reconfigure Diary File</source>
+        <translation>Reconfigurer le fichier journal</translation>
+    </message>
+    <message>
+        <source>Please wait while Quillbook analyzes your diary file...</source>
+        <translation>Veuillez patienter pendant que Quillbook analyse votre fichier journal...</translation>
+    </message>
+    <message>
+        <source>Please enter the average maximum number of words per entry you would like your diary set to:</source>
+        <translation>Saisissez le nombre moyen maximal de mots par entrée souhaité pour votre journal :</translation>
+    </message>
+    <message>
+        <source>&amp;Reconfigure</source>
+        <translation>&amp;Reconfigurer</translation>
+    </message>
+    <message>
+        <source>Reconfiguring</source>
+        <translation>Reconfiguration</translation>
+    </message>
+    <message>
+        <source>Quillbook is now reconfiguring your diary file. Please wait...</source>
+        <translation>Quillbook reconfigure votre fichier journal. Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Choose the folder for drive %1:</source>
+        <translation>Choisir le dossier du lecteur %1:</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot stand for drive %2: because it is the installation directory %3.  Making a key disk or exporting deletes every file in the drive's folder, which would erase your diaries.  Please choose a folder of its own for drive %2:</source>
+        <translation>Le dossier %1 ne peut pas tenir lieu de lecteur %2:, car c'est le dossier d'installation %3. Créer une disquette clé ou exporter efface tous les fichiers du dossier du lecteur, ce qui effacerait vos journaux. Veuillez choisir un dossier réservé au lecteur %2:</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot stand for drive %2: because it holds the installation directory %3.  Making a key disk or exporting deletes every file in the drive's folder, which would erase your diaries.  Please choose a folder of its own for drive %2:</source>
+        <translation>Le dossier %1 ne peut pas tenir lieu de lecteur %2:, car il contient le dossier d'installation %3. Créer une disquette clé ou exporter efface tous les fichiers du dossier du lecteur, ce qui effacerait vos journaux. Veuillez choisir un dossier réservé au lecteur %2:</translation>
+    </message>
+    <message>
+        <source>Drive Folder Refused</source>
+        <translation>Dossier de lecteur refusé</translation>
+    </message>
+    <message>
+        <source>The folder %1 stands for drive %2: until you leave Quillbook, but it could not be kept for the next start in %3.</source>
+        <translation>Le dossier %1 tient lieu de lecteur %2: jusqu'à la fermeture de Quillbook, mais n'a pas pu être conservé dans %3 pour le prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Drive Folder Not Kept</source>
+        <translation>Dossier de lecteur non conservé</translation>
+    </message>
+    <message>
+        <source>Drive folders</source>
+        <translation>Dossiers des lecteurs</translation>
+    </message>
+    <message>
+        <source>&amp;Drive A:...</source>
+        <translation>Lecteur &amp;A:...</translation>
+    </message>
+    <message>
+        <source>D&amp;rive B:...</source>
+        <translation>Lecteur &amp;B:...</translation>
+    </message>
+    <message>
+        <source>(not set: chosen when first needed)</source>
+        <translation>(non défini : choisi à la première utilisation)</translation>
+    </message>
+    <message>
+        <source>  (--drive-a or QUILLBOOK_DRIVE_A)</source>
+        <translation>  (--drive-a ou QUILLBOOK_DRIVE_A)</translation>
+    </message>
+    <message>
+        <source>  (--drive-b or QUILLBOOK_DRIVE_B)</source>
+        <translation>  (--drive-b ou QUILLBOOK_DRIVE_B)</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue :</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>The language of Quillbook's windows. A new choice takes effect when Quillbook next starts.</source>
+        <translation>La langue des fenêtres de Quillbook. Un nouveau choix prend effet au prochain démarrage de Quillbook.</translation>
+    </message>
+    <message>
+        <source>MM-DD-YYYY</source>
+        <translation>MM-JJ-AAAA</translation>
+    </message>
+    <message>
+        <source>jrnl &amp;JSON</source>
+        <translation>&amp;JSON jrnl</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Fichiers JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>The help pages are in English.</source>
+        <translation>Les pages d'aide sont en anglais.</translation>
+    </message>
+</context>
+</TS>
