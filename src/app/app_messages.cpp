@@ -91,54 +91,82 @@ Message InstallationInUse(long holder) {
 
 Message LockFileInTheWay(InstallationLock::Obstacle obstacle, int error) {
   using Obstacle = InstallationLock::Obstacle;
-  std::string what = "is in the way", todo = "Remove it";
+  Phrase text;
   switch (obstacle) {
     case Obstacle::kFolder:
-      what = "is a folder";
+      text = QB_TR_NOOP("Quillbook",
+                        "Quillbook can not lock its installation because Quillbook.lock is a folder. Remove "
+                        "it, then start Quillbook again.");
       break;
     case Obstacle::kSymbolicLink:
-      what = "is a symbolic link";
+      text = QB_TR_NOOP("Quillbook",
+                        "Quillbook can not lock its installation because Quillbook.lock is a symbolic link. "
+                        "Remove it, then start Quillbook again.");
       break;
     case Obstacle::kNotRegularFile:
-      what = "is not a regular file";
+      text = QB_TR_NOOP("Quillbook",
+                        "Quillbook can not lock its installation because Quillbook.lock is not a regular "
+                        "file. Remove it, then start Quillbook again.");
       break;
     case Obstacle::kOtherOwner:
-      what = "belongs to another user";
-      todo = "Move it elsewhere";
+      text = QB_TR_NOOP("Quillbook",
+                        "Quillbook can not lock its installation because Quillbook.lock belongs to another "
+                        "user. Move it elsewhere, then start Quillbook again.");
       break;
     case Obstacle::kOtherNames:
-      what = "is a file with another name too (a hard link)";
+      text = QB_TR_NOOP("Quillbook",
+                        "Quillbook can not lock its installation because Quillbook.lock is a file with "
+                        "another name too (a hard link). Remove it, then start Quillbook again.");
       break;
+    // A file of the user's own words: moved away, not removed.
     case Obstacle::kForeignContent:
-      what = "is a file that Quillbook did not write";
-      todo = "Move it elsewhere";
+      text = QB_TR_NOOP("Quillbook",
+                        "Quillbook can not lock its installation because Quillbook.lock is a file that "
+                        "Quillbook did not write. Move it elsewhere, then start Quillbook again.");
       break;
     case Obstacle::kCannotOpen:
-      what = std::string("can not be opened (") + std::strerror(error) + ")";
-      todo = "Mend that";
-      break;
     case Obstacle::kNone:
+      text = Phrase::Fill(QB_TR_NOOP("Quillbook",
+                                     "Quillbook can not lock its installation because Quillbook.lock can "
+                                     "not be opened (%1). Mend that, then start Quillbook again."),
+                          {std::strerror(error)});
       break;
   }
-  return {"Quillbook can not lock its installation because Quillbook.lock " + what + ". " + todo +
-              ", then start Quillbook again.",
-          "Installation Not Locked", Icon::Exclamation, ButtonSet::Ok};
+  return MakeMessage(text, QB_TR_NOOP("Quillbook", "Installation Not Locked"), Icon::Exclamation);
 }
 
-std::string UnlockedNotice(int error) {
-  const char* why = error == EROFS                      ? "its file system is read-only"
-                    : error == EACCES || error == EPERM ? "its folder is read-only"
-                                                        : "its file system can not lock files";
-  return std::string("this installation is not locked (") + why +
-         "): a second Quillbook started on it is not kept out";
+Phrase UnlockedNotice(int error) {
+  if (error == EROFS)
+    return QB_TR_NOOP("Quillbook",
+                      "this installation is not locked (its file system is read-only): a second Quillbook "
+                      "started on it is not kept out");
+  if (error == EACCES || error == EPERM)
+    return QB_TR_NOOP("Quillbook",
+                      "this installation is not locked (its folder is read-only): a second Quillbook "
+                      "started on it is not kept out");
+  return QB_TR_NOOP("Quillbook",
+                    "this installation is not locked (its file system can not lock files): a second "
+                    "Quillbook started on it is not kept out");
 }
 
-std::string TornRecordNotice(const std::string& file_name, uint64_t bytes, bool cut) {
-  const std::string part = Grouped(bytes) + (bytes == 1 ? " byte" : " bytes");
-  if (cut)
-    return file_name + " ended in " + part +
-           " of a new day's record cut short; they were cut off, every entry is as it was";
-  return file_name + " ends in " + part + " that are no whole record; they are left as they are";
+Phrase KeptLeftoverNotice(const std::string& file_name) {
+  return Phrase::Fill(QB_TR_NOOP("Quillbook", "%1, left by an earlier run, is kept: it may still be needed"),
+                      {file_name});
+}
+
+Phrase TornRecordNotice(const std::string& file_name, uint64_t bytes, bool cut) {
+  const char* text =
+      cut ? (bytes == 1 ? QB_TR_NOOP("Quillbook",
+                                     "%1 ended in %2 byte of a new day's record cut short; it was cut off, "
+                                     "every entry is as it was")
+                        : QB_TR_NOOP("Quillbook",
+                                     "%1 ended in %2 bytes of a new day's record cut short; they were cut "
+                                     "off, every entry is as it was"))
+          : (bytes == 1
+                 ? QB_TR_NOOP("Quillbook", "%1 ends in %2 byte that is no whole record; it is left as it is")
+                 : QB_TR_NOOP("Quillbook",
+                              "%1 ends in %2 bytes that are no whole record; they are left as they are"));
+  return Phrase::Fill(text, {file_name, Grouped(bytes)});
 }
 
 Message BackupDiskFull() {

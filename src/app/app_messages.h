@@ -29,9 +29,11 @@ Message LockFileInTheWay(InstallationLock::Obstacle obstacle, int error);
 // What the line under the editor tells after the start, each also written
 // to the standard error.
 // The installation could not be locked (`error`: why, an errno).
-std::string UnlockedNotice(int error);
+Phrase UnlockedNotice(int error);
+// A file of the program's that an earlier run left and the start kept.
+Phrase KeptLeftoverNotice(const std::string& file_name);
 // A diary file that ended in `bytes` of a record: cut off, or left as it is.
-std::string TornRecordNotice(const std::string& file_name, uint64_t bytes, bool cut);
+Phrase TornRecordNotice(const std::string& file_name, uint64_t bytes, bool cut);
 // A command whose window this version does not have yet.
 Message NotAvailable(const std::string& command);
 

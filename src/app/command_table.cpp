@@ -15,9 +15,12 @@
 #include "find/print_entry_dialog.h"
 #include "find/search_dialog.h"
 #include "find/statistics_dialog.h"
+#include "transfer/archive_dialog.h"
 #include "transfer/export_dialog.h"
 #include "transfer/import_dialog.h"
+#include "transfer/journal_import_dialog.h"
 #include "transfer/reconfigure_dialog.h"
+#include "transfer/restore_archive_dialog.h"
 #include "transfer/save_text_dialog.h"
 
 namespace qb {
@@ -141,6 +144,14 @@ std::span<const CommandRecord> CommandTable() {
        .separatorBefore = "mnuFileSpace3",
        .enabled = DiaryOpen,
        .window = RunsDialog<ImportDialog>},
+      {.id = Command::ImportJournal,
+       .name = "mnuImportJournal",
+       .caption = "Import from Another &Journal...",
+       .help = "Importing from Another Journal",
+       .opens = "frmImportJournal",
+       .menu = Menu::File,
+       .enabled = DiaryOpen,
+       .window = RunsDialog<JournalImportDialog>},
       {.id = Command::Export,
        .name = "mnuExport",
        .caption = QB_TR_NOOP("Quillbook", "&Export Entries"),
@@ -157,6 +168,21 @@ std::span<const CommandRecord> CommandTable() {
        .menu = Menu::File,
        .enabled = DiaryHasEntries,
        .window = RunsDialog<SaveTextDialog>},
+      {.id = Command::BackUpArchive,
+       .name = "mnuBackUpArchive",
+       .caption = QB_TR_NOOP("Quillbook", "Back Up to &Archive..."),
+       .help = "Encrypted Archives",
+       .opens = "frmArchive",
+       .menu = Menu::File,
+       .enabled = AnyDiary,
+       .window = RunsDialog<ArchiveDialog>},
+      {.id = Command::RestoreArchive,
+       .name = "mnuRestoreArchive",
+       .caption = QB_TR_NOOP("Quillbook", "Restore from Arc&hive..."),
+       .help = "Restoring an Archive",
+       .opens = "frmRestoreArchive",
+       .menu = Menu::File,
+       .window = RunsDialog<RestoreArchiveDialog>},
       {.id = Command::PrintEntry,
        .name = "mnuPrintEntry",
        .caption = QB_TR_NOOP("Quillbook", "&Print Entry"),

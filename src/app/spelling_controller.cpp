@@ -135,7 +135,7 @@ std::unique_ptr<QMenu> SpellingController::contextMenuAt(QPoint viewport_pos) {
   connect(add(Translated(spellmsg::kAddToDictionary), "actAddToDictionary"), &QAction::triggered, this,
           [this, word] {
             if (!spelling_.addToDictionary(word) && notice_)
-              notice_(spellmsg::NotInWordList(word, spelling_.personalList()));
+              notice_(Translated(spellmsg::kNotInWordList).arg(word, spelling_.personalList()));
           });
   connect(add(Translated(spellmsg::kIgnore), "actIgnore"), &QAction::triggered, this,
           [this, word] { spelling_.ignore(word); });

@@ -3,8 +3,6 @@
 // tooltip of "Check Spe&lling" when it cannot be used, and the line under the
 // editor when the personal word list did not take a word.
 
-#include <QString>
-
 #include "platform/phrase.h"
 
 namespace qb::spellmsg {
@@ -17,11 +15,11 @@ inline constexpr char kNoDictionary[] = QB_TR_NOOP(
     "No spelling dictionary is installed.  Install one for your language (hunspell-en-us, for example) to "
     "check spelling.");
 
-inline QString NotInWordList(const QString& word, const QString& list) {
-  return QStringLiteral(
-             "\u201C%1\u201D was not kept in your word list (%2 could not be written); it counts as "
-             "right until Quillbook ends")
-      .arg(word, list);
-}
+// The line under the editor after Add to Dictionary into a list that could
+// not be written.
+inline constexpr char kNotInWordList[] =
+    QB_TR_NOOP("Quillbook",
+               "\"%1\" was not kept in your word list (%2 could not be written); it counts as right until "
+               "Quillbook ends");
 
 }  // namespace qb::spellmsg

@@ -10,7 +10,7 @@
 #include "data/failure.h"
 #include "data/leftovers.h"
 #include "open/password_dialog.h"
-#include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 
 namespace qb {
 
@@ -82,13 +82,13 @@ void StartUp::RemoveTheLeftovers() {
     std::string root;
     if (ctx_.drives.Root(letter, &root).ok()) roots.push_back(root);
   }
-  // Files removed are the program's own, their work done; files kept stay
-  // for the next start to judge. A diary's torn end is news to the user.
+  // Files removed are the program's own, their work done, and go unsaid;
+  // what stays, and a diary's torn end, is news to the user.
   const LeftoverSweep sweep = RemoveLeftovers(*ctx_.services.env, s_, roots);
-  for (const TornRecord& torn : sweep.torn) {
-    const size_t slash = torn.path.rfind('/');
-    found_.push_back(msg::TornRecordNotice(torn.path.substr(slash + 1), torn.bytes, torn.cut));
-  }
+  const auto name = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
+  for (const std::string& kept : sweep.kept) found_.push_back(msg::KeptLeftoverNotice(name(kept)));
+  for (const TornRecord& torn : sweep.torn)
+    found_.push_back(msg::TornRecordNotice(name(torn.path), torn.bytes, torn.cut));
 }
 
 void StartUp::ShowTheWindow() {
@@ -148,9 +148,9 @@ void StartUp::ReopenTheLastDiary() {
 
 // Said once, never in a box: none of it needs an answer.
 void StartUp::TellWhatTheStartFound() {
-  for (const std::string& text : found_) {
-    std::fprintf(stderr, "quillbook: %s\n", text.c_str());
-    window_.ShowNotice(ToQString(text));
+  for (const Phrase& text : found_) {
+    std::fprintf(stderr, "quillbook: %s\n", text.English().c_str());
+    window_.ShowNotice(Translated(text));
   }
 }
 

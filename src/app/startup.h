@@ -10,6 +10,7 @@
 
 #include "data/registry.h"
 #include "platform/installation_lock.h"
+#include "platform/phrase.h"
 #include "ui/context.h"
 
 namespace qb {
@@ -45,7 +46,7 @@ class StartUp {
   bool locked_ = true;
   // Told on the line under the editor and the standard error once the
   // window shows what it will show.
-  std::vector<std::string> found_;
+  std::vector<Phrase> found_;
 };
 
 }  // namespace qb

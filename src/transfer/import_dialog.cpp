@@ -123,6 +123,18 @@ void ImportDialog::activate() {
   cboImportDrive_->setCurrentIndex(0);
   saved_row_ = ctx_.state.CurrentDiary;
   cboImportDrive_->setFocus();
+  if (preset_transfer_.empty()) return;
+  transfer_path_ = preset_transfer_;
+  if (!ReadTransferHeader(ctx_.env(), transfer_path_, &header_).ok()) {
+    ctx_.messages().show(tm::ImportFailed());
+    unload(QDialog::Rejected);
+    return;
+  }
+  ImportNow();
+}
+
+void ImportDialog::MergeOnActivation(std::string transfer_path) {
+  preset_transfer_ = std::move(transfer_path);
 }
 
 bool ImportDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -181,10 +193,15 @@ void ImportDialog::ImportNow() {
     // is what its file holds.
     s.RecordNumber = 0;
     AlreadyReported(ReadCurrentEntry(s, ctx_.services));
+    if (!preset_transfer_.empty()) {
+      unload(QDialog::Rejected);
+      return;
+    }
     showFace(input_);
     cmdImportOK_->setFocus();
     return;
   }
+  merged_ = true;
   gauge_->setValue(gauge_->max());
   gauge_->repaint();
   Duplicate();

@@ -35,6 +35,13 @@ class ImportDialog : public QDialog, public Activatable {
 
   // The merge, then Duplicate and the closing reports.
   void ImportNow();
+  // Makes the activation merge `transfer_path` at once, with no drive and no
+  // space question: the journal import's transfer file, which it wrote in
+  // the installation folder. A failure shows its message and closes.
+  void MergeOnActivation(std::string transfer_path);
+  // Whether the merge ran to its end, and what it did.
+  bool merged() const { return merged_; }
+  const MergeOutcome& outcome() const { return outcome_; }
   // The messages about duplicates and bookmarks, in their order.
   void Duplicate();
 
@@ -57,6 +64,8 @@ class ImportDialog : public QDialog, public Activatable {
   std::string transfer_path_;
   TransferHeader header_;
   MergeOutcome outcome_;
+  std::string preset_transfer_;
+  bool merged_ = false;
 
   QStackedLayout* pages_ = nullptr;
   QWidget* input_ = nullptr;

@@ -48,8 +48,11 @@ TEST(MenuBar, ShowsEveryCommandWithItsCaptionAndKeyInItsPlace) {
       "  mnuRemoveDiary &Remove Diary",
       "  mnuFileSpace3 -",
       "  mnuImport &Import Entries",
+      "  mnuImportJournal Import from Another &Journal...",
       "  mnuExport &Export Entries",
       "  mnuSaveText Save Entries as &Text...",
+      "  mnuBackUpArchive Back Up to &Archive...",
+      "  mnuRestoreArchive Restore from Arc&hive...",
       "  mnuFileSpace4 -",
       "  mnuPrintEntry &Print Entry Ctrl+P",
       "  mnuCreateKey Create a &KeyDisk",
@@ -114,7 +117,8 @@ std::vector<std::string> EnabledCommands(MainWindowFixture& f) {
 
 TEST(MenuBar, EachStateOfTheDiaryEnablesItsCommands) {
   using Entries = std::vector<std::pair<std::string, std::string>>;
-  const std::vector<std::string> always = {"mnuNew", "mnuExit", "mnuSettings", "mnuProgHelp", "mnuAbout"};
+  const std::vector<std::string> always = {"mnuNew",      "mnuRestoreArchive", "mnuExit",
+                                           "mnuSettings", "mnuProgHelp",       "mnuAbout"};
   struct Row {
     const char* name;
     int diaries;
@@ -125,33 +129,41 @@ TEST(MenuBar, EachStateOfTheDiaryEnablesItsCommands) {
     std::vector<std::string> on;  // besides `always`
   } rows[] = {
       {"no diary at all", 0, {}, false, "", 0, {"mnuSysDate"}},
-      {"two diaries, none open", 2, {}, false, "", 0, {"mnuOpen", "mnuCreateKey", "mnuSysDate"}},
+      {"two diaries, none open",
+       2,
+       {},
+       false,
+       "",
+       0,
+       {"mnuOpen", "mnuBackUpArchive", "mnuCreateKey", "mnuSysDate"}},
       {"the only diary open, no entry yet",
        1,
        {},
        true,
        "",
        0,
-       {"mnuPaste", "mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuCreateKey", "mnuStatistics",
-        "mnuChangePassword", "mnuFont", "mnuSysDate"}},
+       {"mnuPaste", "mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuImportJournal", "mnuBackUpArchive",
+        "mnuCreateKey", "mnuStatistics", "mnuChangePassword", "mnuFont", "mnuSysDate"}},
       {"an entry of yesterday, today's new one shown",
        2,
        {{"03-14-1996", "Yesterday"}},
        true,
        "",
        0,
-       {"mnuPaste", "mnuOpen", "mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuSaveText",
-        "mnuPrintEntry", "mnuCreateKey", "mnuStatistics", "mnuChangePassword", "mnuFont", "mnuSysDate",
-        "cmdGoto", "cmdSearch"}},
+       {"mnuPaste", "mnuOpen", "mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuImportJournal",
+        "mnuBackUpArchive", "mnuExport", "mnuSaveText", "mnuPrintEntry", "mnuCreateKey", "mnuStatistics",
+        "mnuChangePassword", "mnuFont", "mnuSysDate", "cmdGoto", "cmdSearch"}},
       {"today's entry being typed",
        2,
        {{"03-14-1996", "Yesterday"}},
        true,
        "words",
        0,
-       {"mnuUndo", "mnuPaste", "mnuSelectAll", "mnuFindInEntry", "mnuFindNext", "mnuFindPrevious", "mnuOpen",
-        "mnuConfigure", "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuSaveText", "mnuPrintEntry",
-        "mnuCreateKey", "mnuStatistics", "mnuChangePassword", "mnuFont", "cmdGoto", "cmdSearch"}},
+       {"mnuUndo",          "mnuPaste",         "mnuSelectAll",      "mnuFindInEntry", "mnuFindNext",
+        "mnuFindPrevious",  "mnuOpen",          "mnuConfigure",      "mnuRemoveDiary", "mnuImport",
+        "mnuImportJournal", "mnuBackUpArchive", "mnuExport",         "mnuSaveText",    "mnuPrintEntry",
+        "mnuCreateKey",     "mnuStatistics",    "mnuChangePassword", "mnuFont",        "cmdGoto",
+        "cmdSearch"}},
       // Nothing changes a permanent entry: no undo, cut or paste.
       {"a permanent entry shown",
        2,
@@ -159,9 +171,10 @@ TEST(MenuBar, EachStateOfTheDiaryEnablesItsCommands) {
        true,
        "",
        1,
-       {"mnuSelectAll", "mnuFindInEntry", "mnuFindNext", "mnuFindPrevious", "mnuOpen", "mnuConfigure",
-        "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuSaveText", "mnuPrintEntry", "mnuCreateKey",
-        "mnuBookmark", "mnuStatistics", "mnuChangePassword", "mnuFont", "mnuSysDate", "cmdGoto",
+       {"mnuSelectAll",  "mnuFindInEntry",    "mnuFindNext",   "mnuFindPrevious",  "mnuOpen",
+        "mnuConfigure",  "mnuRemoveDiary",    "mnuImport",     "mnuImportJournal", "mnuBackUpArchive",
+        "mnuExport",     "mnuSaveText",       "mnuPrintEntry", "mnuCreateKey",     "mnuBookmark",
+        "mnuStatistics", "mnuChangePassword", "mnuFont",       "mnuSysDate",       "cmdGoto",
         "cmdSearch"}},
       {"a single entry dated today",
        1,
@@ -170,8 +183,9 @@ TEST(MenuBar, EachStateOfTheDiaryEnablesItsCommands) {
        "",
        0,
        {"mnuPaste", "mnuSelectAll", "mnuFindInEntry", "mnuFindNext", "mnuFindPrevious", "mnuConfigure",
-        "mnuRemoveDiary", "mnuImport", "mnuExport", "mnuSaveText", "mnuPrintEntry", "mnuCreateKey",
-        "mnuBookmark", "mnuStatistics", "mnuChangePassword", "mnuFont", "mnuSysDate"}},
+        "mnuRemoveDiary", "mnuImport", "mnuImportJournal", "mnuBackUpArchive", "mnuExport", "mnuSaveText",
+        "mnuPrintEntry", "mnuCreateKey", "mnuBookmark", "mnuStatistics", "mnuChangePassword", "mnuFont",
+        "mnuSysDate"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

@@ -334,7 +334,8 @@ TEST(SpellingInTheEditor, AddToDictionaryThatIsNotKeptIsToldOnTheLineUnderTheEdi
   EXPECT_FALSE(w.controller().underlinedAt(at));
   QLabel* line = w.f.label("lblNotStored");
   EXPECT_TRUE(line->isVisible());
-  EXPECT_EQ(line->text(), spellmsg::NotInWordList(QStringLiteral("Quillbook"), QString::fromStdString(list)));
+  EXPECT_EQ(line->text(), QString::fromLatin1(spellmsg::kNotInWordList)
+                              .arg(QStringLiteral("Quillbook"), QString::fromStdString(list)));
   EXPECT_EQ(w.f.state.EntryModified, 0);
 }
 

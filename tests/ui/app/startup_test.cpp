@@ -365,7 +365,7 @@ TEST_F(ProgramStart, AnInstallationThatCannotBeLockedOpensWithoutTidyingAndSaysS
     f.ctx.lock = &lock;
     ::testing::internal::CaptureStderr();
     Start& s = start();
-    const std::string told = msg::UnlockedNotice(r.open_error != 0 ? r.open_error : r.flock_error);
+    const std::string told = msg::UnlockedNotice(r.open_error != 0 ? r.open_error : r.flock_error).English();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "quillbook: " + told + "\n");
     EXPECT_EQ(s.title(), QStringLiteral("Quillbook - Ann's Diary"));
     EXPECT_EQ(s.text(), QStringLiteral("Hello"));
@@ -378,6 +378,30 @@ TEST_F(ProgramStart, AnInstallationThatCannotBeLockedOpensWithoutTidyingAndSaysS
     started.reset();
     f.ctx.lock = nullptr;
   }
+}
+
+// What the start keeps of an earlier run's files is told on the line under
+// the editor and on the standard error, never in a box; what it removes is
+// its own work done and goes unsaid.
+TEST_F(ProgramStart, WhatTheStartKeepsOfAnEarlierRunIsToldAndWhatItRemovesIsNot) {
+  f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-15-1996", "Hello"}});
+  leaveRegistry(1);
+  // The only copy of typed text, as its draft is missing; a registry's
+  // temporary file beside the registry.
+  WriteFile(f.dir.file(".ANN.drf.tmp-0123456789abcdef"), "typed text");
+  WriteFile(f.dir.file(".GenInfo.qbg.tmp-0123456789abcdef"), "left by a crash");
+  InstallationLock lock;
+  f.ctx.lock = &lock;
+  ::testing::internal::CaptureStderr();
+  Start& s = start();
+  const std::string told = msg::KeptLeftoverNotice(".ANN.drf.tmp-0123456789abcdef").English();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "quillbook: " + told + "\n");
+  EXPECT_EQ(s.window->findChild<QLabel*>(QStringLiteral("lblNotStored"))->text(),
+            QString::fromStdString(told));
+  EXPECT_TRUE(Exists(f.dir.file(".ANN.drf.tmp-0123456789abcdef")));
+  EXPECT_FALSE(Exists(f.dir.file(".GenInfo.qbg.tmp-0123456789abcdef")));
+  started.reset();
+  f.ctx.lock = nullptr;
 }
 
 // A diary that ends in part of a record is told on the line under the
@@ -401,7 +425,7 @@ TEST_F(ProgramStart, WhatTheStartCutsOrKeepsOfATornRecordIsTold) {
     f.ctx.lock = &lock;
     ::testing::internal::CaptureStderr();
     Start& s = start();
-    const std::string told = msg::TornRecordNotice("ANN.QBJ", 1000, r.cut);
+    const std::string told = msg::TornRecordNotice("ANN.QBJ", 1000, r.cut).English();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "quillbook: " + told + "\n");
     EXPECT_EQ(s.window->findChild<QLabel*>(QStringLiteral("lblNotStored"))->text(),
               QString::fromStdString(told));

@@ -56,9 +56,12 @@
 #include "support/qt_fonts.h"
 #include "support/qt_language.h"
 #include "support/qt_screenshot.h"
+#include "transfer/archive_dialog.h"
 #include "transfer/export_dialog.h"
 #include "transfer/import_dialog.h"
+#include "transfer/journal_import_dialog.h"
 #include "transfer/reconfigure_dialog.h"
+#include "transfer/restore_archive_dialog.h"
 #include "transfer/save_text_dialog.h"
 #include "transfer/set_sys_date_dialog.h"
 #include "ui/desktop/every_window.h"
@@ -336,11 +339,14 @@ const WindowCase kWindows[] = {
     {"frmSearch", Dialog<SearchDialog>()},
     {"frmSearching", OpenSearching},
     {"frmStatistics", Dialog<StatisticsDialog>()},
+    {"frmArchive", Dialog<ArchiveDialog>()},
+    {"frmRestoreArchive", Dialog<RestoreArchiveDialog>()},
     {"frmPrintEntry", Dialog<PrintEntryDialog>()},
     {"frmPrintEntries", OpenPrintEntries},
     {"frmExport", Dialog<ExportDialog>()},
     {"frmSaveText", Dialog<SaveTextDialog>()},
     {"frmImport", Dialog<ImportDialog>()},
+    {"frmImportJournal", Dialog<JournalImportDialog>()},
     {"frmReconfigure", Dialog<ReconfigureDialog>()},
     {"frmReconfiguring", Shown<ReconfiguringDialog>(300)},
     {"frmSetSysDate", Dialog<SetSysDateDialog>()},

@@ -39,9 +39,12 @@
 #include "find/statistics_dialog.h"
 #include "open/open_file_dialog.h"
 #include "open/password_dialog.h"
+#include "transfer/archive_dialog.h"
 #include "transfer/export_dialog.h"
 #include "transfer/import_dialog.h"
+#include "transfer/journal_import_dialog.h"
 #include "transfer/reconfigure_dialog.h"
+#include "transfer/restore_archive_dialog.h"
 #include "transfer/save_text_dialog.h"
 #include "transfer/set_sys_date_dialog.h"
 
@@ -234,7 +237,10 @@ const std::vector<Scene>& EveryWindow() {
       OnOpenDiary<StatisticsDialog>("frmStatistics"),
       OnOpenDiary<ExportDialog>("frmExport"),
       OnOpenDiary<SaveTextDialog>("frmSaveText"),
+      OnOpenDiary<ArchiveDialog>("frmArchive"),
+      OnOpenDiary<RestoreArchiveDialog>("frmRestoreArchive"),
       {"frmImport", ImportScene},
+      OnOpenDiary<JournalImportDialog>("frmImportJournal"),
       OnOpenDiary<ReconfigureDialog>("frmReconfigure"),
       {"frmReconfiguring",
        [](WindowFixture& f, const Look& look) {

@@ -92,7 +92,7 @@ TEST_P(EveryLanguage, EveryAltLetterIsTakenOnceInEachWindow) {
     scene.run(f, [&](QWidget& window, const std::string& state) {
       ++looked;
       clashes << MnemonicClashes(window, QStringLiteral("%1 (%2)").arg(QString::fromLatin1(scene.name),
-                                                                      QString::fromStdString(state)));
+                                                                       QString::fromStdString(state)));
     });
   }
   clashes.removeDuplicates();

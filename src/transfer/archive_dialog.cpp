@@ -1,0 +1,206 @@
+#include "transfer/archive_dialog.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
+#include "data/archive.h"
+#include "platform/qt/keys.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
+#include "platform/qt/twips.h"
+#include "transfer/archive_window_messages.h"
+#include "transfer/transfer_controls.h"
+#include "ui/passphrase_text.h"
+
+namespace qb {
+
+namespace am = archive_messages;
+
+namespace {
+
+bool IsInstallationFolder(const std::string& folder, const std::string& installation) {
+  std::error_code ec;
+  return std::filesystem::equivalent(folder, installation, ec) && !ec;
+}
+
+// "Quillbook 2027-01-03.qba": a name that sorts by the day it was made.
+QString DefaultArchiveName(const DateTime& now) {
+  return QStringLiteral("Quillbook %1-%2-%3.%4")
+      .arg(now.date.year, 4, 10, QLatin1Char('0'))
+      .arg(now.date.month, 2, 10, QLatin1Char('0'))
+      .arg(now.date.day, 2, 10, QLatin1Char('0'))
+      .arg(QString::fromLatin1(am::kArchiveSuffix));
+}
+
+int64_t SecondsSince1970() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+ArchiveDialog::ArchiveDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("frmArchive"));
+  setWindowTitle(Translated(am::kArchiveCaption));
+  setModal(true);
+  buildControls();
+}
+
+ArchiveDialog::~ArchiveDialog() {
+  clearPassphrases();
+}
+
+void ArchiveDialog::buildControls() {
+  lblArchivePrompt_ = MakeLabel(this, "lblArchivePrompt", am::kArchivePrompt);
+  lblArchivePrompt_->setWordWrap(true);
+  lblArchivePrompt_->setMinimumWidth(TwipsToPixelsX(5400));
+  auto* lblPassphrase = MakeLabel(this, "lblArchivePassphrase", am::kPassphrase);
+  txtArchivePassphrase_ = MakePassphraseBox(this, "txtArchivePassphrase");
+  LabelFor(lblPassphrase, txtArchivePassphrase_);
+  auto* lblAgain = MakeLabel(this, "lblArchiveAgain", am::kPassphraseAgain);
+  txtArchiveAgain_ = MakePassphraseBox(this, "txtArchiveAgain");
+  LabelFor(lblAgain, txtArchiveAgain_);
+  cmdArchiveOK_ = MakeNonDefaultButton(this, "cmdArchiveOK", am::kSaveArchive);
+  cmdArchiveCancel_ = MakeNonDefaultButton(this, "cmdArchiveCancel", am::kCancel);
+
+  fraArchiveWait_ = new QGroupBox(this);
+  fraArchiveWait_->setObjectName(QStringLiteral("fraArchiveWait"));
+  auto* wait_text = MakeLabel(fraArchiveWait_, "lblArchiveWait", am::kArchiveWait);
+  wait_text->setWordWrap(true);
+  gagArchiveGauge_ = MakeGaugeBar(fraArchiveWait_, "gagArchiveGauge");
+  gauge_ = std::make_unique<ProgressGauge>(gagArchiveGauge_);
+  auto* wait = new QVBoxLayout(fraArchiveWait_);
+  wait->addWidget(wait_text);
+  wait->addWidget(gagArchiveGauge_);
+  fraArchiveWait_->hide();
+
+  auto* fields = new QFormLayout;
+  fields->addRow(lblPassphrase, txtArchivePassphrase_);
+  fields->addRow(lblAgain, txtArchiveAgain_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdArchiveOK_);
+  buttons->addWidget(cmdArchiveCancel_);
+  auto* top = new QVBoxLayout(this);
+  top->addWidget(lblArchivePrompt_);
+  top->addLayout(fields);
+  top->addWidget(fraArchiveWait_);
+  top->addLayout(buttons);
+  top->setSizeConstraint(QLayout::SetFixedSize);
+
+  setTabOrder(txtArchivePassphrase_, txtArchiveAgain_);
+  setTabOrder(txtArchiveAgain_, cmdArchiveOK_);
+  setTabOrder(cmdArchiveOK_, cmdArchiveCancel_);
+  txtArchivePassphrase_->installEventFilter(this);
+  txtArchiveAgain_->installEventFilter(this);
+  connect(cmdArchiveOK_, &QPushButton::clicked, this, [this] { onCmdArchiveOKClicked(); });
+  connect(cmdArchiveCancel_, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void ArchiveDialog::activate() {
+  txtArchivePassphrase_->setFocus();
+}
+
+bool ArchiveDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (IsEnterKey(event)) {
+    // Enter in the first box moves on; in the second, the archive is written.
+    if (watched == txtArchivePassphrase_) {
+      txtArchiveAgain_->setFocus();
+      return true;
+    }
+    if (watched == txtArchiveAgain_) {
+      onCmdArchiveOKClicked();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void ArchiveDialog::clearPassphrases() {
+  ClearPassphraseBox(txtArchivePassphrase_);
+  ClearPassphraseBox(txtArchiveAgain_);
+}
+
+void ArchiveDialog::onCmdArchiveOKClicked() {
+  if (txtArchivePassphrase_->text().isEmpty()) {
+    ctx_.messages().show(am::NoPassphrase());
+    txtArchivePassphrase_->setFocus();
+    return;
+  }
+  if (txtArchivePassphrase_->text() != txtArchiveAgain_->text()) {
+    ctx_.messages().show(am::PassphrasesDiffer());
+    clearPassphrases();
+    txtArchivePassphrase_->setFocus();
+    return;
+  }
+  const std::string path = chooseFile();
+  if (path.empty()) {
+    cmdArchiveOK_->setFocus();
+    return;
+  }
+  std::string passphrase = PassphraseOf(txtArchivePassphrase_);
+  clearPassphrases();
+  runArchive(passphrase, path);
+}
+
+std::string ArchiveDialog::chooseFile() {
+  for (;;) {
+    QFileDialog chooser(this, Translated(am::kChooseArchive), QDir::homePath());
+    chooser.setObjectName(QStringLiteral("dlgArchiveFile"));
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setFileMode(QFileDialog::AnyFile);
+    chooser.setNameFilter(Translated(am::kArchiveFiles));
+    chooser.setDefaultSuffix(QString::fromLatin1(am::kArchiveSuffix));
+    chooser.selectFile(DefaultArchiveName(ctx_.clock().Now()));
+    const bool chosen = ctx_.runner.run(chooser) == QDialog::Accepted && !chooser.selectedFiles().isEmpty();
+    activateWindow();
+    if (!chosen) return {};
+    std::string path = FromQString(chooser.selectedFiles().first());
+    const std::string folder = DirName(path);
+    if (!IsInstallationFolder(folder, ctx_.state.AppPath)) return path;
+    ctx_.messages().show(am::IntoInstallation(FromQString(QDir::toNativeSeparators(ToQString(folder)))));
+  }
+}
+
+void ArchiveDialog::runArchive(std::string& passphrase, const std::string& path) {
+  fraArchiveWait_->show();
+  fraArchiveWait_->repaint();
+  gauge_->setMax(1000);
+  gauge_->setValue(0);
+  gauge_->repaint();
+  std::vector<ArchiveMember> members;
+  Status st = InstallationMembers(ctx_.env(), ctx_.state, 0, &members);
+  ArchiveOpening opening;
+  if (st.ok()) st = PassphraseOpening(passphrase, DefaultArchiveKdfCost(), &opening);
+  ForgetPassphrase(passphrase);
+  if (st.ok())
+    st = WriteArchive(ctx_.env(), path, opening, members, SecondsSince1970(),
+                      [this](uint64_t done, uint64_t total) {
+                        gauge_->setValue(total == 0 ? 1000 : static_cast<long>(done * 1000 / total));
+                        gauge_->repaint();
+                      });
+  fraArchiveWait_->hide();
+  if (!st.ok()) {
+    ctx_.messages().show(am::ArchiveFailed(st.code(), path));
+    cmdArchiveCancel_->setFocus();
+    return;
+  }
+  ctx_.messages().show(am::Archived(path));
+  HideAndClose(*this, ctx_, QDialog::Accepted);
+}
+
+void ArchiveDialog::reject() {
+  clearPassphrases();
+  HideAndClose(*this, ctx_, QDialog::Rejected);
+}
+
+}  // namespace qb

@@ -1,0 +1,243 @@
+#include "transfer/journal_import_dialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+#include "data/bookmarks.h"
+#include "data/failure.h"
+#include "data/journal_transfer.h"
+#include "platform/cp1252.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/twips.h"
+#include "transfer/import_dialog.h"
+#include "transfer/journal_messages.h"
+#include "transfer/transfer_controls.h"
+
+namespace qb {
+
+namespace jm = journal_messages;
+
+namespace {
+
+constexpr int kWidth = 6600;
+
+// The list's items, in order: the form each reads, and whether it is a
+// folder (jrnl is either, so it stands twice).
+struct JournalSource {
+  JournalFormat format;
+  bool folder;
+};
+constexpr std::array<JournalSource, jm::kFormats.size()> kSources = {{{JournalFormat::kJrnl, false},
+                                                                      {JournalFormat::kJrnl, true},
+                                                                      {JournalFormat::kJrnlJson, false},
+                                                                      {JournalFormat::kDayOne, true},
+                                                                      {JournalFormat::kDayOneJson, false},
+                                                                      {JournalFormat::kRedNotebook, true},
+                                                                      {JournalFormat::kDatedFiles, true}}};
+
+QString Utf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+}  // namespace
+
+JournalImportDialog::JournalImportDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("frmImportJournal"));
+  setWindowTitle(QString::fromLatin1(jm::kCaption));
+  setModal(true);
+  buildControls();
+}
+
+JournalImportDialog::~JournalImportDialog() = default;
+
+void JournalImportDialog::buildControls() {
+  lblJournalFormat_ = MakeLabel(this, "lblJournalFormat", jm::kFormat);
+  cboJournalFormat_ = new QComboBox(this);
+  cboJournalFormat_->setObjectName(QStringLiteral("cboJournalFormat"));
+  for (const char* item : jm::kFormats) cboJournalFormat_->addItem(QString::fromLatin1(item));
+  LabelFor(lblJournalFormat_, cboJournalFormat_);
+  lblJournalSource_ = MakeLabel(this, "lblJournalSource", jm::kSource);
+  txtJournalSource_ = new QLineEdit(this);
+  txtJournalSource_->setObjectName(QStringLiteral("txtJournalSource"));
+  txtJournalSource_->setReadOnly(true);
+  txtJournalSource_->setFocusPolicy(Qt::NoFocus);
+  LabelFor(lblJournalSource_, txtJournalSource_);
+  cmdJournalChoose_ = MakeNonDefaultButton(this, "cmdJournalChoose", jm::kChoose);
+  lblJournalPreview_ = MakeLabel(this, "lblJournalPreview", jm::kNoSource);
+  lblJournalPreview_->setWordWrap(true);
+  lblJournalLeftOut_ = MakeLabel(this, "lblJournalLeftOut", jm::kLeftOut);
+  lstJournalLeftOut_ = new QListWidget(this);
+  lstJournalLeftOut_->setObjectName(QStringLiteral("lstJournalLeftOut"));
+  LabelFor(lblJournalLeftOut_, lstJournalLeftOut_);
+  lstJournalLeftOut_->setFixedHeight(TwipsToPixelsY(1500));
+  cmdJournalImport_ = MakeNonDefaultButton(this, "cmdJournalImport", jm::kImport);
+  cmdJournalImport_->setEnabled(false);
+  cmdJournalCancel_ = MakeNonDefaultButton(this, "cmdJournalCancel", jm::kCancel);
+
+  auto* grid = new QGridLayout;
+  grid->addWidget(lblJournalFormat_, 0, 0);
+  grid->addWidget(cboJournalFormat_, 0, 1, 1, 2);
+  grid->addWidget(lblJournalSource_, 1, 0);
+  grid->addWidget(txtJournalSource_, 1, 1);
+  grid->addWidget(cmdJournalChoose_, 1, 2);
+  grid->setColumnStretch(1, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdJournalImport_);
+  buttons->addWidget(cmdJournalCancel_);
+  auto* top = new QVBoxLayout(this);
+  top->addLayout(grid);
+  top->addWidget(lblJournalPreview_);
+  top->addWidget(lblJournalLeftOut_);
+  top->addWidget(lstJournalLeftOut_);
+  top->addLayout(buttons);
+  top->setSizeConstraint(QLayout::SetFixedSize);
+  lblJournalPreview_->setMinimumWidth(TwipsToPixelsX(kWidth));
+
+  setTabOrder(cboJournalFormat_, cmdJournalChoose_);
+  setTabOrder(cmdJournalChoose_, lstJournalLeftOut_);
+  setTabOrder(lstJournalLeftOut_, cmdJournalImport_);
+  setTabOrder(cmdJournalImport_, cmdJournalCancel_);
+
+  // Another form makes what was read stale.
+  connect(cboJournalFormat_, &QComboBox::currentIndexChanged, this, [this] { clearJournal(); });
+  connect(cmdJournalChoose_, &QPushButton::clicked, this, [this] { onCmdChooseClicked(); });
+  connect(cmdJournalImport_, &QPushButton::clicked, this, [this] { ImportJournal(); });
+  connect(cmdJournalCancel_, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void JournalImportDialog::activate() {
+  cboJournalFormat_->setCurrentIndex(0);
+  clearJournal();
+  cboJournalFormat_->setFocus();
+}
+
+JournalFormat JournalImportDialog::format() const {
+  return kSources.at(static_cast<size_t>(std::max(cboJournalFormat_->currentIndex(), 0))).format;
+}
+
+bool JournalImportDialog::formatIsFolder() const {
+  return kSources.at(static_cast<size_t>(std::max(cboJournalFormat_->currentIndex(), 0))).folder;
+}
+
+void JournalImportDialog::clearJournal() {
+  days_ = JournalDays{};
+  read_ = false;
+  txtJournalSource_->clear();
+  lblJournalPreview_->setText(QString::fromLatin1(jm::kNoSource));
+  lstJournalLeftOut_->clear();
+  cmdJournalImport_->setEnabled(false);
+}
+
+void JournalImportDialog::onCmdChooseClicked() {
+  const bool folder = formatIsFolder();
+  QFileDialog chooser(this, QString::fromLatin1(folder ? jm::kChooseFolder : jm::kChooseFile),
+                      QDir::homePath());
+  chooser.setObjectName(QStringLiteral("dlgJournalSource"));
+  chooser.setAcceptMode(QFileDialog::AcceptOpen);
+  chooser.setFileMode(folder ? QFileDialog::Directory : QFileDialog::ExistingFile);
+  if (folder) chooser.setOption(QFileDialog::ShowDirsOnly);
+  const bool chosen = ctx_.runner.run(chooser) == QDialog::Accepted && !chooser.selectedFiles().isEmpty();
+  activateWindow();
+  if (!chosen) {
+    cmdJournalChoose_->setFocus();
+    return;
+  }
+  const QByteArray path = chooser.selectedFiles().first().toUtf8();
+  ReadJournalAt(std::string(path.constData(), static_cast<size_t>(path.size())));
+}
+
+void JournalImportDialog::ReadJournalAt(const std::string& path) {
+  clearJournal();
+  txtJournalSource_->setText(Utf8(path));
+  std::vector<JournalEntry> entries;
+  const Status st = ReadJournal(ctx_.env(), format(), path, &entries);
+  if (!st.ok()) {
+    ctx_.messages().show(jm::JournalUnreadable(cp1252::FromUtf8(st.detail())));
+    cmdJournalChoose_->setFocus();
+    return;
+  }
+  days_ = JoinJournalDays(std::move(entries), ctx_.clock().Today());
+  const int words = ctx_.state.Row(ctx_.state.CurrentDiary).WordsSetting;
+  const int room = RecordLength(words) - 2;
+  const std::string first = days_.days.empty() ? "-" : FormatDiaryDate(days_.days.front().date);
+  const std::string last = days_.days.empty() ? "-" : FormatDiaryDate(days_.days.back().date);
+  lblJournalPreview_->setText(ToQString(
+      jm::Preview(days_.entries_found, first, last, days_.days_joined, JournalBookmarksWanted(days_))));
+  // What the reader left out, then the days this diary's records cannot
+  // hold, which the merge will list as lost, each by its date.
+  std::vector<std::pair<Date, std::string>> lines;
+  for (const JournalLeftOut& item : days_.left_out) lines.emplace_back(item.date, DescribeLeftOut(item));
+  for (const JournalDay& d : days_.days)
+    if (d.text.size() + 10 > static_cast<size_t>(room))
+      lines.emplace_back(d.date, jm::TooLongForDiary(FormatDiaryDate(d.date), d.text.size(), room - 10));
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [date, line] : lines) lstJournalLeftOut_->addItem(Utf8(line));
+  read_ = true;
+  if (days_.days.empty()) {
+    ctx_.messages().show(jm::NothingToImport());
+    cmdJournalChoose_->setFocus();
+    return;
+  }
+  if (days_.days.size() > static_cast<size_t>(kMaxEntries)) {
+    ctx_.messages().show(jm::TooManyDays(days_.days.size()));
+    cmdJournalChoose_->setFocus();
+    return;
+  }
+  cmdJournalImport_->setEnabled(true);
+  cmdJournalImport_->setDefault(true);
+  cmdJournalImport_->setFocus();
+}
+
+void JournalImportDialog::ImportJournal() {
+  if (!read_ || days_.days.empty()) return;
+  OpenDiaryState& s = ctx_.state;
+  const std::string transfer = s.AppPath + std::string(kJournalTransferName);
+  const Status written = WriteJournalTransfer(ctx_.env(), days_, transfer);
+  if (!written.ok()) {
+    ctx_.messages().show(written.is(err::kRefused) ? jm::TooManyDays(days_.days.size())
+                                                   : jm::JournalNotWritten(written.code()));
+    cmdJournalCancel_->setFocus();
+    return;
+  }
+  hide();
+  // Import Entries' own window merges it, with its gauge, its messages and
+  // its lost entries, and opens the rebuilt diary again when it closes.
+  ImportDialog merge(ctx_, parentWidget());
+  merge.MergeOnActivation(transfer);
+  ctx_.runner.run(merge);
+  if (ctx_.env().FileExists(transfer)) LeftoverMayStay(ctx_.env().RemoveFile(transfer));
+  if (merge.merged() && s.CurrentDiary > 0 && JournalBookmarksWanted(days_) > 0) {
+    int added = 0;
+    std::vector<JournalLeftOut> not_made;
+    const Status marked = AddJournalBookmarks(s, ctx_.services, days_, &added, &not_made);
+    if (marked.ok()) {
+      std::vector<std::string> lines;
+      lines.reserve(not_made.size());
+      for (const JournalLeftOut& item : not_made) lines.push_back(cp1252::FromUtf8(DescribeLeftOut(item)));
+      ctx_.messages().show(jm::Bookmarks(added, lines));
+    } else {
+      // As the Bookmark window reports a header it cannot write: the
+      // entries are in, the diary is closed behind the message.
+      ReportDataFileFailure(s, ctx_.services, marked.code());
+    }
+  }
+  HideAndClose(*this, ctx_, merge.merged() ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void JournalImportDialog::reject() {
+  HideAndClose(*this, ctx_, QDialog::Rejected);
+}
+
+}  // namespace qb
