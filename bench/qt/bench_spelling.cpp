@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
   const bool one_paragraph = argc > 1 && QByteArray(argv[1]) == "--one-paragraph";
   const QString text = EntryOfWords(1875, one_paragraph ? 1875 : 150);
   qb::OpenDiaryState state;
-  state.EntryEditable = 1;
+  state.EntryEditable = true;
 
   // The first editor filled pays for the fonts and the text engine; neither
   // side measured here does.

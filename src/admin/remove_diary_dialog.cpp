@@ -198,7 +198,7 @@ void RemoveDiaryDialog::onCmdRemoveOKClicked() {
   }
   ctx_.messages().show(adminmsg::DiaryRemoved(owner));
   // The editor is emptied next; that is no edit of an entry.
-  s.SuppressChangeOnce = 1;
+  s.SuppressChangeOnce = true;
   accept();
 }
 

@@ -80,7 +80,7 @@ bool EntryStored(const OpenDiaryState& s, const Date&) {
 
 // The date cannot change under an edit that is not recorded yet.
 bool NoPendingEdit(const OpenDiaryState& s, const Date&) {
-  return s.EntryModified != 1;
+  return !s.EntryModified;
 }
 
 // An entry before this one, or a permanent entry to move on from.

@@ -28,7 +28,7 @@ std::string DraftKeeper::currentPath() const {
 void DraftKeeper::onEditorChanged() {
   if (s_.CurrentDiary <= 0) return;
   const bool differs = TrimSpaces(EditorToStored(editor_->toPlainText())) != TrimSpaces(s_.EntryText);
-  if (differs && s_.EntryEditable == 1) {
+  if (differs && s_.EntryEditable) {
     // Again from the start, so it is written once typing pauses; but never
     // later than the longest wait after the first change it would keep.
     if (!unkept_.isValid()) unkept_.start();
@@ -45,7 +45,7 @@ void DraftKeeper::onEditorChanged() {
 void DraftKeeper::writeDraft() {
   timer_.stop();
   unkept_.invalidate();
-  if (s_.CurrentDiary <= 0 || s_.EntryModified != 1 || s_.EntryEditable != 1) return;
+  if (s_.CurrentDiary <= 0 || !s_.EntryModified || !s_.EntryEditable) return;
   const Draft d{s_.EntryDate, TrimRightSpaces(EditorToStored(editor_->toPlainText()))};
   const std::string path = currentPath();
   // A draft is a safety net: a failure here must not interrupt the typing
@@ -62,7 +62,7 @@ void DraftKeeper::removeOurs() {
 void DraftKeeper::afterRecord() {
   // A failure that closed the diary took the edit with it; its draft stays,
   // the only copy left, and is offered when the diary opens again.
-  if (s_.CurrentDiary <= 0 || s_.EntryModified != 0) return;
+  if (s_.CurrentDiary <= 0 || s_.EntryModified) return;
   timer_.stop();
   unkept_.invalidate();
   if (ours_ == currentPath()) removeOurs();
@@ -70,7 +70,7 @@ void DraftKeeper::afterRecord() {
 
 void DraftKeeper::atExit() {
   timer_.stop();
-  if (s_.CurrentDiary > 0 && s_.EntryModified == 1)
+  if (s_.CurrentDiary > 0 && s_.EntryModified)
     writeDraft();
   else
     afterRecord();
@@ -134,12 +134,12 @@ void DraftKeeper::offerDraft(const std::string& path) {
 bool DraftKeeper::putIntoEditor(const std::string& text) {
   // Only the current day takes an edit; anything else would bring the
   // "Permanent" message and the stored text back.
-  if (s_.EntryEditable != 1 || ctx_.main == nullptr) return false;
-  // An edit of the user's, as if typed: EntryModified = 1, recorded by the
+  if (!s_.EntryEditable || ctx_.main == nullptr) return false;
+  // An edit of the user's, as if typed: EntryModified set, recorded by the
   // next Record like any other.
-  s_.SuppressChangeOnce = 0;
+  s_.SuppressChangeOnce = false;
   ctx_.main->setEditorText(text);
-  return s_.EntryModified == 1;
+  return s_.EntryModified;
 }
 
 bool DraftKeeper::storeAsEarlierDay(const Draft& d) {

@@ -34,8 +34,8 @@ namespace qb {
 MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx), s_(ctx.state) {
   setObjectName(QStringLiteral("frmQuillbook"));
   // Window creation values of the shared state.
-  s_.EntryEditable = 0;
-  s_.FirstRun = 0;
+  s_.EntryEditable = false;
+  s_.FirstRun = false;
   s_.GaugeThresholdWords = 500;
   for (Bookmark& b : s_.Bookmarks) b = Bookmark{};
   buildControls();
@@ -150,7 +150,7 @@ void MainWindow::onMnuExitClicked() {
 
 void MainWindow::onMnuSysDateClicked() {
   ShowDateDialog();
-  if (s_.SystemDateUnchanged == 0 && s_.CurrentDiary > 0) {
+  if (!s_.SystemDateUnchanged && s_.CurrentDiary > 0) {
     // The current day is worked out again for the new date.
     const int remembered = s_.CurrentDiary;
     CloseDiaryState(s_);

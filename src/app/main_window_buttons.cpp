@@ -96,13 +96,15 @@ void MainWindow::showNoDiary(const std::string& todayText) {
   fillEditor({});
   txtEntry_->setMaxLength(0);
   txtEntry_->setReadOnly(true);
+  // With the focus there, its caret shows it, though nothing can be typed.
+  txtEntry_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void MainWindow::showOpenDiary() {
   // An edit that could not be stored stays in the editor instead of the
   // stored text, so a later Record tries it again.
-  if (s_.EntryModified == 1 && unstoredEdit_ == std::pair(s_.CurrentDiary, s_.RecordNumber))
-    s_.SuppressChangeOnce = 0;
+  if (s_.EntryModified && unstoredEdit_ == std::pair(s_.CurrentDiary, s_.RecordNumber))
+    s_.SuppressChangeOnce = false;
   else
     fillEditor(s_.EntryText);
   txtEntry_->setReadOnly(false);
@@ -133,7 +135,7 @@ void MainWindow::enableCommands(const Date& today) {
 // entry of an earlier day is permanent and stays grey. Moving back needs an
 // entry before this one, moving on a permanent entry to go to.
 void MainWindow::enableMovesAndEditing(bool open, const Date& today) {
-  s_.EntryEditable = 0;
+  s_.EntryEditable = false;
   paintEditor(Shade::ClosedPage);
   if (txtEntry_->isEnabled() && txtEntry_->isVisible()) txtEntry_->setFocus();
   if (s_.RecordNumber > 2 && open) cmdPrevious_->setEnabled(true);
@@ -142,7 +144,7 @@ void MainWindow::enableMovesAndEditing(bool open, const Date& today) {
     return;
   }
   if (open) {
-    s_.EntryEditable = 1;
+    s_.EntryEditable = true;
     paintEditor(Shade::Page);
   }
 }

@@ -32,7 +32,7 @@ void MainWindow::runMenuCommand(QAction* a, const CommandRecord& c) {
   }
   // A shortcut reaches the command without its menu being opened; the
   // pending entry is stored all the same, so no command can lose it.
-  if (s_.EntryModified == 1) {
+  if (s_.EntryModified) {
     Record();
     Buttons();
     if (!a->isEnabled()) return;
@@ -48,7 +48,7 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
   // to be recorded (Bookmark and Print Entry on a first entry): the key
   // records it, as opening the menu would, and the command follows once that
   // enables it.
-  if (s_.EntryModified == 1) {
+  if (s_.EntryModified) {
     const QKeySequence pressed(e->keyCombination());
     for (const auto& [id, a] : actions_) {
       if (CommandOf(id).edit != EditorEdit::None) continue;

@@ -29,10 +29,10 @@ void MainWindow::fillEditor(const std::string& cp1252) {
   // the text was already there, so that it never swallows the user's first
   // keystroke.
   if (EditorToStored(txtEntry_->toPlainText()) != cp1252) {
-    s_.SuppressChangeOnce = 1;
+    s_.SuppressChangeOnce = true;
     setEditorText(cp1252);
   }
-  s_.SuppressChangeOnce = 0;
+  s_.SuppressChangeOnce = false;
 }
 
 void MainWindow::setEditorText(const std::string& cp1252) {
@@ -62,17 +62,17 @@ void MainWindow::onTxtEntryChanged() {
   const std::string editorText = EditorToStored(txtEntry_->toPlainText());
   const bool differ = TrimSpaces(editorText) != TrimSpaces(s_.EntryText);
   if (differ) {
-    if (s_.SuppressChangeOnce != 1) s_.EntryModified = 1;
+    if (!s_.SuppressChangeOnce) s_.EntryModified = true;
   } else {
-    s_.EntryModified = 0;
+    s_.EntryModified = false;
   }
   enableCommand(Command::SysDate);
-  if (s_.SuppressChangeOnce != 1 && s_.EntryEditable == 0 && differ) {
+  if (!s_.SuppressChangeOnce && !s_.EntryEditable && differ) {
     setEditorText(s_.EntryText);  // nested notification: texts equal again
     ctx_.messages().show(msg::PermanentEntry());
   }
   lblWordsLeftCounter_->setText(QString::number(wordsLeft()));
-  s_.SuppressChangeOnce = 0;
+  s_.SuppressChangeOnce = false;
 }
 
 void MainWindow::ShowNotStored(const QString& left_out, int not_fitted, bool pasted) {
@@ -121,10 +121,10 @@ void MainWindow::showNotStoredLine() {
 }
 
 bool MainWindow::onTxtEntryKey(QKeyEvent* e) {
-  if (s_.EntryEditable == 0) return false;
+  if (!s_.EntryEditable) return false;
   if (IsEnterKey(e) && txtEntry_->toPlainText().isEmpty()) {
     // An entry cannot begin with empty lines typed into an empty editor.
-    s_.EntryModified = 0;
+    s_.EntryModified = false;
     return false;
   }
   return true;
@@ -148,7 +148,7 @@ void MainWindow::Record() {
   if (TrimSpaces(text).empty() && !s_.EntryText.empty()) {
     if (ctx_.messages().show(msg::EntryErased()) != Answer::Yes) {
       fillEditor(TrimSpaces(s_.EntryText));
-      s_.EntryModified = 0;
+      s_.EntryModified = false;
       return;
     }
     s_.EntryCount -= 1;
@@ -157,7 +157,7 @@ void MainWindow::Record() {
       return;
     }
     forgetBookmarksOf(recordBefore);
-    s_.EntryModified = 0;
+    s_.EntryModified = false;
     enableCommand(Command::SysDate);
     return;
   }
@@ -183,7 +183,7 @@ void MainWindow::Record() {
       return;
     }
   }
-  s_.EntryModified = 0;
+  s_.EntryModified = false;
   enableCommand(Command::SysDate);
 }
 
@@ -201,13 +201,13 @@ void MainWindow::forgetBookmarksOf(int record) {
 }
 
 void MainWindow::RecordPendingEdit() {
-  if (s_.EntryModified == 1) Record();
+  if (s_.EntryModified) Record();
 }
 
 void MainWindow::keepUnstoredEdit(int count, int record, const std::string& text) {
   if (s_.CurrentDiary <= 0) {
     // The failure closed the diary; the text went with it.
-    s_.EntryModified = 0;
+    s_.EntryModified = false;
     return;
   }
   // Refused, or a full disk: the file holds what it held, so the state goes
@@ -218,7 +218,7 @@ void MainWindow::keepUnstoredEdit(int count, int record, const std::string& text
   s_.EntryCount = count;
   s_.RecordNumber = record;
   s_.EntryText = text;
-  s_.EntryModified = 1;
+  s_.EntryModified = true;
   unstoredEdit_ = {s_.CurrentDiary, s_.RecordNumber};
 }
 }  // namespace qb

@@ -98,7 +98,7 @@ void MainWindow::buildControls() {
   connect(txtEntry_, &EntryEditor::notStored, this,
           [this](const QString& left_out, int not_fitted, bool pasted) {
             // A permanent entry takes nothing: its own message says so.
-            if (s_.EntryEditable == 1) ShowNotStored(left_out, not_fitted, pasted);
+            if (s_.EntryEditable) ShowNotStored(left_out, not_fitted, pasted);
           });
   lblWordsLeft_ = label("lblWordsLeft", QB_TR_NOOP("Quillbook", "Estimated words remaining:"));
   lblWordsLeftCounter_ = label("lblWordsLeftCounter", "0");

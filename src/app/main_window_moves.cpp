@@ -52,7 +52,7 @@ void MainWindow::onCmdHideClicked() {
     s_.CurrentDiary = remembered;
     ShowPasswordPrompt(ctx_, this);
     if (s_.CurrentDiary > 0) {
-      s_.SuppressChangeOnce = 1;
+      s_.SuppressChangeOnce = true;
       AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
     }
     Buttons();

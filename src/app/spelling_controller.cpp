@@ -72,7 +72,7 @@ SpellingController::SpellingController(EntryEditor* editor, const OpenDiaryState
     typing_end_ = (added == 1 && removed == 0) ? at + 1 : (added == 0 && removed == 1) ? at : -1;
   });
   highlighter_->typingAt = [this] { return typing_end_; };
-  highlighter_->entryEditable = [this] { return state_.EntryEditable == 1; };
+  highlighter_->entryEditable = [this] { return state_.EntryEditable; };
   highlighter_->setDocument(editor_->document());
   // Leaving a word unmarked while it was typed: it is checked now.
   connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
@@ -88,7 +88,7 @@ SpellingController::SpellingController(EntryEditor* editor, const OpenDiaryState
 }
 
 void SpellingController::followEditability() {
-  if (highlighter_->checkedAsEditable() != (state_.EntryEditable == 1)) highlighter_->rehighlight();
+  if (highlighter_->checkedAsEditable() != (state_.EntryEditable)) highlighter_->rehighlight();
 }
 
 bool SpellingController::underlinedAt(int position) const {
@@ -106,7 +106,7 @@ std::unique_ptr<QMenu> SpellingController::contextMenuAt(QPoint viewport_pos) {
   std::unique_ptr<QMenu> menu(
       editor_->createStandardContextMenu(editor_->viewport()->mapTo(editor_, viewport_pos)));
   // A permanent entry cannot change and is not checked.
-  if (!spelling_.on() || state_.EntryEditable != 1) return menu;
+  if (!spelling_.on() || !state_.EntryEditable) return menu;
   const QTextCursor at = editor_->cursorForPosition(viewport_pos);
   const QTextBlock block = at.block();
   const QString text = block.text();
@@ -144,7 +144,7 @@ std::unique_ptr<QMenu> SpellingController::contextMenuAt(QPoint viewport_pos) {
 }
 
 void SpellingController::replaceWord(int start, int length, const QString& replacement) {
-  if (state_.EntryEditable != 1) return;
+  if (!state_.EntryEditable) return;
   QTextCursor c(editor_->document());
   c.setPosition(start);
   c.setPosition(start + length, QTextCursor::KeepAnchor);

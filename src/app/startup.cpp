@@ -101,19 +101,19 @@ void StartUp::ShowTheWindow() {
 
 bool StartUp::SomethingIsAskedOverTheWindow() const {
   if (loaded_ == RegistryLoad::kFailed) return false;
-  if (s_.FirstRun == 1 || s_.VerifyDateAtStartup == 1) return true;
+  if (s_.FirstRun || s_.VerifyDateAtStartup == 1) return true;
   if (s_.DiaryCount <= 0) return false;
   // The open-diary dialog, or the password prompt of the last diary.
   return s_.CurrentDiary == 0 || !s_.Row(s_.CurrentDiary).PasswordCode.empty();
 }
 
 void StartUp::VerifyTheDate() {
-  if (s_.FirstRun == 1) ctx_.messages().show(msg::VerifyDateFirstRun());
-  if (s_.VerifyDateAtStartup == 1 || s_.FirstRun == 1) window_.ShowDateDialog();
+  if (s_.FirstRun) ctx_.messages().show(msg::VerifyDateFirstRun());
+  if (s_.VerifyDateAtStartup == 1 || s_.FirstRun) window_.ShowDateDialog();
 }
 
 void StartUp::AskTheFirstRunQuestions() {
-  if (s_.FirstRun != 1) return;
+  if (!s_.FirstRun) return;
   auto keyDisk = window_.commands.find(Command::CreateKey);
   if (keyDisk != window_.commands.end() && ctx_.messages().show(msg::CreateKeyDiskQuestion()) == Answer::Yes)
     keyDisk->second();
@@ -132,18 +132,18 @@ void StartUp::OpenADiary() {
 // The diary open at the last exit opens again at its current day, behind its
 // password. A diary just made by the first run is open already.
 void StartUp::ReopenTheLastDiary() {
-  if (s_.FirstRun != 1 && !s_.Row(s_.CurrentDiary).PasswordCode.empty()) {
+  if (!s_.FirstRun && !s_.Row(s_.CurrentDiary).PasswordCode.empty()) {
     ShowPasswordPrompt(ctx_, &window_);
     if (s_.CurrentDiary == 0) return;  // refused: no diary in use
   }
-  s_.FirstRun = 0;
+  s_.FirstRun = false;
   s_.LastEntryDate = ctx_.clock().TodayText();
   if (s_.CurrentDiary > 0) {
     s_.RecordNumber = 0;
     // A failure has been shown and has closed the diary.
     AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
   }
-  s_.SuppressChangeOnce = 1;
+  s_.SuppressChangeOnce = true;
 }
 
 // Said once, never in a box: none of it needs an answer.

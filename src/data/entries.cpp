@@ -301,8 +301,8 @@ Status WriteCurrentEntry(OpenDiaryState& s, Services& svc) {
 Status UpdateHeader(OpenDiaryState& s, Services& svc, DiaryFile& file) {
   if (!HasOpenRow(s)) return Status::Error(err::kBadFileName, "no diary is open");
   const RegistryRow& row = s.Row(s.CurrentDiary);
-  if (s.NewDiaryFile == 1) {
-    s.NewDiaryFile = 0;
+  if (s.NewDiaryFile) {
+    s.NewDiaryFile = false;
     return WriteHeader(s, svc, file, DiaryHeader::Fresh(s.EntryCount, row.PasswordCode, row.WordsSetting));
   }
   Result<DiaryHeader> read = ReadHeader(s, svc, &file);

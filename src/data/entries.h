@@ -31,7 +31,7 @@ Status ReadCurrentEntry(OpenDiaryState& s, Services& svc);
 Status WriteCurrentEntry(OpenDiaryState& s, Services& svc);
 
 // Rewrites record 1 of the open file from the state (entry count, password
-// code, words setting; a fresh header when NewDiaryFile = 1) and syncs it.
+// code, words setting; a fresh header for a NewDiaryFile) and syncs it.
 // Everything from position 25 on is kept as it was.
 Status UpdateHeader(OpenDiaryState& s, Services& svc, DiaryFile& file);
 

@@ -18,7 +18,7 @@ std::string TemporaryNameFor(const std::string& path) {
   return JoinPath(DirName(path), "." + name + ".tmp-new");
 }
 
-// The header record (NewDiaryFile = 1) in a file of its own, put in place
+// The header record (a NewDiaryFile) in a file of its own, put in place
 // only once it is complete and synced.
 Status WriteNewDiaryFile(OpenDiaryState& s, Services& svc, const std::string& path) {
   Env& env = *svc.env;
@@ -57,7 +57,7 @@ void Forget(OpenDiaryState& s, Services& svc, int row, bool file_made) {
   if (file_made) LeftoverMayStay(svc.env->RemoveFile(s.DiaryPath(row)));
   s.Row(row) = RegistryRow{};
   s.DiaryCount = row - 1;
-  s.NewDiaryFile = 0;
+  s.NewDiaryFile = false;
   s.BookmarkCount = 0;
   CloseDiaryState(s);
 }
@@ -74,7 +74,7 @@ Status CreateNewDiary(OpenDiaryState& s, Services& svc, const RegistryRow& row) 
   s.EntryCount = 0;
   s.BookmarkCount = 0;
   s.RecordNumber = 0;
-  s.NewDiaryFile = 1;
+  s.NewDiaryFile = true;
 
   Status st = WriteNewDiaryFile(s, svc, s.DiaryPath(r));
   if (!st.ok()) {

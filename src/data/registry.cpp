@@ -258,7 +258,7 @@ RegistryLoad CreateRegistry(OpenDiaryState& s, Services& svc) {
   s.GaugeThresholdWords = 500;
   s.Reserved1 = std::string(kReserved1Initial);
   s.Reserved2 = std::string(kReserved2Initial);
-  s.FirstRun = 1;
+  s.FirstRun = true;
   std::string bytes;
   Status st = EncodeRegistry(s, kCreatedFinalSpaces, &bytes);
   // Written like every rewrite: a failure leaves no torn file behind, so

@@ -179,4 +179,18 @@ Status SearchRecords(RandomFile& file, int record_length, const ScrambleKeyValue
       lane_work);
 }
 
+std::vector<std::pair<size_t, size_t>> FindOccurrences(std::string_view text, std::string_view search) {
+  std::vector<std::pair<size_t, size_t>> out;
+  if (search.empty()) return out;
+  // The needle as the search's matcher takes it; the text folded byte by
+  // byte with the search's own table.
+  const std::string needle = cp1252::ToUpper(search);
+  std::string hay(text.size(), '\0');
+  for (size_t i = 0; i < text.size(); ++i)
+    hay[i] = static_cast<char>(search::FoldByte(static_cast<unsigned char>(text[i])));
+  for (size_t at = hay.find(needle); at != std::string::npos; at = hay.find(needle, at + needle.size()))
+    out.emplace_back(at, needle.size());
+  return out;
+}
+
 }  // namespace qb

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/scramble.h"
@@ -84,6 +85,12 @@ using RecordVisitor = std::function<bool(int record, std::string_view date, int 
 Status ScanRecords(RandomFile& file, int record_length, const ScrambleKeyValues& key, int first_record,
                    int last_record, const RecordVisitor& visit, size_t buffer_bytes = 256 << 10,
                    int threads = 0);
+
+// Where the search text stands in an entry's plain text, with the letter
+// case ignored exactly as the search ignores it: each place (position,
+// length), left to right, none overlapping. The search window marks these,
+// so a found entry always shows what found it.
+std::vector<std::pair<size_t, size_t>> FindOccurrences(std::string_view text, std::string_view search);
 
 // The search range of a From/To date pair over entries 2..entry_count+1:
 // `first` the earliest entry dated on or after `from`, `last` the latest

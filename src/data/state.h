@@ -2,8 +2,9 @@
 // The open-diary state: one set of values for the whole program. The
 // application owns it and hands it by reference to every window and data-layer
 // operation; nothing else keeps a copy. Text fields are Windows-1252 bytes;
-// entry texts use CR LF between lines. Flags are 0/1 integers, because the
-// stored files and the windows' rules are written in those terms.
+// entry texts use CR LF between lines. The editor's and the start-up's flags
+// are bools; the registry's settings (BackupOnExit, VerifyDateAtStartup) keep
+// the numbers the file holds, so writing them back stores the same bytes.
 
 #include <array>
 #include <string>
@@ -58,8 +59,22 @@ struct OpenDiaryState {
   // then only a part of it, and writing them back would replace the file's
   // key, rows or passwords with that part. Every registry writer refuses then.
   bool RegistryComplete = true;
-  RegistryRow& Row(int r) { return Rows.at(static_cast<size_t>(r - 1)); }
-  const RegistryRow& Row(int r) const { return Rows.at(static_cast<size_t>(r - 1)); }
+  // What Row() hands out for a number that names no row.
+  RegistryRow NoRow;
+  // Row r (1-based). A number outside 1..10 names no row: it reads as an
+  // empty row, and what is written to it goes nowhere, so a CurrentDiary of
+  // 0 (no diary open) never ends the program.
+  static bool IsRow(int r) { return r >= 1 && r <= kMaxDiaries; }
+  RegistryRow& Row(int r) {
+    if (IsRow(r)) return Rows[static_cast<size_t>(r - 1)];
+    NoRow = RegistryRow{};
+    return NoRow;
+  }
+  const RegistryRow& Row(int r) const {
+    static const RegistryRow none;
+    if (IsRow(r)) return Rows[static_cast<size_t>(r - 1)];
+    return none;
+  }
 
   // The open diary
   int EntryCount = 0;
@@ -72,14 +87,14 @@ struct OpenDiaryState {
   EditorFont Font;                                  // the open diary's editor font, from its header
 
   // Editor flags
-  int EntryModified = 0;
-  int EntryEditable = 0;
-  int SuppressChangeOnce = 0;
-  int NewDiaryFile = 0;
+  bool EntryModified = false;
+  bool EntryEditable = false;
+  bool SuppressChangeOnce = false;
+  bool NewDiaryFile = false;
 
   // Start-up and the date dialog
-  int FirstRun = 0;
-  int SystemDateUnchanged = 1;
+  bool FirstRun = false;
+  bool SystemDateUnchanged = true;
 
   std::string DiaryPath(int row) const { return AppPath + Row(row).DiaryFileName; }
   std::string RegistryPath() const { return AppPath + "GenInfo.qbg"; }

@@ -19,6 +19,7 @@
 #include "data/entries.h"
 #include "data/failure.h"
 #include "data/scramble.h"
+#include "data/search_engine.h"
 #include "find/print_job_dialog.h"
 #include "find/search_messages.h"
 #include "find/search_progress_dialog.h"
@@ -59,11 +60,8 @@ void SetBackground(QLineEdit* box, Shade shade) {
 
 std::vector<std::pair<int, int>> SearchTextOccurrences(const std::string& text, const std::string& search) {
   std::vector<std::pair<int, int>> out;
-  if (search.empty()) return out;
-  const std::string hay = cp1252::ToUpper(text);
-  const std::string needle = cp1252::ToUpper(search);
-  for (size_t at = hay.find(needle); at != std::string::npos; at = hay.find(needle, at + needle.size()))
-    out.emplace_back(static_cast<int>(at), static_cast<int>(needle.size()));
+  for (const auto& [at, length] : FindOccurrences(text, search))
+    out.emplace_back(static_cast<int>(at), static_cast<int>(length));
   return out;
 }
 

@@ -190,7 +190,7 @@ void OpenFileDialog::OKToOpen() {
   hide();
   repaintMain();
   s.BookmarkCount = 0;
-  s.SuppressChangeOnce = 1;
+  s.SuppressChangeOnce = true;
   s.EntryText.clear();
   ctx_.mainWindow().setEditorText(std::string());
   ctx_.mainWindow().setEditorGrey();

@@ -256,7 +256,7 @@ void SetSysDateDialog::onCmdDateOKClicked() {
     return;
   }
   if (!setClock(shown)) return;
-  ctx_.state.SystemDateUnchanged = *chosen == ParseDiaryDate(NewDate) ? 1 : 0;
+  ctx_.state.SystemDateUnchanged = *chosen == ParseDiaryDate(NewDate);
   closeWith(QDialog::Accepted);
 }
 
@@ -290,7 +290,7 @@ void SetSysDateDialog::onCmdDateCancelClicked() {
 }
 
 void SetSysDateDialog::reject() {
-  ctx_.state.SystemDateUnchanged = 1;
+  ctx_.state.SystemDateUnchanged = true;
   closeWith(QDialog::Rejected);
 }
 

@@ -105,7 +105,7 @@ class DiaryFixture {
 
   // What the new-diary wizard does: one header write that creates the file.
   void CreateDiary() {
-    s.NewDiaryFile = 1;
+    s.NewDiaryFile = true;
     s.EntryCount = 0;
     s.RecordNumber = 0;
     ASSERT_TRUE(WriteCurrentEntry(s, svc).ok());

@@ -384,3 +384,24 @@ TEST(NewScrambleKey, TwentyValuesFrom1To10FromTheSeed) {
 
 }  // namespace
 }  // namespace qb::test
+
+namespace qb::test {
+namespace {
+
+TEST(OpenDiaryStateRow, ANumberOutsideTheRegistryNamesNoRow) {
+  OpenDiaryState s;
+  s.Row(1).OwnerName = "Ann Lee";
+  for (int r : {0, -1, kMaxDiaries + 1}) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(s.Row(r).DiaryFileName, "");
+    s.Row(r).OwnerName = "nobody";  // goes nowhere
+    const OpenDiaryState& read = s;
+    EXPECT_EQ(read.Row(r).OwnerName, "");
+    EXPECT_EQ(s.Row(r).OwnerName, "");
+  }
+  EXPECT_EQ(s.Row(1).OwnerName, "Ann Lee");
+  for (int r = 2; r <= kMaxDiaries; ++r) EXPECT_EQ(s.Row(r).OwnerName, "");
+}
+
+}  // namespace
+}  // namespace qb::test

@@ -562,5 +562,31 @@ TEST(SearchKernels, FindScrambledAgreesWithTheUnscrambledCopy) {
   EXPECT_TRUE(search::FindScrambledServes(std::string("A\x8A") + "A"));
 }
 
+TEST(FindOccurrences, MarksExactlyWhereTheSearchFindsItsText) {
+  // Letters whose cases lie apart in other ways than 0x20, and signs with no
+  // case at all, beside plain ones.
+  const std::vector<std::string> texts = {"Caf\xE9 CAF\xC9 caf",
+                                          "\xFF\x9F \x9A\x8A",
+                                          "Stra\xDF"
+                                          "e \xB5m",
+                                          "aaaa",
+                                          "no match here",
+                                          "\x9C\x8C oe"};
+  MemoryFile file(DiaryBytes(DailyEntries(texts)));
+  for (const char* needle : {"caf\xE9", "\xFF", "\x9A", "\xDF", "\xB5", "aa", "\x8C", "E"}) {
+    SearchResult found;
+    ASSERT_TRUE(SearchRecords(file, kL, kTestKey, Request(kModes[0], needle, 2, 7), {}, &found).ok());
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const std::string content = DailyEntries(texts)[i].date + texts[i];
+      const bool matched = std::any_of(found.matches.begin(), found.matches.end(), [&](const SearchMatch& m) {
+        return m.record == static_cast<int>(i) + 2;
+      });
+      EXPECT_EQ(!FindOccurrences(content, needle).empty(), matched) << needle << " in " << texts[i];
+    }
+  }
+  EXPECT_EQ(FindOccurrences("aaaa", "aa"), (std::vector<std::pair<size_t, size_t>>{{0, 2}, {2, 2}}));
+  EXPECT_TRUE(FindOccurrences("abc", "").empty());
+}
+
 }  // namespace
 }  // namespace qb::test

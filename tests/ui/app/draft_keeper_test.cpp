@@ -167,7 +167,7 @@ TEST_P(DraftOffer, AsksOnceAndDoesWhatTheAnswerSays) {
   // Asked once per opening.
   f.keeper()->afterButtons();
   EXPECT_EQ(f.messages.shown().size(), o.question ? 1u : 0u);
-  if (f.state.EntryModified == 1) f.window->Record();
+  if (f.state.EntryModified) f.window->Record();
   EXPECT_EQ(f.storedEntries(row), o.stored);
   EXPECT_FALSE(Exists(f.draftPath()));
 }

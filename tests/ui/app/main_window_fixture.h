@@ -28,7 +28,7 @@ inline void OpenInWindow(WindowFixture& f, MainWindow& window, int r, int record
   f.state.CurrentDiary = r;
   f.state.RecordNumber = record;
   f.state.BookmarkCount = 0;
-  f.state.SuppressChangeOnce = 1;
+  f.state.SuppressChangeOnce = true;
   ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
   window.show();
   window.Buttons();

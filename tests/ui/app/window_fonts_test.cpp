@@ -278,7 +278,7 @@ Opener MainWindowAt(int record) {
   return [record](Fixture& f) -> std::unique_ptr<QWidget> {
     auto w = std::make_unique<MainWindow>(f.ctx);
     f.state.RecordNumber = record;
-    f.state.SuppressChangeOnce = 1;
+    f.state.SuppressChangeOnce = true;
     EXPECT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
     w->show();
     w->Buttons();

@@ -415,7 +415,7 @@ class SetSysDateOkTest : public SetSysDateTest, public ::testing::WithParamInter
 
 TEST_P(SetSysDateOkTest, SetsTheClockAndReportsWhetherTheDateChanged) {
   const OkCase& c = GetParam();
-  f.state.SystemDateUnchanged = 7;  // so that every outcome is seen written
+  f.state.SystemDateUnchanged = !c.unchanged;  // so that every outcome is seen written
   SetSysDateDialog dlg(f.ctx);
   const int result = open(dlg, [&](SetSysDateDialog& d) {
     for (const FieldKeys& s : c.steps) PressIn(d, s.field, s.keys);
@@ -455,7 +455,7 @@ INSTANTIATE_TEST_SUITE_P(Ok, SetSysDateOkTest, ::testing::Values(
 
 TEST_F(SetSysDateTest, Day29LeftInANonLeapYearIsRefusedAndTheDialogStaysOpen) {
   f.clock.Set(At(2, 29, 1996));
-  f.state.SystemDateUnchanged = 7;
+  f.state.SystemDateUnchanged = true;  // the opposite of the outcome, so a write shows
   f.messages.expect(date_messages::InvalidDate());
   SetSysDateDialog dlg(f.ctx);
   const int result = open(dlg, [&](SetSysDateDialog& d) {
@@ -466,7 +466,7 @@ TEST_F(SetSysDateTest, Day29LeftInANonLeapYearIsRefusedAndTheDialogStaysOpen) {
     EXPECT_EQ(FocusName(), "txtMonth");
     EXPECT_EQ(Background(Field(d, "txtMonth")), QColor(Qt::yellow));
     EXPECT_TRUE(clock.dates.empty()) << "nothing is set for a date that does not exist";
-    EXPECT_EQ(f.state.SystemDateUnchanged, 7);
+    EXPECT_EQ(f.state.SystemDateUnchanged, true);
     // The user mends the day and tries again.
     PressIn(d, "txtDay", "-");
     Button(d, "cmdDateOK")->click();
@@ -486,7 +486,7 @@ TEST_F(SetSysDateTest, TheInvalidDateMessageIsTheProgramsOwn) {
 
 TEST_F(SetSysDateTest, ADateTheClockRefusesKeepsTheDialogOpen) {
   clock.refuse_date = true;
-  f.state.SystemDateUnchanged = 7;
+  f.state.SystemDateUnchanged = false;  // the opposite of the outcome, so a write shows
   f.messages.expect(date_messages::ClockRefusedDate());
   SetSysDateDialog dlg(f.ctx);
   const int result = open(dlg, [&](SetSysDateDialog& d) {
@@ -496,7 +496,7 @@ TEST_F(SetSysDateTest, ADateTheClockRefusesKeepsTheDialogOpen) {
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(FocusName(), "txtMonth");
     EXPECT_TRUE(clock.times.empty()) << "no time is set after a refused date";
-    EXPECT_EQ(f.state.SystemDateUnchanged, 7);
+    EXPECT_EQ(f.state.SystemDateUnchanged, false);
     Button(d, "cmdDateCancel")->click();
   });
   EXPECT_EQ(result, QDialog::Rejected);
@@ -507,7 +507,7 @@ TEST_F(SetSysDateTest, ADateTheClockRefusesKeepsTheDialogOpen) {
 
 TEST_F(SetSysDateTest, ATimeTheClockRefusesTakesTheDateBack) {
   clock.refuse_time = true;
-  f.state.SystemDateUnchanged = 7;
+  f.state.SystemDateUnchanged = false;  // the opposite of the outcome, so a write shows
   f.messages.expect(date_messages::ClockRefusedTime());
   SetSysDateDialog dlg(f.ctx);
   open(dlg, [&](SetSysDateDialog& d) {
@@ -516,7 +516,7 @@ TEST_F(SetSysDateTest, ATimeTheClockRefusesTakesTheDateBack) {
     Button(d, "cmdDateOK")->click();
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(FocusName(), "txtHour");
-    EXPECT_EQ(f.state.SystemDateUnchanged, 7);
+    EXPECT_EQ(f.state.SystemDateUnchanged, false);
     EXPECT_EQ(f.clock.Now(), At(3, 15, 1996)) << "OK sets both or neither";
     Button(d, "cmdDateCancel")->click();
   });
@@ -535,7 +535,7 @@ struct CloseCase {
 class SetSysDateCancelTest : public SetSysDateTest, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(SetSysDateCancelTest, LeavesTheClockAloneAndTheDateUnchanged) {
-  f.state.SystemDateUnchanged = 0;
+  f.state.SystemDateUnchanged = false;
   SetSysDateDialog dlg(f.ctx);
   const int result = open(dlg, [&](SetSysDateDialog& d) {
     PressIn(d, "txtDay", "+");
