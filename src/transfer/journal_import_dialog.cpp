@@ -18,6 +18,7 @@
 #include "data/journal_transfer.h"
 #include "platform/cp1252.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "transfer/import_dialog.h"
 #include "transfer/journal_messages.h"
@@ -53,7 +54,7 @@ QString Utf8(const std::string& text) {
 
 JournalImportDialog::JournalImportDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmImportJournal"));
-  setWindowTitle(QString::fromLatin1(jm::kCaption));
+  setWindowTitle(Translated(jm::kCaption));
   setModal(true);
   buildControls();
 }
@@ -64,7 +65,7 @@ void JournalImportDialog::buildControls() {
   lblJournalFormat_ = MakeLabel(this, "lblJournalFormat", jm::kFormat);
   cboJournalFormat_ = new QComboBox(this);
   cboJournalFormat_->setObjectName(QStringLiteral("cboJournalFormat"));
-  for (const char* item : jm::kFormats) cboJournalFormat_->addItem(QString::fromLatin1(item));
+  for (const char* item : jm::kFormats) cboJournalFormat_->addItem(Translated(item));
   LabelFor(lblJournalFormat_, cboJournalFormat_);
   lblJournalSource_ = MakeLabel(this, "lblJournalSource", jm::kSource);
   txtJournalSource_ = new QLineEdit(this);
@@ -134,15 +135,14 @@ void JournalImportDialog::clearJournal() {
   days_ = JournalDays{};
   read_ = false;
   txtJournalSource_->clear();
-  lblJournalPreview_->setText(QString::fromLatin1(jm::kNoSource));
+  lblJournalPreview_->setText(Translated(jm::kNoSource));
   lstJournalLeftOut_->clear();
   cmdJournalImport_->setEnabled(false);
 }
 
 void JournalImportDialog::onCmdChooseClicked() {
   const bool folder = formatIsFolder();
-  QFileDialog chooser(this, QString::fromLatin1(folder ? jm::kChooseFolder : jm::kChooseFile),
-                      QDir::homePath());
+  QFileDialog chooser(this, Translated(folder ? jm::kChooseFolder : jm::kChooseFile), QDir::homePath());
   chooser.setObjectName(QStringLiteral("dlgJournalSource"));
   chooser.setAcceptMode(QFileDialog::AcceptOpen);
   chooser.setFileMode(folder ? QFileDialog::Directory : QFileDialog::ExistingFile);
@@ -172,18 +172,20 @@ void JournalImportDialog::ReadJournalAt(const std::string& path) {
   const int room = RecordLength(words) - 2;
   const std::string first = days_.days.empty() ? "-" : FormatDiaryDate(days_.days.front().date);
   const std::string last = days_.days.empty() ? "-" : FormatDiaryDate(days_.days.back().date);
-  lblJournalPreview_->setText(ToQString(
+  lblJournalPreview_->setText(Translated(
       jm::Preview(days_.entries_found, first, last, days_.days_joined, JournalBookmarksWanted(days_))));
   // What the reader left out, then the days this diary's records cannot
   // hold, which the merge will list as lost, each by its date.
-  std::vector<std::pair<Date, std::string>> lines;
-  for (const JournalLeftOut& item : days_.left_out) lines.emplace_back(item.date, DescribeLeftOut(item));
+  std::vector<std::pair<Date, QString>> lines;
+  for (const JournalLeftOut& item : days_.left_out)
+    lines.emplace_back(item.date, Utf8(DescribeLeftOut(item)));
   for (const JournalDay& d : days_.days)
     if (d.text.size() + 10 > static_cast<size_t>(room))
-      lines.emplace_back(d.date, jm::TooLongForDiary(FormatDiaryDate(d.date), d.text.size(), room - 10));
+      lines.emplace_back(d.date,
+                         Translated(jm::TooLongForDiary(FormatDiaryDate(d.date), d.text.size(), room - 10)));
   std::stable_sort(lines.begin(), lines.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [date, line] : lines) lstJournalLeftOut_->addItem(Utf8(line));
+  for (const auto& [date, line] : lines) lstJournalLeftOut_->addItem(line);
   read_ = true;
   if (days_.days.empty()) {
     ctx_.messages().show(jm::NothingToImport());

@@ -1,51 +1,63 @@
 #include "transfer/journal_messages.h"
 
-#include "data/replacement.h"
 #include "platform/status.h"
 
 namespace qb::journal_messages {
 
-std::string Preview(size_t entries, const std::string& first, const std::string& last, int joined,
-                    int bookmarks) {
-  return "Entries found: " + std::to_string(entries) + "\nDates: " + first + " to " + last +
-         "\nDays joined: " + std::to_string(joined) + "\nBookmarks to add: " + std::to_string(bookmarks);
+Phrase Preview(size_t entries, const std::string& first, const std::string& last, int joined, int bookmarks) {
+  return Phrase::Fill(
+      QB_TR_NOOP("Quillbook", "Entries found: %1\nDates: %2 to %3\nDays joined: %4\nBookmarks to add: %5"),
+      {std::to_string(entries), first, last, std::to_string(joined), std::to_string(bookmarks)});
 }
 
-std::string TooLongForDiary(const std::string& date, size_t length, int room) {
-  return date + ": " + std::to_string(length) + " characters, more than this diary's entries hold (" +
-         std::to_string(room) + "); listed under Lost Entries";
+Phrase TooLongForDiary(const std::string& date, size_t length, int room) {
+  return Phrase::Fill(
+      QB_TR_NOOP("Quillbook",
+                 "%1: %2 characters, more than this diary's entries hold (%3); listed under Lost Entries"),
+      {date, std::to_string(length), std::to_string(room)});
 }
 
 Message JournalUnreadable(const std::string& detail) {
-  return Message{"Quillbook could not read this journal: " + detail, "Journal Not Read", Icon::Exclamation};
+  return MakeMessage(
+      Phrase::Fill(QB_TR_NOOP("Quillbook", "Quillbook could not read this journal: %1"), {detail}),
+      QB_TR_NOOP("Quillbook", "Journal Not Read"), Icon::Exclamation);
 }
 
 Message NothingToImport() {
-  return Message{"The journal holds no entry that a diary can take.", "Nothing to Import", Icon::Exclamation};
+  return Message{QB_TR_NOOP("Quillbook", "The journal holds no entry that a diary can take."),
+                 QB_TR_NOOP("Quillbook", "Nothing to Import"), Icon::Exclamation};
 }
 
 Message TooManyDays(size_t days) {
-  return Message{"The journal has " + std::to_string(days) +
-                     " days of entries; a diary holds at most 9999.  Nothing was imported.",
-                 "Too Many Entries", Icon::Exclamation};
+  return MakeMessage(
+      Phrase::Fill(
+          QB_TR_NOOP(
+              "Quillbook",
+              "The journal has %1 days of entries; a diary holds at most 9999.  Nothing was imported."),
+          {std::to_string(days)}),
+      QB_TR_NOOP("Quillbook", "Too Many Entries"), Icon::Exclamation);
 }
 
 Message JournalNotWritten(int code) {
-  return Message{
-      "An error has occured while trying to prepare the journal's entries for the import.  Nothing was "
-      "imported.",
-      ErrorTitle(code), Icon::Stop};
+  return MakeMessage(
+      QB_TR_NOOP("Quillbook",
+                 "An error has occured while trying to prepare the journal's entries for the import.  "
+                 "Nothing was imported."),
+      ErrorTitle(code), Icon::Stop);
 }
 
 Message Bookmarks(int added, const std::vector<std::string>& not_made) {
-  std::string text =
-      (added == 1 ? std::string("1 bookmark was") : std::to_string(added) + " bookmarks were") +
-      " added for starred entries.";
-  if (!not_made.empty()) {
-    text += "  These were not:";
-    for (const std::string& line : not_made) text += "\r\n" + line;
-  }
-  return Message{text, "Bookmarks", Icon::Information};
+  // The reasons are the data layer's sentences, shown as they are.
+  std::string reasons;
+  for (const std::string& line : not_made) reasons += "\r\n" + line;
+  const char* added_text = added == 1
+                               ? QB_TR_NOOP("Quillbook", "1 bookmark was added for starred entries.")
+                               : QB_TR_NOOP("Quillbook", "%1 bookmarks were added for starred entries.");
+  const Phrase counted = Phrase::Fill(added_text, {std::to_string(added)});
+  const Phrase text = not_made.empty() ? counted
+                                       : Phrase::FillWith(QB_TR_NOOP("Quillbook", "%1  These were not:%2"),
+                                                          {counted, Phrase::Verbatim(reasons)});
+  return MakeMessage(text, QB_TR_NOOP("Quillbook", "Bookmarks"), Icon::Information);
 }
 
 }  // namespace qb::journal_messages
