@@ -22,6 +22,8 @@
 #include "platform/installation_dir.h"
 #include "platform/installation_lock.h"
 #include "platform/process_privacy.h"
+#include "platform/qt/accessible_combo.h"
+#include "platform/qt/focus_shown.h"
 #include "platform/qt/language.h"
 #include "platform/qt/qt_message_service.h"
 #include "quillbook_version.h"
@@ -185,6 +187,8 @@ int RunApplication(int argc, char** argv) {
   QApplication::setStyle(new DeferredIconStyle(QApplication::style()->name()));
   // The desktop's colours, with every text readable on its background.
   QApplication::setPalette(ReadablePalette(QApplication::palette()));
+  ShowFocusAlways(app);
+  NameComboBoxesByTheirLabels();
 
   ProgramClock clock;
   QtMessageService messages;

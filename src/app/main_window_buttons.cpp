@@ -96,6 +96,8 @@ void MainWindow::showNoDiary(const std::string& todayText) {
   fillEditor({});
   txtEntry_->setMaxLength(0);
   txtEntry_->setReadOnly(true);
+  // With the focus there, its caret shows it, though nothing can be typed.
+  txtEntry_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void MainWindow::showOpenDiary() {

@@ -94,6 +94,13 @@ void NameCalendar(QCalendarWidget& calendar) {
     for (QLineEdit* box : year->findChildren<QLineEdit*>())
       NameField(box, Translated(gotomsg::kCalendarYearName));
   }
+  // The arrows that turn the months show a picture only.
+  const std::pair<const char*, const char*> buttons[] = {
+      {"qt_calendar_prevmonth", gotomsg::kCalendarPreviousMonth},
+      {"qt_calendar_nextmonth", gotomsg::kCalendarNextMonth},
+      {"qt_calendar_monthbutton", gotomsg::kCalendarMonthName}};
+  for (const auto& [name, text] : buttons)
+    if (auto* b = calendar.findChild<QWidget*>(QString::fromLatin1(name))) NameField(b, Translated(text));
 }
 
 }  // namespace

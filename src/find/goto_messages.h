@@ -23,6 +23,9 @@ inline constexpr char kBookmarksLabel[] = QB_TR_NOOP("Quillbook", "Bookmarks:");
 // The month calendar and its year box, as a screen reader names them.
 inline constexpr char kCalendarName[] = QB_TR_NOOP("Quillbook", "Days with entries");
 inline constexpr char kCalendarYearName[] = QB_TR_NOOP("Quillbook", "Year");
+inline constexpr char kCalendarPreviousMonth[] = QB_TR_NOOP("Quillbook", "Previous month");
+inline constexpr char kCalendarNextMonth[] = QB_TR_NOOP("Quillbook", "Next month");
+inline constexpr char kCalendarMonthName[] = QB_TR_NOOP("Quillbook", "Month");
 inline constexpr char kCalendarToolTip[] = QB_TR_NOOP(
     "Quillbook", "Days in bold have an entry; highlighted days have a bookmark.  Click one to go there.");
 

@@ -50,7 +50,7 @@ void StatisticsDialog::buildControls() {
   lblYear_ = MakeLabel(this, "lblYear", statsmsg::kYearLabel);
   cboYear_ = new QComboBox(this);
   cboYear_->setObjectName(QStringLiteral("cboYear"));
-  lblYear_->setBuddy(cboYear_);
+  LabelFor(lblYear_, cboYear_);
   lblDays_ = MakeLabel(this, "lblDays", statsmsg::kDaysLabel);
   picYear_ = new YearMap(this);
   picYear_->setObjectName(QStringLiteral("picYear"));
@@ -94,8 +94,10 @@ void StatisticsDialog::buildControls() {
   for (size_t i = 0; i < rows.size(); ++i) {
     figures->addWidget(rows[i].first, static_cast<int>(i), 0);
     figures->addWidget(rows[i].second, static_cast<int>(i), 1);
-    // A reader names a figure by its heading.
-    rows[i].second->setAccessibleName(rows[i].first->text());
+    // A reader speaks the figure itself, labelled by its heading: named by
+    // the heading, the number was never read out.
+    rows[i].first->setBuddy(rows[i].second);
+    rows[i].second->setAccessibleDescription(rows[i].first->text());
   }
   figures->addWidget(lblMonths_, 4, 0, 1, 2);
   figures->addWidget(picMonths_, 5, 0, 1, 2);

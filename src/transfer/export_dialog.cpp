@@ -48,6 +48,7 @@ void ExportDialog::buildControls() {
   txtExportTo_ = MakeDateBox(this, "txtExportTo");
   lblExportDrive_ = MakeLabel(this, "lblExportDrive", tm::kExportDrive);
   cboExportDrive_ = MakeDriveBox(this, "cboExportDrive");
+  LabelFor(lblExportDrive_, cboExportDrive_);
   cmdExportOK_ = MakeNonDefaultButton(this, "cmdExportOK", tm::kOk);
   // Enter in the drive choice starts the export (the date boxes take theirs).
   cmdExportOK_->setDefault(true);

@@ -42,6 +42,8 @@ void ImportDialog::buildControls() {
   lblImport_ = MakeLabel(input_, "lblImport", tm::kImportInsert);
   lblDrive2_ = MakeLabel(input_, "lblDrive2", tm::kImportDrive);
   cboImportDrive_ = MakeDriveBox(input_, "cboImportDrive");
+  lblDrive2_->setBuddy(cboImportDrive_);
+  NameField(cboImportDrive_, Translated(tm::kImportDriveName));
   lblClickOK_ = MakeLabel(input_, "lblClickOK", tm::kImportClickOK);
   cmdImportOK_ = MakeNonDefaultButton(input_, "cmdImportOK", tm::kOk);
   // Enter in the drive choice, where the dialog opens, starts the import.
@@ -230,6 +232,8 @@ void ImportDialog::Duplicate() {
 void ImportDialog::showLostEntries() {
   lstLostEntries_->clear();
   for (const std::string& d : outcome_.lost_dates) lstLostEntries_->addItem(ToQString(d));
+  // A list with the focus shows it on its current row.
+  if (lstLostEntries_->count() > 0) lstLostEntries_->setCurrentRow(0);
   if (outcome_.needed_words > kMaxWords) {
     lblReconTo_->hide();
     lblLostEntries_->hide();

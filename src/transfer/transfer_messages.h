@@ -24,6 +24,8 @@ inline constexpr char kImportCaption[] = QB_TR_NOOP("Quillbook", "Import Entries
 inline constexpr char kImportCaptionLost[] = QB_TR_NOOP("Quillbook", "Import - Lost Entries");
 inline constexpr char kImportInsert[] = QB_TR_NOOP("Quillbook", "Insert your 'Exported Entries'");
 inline constexpr char kImportDrive[] = QB_TR_NOOP("Quillbook", "disk into Drive");
+// The drive choice's name for a screen reader: its label is half a sentence.
+inline constexpr char kImportDriveName[] = QB_TR_NOOP("Quillbook", "Import from drive");
 inline constexpr char kImportClickOK[] = QB_TR_NOOP("Quillbook", "Click 'OK' to begin importing.");
 inline constexpr char kImportingWait[] =
     QB_TR_NOOP("Quillbook", "Quillbook is importing your entries into your diary.  Please wait...");

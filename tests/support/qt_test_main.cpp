@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/deferred_icon_style.h"
+#include "platform/qt/accessible_combo.h"
+#include "platform/qt/focus_shown.h"
 #include "support/qt_fonts.h"
 #include "ui/colours.h"
 
@@ -33,8 +36,11 @@ int main(int argc, char** argv) {
   }
   setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).c_str(), 1);
   QApplication app(argc, argv);
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  // Fusion, through the program's own style, as the program draws it.
+  QApplication::setStyle(new qb::DeferredIconStyle(QStringLiteral("Fusion")));
   QApplication::setPalette(qb::ReadablePalette(QApplication::palette()));
+  qb::ShowFocusAlways(app);
+  qb::NameComboBoxesByTheirLabels();
   QApplication::setFont(qb::test::DesignFont());
   ::testing::InitGoogleTest(&argc, argv);
   int rc = RUN_ALL_TESTS();

@@ -101,6 +101,33 @@ TEST(AccessibleNames, ComeFromTheLabelBesideTheField) {
   }
 }
 
+// A combo box is named by its label, never by the item it shows ("A",
+// "en_US", "2027"), and tells that item as its value.
+TEST(AccessibleNames, AComboBoxIsNamedByItsLabelAndGivesItsItemAsItsValue) {
+  std::vector<std::string> wrong;
+  int boxes = 0;
+  for (const Scene& scene : EveryWindow()) {
+    WindowFixture f;
+    scene.run(f, [&](QWidget& window, const std::string&) {
+      for (QComboBox* box : window.findChildren<QComboBox*>()) {
+        if (!box->isVisible()) continue;
+        ++boxes;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+        const QString name = a->text(QAccessible::Name);
+        if (name != box->accessibleName() || name.isEmpty() || name == box->currentText() ||
+            a->text(QAccessible::Value) != box->currentText() || a->role() != QAccessible::ComboBox)
+          wrong.push_back(std::string(scene.name) + " " + box->objectName().toStdString() + ": named \"" +
+                          name.toStdString() + "\", value \"" + a->text(QAccessible::Value).toStdString() +
+                          "\"");
+      }
+    });
+  }
+  std::string lines;
+  for (const std::string& w : wrong) lines += w + "\n";
+  EXPECT_TRUE(wrong.empty()) << lines;
+  EXPECT_GE(boxes, 5) << "the combo boxes were not all walked";
+}
+
 TEST(AccessibleNames, ALabelNamesItsFieldAndTakesItForItsMnemonic) {
   QWidget window;
   auto* label = new QLabel(QStringLiteral("&Drive:"), &window);

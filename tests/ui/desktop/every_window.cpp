@@ -174,7 +174,10 @@ void ImportScene(WindowFixture& f, const Look& look) {
   Modal<ImportDialog>(d, look, [&](ImportDialog& w) {
     QWidget* lost = w.findChild<QWidget*>(QStringLiteral("fraImportLost"));
     static_cast<QStackedLayout*>(w.layout())->setCurrentWidget(lost);
-    w.findChild<QListWidget*>(QStringLiteral("lstLostEntries"))->addItem(QStringLiteral("03-14-1996"));
+    auto* list = w.findChild<QListWidget*>(QStringLiteral("lstLostEntries"));
+    list->addItem(QStringLiteral("03-14-1996"));
+    // As the dialog fills it: the first date current.
+    list->setCurrentRow(0);
     Settle();
     look(w, "lost entries");
   });

@@ -1,5 +1,6 @@
 #include "find/statistics_dialog.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -227,7 +228,17 @@ TEST_F(StatisticsTest, EveryControlHasANameAReaderCanSay) {
     EXPECT_EQ(Map(d)->accessibleName(), QStringLiteral("Days of 1996"));
     EXPECT_TRUE(Map(d)->accessibleDescription().contains(QStringLiteral("8 words")));
     EXPECT_EQ(child<QLabel>(d, "lblYear")->buddy(), child<QComboBox>(d, "cboYear"));
-    EXPECT_EQ(child<QLabel>(d, "lblWordsValue")->accessibleName(), QStringLiteral("Words written:"));
+    // Each figure is spoken as its number, labelled by its heading.
+    for (const auto& [value, heading] :
+         {std::pair{"lblEntriesValue", "Entries:"}, std::pair{"lblWordsValue", "Words written:"}}) {
+      QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(child<QLabel>(d, value));
+      ASSERT_NE(figure, nullptr);
+      EXPECT_EQ(figure->text(QAccessible::Name), child<QLabel>(d, value)->text());
+      EXPECT_FALSE(figure->text(QAccessible::Name).isEmpty());
+      const auto labels = figure->relations(QAccessible::Label);
+      ASSERT_EQ(labels.size(), 1) << value;
+      EXPECT_EQ(labels.front().first->text(QAccessible::Name), QString::fromLatin1(heading));
+    }
     EXPECT_TRUE(child<MonthBars>(d, "picMonths")
                     ->accessibleDescription()
                     .startsWith(QStringLiteral("January: 7 words, February: 0 words, March: 16 words")));
