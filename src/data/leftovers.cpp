@@ -65,9 +65,14 @@ void CutTornRecord(Env& env, const OpenDiaryState& s, int r, const HeaderStart& 
   const uint64_t length = static_cast<uint64_t>(RecordLength(words));
   const uint64_t part = start.file_size % length;
   if (part == 0) return;
+  const Result<ReinstatableHeader> header = CheckReinstatableHeader(start);
+  // A file of whole records at its header's own words setting is a change of
+  // the setting cut short after its rename, which the opening finishes.
+  if (header.ok() && header->words != words &&
+      start.file_size % static_cast<uint64_t>(RecordLength(header->words)) == 0)
+    return;
   const std::string path = s.DiaryPath(r);
   sweep->torn.push_back({path, part, false});
-  const Result<ReinstatableHeader> header = CheckReinstatableHeader(start);
   if (!header.ok() || header->words != words) return;
   const uint64_t counted_end = static_cast<uint64_t>(header->entry_count + 1) * length;
   if (start.file_size < counted_end || start.file_size - counted_end != part) return;

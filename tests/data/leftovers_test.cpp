@@ -212,7 +212,8 @@ TEST(LeftoverTornRecord, OnlyAPartProvenTornIsCut) {
     std::string bytes;
     bool cut;       // else left as it was
     uint64_t torn;  // the part told, 0 for none
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"a new day's record cut short", diary + half, true, L / 2},
       {"trailing garbage shorter than a record", diary + std::string(700, '\x7f'), true, 700},
       {"trailing garbage longer than a record", diary + std::string(L + 700, '\x7f'), false, 700},
@@ -224,6 +225,15 @@ TEST(LeftoverTornRecord, OnlyAPartProvenTornIsCut) {
        false, L / 2},
       {"a counted record that does not read", unreadable + half, false, L / 2},
   };
+  // A change of the words setting to 300 stopped after its rename: the
+  // file is whole at the header's own setting, the registry not yet changed.
+  const int L300 = RecordLength(300);
+  std::string reconfigured = WithHeaderCounts(diary.substr(0, L), fx.L(), 5, 300);
+  reconfigured = reconfigured.substr(0, L) + std::string(static_cast<size_t>(L300) - L, ' ');
+  for (const std::string& date : DailyDates(5))
+    reconfigured += EncodedRecord(L300, date + "the entry of " + date);
+  ASSERT_NE(reconfigured.size() % L, 0u);
+  cases.push_back({"a change of the words setting cut short after its rename", reconfigured, false, 0});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WriteFile(fx.path(), c.bytes);
