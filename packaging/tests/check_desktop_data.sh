@@ -39,8 +39,8 @@ for c in $(value Categories | tr ';' ' '); do
   esac
 done
 [ "$main" -eq 1 ] || problem "the entry has $main main categories ($(value Categories)); it needs one"
-for key in Keywords TryExec Exec Icon Name Comment; do
-  [ -n "$(value $key)" ] || problem "the entry has no $key"
+for key in Keywords TryExec Exec Icon Name Comment 'Name\[de\]' 'Comment\[de\]' 'Name\[fr\]' 'Comment\[fr\]'; do
+  [ -n "$(value "$key")" ] || problem "the entry has no $key"
 done
 [ "$(value TryExec)" = /usr/bin/quillbook ] || problem "TryExec is '$(value TryExec)'"
 
@@ -48,6 +48,9 @@ metainfo=$src/$app_id.metainfo.xml
 out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || problem "appstreamcli validate failed: $out"
 printf '%s\n' "$out" | grep -q '^[EW]:' && problem "appstreamcli validate: $out"
 grep -q "<id>$app_id</id>" "$metainfo" || problem "the metainfo's id is not $app_id"
+for lang in de fr; do
+  grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || problem "the metainfo has no summary in $lang"
+done
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   problem "the metainfo does not launch $app_id.desktop"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || problem "the metainfo's licence"

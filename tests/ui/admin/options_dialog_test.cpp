@@ -5,6 +5,7 @@
 #include "admin/options_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "support/qt_screenshot.h"
 #include "support/table_rows.h"
 #include "ui/admin/admin_fixture.h"
+#include "ui/language_setting.h"
 
 namespace qb::test {
 namespace {
@@ -62,6 +64,39 @@ TEST_F(OptionsTest, ShowsTheSettingsWithTheirTexts) {
   EXPECT_EQ(text("txtEncryption"), "500");
   EXPECT_EQ(focusName(), "chkAutoDate");
   SaveScreenshot(*window, QStringLiteral("frmOptions"));
+  window->reject();
+}
+
+// The language is the person's: kept in their settings when chosen (not in
+// the registry), shown again the next time, used from the next start.
+TEST_F(OptionsTest, TheLanguageChosenIsKeptForTheNextStart) {
+  KeepLanguageChoice(QString());
+  openDialog();
+  auto* languages = find<QComboBox>("cboLanguage");
+  EXPECT_EQ(find<QLabel>("lblLanguage")->text(), "&Language:");
+  EXPECT_EQ(find<QLabel>("lblLanguage")->buddy(), languages);
+  ASSERT_EQ(languages->count(), 4);
+  EXPECT_EQ(languages->itemText(0), "Automatic");
+  EXPECT_EQ(languages->itemText(1), "English");
+  EXPECT_EQ(languages->itemText(2), "Deutsch");
+  EXPECT_EQ(languages->itemText(3).toStdString(),
+            "Fran\xC3\xA7"
+            "ais");
+  EXPECT_EQ(languages->currentIndex(), 0) << "nothing chosen yet: the desktop's language";
+  mnemonic(Qt::Key_L);
+  EXPECT_EQ(focusName(), "cboLanguage") << "Alt+L reaches the list";
+  QTest::keyClick(languages, Qt::Key_Down);
+  QTest::keyClick(languages, Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(LanguageChoice(), "de");
+  click("cmdOptionOK");
+  EXPECT_EQ(ReadFile(fx.state.RegistryPath()).find("Deutsch"), std::string::npos);
+
+  openDialog();
+  EXPECT_EQ(find<QComboBox>("cboLanguage")->currentText(), "Deutsch") << "the choice is shown again";
+  find<QComboBox>("cboLanguage")->setCurrentIndex(0);
+  Q_EMIT find<QComboBox>("cboLanguage")->activated(0);
+  EXPECT_EQ(LanguageChoice(), "") << "Automatic follows the desktop again";
   window->reject();
 }
 
@@ -258,9 +293,11 @@ TEST_F(OptionsTest, AFailedRegistryWriteKeepsTheOldSettings) {
 TEST_F(OptionsTest, Keyboard) {
   openDialog();
   // Tab order: the three boxes, the field, the drive folders' buttons, the
-  // language, OK.
-  for (const char* next : {"chkBackUpOnExit", "chkEncryption", "txtEncryption", "cmdDriveA", "cmdDriveB",
-                           "cboLanguage", "cmdOptionOK"}) {
+  // language, the encrypted back-up (its passphrase button off while there
+  // is no key), OK.
+  for (const char* next :
+       {"chkBackUpOnExit", "chkEncryption", "txtEncryption", "cmdDriveA", "cmdDriveB", "cboLanguage",
+        "chkArchiveOnExit", "cmdArchiveFolder", "spnArchiveKeep", "cmdOptionOK"}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(focusName(), next);

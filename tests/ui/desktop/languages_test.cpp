@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTranslator>
@@ -157,6 +158,37 @@ INSTANTIATE_TEST_SUITE_P(Languages, OtherLanguage, ::testing::Values("de", "fr")
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });
+
+// Under German a date a sentence shows is German, and a date a box takes or a
+// list offers to the boxes stays as the diary stores it.
+TEST(OtherLanguageDates, LongDatesFollowTheWindowsAndStoredDatesStay) {
+  ScopedLanguage german(QStringLiteral("de"));
+  ASSERT_TRUE(german.loaded());
+  std::map<std::string, std::string> shown;
+  for (const Scene& scene : EveryWindow()) {
+    const std::string name = scene.name;
+    if (name != "frmQuillbook" && name != "frmSearch" && name != "frmStatistics") continue;
+    WindowFixture f;
+    scene.run(f, [&](QWidget& window, const std::string& state) {
+      const auto text = [&](const char* control) {
+        auto* l = window.findChild<QLabel*>(QString::fromLatin1(control));
+        return l != nullptr ? l->text().toStdString() : std::string();
+      };
+      if (state == "today's entry") {
+        shown["entry"] = text("lblEntry");
+        shown["date"] = text("lblCurrentDate");
+      }
+      if (name == "frmStatistics") shown["statistics"] = text("lblDay");
+      if (auto* list = window.findChild<QListWidget*>(QStringLiteral("lstSearchDates"));
+          list && list->count() > 0)
+        shown["search"] = list->item(0)->text().toStdString();
+    });
+  }
+  EXPECT_EQ(shown["entry"], "Eintrag:");
+  EXPECT_EQ(shown["date"], "Freitag, 15. M\xC3\xA4rz 1996");
+  EXPECT_EQ(shown["search"], "03-13-1996") << "what the date boxes take";
+  EXPECT_EQ(shown["statistics"].substr(0, 23), "Freitag, 15. M\xC3\xA4rz 1996");
+}
 
 }  // namespace
 }  // namespace qb::test
