@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "admin/admin_messages.h"
+#include "admin/archive_backup_box.h"
 #include "admin/diary_names.h"
 #include "admin/drive_folder_box.h"
 #include "admin/focus_leave_watcher.h"
@@ -76,7 +77,8 @@ OptionsDialog::OptionsDialog(AppContext& ctx, QWidget* parent) : QDialog(parent)
   setTabOrder(drives_->firstButton(), drives_->lastButton());
   setTabOrder(drives_->lastButton(), cboSpellingLanguage_);
   setTabOrder(cboSpellingLanguage_, cboLanguage_);
-  setTabOrder(cboLanguage_, cmdOptionOK_);
+  setTabOrder(cboLanguage_, archive_->firstControl());
+  setTabOrder(archive_->lastControl(), cmdOptionOK_);
   chkAutoDate_->setFocus();
   watcher_ = new FocusLeaveWatcher(
       this, [this](QWidget* left, QWidget*) { return left != txtEncryption_ || leaveThreshold(); });
@@ -128,6 +130,7 @@ void OptionsDialog::buildControls() {
   cboLanguage_->setToolTip(Text(adminmsg::kLanguageNextStart));
   connect(cboLanguage_, &QComboBox::activated, this,
           [this](int i) { KeepLanguageChoice(cboLanguage_->itemData(i).toString()); });
+  archive_ = new ArchiveBackUpBox(ctx_, this);
   cmdOptionOK_ = MakeButton(this, "cmdOptionOK", adminmsg::kOkButton);
 }
 
@@ -151,7 +154,11 @@ void OptionsDialog::placeControls() {
   const int language_top = kDrivesTop + drives_height + 120;
   PlaceTwips(lblLanguage_, kMargin, language_top + 30, kLanguageLabelWidth, kRowHeight);
   PlaceTwips(cboLanguage_, kMargin + kLanguageLabelWidth, language_top, kLanguageWidth, kRowHeight + 30);
-  const int button_top = language_top + kRowHeight + 30 + 120;
+  // The encrypted back-up under the language, as tall as its rows need.
+  const int archive_top = language_top + kRowHeight + 30 + 120;
+  const int archive_height = PixelsToTwipsY(archive_->sizeHint().height());
+  PlaceTwips(archive_, kMargin, archive_top, inner, archive_height);
+  const int button_top = archive_top + archive_height + 120;
   // The spelling language beside OK.
   PlaceTwips(lblSpellingLanguage_, kMargin, button_top + 60, kLanguageLabelWidth, kRowHeight);
   PlaceTwips(cboSpellingLanguage_, kMargin + kLanguageLabelWidth, button_top + 30, kLanguageWidth,

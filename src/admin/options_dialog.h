@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace qb {
 
+class ArchiveBackUpBox;
 class DriveFolderBox;
 class FocusLeaveWatcher;
 
@@ -58,6 +59,8 @@ class OptionsDialog : public QDialog {
   // in the person's settings when it is chosen, used from the next start.
   QLabel* lblLanguage_ = nullptr;
   QComboBox* cboLanguage_ = nullptr;
+  // The encrypted back-up on exit, the person's own choice.
+  ArchiveBackUpBox* archive_ = nullptr;
   QPushButton* cmdOptionOK_ = nullptr;
 };
 

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/status.h"
+
 namespace qb::msg {
 
 namespace {
@@ -185,6 +187,20 @@ Message NoBackUp() {
                      "NOT "
                      "be backed-up."),
           QB_TR_NOOP("Quillbook", "No Back-Up"), Icon::Exclamation, ButtonSet::Ok};
+}
+
+Message ArchiveBackUpFailed(const std::string& folder, int code) {
+  const char* why = code == err::kDiskFull       ? QB_TR_NOOP("Quillbook", "the disk is full")
+                    : code == err::kPathNotFound ? QB_TR_NOOP("Quillbook", "the folder was not found")
+                    : code == err::kPermissionDenied
+                        ? QB_TR_NOOP("Quillbook", "permission was denied")
+                        : QB_TR_NOOP("Quillbook", "the archive could not be written");
+  return MakeMessage(
+      Phrase::FillWith(QB_TR_NOOP("Quillbook",
+                                  "The encrypted back-up could not be written to %1 (%2).  Your "
+                                  "diaries are as they were; the older back-ups there are kept."),
+                       {Phrase::Verbatim(folder), why}),
+      QB_TR_NOOP("Quillbook", "No Encrypted Back-Up"), Icon::Exclamation);
 }
 
 Message NotAvailable(const std::string& command) {

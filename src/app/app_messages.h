@@ -19,6 +19,9 @@ Message PermanentEntry();
 Message EntryErased();
 Message BackupDiskFull();
 Message NoBackUp();
+// The encrypted back-up at exit could not be written into `folder`; the
+// exit's other steps are done all the same.
+Message ArchiveBackUpFailed(const std::string& folder, int code);
 // A second start on an installation another process holds; `holder` is its
 // process number, 0 when unknown.
 Message InstallationInUse(long holder);

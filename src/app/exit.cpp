@@ -2,13 +2,19 @@
 
 #include "app/app_messages.h"
 #include "data/backup.h"
+#include "data/backup_archive.h"
 #include "data/registry.h"
+#include "ui/archive_backup_setting.h"
+#include "ui/passphrase_text.h"
+
+#include <chrono>
 
 namespace qb {
 
 void RunExitSteps(AppContext& ctx) {
   SaveRegistryAtExit(ctx);
   BackUpEveryDiary(ctx);
+  ArchiveBackUpAtExit(ctx);
 }
 
 void SaveRegistryAtExit(AppContext& ctx) {
@@ -30,6 +36,18 @@ void BackUpEveryDiary(AppContext& ctx) {
     if (!st.ok()) failed = true;
   }
   if (failed) ctx.messages().show(msg::NoBackUp());
+}
+
+void ArchiveBackUpAtExit(AppContext& ctx) {
+  const ArchiveBackUpSetting setting = RememberedArchiveBackUp();
+  if (!setting.on || ctx.state.DiaryCount == 0) return;
+  const int64_t created =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+  std::string written;
+  const Status st = WriteBackUpArchive(ctx.env(), ctx.state, setting.key, setting.folder, setting.keep,
+                                       ctx.clock().Now(), created, &written);
+  if (!st.ok()) ctx.messages().show(msg::ArchiveBackUpFailed(ShownPath(setting.folder), st.code()));
 }
 
 }  // namespace qb

@@ -1,6 +1,7 @@
 #pragma once
 // Closing the program, after the main window has recorded the pending edit:
-// the registry is written back, then every diary file is backed up.
+// the registry is written back, then every diary file is backed up, then
+// the encrypted back-up is written.
 
 #include "ui/context.h"
 
@@ -19,5 +20,11 @@ void SaveRegistryAtExit(AppContext& ctx);
 // "No Back-Up" comes once, at the end. A full disk stops at once with
 // "Hard Drive Full": every copy after it would fail the same way.
 void BackUpEveryDiary(AppContext& ctx);
+
+// When Settings has it on, an archive of the installation sealed to the
+// back-up key goes into the chosen folder (no passphrase is asked), and the
+// oldest beyond the number kept are removed. A failure has its own message
+// and changes nothing else.
+void ArchiveBackUpAtExit(AppContext& ctx);
 
 }  // namespace qb

@@ -164,10 +164,10 @@ std::string ArchiveDialog::chooseFile() {
     const bool chosen = ctx_.runner.run(chooser) == QDialog::Accepted && !chooser.selectedFiles().isEmpty();
     activateWindow();
     if (!chosen) return {};
-    std::string path = FromQString(chooser.selectedFiles().first());
+    std::string path = PathFromQString(chooser.selectedFiles().first());
     const std::string folder = DirName(path);
     if (!IsInstallationFolder(folder, ctx_.state.AppPath)) return path;
-    ctx_.messages().show(am::IntoInstallation(FromQString(QDir::toNativeSeparators(ToQString(folder)))));
+    ctx_.messages().show(am::IntoInstallation(ShownPath(folder)));
   }
 }
 
@@ -190,11 +190,11 @@ void ArchiveDialog::runArchive(std::string& passphrase, const std::string& path)
                       });
   fraArchiveWait_->hide();
   if (!st.ok()) {
-    ctx_.messages().show(am::ArchiveFailed(st.code(), path));
+    ctx_.messages().show(am::ArchiveFailed(st.code(), ShownPath(path)));
     cmdArchiveCancel_->setFocus();
     return;
   }
-  ctx_.messages().show(am::Archived(path));
+  ctx_.messages().show(am::Archived(ShownPath(path)));
   HideAndClose(*this, ctx_, QDialog::Accepted);
 }
 

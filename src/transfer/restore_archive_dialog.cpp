@@ -26,7 +26,7 @@ namespace {
 
 // A path as the user typed or chose it, without spaces at its ends.
 std::string PathIn(const QLineEdit* box) {
-  return FromQString(QDir::fromNativeSeparators(box->text().trimmed()));
+  return PathFromQString(box->text().trimmed());
 }
 
 }  // namespace
@@ -194,7 +194,7 @@ void RestoreArchiveDialog::onCmdRestoreOKClicked() {
     showFailure(st, false, archive, into);
     return;
   }
-  ctx_.messages().show(am::Restored(FromQString(QDir::toNativeSeparators(ToQString(into)))));
+  ctx_.messages().show(am::Restored(ShownPath(into)));
   HideAndClose(*this, ctx_, QDialog::Accepted);
 }
 
@@ -207,10 +207,10 @@ void RestoreArchiveDialog::showFailure(const Status& st, bool opening, const std
   } else if (st.is(err::kArchiveUnknownVersion)) {
     ctx_.messages().show(am::ArchiveUnknownVersion());
   } else if (st.is(err::kArchiveTargetNotEmpty)) {
-    ctx_.messages().show(am::FolderNotEmpty(FromQString(QDir::toNativeSeparators(ToQString(into)))));
+    ctx_.messages().show(am::FolderNotEmpty(ShownPath(into)));
     mend = txtRestoreInto_;
   } else if (opening) {
-    ctx_.messages().show(am::ArchiveUnreadable(st.code(), archive));
+    ctx_.messages().show(am::ArchiveUnreadable(st.code(), ShownPath(archive)));
   } else {
     ctx_.messages().show(am::RestoreFailed(st.code()));
   }

@@ -2,9 +2,12 @@
 
 #include <sodium.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 
 #include "platform/qt/named_controls.h"
+#include "platform/qt/qt_text.h"
 
 namespace qb {
 
@@ -29,6 +32,14 @@ void ClearPassphraseBox(QLineEdit* box) {
   if (box == nullptr || box->text().isEmpty()) return;
   box->setText(QString(box->text().size(), QLatin1Char(' ')));
   box->clear();
+}
+
+std::string PathFromQString(const QString& path) {
+  return QFile::encodeName(QDir::fromNativeSeparators(path)).toStdString();
+}
+
+std::string ShownPath(const std::string& path) {
+  return FromQString(QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path))));
 }
 
 void ForgetPassphrase(std::string& passphrase) {

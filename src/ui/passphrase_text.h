@@ -7,6 +7,7 @@
 #include <string>
 
 class QLineEdit;
+class QString;
 class QWidget;
 
 namespace qb {
@@ -17,6 +18,11 @@ QLineEdit* MakePassphraseBox(QWidget* parent, const char* name);
 std::string PassphraseOf(const QLineEdit* box);
 // Overwrites and clears a box.
 void ClearPassphraseBox(QLineEdit* box);
+// A path from a chooser or a box, in the file system's bytes, and back as
+// the windows show it in a message (Windows-1252, native separators).
+std::string PathFromQString(const QString& path);
+std::string ShownPath(const std::string& path);
+
 // Wipes our copy (sodium_memzero) and empties it.
 void ForgetPassphrase(std::string& passphrase);
 

@@ -293,9 +293,11 @@ TEST_F(OptionsTest, AFailedRegistryWriteKeepsTheOldSettings) {
 TEST_F(OptionsTest, Keyboard) {
   openDialog();
   // Tab order: the three boxes, the field, the drive folders' buttons, the
-  // language, OK.
-  for (const char* next : {"chkBackUpOnExit", "chkEncryption", "txtEncryption", "cmdDriveA", "cmdDriveB",
-                           "cboLanguage", "cmdOptionOK"}) {
+  // language, the encrypted back-up (its passphrase button off while there
+  // is no key), OK.
+  for (const char* next :
+       {"chkBackUpOnExit", "chkEncryption", "txtEncryption", "cmdDriveA", "cmdDriveB", "cboLanguage",
+        "chkArchiveOnExit", "cmdArchiveFolder", "spnArchiveKeep", "cmdOptionOK"}) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(focusName(), next);

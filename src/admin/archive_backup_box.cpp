@@ -1,0 +1,136 @@
+#include "admin/archive_backup_box.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "admin/archive_backup_messages.h"
+#include "admin/backup_passphrase_dialog.h"
+#include "data/archive_keys.h"
+#include "platform/qt/named_controls.h"
+#include "platform/qt/translated.h"
+#include "ui/archive_backup_setting.h"
+#include "ui/passphrase_text.h"
+
+namespace qb {
+
+ArchiveBackUpBox::ArchiveBackUpBox(AppContext& ctx, QWidget* parent)
+    : QGroupBox(Translated(backupmsg::kFrame), parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("fraArchiveBackUp"));
+  chkArchiveOnExit_ = MakeCheckBox(this, "chkArchiveOnExit", backupmsg::kOnExit);
+  txtArchiveFolder_ = new QLineEdit(this);
+  txtArchiveFolder_->setObjectName(QStringLiteral("txtArchiveFolder"));
+  txtArchiveFolder_->setReadOnly(true);
+  NameField(txtArchiveFolder_, Translated(backupmsg::kFolderName));
+  cmdArchiveFolder_ = MakeNonDefaultButton(this, "cmdArchiveFolder", backupmsg::kBrowse);
+  lblArchiveKeep_ = MakeLabel(this, "lblArchiveKeep", backupmsg::kKeep);
+  spnArchiveKeep_ = new QSpinBox(this);
+  spnArchiveKeep_->setObjectName(QStringLiteral("spnArchiveKeep"));
+  spnArchiveKeep_->setRange(1, kMostBackUpsKept);
+  spnArchiveKeep_->setSuffix(Translated(backupmsg::kKeepSuffix));
+  LabelFor(lblArchiveKeep_, spnArchiveKeep_);
+  // The box's own field is what a screen reader lands in.
+  if (auto* field = spnArchiveKeep_->findChild<QLineEdit*>())
+    NameField(field, Translated(backupmsg::kKeepName));
+  cmdArchivePassphrase_ = MakeNonDefaultButton(this, "cmdArchivePassphrase", backupmsg::kChangePassphrase);
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(chkArchiveOnExit_, 0, 0, 1, 3);
+  grid->addWidget(txtArchiveFolder_, 1, 0, 1, 2);
+  grid->addWidget(cmdArchiveFolder_, 1, 2);
+  grid->addWidget(lblArchiveKeep_, 2, 0);
+  grid->addWidget(spnArchiveKeep_, 2, 1);
+  grid->addWidget(cmdArchivePassphrase_, 2, 2);
+  grid->setColumnStretch(1, 1);
+  show();
+  connect(chkArchiveOnExit_, &QCheckBox::clicked, this, [this](bool on) { onChkArchiveOnExitClicked(on); });
+  connect(cmdArchiveFolder_, &QPushButton::clicked, this, [this] { chooseFolder(); });
+  connect(spnArchiveKeep_, &QSpinBox::valueChanged, this, [](int n) {
+    ArchiveBackUpSetting s = RememberedArchiveBackUp();
+    s.keep = n;
+    RememberArchiveBackUp(s);
+  });
+  connect(cmdArchivePassphrase_, &QPushButton::clicked, this, [this] { onCmdArchivePassphraseClicked(); });
+  setTabOrder(chkArchiveOnExit_, cmdArchiveFolder_);
+  setTabOrder(cmdArchiveFolder_, spnArchiveKeep_);
+  setTabOrder(spnArchiveKeep_, cmdArchivePassphrase_);
+}
+
+QWidget* ArchiveBackUpBox::firstControl() const {
+  return chkArchiveOnExit_;
+}
+
+QWidget* ArchiveBackUpBox::lastControl() const {
+  return cmdArchivePassphrase_;
+}
+
+void ArchiveBackUpBox::show() {
+  const ArchiveBackUpSetting s = RememberedArchiveBackUp();
+  chkArchiveOnExit_->setChecked(s.on);
+  const QString folder = QFile::decodeName(QByteArray::fromStdString(s.folder));
+  txtArchiveFolder_->setText(QDir::toNativeSeparators(folder));
+  txtArchiveFolder_->setToolTip(QDir::toNativeSeparators(folder));
+  const QSignalBlocker quiet(spnArchiveKeep_);
+  spnArchiveKeep_->setValue(s.keep);
+  cmdArchivePassphrase_->setEnabled(s.has_key);
+}
+
+void ArchiveBackUpBox::onChkArchiveOnExitClicked(bool on) {
+  ArchiveBackUpSetting s = RememberedArchiveBackUp();
+  if (on) {
+    // The first time: a folder and a key, or the back-up stays off.
+    const bool ready = (!s.folder.empty() || chooseFolder()) && (s.has_key || makeKey());
+    s = RememberedArchiveBackUp();
+    s.on = ready;
+  } else {
+    s.on = false;
+  }
+  RememberArchiveBackUp(s);
+  show();
+}
+
+bool ArchiveBackUpBox::chooseFolder() {
+  ArchiveBackUpSetting s = RememberedArchiveBackUp();
+  QFileDialog chooser(
+      window(), Translated(backupmsg::kChooseFolder),
+      s.folder.empty() ? QDir::homePath() : QFile::decodeName(QByteArray::fromStdString(s.folder)));
+  chooser.setObjectName(QStringLiteral("dlgArchiveFolder"));
+  chooser.setFileMode(QFileDialog::Directory);
+  chooser.setOption(QFileDialog::ShowDirsOnly, true);
+  const bool chosen = ctx_.runner.run(chooser) == QDialog::Accepted && !chooser.selectedFiles().isEmpty();
+  window()->activateWindow();
+  if (chosen) {
+    s.folder = PathFromQString(chooser.selectedFiles().first());
+    RememberArchiveBackUp(s);
+  }
+  show();
+  return chosen;
+}
+
+bool ArchiveBackUpBox::makeKey() {
+  BackUpPassphraseDialog dlg(ctx_, window());
+  if (ctx_.runner.run(dlg) != QDialog::Accepted) return false;
+  std::string passphrase = dlg.takePassphrase();
+  ArchiveBackUpSetting s = RememberedArchiveBackUp();
+  const Status st = MakeBackUpKey(passphrase, DefaultArchiveKdfCost(), &s.key);
+  ForgetPassphrase(passphrase);
+  if (!st.ok()) {
+    ctx_.messages().show(backupmsg::KeyNotMade());
+    return false;
+  }
+  s.has_key = true;
+  RememberArchiveBackUp(s);
+  return true;
+}
+
+void ArchiveBackUpBox::onCmdArchivePassphraseClicked() {
+  if (makeKey()) ctx_.messages().show(backupmsg::PassphraseChanged());
+  show();
+}
+
+}  // namespace qb
