@@ -105,7 +105,7 @@ void OptionsDialog::buildControls() {
   lblSpellingLanguage_ = MakeLabel(this, "lblSpellingLanguage", adminmsg::kSpellingLanguage);
   cboSpellingLanguage_ = new QComboBox(this);
   cboSpellingLanguage_->setObjectName(QStringLiteral("cboSpellingLanguage"));
-  lblSpellingLanguage_->setBuddy(cboSpellingLanguage_);
+  LabelFor(lblSpellingLanguage_, cboSpellingLanguage_);
   if (Spelling* sp = ctx_.spelling; sp != nullptr && sp->available()) {
     cboSpellingLanguage_->addItems(sp->languages());
     cboSpellingLanguage_->setCurrentIndex(static_cast<int>(sp->languages().indexOf(sp->language())));

@@ -42,7 +42,6 @@ void ImportDialog::buildControls() {
   lblImport_ = MakeLabel(input_, "lblImport", tm::kImportInsert);
   lblDrive2_ = MakeLabel(input_, "lblDrive2", tm::kImportDrive);
   cboImportDrive_ = MakeDriveBox(input_, "cboImportDrive");
-  lblDrive2_->setBuddy(cboImportDrive_);
   NameField(cboImportDrive_, Translated(tm::kImportDriveName));
   lblClickOK_ = MakeLabel(input_, "lblClickOK", tm::kImportClickOK);
   cmdImportOK_ = MakeNonDefaultButton(input_, "cmdImportOK", tm::kOk);
