@@ -8,7 +8,7 @@
 //
 // Each is done ROUNDS times (default 1001) after one unmeasured time, the
 // file opened and closed each time as the dialog does:
-//   goto_ms=<median> calendar_ms=<median> marks=<entries marked>
+//   goto_ms=<median> calendar_ms=<median> record=<record found> marks=<entries marked>
 
 #include <cstdio>
 #include <cstdlib>
@@ -68,16 +68,18 @@ int main(int argc, char** argv) {
 
   std::vector<double> searches, pages;
   std::vector<qb::DatedRecord> marks;
+  int found = 0;
   for (int i = 0; i <= rounds; ++i) {
     qb::bench::Stopwatch search_watch;
     int record = 0;
     if (!qb::SearchDiaryForDate(in.s, env, wanted, &record).ok()) return 1;
+    found = record;
     if (i > 0) searches.push_back(search_watch.ms());
     qb::bench::Stopwatch page_watch;
     if (!qb::ReadEntryDatesBetween(in.s, env, from, to, &marks).ok()) return 1;
     if (i > 0) pages.push_back(page_watch.ms());
   }
-  std::printf("goto_ms=%.4f calendar_ms=%.4f marks=%zu\n", qb::bench::Median(searches),
-              qb::bench::Median(pages), marks.size());
+  std::printf("goto_ms=%.4f calendar_ms=%.4f record=%d marks=%zu\n", qb::bench::Median(searches),
+              qb::bench::Median(pages), found, marks.size());
   return 0;
 }

@@ -3,13 +3,16 @@
 //
 //   bench_spelling
 //
-// prints "open_ms=<a> plain_ms=<b> key_on_ms=<c> key_off_ms=<d>" on one line:
+// prints "open_ms=<a> plain_ms=<b> key_on_ms=<c> key_off_ms=<d> marks=<m>
+// misspelt=<w>" on one line:
 //   open_ms   a full entry of 1,875 words put into an editor that checks it
 //             (a fresh process: nothing learnt yet), to the last word checked;
 //   plain_ms  the same without checking;
 //   key_on_ms / key_off_ms  the median of 400 keystrokes at the end of that
 //             entry (in its last paragraph), from the key press to the
-//             editor painted, checking on and off.
+//             editor painted, checking on and off;
+//   marks     the words the opened entry shows underlined, and misspelt the
+//             words written wrong on purpose: the two must agree.
 //
 //   bench_spelling --one-paragraph
 //
@@ -19,6 +22,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSettings>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -32,6 +37,7 @@
 namespace {
 
 constexpr int kKeys = 400;
+constexpr int kMisspeltEvery = 40;
 
 // Everyday words in paragraphs of `paragraph` words, one word in 40 misspelt,
 // as a diary holds them.
@@ -52,10 +58,20 @@ QString EntryOfWords(int count, int paragraph) {
       text += QStringLiteral(".\n");
     else if (i > 0)
       text += (i % 12 == 0) ? QStringLiteral(". ") : QStringLiteral(" ");
-    text +=
-        QString::fromLatin1(i % 40 == 39 ? kMisspelt[(i / 40) % std::size(kMisspelt)] : kWords[pick(rng)]);
+    text += QString::fromLatin1(i % kMisspeltEvery == kMisspeltEvery - 1
+                                    ? kMisspelt[(i / kMisspeltEvery) % std::size(kMisspelt)]
+                                    : kWords[pick(rng)]);
   }
   return text + QLatin1Char('.');
+}
+
+// The underlined words of the editor's text, as its highlighter marked them.
+int SpellingMarks(const qb::EntryEditor& editor) {
+  int marks = 0;
+  for (QTextBlock b = editor.document()->begin(); b.isValid(); b = b.next())
+    for (const QTextLayout::FormatRange& r : b.layout()->formats())
+      if (r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline) ++marks;
+  return marks;
 }
 
 double KeyToPaint(qb::EntryEditor& editor, int i) {
@@ -111,6 +127,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  const int marks = SpellingMarks(checked);
   for (qb::EntryEditor* e : {&plain, &checked}) e->moveCursor(QTextCursor::End);
   // The two editors take turns key by key, so a busy moment of the machine
   // falls on both.
@@ -121,7 +138,7 @@ int main(int argc, char** argv) {
   }
   const double key_on = qb::bench::Median(on);
   const double key_off = qb::bench::Median(off);
-  std::printf("open_ms=%.2f plain_ms=%.2f key_on_ms=%.3f key_off_ms=%.3f\n", open_ms, plain_ms, key_on,
-              key_off);
+  std::printf("open_ms=%.2f plain_ms=%.2f key_on_ms=%.3f key_off_ms=%.3f marks=%d misspelt=%d\n", open_ms,
+              plain_ms, key_on, key_off, marks, 1875 / kMisspeltEvery);
   return 0;
 }

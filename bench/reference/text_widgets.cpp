@@ -1,6 +1,7 @@
 // The reference for the program's start-up with a diary open: a Qt Widgets
 // program that shows one main window with one entry in a plain-text editor,
-// in a given font, and quits on its first event-loop turn.
+// in a given font, and leaves once that window has painted its first frame,
+// as the program does.
 //
 //   bench_text_widgets DUMP_FILE FAMILY POINTS
 //
@@ -12,7 +13,8 @@
 #include <QFont>
 #include <QMainWindow>
 #include <QPlainTextEdit>
-#include <QTimer>
+
+#include "platform/qt/first_frame.h"
 
 namespace {
 
@@ -40,11 +42,12 @@ int main(int argc, char** argv) {
   const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
   const QString line = QString::fromUtf8(lines.last());
   QMainWindow window;
+  window.setObjectName(QStringLiteral("reference"));
   auto* editor = new QPlainTextEdit;
   editor->setFont(QFont(QString::fromLocal8Bit(argv[2]), QString::fromLatin1(argv[3]).toInt()));
   editor->setPlainText(Unescaped(line.mid(line.indexOf(u'\t') + 1)));
   window.setCentralWidget(editor);
+  new qb::QuitAfterFirstFrame(window);
   window.show();
-  QTimer::singleShot(0, &app, &QCoreApplication::quit);
   return QApplication::exec();
 }

@@ -23,6 +23,7 @@
 #include "platform/installation_lock.h"
 #include "platform/process_privacy.h"
 #include "platform/qt/accessible_combo.h"
+#include "platform/qt/first_frame.h"
 #include "platform/qt/focus_shown.h"
 #include "platform/qt/language.h"
 #include "platform/qt/qt_message_service.h"
@@ -214,10 +215,10 @@ int RunApplication(int argc, char** argv) {
   QObject::connect(
       &window, &MainWindow::exited, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
   if (!window.Load()) return 1;
-  // The start-up benchmark times launch to the shown main window: with this
-  // set the program leaves on the first turn of its event loop, writing nothing.
-  if (std::getenv("QUILLBOOK_QUIT_WHEN_SHOWN"))
-    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+  // The start-up benchmark times launch to the painted main window: with this
+  // set the program leaves once the window's first frame is painted, writing
+  // nothing, and says so on stdout.
+  if (std::getenv("QUILLBOOK_QUIT_WHEN_SHOWN")) new QuitAfterFirstFrame(window);
   // The dictionaries load on the event loop's second turn, after the window
   // has painted on its first: the entry is underlined a moment after it
   // appears rather than appearing later.

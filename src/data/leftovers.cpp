@@ -3,6 +3,7 @@
 #include "data/diary_admin.h"
 #include "data/diary_file.h"
 #include "data/header_check.h"
+#include "data/journal_transfer.h"
 #include "data/merge.h"
 #include "data/reconfigure.h"
 #include "data/registry.h"
@@ -29,7 +30,8 @@ bool IsLowerHex(std::string_view s) {
 // Temporary files that are never the only copy of anything: the file they
 // were to replace can be made again from what stands.
 bool AlwaysRedundant(const std::string& target) {
-  return EndsWith(target, ".bak") || EndsWith(target, ".chg") || EndsWith(target, ".QBJ");
+  return EndsWith(target, ".bak") || EndsWith(target, ".chg") || EndsWith(target, ".QBJ") ||
+         target == kJournalTransferName;
 }
 
 void Remove(Env& env, const std::string& path, LeftoverSweep* sweep) {
@@ -149,6 +151,10 @@ LeftoverSweep RemoveLeftovers(Env& env, const OpenDiaryState& s,
           Remove(env, path, &sweep);
         else
           sweep.kept.push_back(path);
+      } else if (name == kJournalTransferName) {
+        // Made from a journal outside the installation for one import: it is
+        // never the only copy of anything.
+        if (env.IsRegularFile(path)) Remove(env, path, &sweep);
       } else if (name == kMergeFileName || name == kReconfigureTempName) {
         if (!env.IsRegularFile(path)) continue;
         // A diary that could not be read may be whole, and a work file

@@ -108,6 +108,18 @@ TEST_F(Leftovers, WorkFilesGoOnlyWhenEveryDiaryIsThereAndWhole) {
   EXPECT_TRUE(Exists(fx.dir.file("Merge.mrg")));
 }
 
+// The journal import's transfer file, and its temporary name, go at every
+// start: the journal it was made from is outside, and no diary depends on it.
+TEST_F(Leftovers, TheJournalImportsTransferFileAlwaysGoes) {
+  std::remove(fx.path().c_str());  // not even a whole diary is needed
+  for (const char* name : {"Journal.mrg", ".Journal.mrg.tmp-0123456789abcdef"})
+    WriteFile(fx.dir.file(name), "x");
+  const LeftoverSweep sweep = RemoveLeftovers(*Env::Default(), fx.s, {});
+  EXPECT_FALSE(Exists(fx.dir.file("Journal.mrg")));
+  EXPECT_FALSE(Exists(fx.dir.file(".Journal.mrg.tmp-0123456789abcdef")));
+  EXPECT_EQ(sweep.removed.size(), 2u);
+}
+
 TEST_F(Leftovers, ADiaryThatCannotBeReadIsNeitherWholeNorDamaged) {
   struct Case {
     const char* name;

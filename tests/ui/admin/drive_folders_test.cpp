@@ -180,8 +180,14 @@ TEST_F(DriveFoldersTest, ALongFolderIsCutInTheMiddleAndWholeInTheTooltip) {
   EXPECT_GT(a->text().size(), text.size());
   EXPECT_EQ(a->toolTip(), whole);
 
+  // Drive B:'s folder is the temporary one the test runs in: whole when it
+  // fits, else cut the same way.
   QLineEdit* b = field("txtDriveB");
-  EXPECT_EQ(b->text().toStdString(), floppyB.path());
+  const QString b_whole = QString::fromStdString(floppyB.path());
+  const QString b_text = b->text();
+  EXPECT_TRUE(b_text == b_whole || (b_whole.startsWith(b_text.section(QChar(0x2026), 0, 0)) &&
+                                    b_whole.endsWith(b_text.section(QChar(0x2026), 1))))
+      << b_text.toStdString();
   EXPECT_EQ(b->toolTip().toStdString(), floppyB.path());
 }
 
