@@ -2229,5 +2229,9 @@ Neue Lesezeichen: %5</translation>
         <source>Import from Another &amp;Journal...</source>
         <translation>Aus anderem &amp;Journal importieren...</translation>
     </message>
+    <message>
+        <source>The following has been printed from %1's Diary:</source>
+        <translation>Das Folgende wurde aus dem Tagebuch von %1 gedruckt:</translation>
+    </message>
 </context>
 </TS>

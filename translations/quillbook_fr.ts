@@ -2229,5 +2229,9 @@ Signets à ajouter : %5</translation>
         <source>Import from Another &amp;Journal...</source>
         <translation>Importer d'un autre &amp;journal...</translation>
     </message>
+    <message>
+        <source>The following has been printed from %1's Diary:</source>
+        <translation>Extrait du journal de %1 :</translation>
+    </message>
 </context>
 </TS>
