@@ -12,8 +12,8 @@ std::string InfoOwnerLine(const RegistryRow& row) {
   return row.OwnerName.substr(0, kInfoOwnerWidth - 1) + "*";
 }
 
-Status ReadDiaryFacts(Env& env, const std::string& path, int words, const ScrambleKeyValues& key,
-                      DiaryFileFacts* facts) {
+Result<DiaryFileFacts> ReadDiaryFacts(Env& env, const std::string& path, int words,
+                                      const ScrambleKeyValues& key) {
   if (words < kMinWords || words > kMaxWords)
     return Status::Error(err::kBadRecordLength, "words setting " + std::to_string(words) + " out of range");
   const int L = RecordLength(words);
@@ -33,9 +33,10 @@ Status ReadDiaryFacts(Env& env, const std::string& path, int words, const Scramb
       (count > 0 && size < static_cast<uint64_t>(count) * static_cast<uint64_t>(L) + 2))
     return Status::Error(err::kInputPastEnd,
                          path + " counts " + std::to_string(count) + " entries its size cannot hold");
-  facts->entries = count;
-  facts->bytes = size;
-  return Status::Ok();
+  DiaryFileFacts facts;
+  facts.entries = count;
+  facts.bytes = size;
+  return facts;
 }
 
 Status ReadAllDiaryFacts(Env& env, const OpenDiaryState& s, std::vector<DiaryFileFacts>* facts,
@@ -43,13 +44,13 @@ Status ReadAllDiaryFacts(Env& env, const OpenDiaryState& s, std::vector<DiaryFil
   facts->clear();
   *failed_row = 0;
   for (int r = 1; r <= s.DiaryCount && r <= kMaxDiaries; ++r) {
-    DiaryFileFacts f;
-    Status st = ReadDiaryFacts(env, s.DiaryPath(r), s.Row(r).WordsSetting, s.ScrambleKey, &f);
-    if (!st.ok()) {
+    const Result<DiaryFileFacts> f =
+        ReadDiaryFacts(env, s.DiaryPath(r), s.Row(r).WordsSetting, s.ScrambleKey);
+    if (!f.ok()) {
       *failed_row = r;
-      return st;
+      return f.status();
     }
-    facts->push_back(f);
+    facts->push_back(*f);
   }
   return Status::Ok();
 }

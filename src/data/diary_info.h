@@ -29,8 +29,8 @@ struct DiaryFileFacts {
 // Fails with the file's own number when it is missing or unreadable, and
 // with 59/62 when it is no diary file: no header, a header its record
 // cannot hold, or an entry count outside 0..9999 or beyond the file's end.
-Status ReadDiaryFacts(Env& env, const std::string& path, int words, const ScrambleKeyValues& key,
-                      DiaryFileFacts* facts);
+Result<DiaryFileFacts> ReadDiaryFacts(Env& env, const std::string& path, int words,
+                                      const ScrambleKeyValues& key);
 
 // The facts of rows 1..DiaryCount in row order. On a failure `failed_row`
 // names the row whose file failed, and `facts` holds the rows before it.

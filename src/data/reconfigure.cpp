@@ -36,9 +36,7 @@ Status OpenCounted(Env& env, const DiarySource& diary, std::unique_ptr<RandomFil
 
 }  // namespace
 
-Status MeasureLongestRecord(Env& env, const DiarySource& diary, int* longest,
-                            const RecordProgress& progress) {
-  *longest = 0;
+Result<int> MeasureLongestRecord(Env& env, const DiarySource& diary, const RecordProgress& progress) {
   std::unique_ptr<RandomFile> file;
   Status s = OpenCounted(env, diary, &file);
   if (!s.ok()) return s;
@@ -50,8 +48,7 @@ Status MeasureLongestRecord(Env& env, const DiarySource& diary, int* longest,
     return Status::Ok();
   });
   if (!s.ok()) return s;
-  *longest = best;
-  return Status::Ok();
+  return best;
 }
 
 int MinimumWordsFor(int longest) {

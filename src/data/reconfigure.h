@@ -22,8 +22,7 @@ using RecordProgress = std::function<void(int record)>;
 
 // Length of the longest stored text (spaces around it removed) of records
 // 1..entry_count + 1, the header included.
-Status MeasureLongestRecord(Env& env, const DiarySource& diary, int* longest,
-                            const RecordProgress& progress = {});
+Result<int> MeasureLongestRecord(Env& env, const DiarySource& diary, const RecordProgress& progress = {});
 
 // The smallest words setting whose records hold a text of `longest`
 // characters: Int(longest / 8) + 1, and never below 100.

@@ -104,20 +104,19 @@ void ReconfigureDialog::activate() {
   fraReconfigureWait_->repaint();
   gauge_->setMax(s.EntryCount + 1);
   MinimumWords = kMinWords;
-  int longest = 0;
-  const Status st = MeasureLongestRecord(ctx_.env(), OpenDiarySource(s), &longest, [this](int r) {
+  const Result<int> longest = MeasureLongestRecord(ctx_.env(), OpenDiarySource(s), [this](int r) {
     gauge_->setValue(r);
     gauge_->repaint();
   });
   fraReconfigureWait_->hide();
   setMinimumHeight(0);
   repaint();
-  if (!st.ok()) {
+  if (!longest.ok()) {
     HideAndClose(*this, ctx_, QDialog::Rejected);
-    ReportDataFileFailure(s, ctx_.services, st.code());
+    ReportDataFileFailure(s, ctx_.services, longest.code());
     return;
   }
-  MinimumWords = MinimumWordsFor(longest);
+  MinimumWords = MinimumWordsFor(*longest);
   if (MinimumWords > kMaxWords) {
     ctx_.messages().show(tm::CantReconfigure());
     HideAndClose(*this, ctx_, QDialog::Rejected);

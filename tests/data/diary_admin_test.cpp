@@ -348,8 +348,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DiaryFacts, EntriesFromTheHeaderAndBytesFromTheFile) {
   DiaryFixture fx(250);
   fx.DiaryWithEntries({"one", "two", "three"});
-  DiaryFileFacts facts;
-  ASSERT_TRUE(ReadDiaryFacts(fx.env, fx.path(), 250, kTestKey, &facts).ok());
+  const Result<DiaryFileFacts> read = ReadDiaryFacts(fx.env, fx.path(), 250, kTestKey);
+  ASSERT_TRUE(read.ok());
+  const DiaryFileFacts& facts = *read;
   EXPECT_EQ(facts.entries, 3);
   EXPECT_EQ(facts.bytes, 4u * static_cast<uint64_t>(fx.L()));
 }
@@ -361,8 +362,9 @@ TEST(DiaryFacts, TheLargestDiaryIsMeasuredFromItsHeaderAlone) {
   const uint64_t size = static_cast<uint64_t>(kMaxEntries + 1) * static_cast<uint64_t>(fx.L());
   WriteFile(fx.path(), EncodedRecord(fx.L(), DiaryHeader::Fresh(kMaxEntries, "", kMaxWords).Encode()));
   std::filesystem::resize_file(fx.path(), size);
-  DiaryFileFacts facts;
-  ASSERT_TRUE(ReadDiaryFacts(fx.env, fx.path(), kMaxWords, kTestKey, &facts).ok());
+  const Result<DiaryFileFacts> read = ReadDiaryFacts(fx.env, fx.path(), kMaxWords, kTestKey);
+  ASSERT_TRUE(read.ok());
+  const DiaryFileFacts& facts = *read;
   EXPECT_EQ(facts.entries, kMaxEntries);
   EXPECT_EQ(facts.bytes, size);
   EXPECT_GT(facts.bytes, uint64_t{1} << 16);
@@ -388,8 +390,7 @@ TEST(DiaryFacts, WhatIsNoDiaryFileFailsWithItsNumber) {
     SCOPED_TRACE(c.label);
     DiaryFixture fx(250);
     if (c.bytes) WriteFile(fx.path(), c.bytes(fx.L()));
-    DiaryFileFacts facts;
-    EXPECT_EQ(ReadDiaryFacts(fx.env, fx.path(), 250, kTestKey, &facts).code(), c.code);
+    EXPECT_EQ(ReadDiaryFacts(fx.env, fx.path(), 250, kTestKey).code(), c.code);
   }
 }
 

@@ -724,16 +724,17 @@ class ReconfigureTest : public ::testing::Test {
 
 TEST_F(ReconfigureTest, MeasuresTheHeaderAndEveryEntry) {
   Diary({});
-  int longest = -1;
   std::vector<int> seen;
-  ASSERT_TRUE(MeasureLongestRecord(fx.env, source, &longest, [&](int r) { seen.push_back(r); }).ok());
-  EXPECT_EQ(longest, kHeaderFixedLength);
+  Result<int> longest = MeasureLongestRecord(fx.env, source, [&](int r) { seen.push_back(r); });
+  ASSERT_TRUE(longest.ok());
+  EXPECT_EQ(*longest, kHeaderFixedLength);
   EXPECT_EQ(seen, std::vector<int>{1});
 
   Diary({{Jan(1), "short"}, {Jan(2), std::string(789, 'x')}, {Jan(3), "short"}});
-  ASSERT_TRUE(MeasureLongestRecord(fx.env, source, &longest).ok());
-  EXPECT_EQ(longest, 799);
-  EXPECT_EQ(MinimumWordsFor(longest), 100);
+  longest = MeasureLongestRecord(fx.env, source);
+  ASSERT_TRUE(longest.ok());
+  EXPECT_EQ(*longest, 799);
+  EXPECT_EQ(MinimumWordsFor(*longest), 100);
 }
 
 TEST_F(ReconfigureTest, RewritesTo300WordsKeepingEveryTextAndLeavesNoTemporaryFile) {

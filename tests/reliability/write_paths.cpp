@@ -522,10 +522,9 @@ Installation::Outcome Reconfigure(Installation& in) {
   if (!OpenedBeforeTheWindow(in)) return in.Done(false);
   // Reconfigured by an attempt that was reported failed.
   if (s.Row(s.CurrentDiary).WordsSetting == kReconfiguredWords) return in.Done(true);
-  int longest = 0;
-  Status st = MeasureLongestRecord(in.env, OpenDiarySource(s), &longest);
-  if (!st.ok()) {
-    ReportDataFileFailure(s, in.svc, st.code());
+  const Result<int> longest = MeasureLongestRecord(in.env, OpenDiarySource(s));
+  if (!longest.ok()) {
+    ReportDataFileFailure(s, in.svc, longest.code());
     return in.Done(false);
   }
   uint64_t size = 0;
