@@ -1731,5 +1731,507 @@ Klicken Sie auf „OK“, um fortzufahren.</translation>
         <source>The help pages are in English.</source>
         <translation>Die Hilfeseiten sind auf Englisch.</translation>
     </message>
+    <message>
+        <source>Please type a passphrase for the back-ups.</source>
+        <translation>Bitte geben Sie eine Passphrase für die Sicherungen ein.</translation>
+    </message>
+    <message>
+        <source>The two passphrases are not the same.  Please type the passphrase in both boxes again.</source>
+        <translation>Die beiden Passphrasen stimmen nicht überein. Bitte geben Sie die Passphrase in beide Felder erneut ein.</translation>
+    </message>
+    <message>
+        <source>The back-up key could not be made.  The encrypted back-up stays as it was.</source>
+        <translation>Der Schlüssel für die Sicherungen konnte nicht erzeugt werden. Die verschlüsselte Sicherung bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The back-ups written from now on open with the new passphrase.  The archives written before keep the passphrase they were written with.</source>
+        <translation>Die ab jetzt geschriebenen Sicherungen öffnen sich mit der neuen Passphrase. Früher geschriebene Archive behalten ihre bisherige Passphrase.</translation>
+    </message>
+    <message>
+        <source>Encrypted back-up</source>
+        <translation>Verschlüsselte Sicherung</translation>
+    </message>
+    <message>
+        <source>Back up to a &amp;folder on exit</source>
+        <translation>Beim Beenden in einen Ord&amp;ner sichern</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse...</source>
+        <translation>Aus&amp;wählen...</translation>
+    </message>
+    <message>
+        <source>Back-up folder</source>
+        <translation>Sicherungsordner</translation>
+    </message>
+    <message>
+        <source>&amp;Keep:</source>
+        <translation>Be&amp;halten:</translation>
+    </message>
+    <message>
+        <source>Back-ups to keep</source>
+        <translation>Aufzubewahrende Sicherungen</translation>
+    </message>
+    <message>
+        <source> archives</source>
+        <translation> Archive</translation>
+    </message>
+    <message>
+        <source>Change Back-&amp;up Passphrase...</source>
+        <translation>Passphrase än&amp;dern...</translation>
+    </message>
+    <message>
+        <source>Choose a Folder for the Encrypted Back-ups</source>
+        <translation>Ordner für die verschlüsselten Sicherungen wählen</translation>
+    </message>
+    <message>
+        <source>Back-up Passphrase</source>
+        <translation>Passphrase der Sicherungen</translation>
+    </message>
+    <message>
+        <source>The back-ups Quillbook writes on exit are encrypted.  Choose the passphrase that will open them; it is not asked at exit, and Quillbook keeps no copy of it.</source>
+        <translation>Die Sicherungen, die Quillbook beim Beenden schreibt, sind verschlüsselt. Wählen Sie die Passphrase, mit der sie sich öffnen lassen; beim Beenden wird sie nicht abgefragt, und Quillbook bewahrt keine Kopie davon auf.</translation>
+    </message>
+    <message>
+        <source>&amp;Passphrase:</source>
+        <translation>&amp;Passphrase:</translation>
+    </message>
+    <message>
+        <source>&amp;Type it again:</source>
+        <translation>&amp;Wiederholen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Quillbook can not lock its installation because Quillbook.lock is a folder. Remove it, then start Quillbook again.</source>
+        <translation>Quillbook kann seine Installation nicht sperren, weil Quillbook.lock ein Ordner ist. Entfernen Sie ihn und starten Sie Quillbook dann erneut.</translation>
+    </message>
+    <message>
+        <source>Quillbook can not lock its installation because Quillbook.lock is a symbolic link. Remove it, then start Quillbook again.</source>
+        <translation>Quillbook kann seine Installation nicht sperren, weil Quillbook.lock eine symbolische Verknüpfung ist. Entfernen Sie sie und starten Sie Quillbook dann erneut.</translation>
+    </message>
+    <message>
+        <source>Quillbook can not lock its installation because Quillbook.lock is not a regular file. Remove it, then start Quillbook again.</source>
+        <translation>Quillbook kann seine Installation nicht sperren, weil Quillbook.lock keine gewöhnliche Datei ist. Entfernen Sie sie und starten Sie Quillbook dann erneut.</translation>
+    </message>
+    <message>
+        <source>Quillbook can not lock its installation because Quillbook.lock belongs to another user. Move it elsewhere, then start Quillbook again.</source>
+        <translation>Quillbook kann seine Installation nicht sperren, weil Quillbook.lock einem anderen Benutzer gehört. Verschieben Sie die Datei an einen anderen Ort und starten Sie Quillbook dann erneut.</translation>
+    </message>
+    <message>
+        <source>Quillbook can not lock its installation because Quillbook.lock is a file with another name too (a hard link). Remove it, then start Quillbook again.</source>
+        <translation>Quillbook kann seine Installation nicht sperren, weil Quillbook.lock auch unter einem anderen Namen besteht (ein harter Link). Entfernen Sie die Datei und starten Sie Quillbook dann erneut.</translation>
+    </message>
+    <message>
+        <source>Quillbook can not lock its installation because Quillbook.lock is a file that Quillbook did not write. Move it elsewhere, then start Quillbook again.</source>
+        <translation>Quillbook kann seine Installation nicht sperren, weil Quillbook.lock nicht von Quillbook geschrieben wurde. Verschieben Sie die Datei an einen anderen Ort und starten Sie Quillbook dann erneut.</translation>
+    </message>
+    <message>
+        <source>Quillbook can not lock its installation because Quillbook.lock can not be opened (%1). Mend that, then start Quillbook again.</source>
+        <translation>Quillbook kann seine Installation nicht sperren, weil sich Quillbook.lock nicht öffnen lässt (%1). Beheben Sie das und starten Sie Quillbook dann erneut.</translation>
+    </message>
+    <message>
+        <source>Installation Not Locked</source>
+        <translation>Installation nicht gesperrt</translation>
+    </message>
+    <message>
+        <source>this installation is not locked (its file system is read-only): a second Quillbook started on it is not kept out</source>
+        <translation>diese Installation ist nicht gesperrt (ihr Dateisystem ist schreibgeschützt): ein zweites Quillbook darauf wird nicht abgewiesen</translation>
+    </message>
+    <message>
+        <source>this installation is not locked (its folder is read-only): a second Quillbook started on it is not kept out</source>
+        <translation>diese Installation ist nicht gesperrt (ihr Ordner ist schreibgeschützt): ein zweites Quillbook darauf wird nicht abgewiesen</translation>
+    </message>
+    <message>
+        <source>this installation is not locked (its file system can not lock files): a second Quillbook started on it is not kept out</source>
+        <translation>diese Installation ist nicht gesperrt (ihr Dateisystem kann keine Dateien sperren): ein zweites Quillbook darauf wird nicht abgewiesen</translation>
+    </message>
+    <message>
+        <source>%1, left by an earlier run, is kept: it may still be needed</source>
+        <translation>%1 aus einem früheren Lauf bleibt erhalten: sie wird vielleicht noch gebraucht</translation>
+    </message>
+    <message>
+        <source>%1 ended in %2 byte of a new day's record cut short; it was cut off, every entry is as it was</source>
+        <translation>%1 endete in %2 Byte eines abgebrochenen neuen Tageseintrags; es wurde abgeschnitten, jeder Eintrag ist wie zuvor</translation>
+    </message>
+    <message>
+        <source>%1 ended in %2 bytes of a new day's record cut short; they were cut off, every entry is as it was</source>
+        <translation>%1 endete in %2 Bytes eines abgebrochenen neuen Tageseintrags; sie wurden abgeschnitten, jeder Eintrag ist wie zuvor</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2 byte that is no whole record; it is left as it is</source>
+        <translation>%1 endet in %2 Byte, das keinen ganzen Datensatz bildet; es bleibt, wie es ist</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2 bytes that are no whole record; they are left as they are</source>
+        <translation>%1 endet in %2 Bytes, die keinen ganzen Datensatz bilden; sie bleiben, wie sie sind</translation>
+    </message>
+    <message>
+        <source>the archive could not be written</source>
+        <translation>das Archiv konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The encrypted back-up could not be written to %1 (%2).  Your diaries are as they were; the older back-ups there are kept.</source>
+        <translation>Die verschlüsselte Sicherung konnte nicht in %1 geschrieben werden (%2). Ihre Tagebücher sind unverändert; die älteren Sicherungen dort bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>No Encrypted Back-Up</source>
+        <translation>Keine verschlüsselte Sicherung</translation>
+    </message>
+    <message>
+        <source>Back Up to &amp;Archive...</source>
+        <translation>In &amp;Archiv sichern...</translation>
+    </message>
+    <message>
+        <source>Restore from Arc&amp;hive...</source>
+        <translation>Aus Archiv &amp;wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>A&amp;usschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles &amp;auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Find in Entry...</source>
+        <translation>Im Eintrag &amp;suchen...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>&amp;Vorheriges suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>B&amp;earbeiten</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d in entry:</source>
+        <translation>Im Eintrag s&amp;uchen:</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorheriges</translation>
+    </message>
+    <message>
+        <source>The occurrence before (Shift+F3)</source>
+        <translation>Der vorige Fund (Umschalt+F3)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nächstes</translation>
+    </message>
+    <message>
+        <source>The next occurrence (F3)</source>
+        <translation>Der nächste Fund (F3)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the bar (Escape)</source>
+        <translation>Leiste schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1 found</source>
+        <translation>%1 gefunden</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>"%1" was not kept in your word list (%2 could not be written); it counts as right until Quillbook ends</source>
+        <translation>„%1“ wurde nicht in Ihre Wortliste aufgenommen (%2 konnte nicht geschrieben werden); es gilt bis zum Beenden von Quillbook als richtig</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Voriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>a file was not found</source>
+        <translation>eine Datei wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>Please type a passphrase for the archive.</source>
+        <translation>Bitte geben Sie eine Passphrase für das Archiv ein.</translation>
+    </message>
+    <message>
+        <source>An archive cannot be saved in the folder that holds your diaries (%1).  Please choose another folder.</source>
+        <translation>Ein Archiv kann nicht im Ordner Ihrer Tagebücher (%1) gespeichert werden. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Your diaries were saved in the encrypted archive %1.  Keep the passphrase safe: without it the archive cannot be opened.</source>
+        <translation>Ihre Tagebücher wurden im verschlüsselten Archiv %1 gespeichert. Bewahren Sie die Passphrase sicher auf: Ohne sie lässt sich das Archiv nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Archive Saved</source>
+        <translation>Archiv gespeichert</translation>
+    </message>
+    <message>
+        <source>The archive could not be written (%1).  Nothing was saved as %2.</source>
+        <translation>Das Archiv konnte nicht geschrieben werden (%1). Unter %2 wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Please choose the archive to restore.</source>
+        <translation>Bitte wählen Sie das wiederherzustellende Archiv.</translation>
+    </message>
+    <message>
+        <source>Please choose a new or empty folder to restore the archive into.</source>
+        <translation>Bitte wählen Sie einen neuen oder leeren Ordner, in den das Archiv wiederhergestellt wird.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not empty.  An archive is restored only into a new or empty folder, so that no diary is replaced.</source>
+        <translation>Der Ordner %1 ist nicht leer. Ein Archiv wird nur in einen neuen oder leeren Ordner wiederhergestellt, damit kein Tagebuch ersetzt wird.</translation>
+    </message>
+    <message>
+        <source>This archive can not be opened with this passphrase, or it has been changed.</source>
+        <translation>Dieses Archiv lässt sich mit dieser Passphrase nicht öffnen, oder es wurde verändert.</translation>
+    </message>
+    <message>
+        <source>This archive was written by a newer version of Quillbook, which this version cannot read.  Nothing was restored.</source>
+        <translation>Dieses Archiv stammt von einer neueren Version von Quillbook, die diese Version nicht lesen kann. Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be read (%2).</source>
+        <translation>Das Archiv %1 kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>The archive was restored in %1.  To use those diaries, start Quillbook with --dir %1.</source>
+        <translation>Das Archiv wurde in %1 wiederhergestellt. Um diese Tagebücher zu verwenden, starten Sie Quillbook mit --dir %1.</translation>
+    </message>
+    <message>
+        <source>Archive Restored</source>
+        <translation>Archiv wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>The archive could not be restored (%1).  Nothing was written.</source>
+        <translation>Das Archiv konnte nicht wiederhergestellt werden (%1). Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Back Up to Archive</source>
+        <translation>In Archiv sichern</translation>
+    </message>
+    <message>
+        <source>Quillbook writes every diary of this installation into one encrypted archive, to keep on a USB stick, a back-up disk or a cloud folder.  Only this passphrase opens it again.</source>
+        <translation>Quillbook schreibt alle Tagebücher dieser Installation in ein verschlüsseltes Archiv, das Sie auf einem USB-Stick, einer Sicherungsplatte oder in einem Cloud-Ordner aufbewahren können. Nur diese Passphrase öffnet es wieder.</translation>
+    </message>
+    <message>
+        <source>&amp;Save Archive...</source>
+        <translation>Archiv &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Please wait while Quillbook writes the encrypted archive...</source>
+        <translation>Bitte warten Sie, während Quillbook das verschlüsselte Archiv schreibt ...</translation>
+    </message>
+    <message>
+        <source>Choose a File for the Archive</source>
+        <translation>Datei für das Archiv wählen</translation>
+    </message>
+    <message>
+        <source>Quillbook archives (*.qba)</source>
+        <translation>Quillbook-Archive (*.qba)</translation>
+    </message>
+    <message>
+        <source>Restore from Archive</source>
+        <translation>Aus Archiv wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Quillbook restores the diaries of an archive into a new or empty folder.  The diaries you are using now are not changed.</source>
+        <translation>Quillbook stellt die Tagebücher eines Archivs in einem neuen oder leeren Ordner wieder her. Die Tagebücher, die Sie gerade verwenden, bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Archi&amp;ve:</source>
+        <translation>Archi&amp;v:</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Ordner:</translation>
+    </message>
+    <message>
+        <source>Brows&amp;e...</source>
+        <translation>Auswäh&amp;len...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>Wiederher&amp;stellen</translation>
+    </message>
+    <message>
+        <source>Please wait while Quillbook reads and checks the archive...</source>
+        <translation>Bitte warten Sie, während Quillbook das Archiv liest und prüft ...</translation>
+    </message>
+    <message>
+        <source>Choose the Archive to Restore</source>
+        <translation>Wiederherzustellendes Archiv wählen</translation>
+    </message>
+    <message>
+        <source>Choose a New or Empty Folder</source>
+        <translation>Neuen oder leeren Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Entries found: %1
+Dates: %2 to %3
+Days joined: %4
+Bookmarks to add: %5</source>
+        <translation>Gefundene Einträge: %1
+Zeitraum: %2 bis %3
+Zusammengelegte Tage: %4
+Neue Lesezeichen: %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 characters, more than this diary's entries hold (%3); listed under Lost Entries</source>
+        <translation>%1: %2 Zeichen, mehr als die Einträge dieses Tagebuchs fassen (%3); unter „Verlorene Einträge“ aufgeführt</translation>
+    </message>
+    <message>
+        <source>Quillbook could not read this journal: %1</source>
+        <translation>Quillbook konnte dieses Journal nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>Journal Not Read</source>
+        <translation>Journal nicht gelesen</translation>
+    </message>
+    <message>
+        <source>The journal holds no entry that a diary can take.</source>
+        <translation>Das Journal enthält keinen Eintrag, den ein Tagebuch aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>Nothing to Import</source>
+        <translation>Nichts zu importieren</translation>
+    </message>
+    <message>
+        <source>The journal has %1 days of entries; a diary holds at most 9999.  Nothing was imported.</source>
+        <translation>Das Journal hat Einträge an %1 Tagen; ein Tagebuch fasst höchstens 9999. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>An error has occured while trying to prepare the journal's entries for the import.  Nothing was imported.</source>
+        <translation>Beim Vorbereiten der Einträge des Journals für den Import ist ein Fehler aufgetreten. Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>1 bookmark was added for starred entries.</source>
+        <translation>Für markierte Einträge wurde 1 Lesezeichen angelegt.</translation>
+    </message>
+    <message>
+        <source>%1 bookmarks were added for starred entries.</source>
+        <translation>Für markierte Einträge wurden %1 Lesezeichen angelegt.</translation>
+    </message>
+    <message>
+        <source>%1  These were not:%2</source>
+        <translation>%1  Diese nicht:%2</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Import from Another Journal</source>
+        <translation>Aus anderem Journal importieren</translation>
+    </message>
+    <message>
+        <source>Journal &amp;format:</source>
+        <translation>Journal&amp;format:</translation>
+    </message>
+    <message>
+        <source>jrnl file</source>
+        <translation>jrnl-Datei</translation>
+    </message>
+    <message>
+        <source>jrnl folder (YYYY/MM/DD.txt)</source>
+        <translation>jrnl-Ordner (JJJJ/MM/TT.txt)</translation>
+    </message>
+    <message>
+        <source>jrnl JSON</source>
+        <translation>jrnl-JSON</translation>
+    </message>
+    <message>
+        <source>Day One folder (.dayone)</source>
+        <translation>Day-One-Ordner (.dayone)</translation>
+    </message>
+    <message>
+        <source>Day One JSON</source>
+        <translation>Day-One-JSON</translation>
+    </message>
+    <message>
+        <source>RedNotebook data folder</source>
+        <translation>RedNotebook-Datenordner</translation>
+    </message>
+    <message>
+        <source>Dated files folder (YYYY-MM-DD.md or .txt)</source>
+        <translation>Ordner mit datierten Dateien (JJJJ-MM-TT.md oder .txt)</translation>
+    </message>
+    <message>
+        <source>Journal:</source>
+        <translation>Journal:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>Aus&amp;wählen...</translation>
+    </message>
+    <message>
+        <source>Choose the journal's file or folder.</source>
+        <translation>Wählen Sie die Datei oder den Ordner des Journals.</translation>
+    </message>
+    <message>
+        <source>&amp;What will not fit:</source>
+        <translation>Was nicht &amp;passt:</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Choose the Journal's File</source>
+        <translation>Datei des Journals wählen</translation>
+    </message>
+    <message>
+        <source>Choose the Journal's Folder</source>
+        <translation>Ordner des Journals wählen</translation>
+    </message>
+    <message>
+        <source>Import from drive</source>
+        <translation>Von Laufwerk importieren</translation>
+    </message>
+    <message>
+        <source>Import from Another &amp;Journal...</source>
+        <translation>Aus anderem &amp;Journal importieren...</translation>
+    </message>
+    <message>
+        <source>The following has been printed from %1's Diary:</source>
+        <translation>Das Folgende wurde aus dem Tagebuch von %1 gedruckt:</translation>
+    </message>
 </context>
 </TS>

@@ -1731,5 +1731,507 @@ Cliquez sur « OK » pour continuer.</translation>
         <source>The help pages are in English.</source>
         <translation>Les pages d'aide sont en anglais.</translation>
     </message>
+    <message>
+        <source>Please type a passphrase for the back-ups.</source>
+        <translation>Veuillez saisir une phrase secrète pour les sauvegardes.</translation>
+    </message>
+    <message>
+        <source>The two passphrases are not the same.  Please type the passphrase in both boxes again.</source>
+        <translation>Les deux phrases secrètes ne sont pas identiques. Saisissez-la à nouveau dans les deux zones.</translation>
+    </message>
+    <message>
+        <source>The back-up key could not be made.  The encrypted back-up stays as it was.</source>
+        <translation>La clé des sauvegardes n'a pas pu être créée. La sauvegarde chiffrée reste inchangée.</translation>
+    </message>
+    <message>
+        <source>The back-ups written from now on open with the new passphrase.  The archives written before keep the passphrase they were written with.</source>
+        <translation>Les sauvegardes écrites désormais s'ouvrent avec la nouvelle phrase secrète. Les archives écrites auparavant gardent leur phrase secrète d'origine.</translation>
+    </message>
+    <message>
+        <source>Encrypted back-up</source>
+        <translation>Sauvegarde chiffrée</translation>
+    </message>
+    <message>
+        <source>Back up to a &amp;folder on exit</source>
+        <translation>Sauvegarder dans un &amp;dossier en quittant</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse...</source>
+        <translation>Pa&amp;rcourir...</translation>
+    </message>
+    <message>
+        <source>Back-up folder</source>
+        <translation>Dossier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>&amp;Keep:</source>
+        <translation>Co&amp;nserver :</translation>
+    </message>
+    <message>
+        <source>Back-ups to keep</source>
+        <translation>Sauvegardes à conserver</translation>
+    </message>
+    <message>
+        <source> archives</source>
+        <translation> archives</translation>
+    </message>
+    <message>
+        <source>Change Back-&amp;up Passphrase...</source>
+        <translation>Changer la &amp;phrase secrète...</translation>
+    </message>
+    <message>
+        <source>Choose a Folder for the Encrypted Back-ups</source>
+        <translation>Choisir un dossier pour les sauvegardes chiffrées</translation>
+    </message>
+    <message>
+        <source>Back-up Passphrase</source>
+        <translation>Phrase secrète des sauvegardes</translation>
+    </message>
+    <message>
+        <source>The back-ups Quillbook writes on exit are encrypted.  Choose the passphrase that will open them; it is not asked at exit, and Quillbook keeps no copy of it.</source>
+        <translation>Les sauvegardes que Quillbook écrit en quittant sont chiffrées. Choisissez la phrase secrète qui les ouvrira ; elle n'est pas demandée en quittant, et Quillbook n'en garde aucune copie.</translation>
+    </message>
+    <message>
+        <source>&amp;Passphrase:</source>
+        <translation>&amp;Phrase secrète :</translation>
+    </message>
+    <message>
+        <source>&amp;Type it again:</source>
+        <translation>&amp;Confirmez-la :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Quillbook can not lock its installation because Quillbook.lock is a folder. Remove it, then start Quillbook again.</source>
+        <translation>Quillbook ne peut pas verrouiller son installation, car Quillbook.lock est un dossier. Supprimez-le, puis relancez Quillbook.</translation>
+    </message>
+    <message>
+        <source>Quillbook can not lock its installation because Quillbook.lock is a symbolic link. Remove it, then start Quillbook again.</source>
+        <translation>Quillbook ne peut pas verrouiller son installation, car Quillbook.lock est un lien symbolique. Supprimez-le, puis relancez Quillbook.</translation>
+    </message>
+    <message>
+        <source>Quillbook can not lock its installation because Quillbook.lock is not a regular file. Remove it, then start Quillbook again.</source>
+        <translation>Quillbook ne peut pas verrouiller son installation, car Quillbook.lock n'est pas un fichier ordinaire. Supprimez-le, puis relancez Quillbook.</translation>
+    </message>
+    <message>
+        <source>Quillbook can not lock its installation because Quillbook.lock belongs to another user. Move it elsewhere, then start Quillbook again.</source>
+        <translation>Quillbook ne peut pas verrouiller son installation, car Quillbook.lock appartient à un autre utilisateur. Déplacez-le ailleurs, puis relancez Quillbook.</translation>
+    </message>
+    <message>
+        <source>Quillbook can not lock its installation because Quillbook.lock is a file with another name too (a hard link). Remove it, then start Quillbook again.</source>
+        <translation>Quillbook ne peut pas verrouiller son installation, car Quillbook.lock porte aussi un autre nom (un lien physique). Supprimez-le, puis relancez Quillbook.</translation>
+    </message>
+    <message>
+        <source>Quillbook can not lock its installation because Quillbook.lock is a file that Quillbook did not write. Move it elsewhere, then start Quillbook again.</source>
+        <translation>Quillbook ne peut pas verrouiller son installation, car Quillbook.lock n'a pas été écrit par Quillbook. Déplacez-le ailleurs, puis relancez Quillbook.</translation>
+    </message>
+    <message>
+        <source>Quillbook can not lock its installation because Quillbook.lock can not be opened (%1). Mend that, then start Quillbook again.</source>
+        <translation>Quillbook ne peut pas verrouiller son installation, car Quillbook.lock ne peut pas être ouvert (%1). Corrigez cela, puis relancez Quillbook.</translation>
+    </message>
+    <message>
+        <source>Installation Not Locked</source>
+        <translation>Installation non verrouillée</translation>
+    </message>
+    <message>
+        <source>this installation is not locked (its file system is read-only): a second Quillbook started on it is not kept out</source>
+        <translation>cette installation n'est pas verrouillée (son système de fichiers est en lecture seule) : un second Quillbook lancé dessus n'est pas écarté</translation>
+    </message>
+    <message>
+        <source>this installation is not locked (its folder is read-only): a second Quillbook started on it is not kept out</source>
+        <translation>cette installation n'est pas verrouillée (son dossier est en lecture seule) : un second Quillbook lancé dessus n'est pas écarté</translation>
+    </message>
+    <message>
+        <source>this installation is not locked (its file system can not lock files): a second Quillbook started on it is not kept out</source>
+        <translation>cette installation n'est pas verrouillée (son système de fichiers ne sait pas verrouiller les fichiers) : un second Quillbook lancé dessus n'est pas écarté</translation>
+    </message>
+    <message>
+        <source>%1, left by an earlier run, is kept: it may still be needed</source>
+        <translation>%1, laissé par une exécution précédente, est conservé : il peut encore servir</translation>
+    </message>
+    <message>
+        <source>%1 ended in %2 byte of a new day's record cut short; it was cut off, every entry is as it was</source>
+        <translation>%1 se terminait par %2 octet d'un nouvel enregistrement du jour interrompu ; il a été retiré, chaque entrée est intacte</translation>
+    </message>
+    <message>
+        <source>%1 ended in %2 bytes of a new day's record cut short; they were cut off, every entry is as it was</source>
+        <translation>%1 se terminait par %2 octets d'un nouvel enregistrement du jour interrompu ; ils ont été retirés, chaque entrée est intacte</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2 byte that is no whole record; it is left as it is</source>
+        <translation>%1 se termine par %2 octet qui ne forme pas un enregistrement entier ; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>%1 ends in %2 bytes that are no whole record; they are left as they are</source>
+        <translation>%1 se termine par %2 octets qui ne forment pas un enregistrement entier ; ils sont laissés tels quels</translation>
+    </message>
+    <message>
+        <source>the archive could not be written</source>
+        <translation>l'archive n'a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>The encrypted back-up could not be written to %1 (%2).  Your diaries are as they were; the older back-ups there are kept.</source>
+        <translation>La sauvegarde chiffrée n'a pas pu être écrite dans %1 (%2). Vos journaux sont intacts ; les sauvegardes plus anciennes y sont conservées.</translation>
+    </message>
+    <message>
+        <source>No Encrypted Back-Up</source>
+        <translation>Aucune sauvegarde chiffrée</translation>
+    </message>
+    <message>
+        <source>Back Up to &amp;Archive...</source>
+        <translation>Sauvegarder dans une &amp;archive...</translation>
+    </message>
+    <message>
+        <source>Restore from Arc&amp;hive...</source>
+        <translation>Restaurer depuis une arc&amp;hive...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Find in Entry...</source>
+        <translation>Rec&amp;hercher dans l'entrée...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Occurrence &amp;suivante</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Occurrence &amp;précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d in entry:</source>
+        <translation>Rec&amp;hercher dans l'entrée :</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédente</translation>
+    </message>
+    <message>
+        <source>The occurrence before (Shift+F3)</source>
+        <translation>L'occurrence précédente (Maj+F3)</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivante</translation>
+    </message>
+    <message>
+        <source>The next occurrence (F3)</source>
+        <translation>L'occurrence suivante (F3)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close the bar (Escape)</source>
+        <translation>Fermer la barre (Échap)</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>%1 found</source>
+        <translation>%1 trouvée(s)</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>"%1" was not kept in your word list (%2 could not be written); it counts as right until Quillbook ends</source>
+        <translation>« %1 » n'a pas été ajouté à votre liste de mots (%2 n'a pas pu être écrit) ; il compte comme juste jusqu'à la fermeture de Quillbook</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>a file was not found</source>
+        <translation>un fichier est introuvable</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+    <message>
+        <source>Please type a passphrase for the archive.</source>
+        <translation>Veuillez saisir une phrase secrète pour l'archive.</translation>
+    </message>
+    <message>
+        <source>An archive cannot be saved in the folder that holds your diaries (%1).  Please choose another folder.</source>
+        <translation>Une archive ne peut pas être enregistrée dans le dossier de vos journaux (%1). Veuillez choisir un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Your diaries were saved in the encrypted archive %1.  Keep the passphrase safe: without it the archive cannot be opened.</source>
+        <translation>Vos journaux ont été enregistrés dans l'archive chiffrée %1. Gardez la phrase secrète en lieu sûr : sans elle, l'archive ne peut pas être ouverte.</translation>
+    </message>
+    <message>
+        <source>Archive Saved</source>
+        <translation>Archive enregistrée</translation>
+    </message>
+    <message>
+        <source>The archive could not be written (%1).  Nothing was saved as %2.</source>
+        <translation>L'archive n'a pas pu être écrite (%1). Rien n'a été enregistré sous %2.</translation>
+    </message>
+    <message>
+        <source>Please choose the archive to restore.</source>
+        <translation>Veuillez choisir l'archive à restaurer.</translation>
+    </message>
+    <message>
+        <source>Please choose a new or empty folder to restore the archive into.</source>
+        <translation>Veuillez choisir un dossier nouveau ou vide où restaurer l'archive.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not empty.  An archive is restored only into a new or empty folder, so that no diary is replaced.</source>
+        <translation>Le dossier %1 n'est pas vide. Une archive n'est restaurée que dans un dossier nouveau ou vide, afin qu'aucun journal ne soit remplacé.</translation>
+    </message>
+    <message>
+        <source>This archive can not be opened with this passphrase, or it has been changed.</source>
+        <translation>Cette archive ne s'ouvre pas avec cette phrase secrète, ou elle a été modifiée.</translation>
+    </message>
+    <message>
+        <source>This archive was written by a newer version of Quillbook, which this version cannot read.  Nothing was restored.</source>
+        <translation>Cette archive a été écrite par une version plus récente de Quillbook, que cette version ne sait pas lire. Rien n'a été restauré.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be read (%2).</source>
+        <translation>L'archive %1 ne peut pas être lue (%2).</translation>
+    </message>
+    <message>
+        <source>The archive was restored in %1.  To use those diaries, start Quillbook with --dir %1.</source>
+        <translation>L'archive a été restaurée dans %1. Pour utiliser ces journaux, lancez Quillbook avec --dir %1.</translation>
+    </message>
+    <message>
+        <source>Archive Restored</source>
+        <translation>Archive restaurée</translation>
+    </message>
+    <message>
+        <source>The archive could not be restored (%1).  Nothing was written.</source>
+        <translation>L'archive n'a pas pu être restaurée (%1). Rien n'a été écrit.</translation>
+    </message>
+    <message>
+        <source>Back Up to Archive</source>
+        <translation>Sauvegarder dans une archive</translation>
+    </message>
+    <message>
+        <source>Quillbook writes every diary of this installation into one encrypted archive, to keep on a USB stick, a back-up disk or a cloud folder.  Only this passphrase opens it again.</source>
+        <translation>Quillbook écrit tous les journaux de cette installation dans une seule archive chiffrée, à garder sur une clé USB, un disque de sauvegarde ou un dossier en ligne. Seule cette phrase secrète permet de la rouvrir.</translation>
+    </message>
+    <message>
+        <source>&amp;Save Archive...</source>
+        <translation>&amp;Enregistrer l'archive...</translation>
+    </message>
+    <message>
+        <source>Please wait while Quillbook writes the encrypted archive...</source>
+        <translation>Veuillez patienter pendant que Quillbook écrit l'archive chiffrée...</translation>
+    </message>
+    <message>
+        <source>Choose a File for the Archive</source>
+        <translation>Choisir un fichier pour l'archive</translation>
+    </message>
+    <message>
+        <source>Quillbook archives (*.qba)</source>
+        <translation>Archives Quillbook (*.qba)</translation>
+    </message>
+    <message>
+        <source>Restore from Archive</source>
+        <translation>Restaurer depuis une archive</translation>
+    </message>
+    <message>
+        <source>Quillbook restores the diaries of an archive into a new or empty folder.  The diaries you are using now are not changed.</source>
+        <translation>Quillbook restaure les journaux d'une archive dans un dossier nouveau ou vide. Les journaux que vous utilisez ne sont pas modifiés.</translation>
+    </message>
+    <message>
+        <source>Archi&amp;ve:</source>
+        <translation>Archi&amp;ve :</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Dossier :</translation>
+    </message>
+    <message>
+        <source>Brows&amp;e...</source>
+        <translation>Parcour&amp;ir...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>Resta&amp;urer</translation>
+    </message>
+    <message>
+        <source>Please wait while Quillbook reads and checks the archive...</source>
+        <translation>Veuillez patienter pendant que Quillbook lit et vérifie l'archive...</translation>
+    </message>
+    <message>
+        <source>Choose the Archive to Restore</source>
+        <translation>Choisir l'archive à restaurer</translation>
+    </message>
+    <message>
+        <source>Choose a New or Empty Folder</source>
+        <translation>Choisir un dossier nouveau ou vide</translation>
+    </message>
+    <message>
+        <source>Entries found: %1
+Dates: %2 to %3
+Days joined: %4
+Bookmarks to add: %5</source>
+        <translation>Entrées trouvées : %1
+Dates : du %2 au %3
+Jours regroupés : %4
+Signets à ajouter : %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 characters, more than this diary's entries hold (%3); listed under Lost Entries</source>
+        <translation>%1 : %2 caractères, plus que ne contiennent les entrées de ce journal (%3) ; classée dans les entrées perdues</translation>
+    </message>
+    <message>
+        <source>Quillbook could not read this journal: %1</source>
+        <translation>Quillbook n'a pas pu lire ce journal : %1</translation>
+    </message>
+    <message>
+        <source>Journal Not Read</source>
+        <translation>Journal non lu</translation>
+    </message>
+    <message>
+        <source>The journal holds no entry that a diary can take.</source>
+        <translation>Le journal ne contient aucune entrée qu'un journal Quillbook puisse accueillir.</translation>
+    </message>
+    <message>
+        <source>Nothing to Import</source>
+        <translation>Rien à importer</translation>
+    </message>
+    <message>
+        <source>The journal has %1 days of entries; a diary holds at most 9999.  Nothing was imported.</source>
+        <translation>Le journal contient des entrées sur %1 jours ; un journal en contient au plus 9999. Rien n'a été importé.</translation>
+    </message>
+    <message>
+        <source>An error has occured while trying to prepare the journal's entries for the import.  Nothing was imported.</source>
+        <translation>Une erreur s'est produite lors de la préparation des entrées du journal pour l'importation. Rien n'a été importé.</translation>
+    </message>
+    <message>
+        <source>1 bookmark was added for starred entries.</source>
+        <translation>1 signet a été ajouté pour les entrées marquées.</translation>
+    </message>
+    <message>
+        <source>%1 bookmarks were added for starred entries.</source>
+        <translation>%1 signets ont été ajoutés pour les entrées marquées.</translation>
+    </message>
+    <message>
+        <source>%1  These were not:%2</source>
+        <translation>%1  Ceux-ci ne l'ont pas été :%2</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Signets</translation>
+    </message>
+    <message>
+        <source>Import from Another Journal</source>
+        <translation>Importer d'un autre journal</translation>
+    </message>
+    <message>
+        <source>Journal &amp;format:</source>
+        <translation>&amp;Format du journal :</translation>
+    </message>
+    <message>
+        <source>jrnl file</source>
+        <translation>Fichier jrnl</translation>
+    </message>
+    <message>
+        <source>jrnl folder (YYYY/MM/DD.txt)</source>
+        <translation>Dossier jrnl (AAAA/MM/JJ.txt)</translation>
+    </message>
+    <message>
+        <source>jrnl JSON</source>
+        <translation>JSON jrnl</translation>
+    </message>
+    <message>
+        <source>Day One folder (.dayone)</source>
+        <translation>Dossier Day One (.dayone)</translation>
+    </message>
+    <message>
+        <source>Day One JSON</source>
+        <translation>JSON Day One</translation>
+    </message>
+    <message>
+        <source>RedNotebook data folder</source>
+        <translation>Dossier de données RedNotebook</translation>
+    </message>
+    <message>
+        <source>Dated files folder (YYYY-MM-DD.md or .txt)</source>
+        <translation>Dossier de fichiers datés (AAAA-MM-JJ.md ou .txt)</translation>
+    </message>
+    <message>
+        <source>Journal:</source>
+        <translation>Journal :</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>C&amp;hoisir...</translation>
+    </message>
+    <message>
+        <source>Choose the journal's file or folder.</source>
+        <translation>Choisissez le fichier ou le dossier du journal.</translation>
+    </message>
+    <message>
+        <source>&amp;What will not fit:</source>
+        <translation>&amp;Ce qui ne tient pas :</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Choose the Journal's File</source>
+        <translation>Choisir le fichier du journal</translation>
+    </message>
+    <message>
+        <source>Choose the Journal's Folder</source>
+        <translation>Choisir le dossier du journal</translation>
+    </message>
+    <message>
+        <source>Import from drive</source>
+        <translation>Importer depuis le lecteur</translation>
+    </message>
+    <message>
+        <source>Import from Another &amp;Journal...</source>
+        <translation>Importer d'un autre &amp;journal...</translation>
+    </message>
+    <message>
+        <source>The following has been printed from %1's Diary:</source>
+        <translation>Extrait du journal de %1 :</translation>
+    </message>
 </context>
 </TS>

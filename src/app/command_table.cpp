@@ -146,7 +146,7 @@ std::span<const CommandRecord> CommandTable() {
        .window = RunsDialog<ImportDialog>},
       {.id = Command::ImportJournal,
        .name = "mnuImportJournal",
-       .caption = "Import from Another &Journal...",
+       .caption = QB_TR_NOOP("Quillbook", "Import from Another &Journal..."),
        .help = "Importing from Another Journal",
        .opens = "frmImportJournal",
        .menu = Menu::File,

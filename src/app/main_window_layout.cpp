@@ -193,7 +193,8 @@ void MainWindow::placeControls() {
   const int H = PixelsToTwipsY(c->height()) + kFrameHeightTwips;
   const auto place = PlaceTwips;
   // "Entry:" and the date beside it move over for a longer word.
-  const int entryWidth = WidthForTextTwips(lblEntry_, 600);
+  const int entryNeeds = WidthForTextTwips(lblEntry_, 600);
+  const int entryWidth = entryNeeds > 600 ? entryNeeds + 60 : 600;
   place(lblEntry_, 120, 90, entryWidth, 285);
   place(lblCurrentDate_, 120 + entryWidth, 90, 4200, 285);
   // A bookmark name has up to 20 characters; the label grows to the left for

@@ -14,8 +14,8 @@ constexpr size_t kDateLength = 10;
 // guard is one), as the entry shown in the window keeps none.
 }  // namespace
 
-std::string PrintPageHeader(const std::string& owner) {
-  return "The following has been printed from " + owner + "'s Diary:";
+Phrase PrintPageHeader(const std::string& owner) {
+  return Phrase::Fill(QB_TR_NOOP("Quillbook", "The following has been printed from %1's Diary:"), {owner});
 }
 
 EntryPrinter::EntryPrinter(PrintDevice& device, const std::string& owner, std::string font_name,

@@ -16,6 +16,7 @@
 #include "data/scramble.h"
 #include "platform/date.h"
 #include "platform/env.h"
+#include "platform/phrase.h"
 #include "platform/print_device.h"
 #include "platform/status.h"
 
@@ -25,8 +26,9 @@ inline constexpr int kPrintLineWidth = 78;
 inline constexpr int kPrintPageLines = 55;
 inline constexpr int kPrintFontPoints = 11;
 
-// "The following has been printed from " + owner + "'s Diary:"
-std::string PrintPageHeader(const std::string& owner);
+// "The following has been printed from " + owner + "'s Diary:", in English;
+// the print window hands the printer its translation.
+Phrase PrintPageHeader(const std::string& owner);
 
 // The entry print routine with the state it keeps between the entries of one
 // job (the lines used on the current page).
@@ -40,6 +42,9 @@ class EntryPrinter {
   // text from character 11, lines separated by CR LF. An entry without text
   // prints nothing, not even its date line. Fails with the device's failure.
   Status PrintEntry(std::string_view record_text);
+  // The line over each page's first entry, in place of the English one: the
+  // page is read in the windows' language, as its long dates are.
+  void SetHeader(std::string header) { header_ = std::move(header); }
 
   int line_count() const { return line_count_; }
   // Whether any line has gone to the device in this job.

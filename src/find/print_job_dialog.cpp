@@ -77,6 +77,7 @@ Status PrintEntriesDialog::printEntries(PrintDevice& device, bool* routine_faile
                                 ? st.Row(st.CurrentDiary).OwnerName
                                 : std::string();
   EntryPrinter printer(device, owner, st.Font.Name, PrintLongDate);
+  printer.SetHeader(FromQString(Translated(PrintPageHeader(owner))));
   auto print = [&](const std::string& text) {
     Status s = printer.PrintEntry(text);
     *job_started = printer.job_started();

@@ -158,8 +158,11 @@ void SearchDialog::placeControls() {
   // measure, caption and borders included.
   const int h = PixelsToTwipsY(height()) + twips::kDialogFrameHeight;
   PlaceTwips(Shape1_, 60, 60, kWidth - 120, 1005);
-  PlaceTwips(Label1_, 180, 195, WidthForTextTwips(Label1_, 1080), 255);
-  PlaceTwips(txtSearch_, 1260, 150, 4920, twips::kFieldHeight);
+  // A longer "Search for:" pushes the box's left edge over, never its right.
+  const int search_for = WidthForTextTwips(Label1_, 1080);
+  PlaceTwips(Label1_, 180, 195, search_for, 255);
+  const int search_left = std::max(1260, 180 + search_for);
+  PlaceTwips(txtSearch_, search_left, 150, 6180 - search_left, twips::kFieldHeight);
   PlaceTwips(cmdSearchNow_, 6360, 120, 1455, twips::kButtonHeight);
   PlaceTwips(cmdSearchCancel_, 7965, 120, 1455, twips::kButtonHeight);
   PlaceTwips(optSearchAll_, 180, 630, 2400, 285);

@@ -27,7 +27,8 @@ def windows():
 
 
 def find_window(title):
-    for _ in range(100):
+    # A loaded machine may take a while to tell the bus of a new window.
+    for _ in range(300):
         for w in windows():
             if w.name == title and w.getState().contains(pyatspi.STATE_SHOWING):
                 return w

@@ -53,12 +53,12 @@ double EdgeContrast(const QImage& image, int x, int top, int bottom, const QColo
 }
 
 TEST(FocusShown, EveryTickBoxHasAnEdgeAtThreeToOne) {
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
   const struct {
     const char* name;
     QPalette palette;
-  } schemes[] = {
-      {"light", ReadablePalette(QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette())},
-      {"dark", ReadablePalette(DarkPalette())}};
+  } schemes[] = {{"light", ReadablePalette(fusion->standardPalette())},
+                 {"dark", ReadablePalette(DarkPalette())}};
   const struct {
     const char* name;
     QStyle::PrimitiveElement element;

@@ -22,6 +22,7 @@
 #include "support/qt_fake_main.h"
 #include "support/qt_fixture.h"
 #include "support/qt_keys.h"
+#include "support/qt_language.h"
 #include "support/qt_screenshot.h"
 #include "support/table_rows.h"
 #include "ui/find/find_fixture.h"
@@ -185,6 +186,18 @@ TEST_F(PrintDialogTest, SpaceOnPrintPrintsTheCurrentEntryAsLastRecorded) {
   EXPECT_EQ(printers.device.fonts, (Lines{"Courier New 11"}));
   EXPECT_TRUE(printers.device.ended);
   EXPECT_GE(main.repaints, 1);
+}
+
+// Under German the page reads German, its header as its dates.
+TEST_F(PrintDialogTest, APageInGermanHasAGermanHeaderAndGermanDates) {
+  test::ScopedLanguage german(QStringLiteral("de"));
+  ASSERT_TRUE(german.loaded());
+  Run([&](QDialog& d) { QTest::mouseClick(Button(d, "cmdPrintOK"), Qt::LeftButton); });
+  ASSERT_EQ(printers.device.pages.size(), 1u);
+  const Lines& page = printers.device.pages[0];
+  ASSERT_GE(page.size(), 3u);
+  EXPECT_EQ(page[0], "Das Folgende wurde aus dem Tagebuch von Jo Tester gedruckt:");
+  EXPECT_EQ(page[2], "*****  Dienstag, 5. M\xE4rz 1996") << "Windows-1252, as the printer takes it";
 }
 
 struct RangeCase {
