@@ -7,11 +7,12 @@
 # process id in `program_pid`.
 # Exits 77 (skipped) when Xvfb or xdotool is missing.
 #
-# The display is a bare X server, where nothing but the program hands the
-# keyboard back when a dialog closes. QB_WINDOW_MANAGER=openbox runs it under
-# a small window manager instead, as a desktop has one (scripts/setup
-# installs openbox). Either way a window is given the keyboard and the run
-# waits until it has it, never for a fixed time.
+# The display has a window manager, as a desktop has: openbox when it is
+# installed (scripts/setup installs it). QB_WINDOW_MANAGER=none runs on the
+# bare X server instead, where nothing but the program hands the keyboard
+# back when a dialog closes; QB_WINDOW_MANAGER=openbox insists on openbox.
+# Either way a window is given the keyboard and the run waits until it has it,
+# never for a fixed time.
 
 for need in Xvfb xdotool; do
   if ! command -v "$need" >/dev/null; then
@@ -67,7 +68,7 @@ export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 # The user's own settings (drive folders) are neither read nor written.
 export XDG_CONFIG_HOME="$work/config"
 
-wm=${QB_WINDOW_MANAGER:-none}
+wm=${QB_WINDOW_MANAGER:-openbox}
 case "$wm" in
   none) ;;
   openbox)
@@ -81,9 +82,12 @@ case "$wm" in
       done
       xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
         { echo "FAILED: openbox did not start"; cat "$work/openbox.log"; exit 1; }
-    else
+    elif [ -n "${QB_WINDOW_MANAGER:-}" ]; then
       echo "SKIPPED: openbox is not installed (scripts/setup installs it)"
       exit 77
+    else
+      echo "note: openbox is not installed; running without a window manager"
+      wm=none
     fi
     ;;
   *)
