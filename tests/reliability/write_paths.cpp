@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <sodium.h>
+
+#include "data/archive.h"
 #include "data/bookmarks.h"
 #include "data/diary_admin.h"
 #include "data/diary_header.h"
@@ -262,6 +265,48 @@ Installation::Outcome ChangeFont(Installation& in) {
 
 // The exit's back-up: every diary copied beside itself as .bak; a full disk
 // ends the copying at once, another failure leaves the others to be copied.
+// The archive's salt, nonces and keys come from libsodium's random source.
+// Here it is a counter run through a hash, started again by every run, so
+// the sweeps can compare each run's archive with the clean run's bytes.
+uint64_t g_random_counter = 0;
+void SweepRandomBytes(void* buf, size_t size) {
+  auto* out = static_cast<unsigned char*>(buf);
+  while (size > 0) {
+    unsigned char block[crypto_generichash_BYTES];
+    const uint64_t n = g_random_counter++;
+    crypto_generichash(block, sizeof block, reinterpret_cast<const unsigned char*>(&n), sizeof n, nullptr, 0);
+    const size_t take = std::min(size, sizeof block);
+    std::copy(block, block + take, out);
+    out += take;
+    size -= take;
+  }
+}
+uint32_t SweepRandom() {
+  uint32_t v = 0;
+  SweepRandomBytes(&v, sizeof v);
+  return v;
+}
+const char* SweepRandomName() {
+  return "sweep";
+}
+randombytes_implementation g_sweep_random = {SweepRandomName, SweepRandom,      nullptr,
+                                             nullptr,         SweepRandomBytes, nullptr};
+// Before libsodium is first made ready, which nothing does before main.
+const bool g_sweep_random_set = randombytes_set_implementation(&g_sweep_random) == 0;
+
+Installation::Outcome ArchiveInstallation(Installation& in) {
+  // Making libsodium ready draws random bytes once; that comes first, so
+  // every run draws the same ones after it.
+  if (!g_sweep_random_set || sodium_init() < 0) return in.Done(Status::Error(err::kDeviceIO, "no libsodium"));
+  g_random_counter = 0;
+  std::vector<ArchiveMember> members;
+  Status st = InstallationMembers(in.env, in.s, 0, &members);
+  ArchiveOpening opening;
+  if (st.ok()) st = PassphraseOpening("sweep passphrase", QuickestArchiveKdfCost(), &opening);
+  if (st.ok()) st = WriteArchive(in.env, in.file("diaries.qba"), opening, members, 0);
+  return in.Done(st);
+}
+
 Installation::Outcome BackUpDiaries(Installation& in) {
   Status first;
   for (int r = 1; r <= in.s.DiaryCount; ++r) {
@@ -581,6 +626,13 @@ const std::vector<WritePath>& WritePaths() {
          return Reports{{}, f.code};
        },
        {"TESTDIAR.bak", "OTHER.bak"}},
+      {"Archive",
+       SetUpTwoDiaries,
+       ArchiveInstallation,
+       [](const Fault& f) {
+         return Reports{{}, f.code};
+       },
+       {"diaries.qba"}},
       {"NewDiary",
        SetUpTwoDiaries,
        CreateDiary,
