@@ -13,6 +13,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
+#include "ui/date_range_form.h"
 
 namespace qb {
 
@@ -125,30 +126,17 @@ void PrintEntryDialog::onCmdPrintOKClicked() {
 }
 
 void PrintEntryDialog::printDateRange() {
-  for (QLineEdit* box : {txtPrintFrom_, txtPrintTo_}) {
-    if (!ParseUserDate(FromQString(box->text()))) {
-      ctx_.messages().show(printmsg::InvalidDate());
-      box->setFocus();
-      return;
-    }
-  }
-  const Date from = *ParseUserDate(FromQString(txtPrintFrom_->text()));
-  const Date to = *ParseUserDate(FromQString(txtPrintTo_->text()));
-  if (from > to) {
-    const QString t = txtPrintFrom_->text();
-    txtPrintFrom_->setText(txtPrintTo_->text());
-    txtPrintTo_->setText(t);
-  }
+  DateRangeForm form;
+  form.from = txtPrintFrom_;
+  form.to = txtPrintTo_;
+  form.invalid = printmsg::InvalidDate;
+  form.outside = printmsg::InvalidDateRange;
+  if (!ReadDateRange(ctx_, form)) return;
+  // The job takes the boxes' texts as typed, From first.
   PrintJob job;
   job.mode = PrintJob::kDateRange;
   job.from = FromQString(txtPrintFrom_->text());
   job.to = FromQString(txtPrintTo_->text());
-  const auto last = ParseDiaryDate(ctx_.state.LastEntryDate);
-  if (last && std::min(from, to) > *last) {
-    ctx_.messages().show(printmsg::InvalidDateRange(ctx_.state.LastEntryDate));
-    txtPrintFrom_->setFocus();
-    return;
-  }
   runJob(job);
 }
 

@@ -31,6 +31,7 @@
 #include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "ui/colours.h"
+#include "ui/date_range_form.h"
 #include "ui/stored_font.h"
 
 namespace qb {
@@ -286,26 +287,17 @@ bool SearchDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void SearchDialog::onCmdSearchNowClicked() {
   if (optSearchFromTo_->isChecked()) {
-    std::optional<Date> dates[2];
-    QLineEdit* boxes[2] = {txtSearchFrom_, txtSearchTo_};
-    for (int i = 0; i < 2; ++i) {
-      dates[i] = ParseUserDate(FromQString(boxes[i]->text()));
-      if (!dates[i]) {
-        ctx_.messages().show(searchmsg::InvalidDateFormat());
-        boxes[i]->setFocus();
-        return;
-      }
-    }
-    Date from = *dates[0], to = *dates[1];
-    if (to < from) std::swap(from, to);
-    search_.from_date = FormatDiaryDate(from);
-    search_.to_date = FormatDiaryDate(to);
-    const auto last = ParseDiaryDate(ctx_.state.LastEntryDate);
-    if (last && from > *last) {
-      ctx_.messages().show(searchmsg::FromAfterLastEntry(ctx_.state.LastEntryDate));
-      txtSearchFrom_->setFocus();
-      return;
-    }
+    // The boxes keep what was typed; the search takes the range From first.
+    DateRangeForm form;
+    form.from = txtSearchFrom_;
+    form.to = txtSearchTo_;
+    form.invalid = searchmsg::InvalidDateFormat;
+    form.outside = searchmsg::FromAfterLastEntry;
+    form.swap_boxes = false;
+    const std::optional<DateRange> range = ReadDateRange(ctx_, form);
+    if (!range) return;
+    search_.from_date = FormatDiaryDate(range->from);
+    search_.to_date = FormatDiaryDate(range->to);
   }
   GotoSearchNow();
 }

@@ -18,6 +18,7 @@
 #include "platform/qt/twips.h"
 #include "transfer/transfer_controls.h"
 #include "transfer/transfer_messages.h"
+#include "ui/date_range_form.h"
 #include "ui/drive_folders.h"
 
 namespace qb {
@@ -136,31 +137,14 @@ void ExportDialog::onCmdExportOKClicked() {
   // Alt+O do not, so both boxes are tidied here the same way.
   tidyDate(txtExportFrom_);
   tidyDate(txtExportTo_);
-  std::optional<Date> from = DateIn(txtExportFrom_);
-  if (!from) {
-    ctx_.messages().show(tm::InvalidDate());
-    txtExportFrom_->setFocus();
-    return;
-  }
-  std::optional<Date> to = DateIn(txtExportTo_);
-  if (!to) {
-    ctx_.messages().show(tm::InvalidDate());
-    txtExportTo_->setFocus();
-    return;
-  }
-  if (*from > *to) {
-    const QString t = txtExportFrom_->text();
-    txtExportFrom_->setText(txtExportTo_->text());
-    txtExportTo_->setText(t);
-    std::swap(from, to);
-    repaint();
-  }
-  const std::optional<Date> last = ParseDiaryDate(ctx_.state.LastEntryDate);
-  if (last && *from > *last && *to > *last) {
-    ctx_.messages().show(tm::OutsideDiary(ctx_.state.LastEntryDate));
-    txtExportFrom_->setFocus();
-    return;
-  }
+  DateRangeForm form;
+  form.from = txtExportFrom_;
+  form.to = txtExportTo_;
+  form.invalid = tm::InvalidDate;
+  form.outside = tm::OutsideDiary;
+  form.repaint_on_swap = true;
+  const std::optional<DateRange> range = ReadDateRange(ctx_, form);
+  if (!range) return;
   const char drive = DriveLetterOf(cboExportDrive_);
   if (!DriveFolderReady(ctx_, drive, this)) {
     // The folder chooser was cancelled: the user's choice, not a fault of the
@@ -174,7 +158,7 @@ void ExportDialog::onCmdExportOKClicked() {
     cmdExportCancel_->setFocus();
     return;
   }
-  runExport(drive, *from, *to);
+  runExport(drive, range->from, range->to);
 }
 
 void ExportDialog::runExport(char drive, const Date& from, const Date& to) {

@@ -23,6 +23,7 @@
 #include "platform/qt/twips.h"
 #include "transfer/save_text_messages.h"
 #include "transfer/transfer_controls.h"
+#include "ui/date_range_form.h"
 
 namespace qb {
 
@@ -199,37 +200,24 @@ bool SaveTextDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-std::optional<Date> SaveTextDialog::dateIn(const QLineEdit* box) const {
-  const QString typed = box->text().trimmed();
-  if (typed.compare(QString::fromLatin1(sm::kFirst), Qt::CaseInsensitive) == 0) return Date{1, 1, 1};
-  if (typed.compare(QString::fromLatin1(sm::kLast), Qt::CaseInsensitive) == 0) return Date{9999, 12, 31};
-  return ParseUserDate(FromQString(typed));
-}
-
 void SaveTextDialog::onCmdSaveOKClicked() {
-  std::optional<Date> from = dateIn(txtSaveFrom_);
-  std::optional<Date> to = dateIn(txtSaveTo_);
-  for (auto [box, date] : {std::pair{txtSaveFrom_, from}, std::pair{txtSaveTo_, to}}) {
-    if (!date) {
-      ctx_.messages().show(sm::InvalidDate());
-      box->setFocus();
-      box->selectAll();
-      return;
-    }
-  }
-  if (*from > *to) {
-    // A range given backwards is the same range, as in every other window.
-    const QString t = txtSaveFrom_->text();
-    txtSaveFrom_->setText(txtSaveTo_->text());
-    txtSaveTo_->setText(t);
-    std::swap(from, to);
-  }
+  // FIRST and LAST stand for the ends of the diary; a range given backwards
+  // is the same range, as in every other window.
+  DateRangeForm form;
+  form.from = txtSaveFrom_;
+  form.to = txtSaveTo_;
+  form.invalid = sm::InvalidDate;
+  form.first_word = sm::kFirst;
+  form.last_word = sm::kLast;
+  form.select_refused = true;
+  const std::optional<DateRange> range = ReadDateRange(ctx_, form);
+  if (!range) return;
   const std::string path = chooseFile();
   if (path.empty()) {
     cmdSaveOK_->setFocus();
     return;
   }
-  runSave(*from, *to, path);
+  runSave(range->from, range->to, path);
 }
 
 std::string SaveTextDialog::chooseFile() {

@@ -36,7 +36,6 @@ class SaveTextDialog : public QDialog, public Activatable {
  private:
   void buildControls();
   // The date a box stands for: FIRST and LAST the ends of the diary.
-  std::optional<Date> dateIn(const QLineEdit* box) const;
   void onCmdSaveOKClicked();
   // The document chosen in the save dialog; empty when cancelled.
   std::string chooseFile();

@@ -155,7 +155,9 @@ Spelling::Spelling(std::unique_ptr<SpellEngine> engine, QObject* parent)
   const QSettings settings = UserSettings();
   wanted_ = settings.value(kCheckKey, true).toBool();
   QString tag = settings.value(kLanguageKey).toString();
-  if (!languages_.contains(tag)) tag = DefaultLanguage(languages_, QLocale().name());
+  // The desktop's language, not the windows': a person who reads English
+  // windows may well write German.
+  if (!languages_.contains(tag)) tag = DefaultLanguage(languages_, QLocale::system().name());
   if (!tag.isEmpty()) open_ = engine_->open(tag);
   if (open_) language_ = tag;
 }
