@@ -1,5 +1,7 @@
 #include "fuzz_inputs.h"
 
+#include <sodium.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -579,12 +581,48 @@ class CheckingSink : public ArchiveSink {
 
 }  // namespace
 
+// Content bytes sealed as a whole archive under the fixed key, so that the
+// reader's parser of names and sizes meets them past the authentication,
+// which random bytes never pass.
+std::string SealedContent(std::string_view content, const ArchiveSecret& key) {
+  ArchiveHeader h;
+  h.kdf.opslimit = QuickestArchiveKdfCost().opslimit;
+  h.kdf.memlimit = QuickestArchiveKdfCost().memlimit;
+  const std::string clear = EncodeArchiveHeader(h);
+  std::string out = clear;
+  crypto_secretstream_xchacha20poly1305_state state;
+  unsigned char opening[crypto_secretstream_xchacha20poly1305_HEADERBYTES];
+  if (crypto_secretstream_xchacha20poly1305_init_push(&state, opening, key.data()) != 0) return out;
+  out.append(reinterpret_cast<const char*>(opening), sizeof opening);
+  size_t at = 0;
+  bool first = true;
+  do {
+    const size_t n = std::min(kArchiveChunk, content.size() - at);
+    const bool last = at + n == content.size() && n < kArchiveChunk;
+    std::string sealed(n + crypto_secretstream_xchacha20poly1305_ABYTES, '\0');
+    crypto_secretstream_xchacha20poly1305_push(
+        &state, reinterpret_cast<unsigned char*>(sealed.data()), nullptr,
+        reinterpret_cast<const unsigned char*>(content.data() + at), n,
+        first ? reinterpret_cast<const unsigned char*>(clear.data()) : nullptr, first ? clear.size() : 0,
+        last ? crypto_secretstream_xchacha20poly1305_TAG_FINAL
+             : crypto_secretstream_xchacha20poly1305_TAG_MESSAGE);
+    out += sealed;
+    at += n;
+    first = false;
+    if (last) break;
+  } while (true);
+  return out;
+}
+
 std::string ArchiveInput(std::string_view bytes) {
   Rules rules;
   ArchiveSecret key;
   std::copy(kArchiveKey.begin(), kArchiveKey.end(), key.data());
   CheckingSink sink(rules);
-  const Status s = ReadArchiveBytes(bytes, key, sink);
+  // An input that begins as an archive is read as one; any other is the
+  // content of one, sealed first.
+  const std::string sealed = bytes.starts_with(kArchiveMagic) ? std::string() : SealedContent(bytes, key);
+  const Status s = ReadArchiveBytes(sealed.empty() ? bytes : std::string_view(sealed), key, sink);
   if (!s.ok()) {
     rules.Require(s.is(err::kArchiveNotOpened) || s.is(err::kArchiveUnknownVersion),
                   "a refused archive has no failure of its own");

@@ -61,8 +61,9 @@ inline constexpr int kJournalForms = 5;
 std::string JournalInput(std::string_view bytes);
 
 // An encrypted archive, read past the key derivation with kArchiveKey as its
-// content key: refused with the archive's own failures and nothing handed on
-// as final, or read whole with every file's name plain, given once, and its
+// content key (an input that does not begin with the archive's magic is the
+// content of one, sealed first, so the parser meets it past the tags): refused with the archive's own
+// failures and nothing handed on as final, or read whole with every file's name plain, given once, and its
 // bytes as many as its size says.
 std::string ArchiveInput(std::string_view bytes);
 inline constexpr std::array<unsigned char, 32> kArchiveKey = {
