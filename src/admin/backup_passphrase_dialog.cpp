@@ -12,6 +12,7 @@
 #include "platform/qt/named_controls.h"
 #include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
+#include "ui/next_field.h"
 #include "ui/passphrase_text.h"
 
 namespace qb {
@@ -66,7 +67,7 @@ void BackUpPassphraseDialog::activate() {
 bool BackUpPassphraseDialog::eventFilter(QObject* watched, QEvent* event) {
   if (IsEnterKey(event)) {
     if (watched == txtBackUpPassphrase_) {
-      txtBackUpAgain_->setFocus();
+      MoveToNextField(txtBackUpPassphrase_);
       return true;
     }
     if (watched == txtBackUpAgain_) {

@@ -14,6 +14,7 @@
 #include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "ui/date_range_form.h"
+#include "ui/next_field.h"
 
 namespace qb {
 
@@ -105,12 +106,8 @@ bool PrintEntryDialog::eventFilter(QObject* watched, QEvent* event) {
   }
   if (IsEnterKey(event)) {
     // Enter moves on; it never prints by itself.
-    if (watched == txtPrintFrom_) {
-      txtPrintTo_->setFocus();
-      return true;
-    }
-    if (watched == txtPrintTo_) {
-      cmdPrintOK_->setFocus();
+    if (watched == txtPrintFrom_ || watched == txtPrintTo_) {
+      MoveToNextField(static_cast<QWidget*>(watched));
       return true;
     }
   }

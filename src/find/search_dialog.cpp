@@ -32,6 +32,7 @@
 #include "platform/qt/twips.h"
 #include "ui/colours.h"
 #include "ui/date_range_form.h"
+#include "ui/next_field.h"
 #include "ui/stored_font.h"
 
 namespace qb {
@@ -273,7 +274,7 @@ bool SearchDialog::eventFilter(QObject* watched, QEvent* event) {
   }
   if (IsEnterKey(event)) {
     if (watched == txtSearchFrom_) {
-      txtSearchTo_->setFocus();
+      MoveToNextField(txtSearchFrom_);
       return true;
     }
     if (watched == txtSearchTo_ || watched == txtSearch_ || watched == optSearchAll_ ||

@@ -19,6 +19,7 @@
 #include "platform/qt/twips.h"
 #include "transfer/archive_window_messages.h"
 #include "transfer/transfer_controls.h"
+#include "ui/next_field.h"
 #include "ui/passphrase_text.h"
 
 namespace qb {
@@ -114,7 +115,7 @@ bool ArchiveDialog::eventFilter(QObject* watched, QEvent* event) {
   if (IsEnterKey(event)) {
     // Enter in the first box moves on; in the second, the archive is written.
     if (watched == txtArchivePassphrase_) {
-      txtArchiveAgain_->setFocus();
+      MoveToNextField(txtArchivePassphrase_);
       return true;
     }
     if (watched == txtArchiveAgain_) {

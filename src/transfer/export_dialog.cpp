@@ -20,6 +20,7 @@
 #include "transfer/transfer_messages.h"
 #include "ui/date_range_form.h"
 #include "ui/drive_folders.h"
+#include "ui/next_field.h"
 
 namespace qb {
 
@@ -117,7 +118,7 @@ bool ExportDialog::eventFilter(QObject* watched, QEvent* event) {
   if (box == nullptr) return QDialog::eventFilter(watched, event);
   if (IsEnterKey(event)) {
     if (box == txtExportFrom_) {
-      txtExportTo_->setFocus();
+      MoveToNextField(txtExportFrom_);
     } else {
       tidyDate(txtExportTo_);
       onCmdExportOKClicked();

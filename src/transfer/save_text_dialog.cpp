@@ -24,6 +24,7 @@
 #include "transfer/save_text_messages.h"
 #include "transfer/transfer_controls.h"
 #include "ui/date_range_form.h"
+#include "ui/next_field.h"
 
 namespace qb {
 
@@ -188,7 +189,7 @@ bool SaveTextDialog::eventFilter(QObject* watched, QEvent* event) {
   if (IsEnterKey(event)) {
     // Enter in From moves on; in To, the range is complete and the save begins.
     if (watched == txtSaveFrom_) {
-      txtSaveTo_->setFocus();
+      MoveToNextField(txtSaveFrom_);
       txtSaveTo_->selectAll();
       return true;
     }
