@@ -24,8 +24,14 @@ make_diary=${4:-}
 [ -n "$make_diary" ] && [ -x "$make_diary" ] ||
   skip "the diary generator make_diary is not built (it comes with the benchmarks)"
 # A session bus of this run alone, so that the accessibility bus is too.
+# Its socket goes in a runtime folder of this run too: in the home's cache,
+# where it goes without one, two runs at once take each other's bus.
 if [ -z "${QB_OWN_SESSION_BUS:-}" ]; then
-  QB_OWN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@" 2> >(grep -v -e 'fd limit' -e 'dbus-daemon' -e 'SpiRegistry' >&2)
+  runtime=$(mktemp -d)
+  trap 'rm -rf "$runtime"' EXIT
+  XDG_RUNTIME_DIR=$runtime QB_OWN_SESSION_BUS=1 dbus-run-session -- "$0" "$@" \
+    2> >(grep -v -e 'fd limit' -e 'dbus-daemon' -e 'SpiRegistry' >&2)
+  exit $?
 fi
 . "$(dirname "$0")/x_session.sh" "$1" "$2" "$3"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0

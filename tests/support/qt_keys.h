@@ -4,8 +4,11 @@
 // mistakes "\x7f" for a typed character passes under QTest and fails for
 // every user.
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QSignalSpy>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -41,6 +44,24 @@ inline void PressKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = 
 inline void StepFromOption(QWidget* option, Qt::Key arrow) {
   option->setFocus();
   PressKey(option, arrow);
+  QCoreApplication::processEvents();
+}
+
+// Alt with a letter, as a mnemonic takes it. A mnemonic presses its button
+// the way a click looks: down at once, clicked by a timer a moment later
+// (even when the focus has moved off it meanwhile). A fixed wait loses that
+// click on a loaded machine, so this waits for the click itself.
+inline void PressMnemonic(QWidget* target, Qt::Key key) {
+  QAbstractButton* pressed = nullptr;
+  QTest::keyClick(target, key, Qt::AltModifier);
+  for (QWidget* top : QApplication::topLevelWidgets())
+    for (QAbstractButton* b : top->findChildren<QAbstractButton*>())
+      if (b->isDown()) pressed = b;
+  if (pressed != nullptr) {
+    QSignalSpy clicked(pressed, &QAbstractButton::clicked);
+    // No click within that time fails the caller's own expectations.
+    static_cast<void>(clicked.wait(10000));
+  }
   QCoreApplication::processEvents();
 }
 

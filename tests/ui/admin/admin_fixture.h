@@ -20,6 +20,7 @@
 #include "platform/qt/qt_text.h"
 #include "support/qt_fake_main.h"
 #include "support/qt_fixture.h"
+#include "support/qt_keys.h"
 #include "support/qt_shown_window.h"
 
 namespace qb::test {
@@ -58,10 +59,7 @@ class AdminFixture : public ::testing::Test, public ShownWindowDriver {
     keys(edit, s);
   }
   // Alt + the letter of a caption's "&"; the button is pressed a moment later.
-  void mnemonic(Qt::Key key) {
-    QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-    QTest::qWait(250);
-  }
+  void mnemonic(Qt::Key key) { PressMnemonic(QApplication::focusWidget(), key); }
   bool isOpen() const { return window && window->isVisible(); }
 
   OpenDiaryState registryOnDisk() { return RegistryOnDisk(fx.state); }

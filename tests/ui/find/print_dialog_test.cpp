@@ -160,14 +160,12 @@ TEST_F(PrintDialogTest, DownArrowToTheRangeOptionPutsTheFocusInTheFromBox) {
 
 TEST_F(PrintDialogTest, AltCCancelsAndAltPPrints) {
   Run([&](QDialog& d) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
-    QTest::qWait(150);  // a mnemonic's button releases after its press animation
+    qb::test::PressMnemonic(QApplication::focusWidget(), Qt::Key_C);
     EXPECT_FALSE(d.isVisible());
   });
   EXPECT_EQ(printers.chosen, 0);
   Run([&](QDialog& d) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
-    QTest::qWait(150);
+    qb::test::PressMnemonic(QApplication::focusWidget(), Qt::Key_P);
     EXPECT_FALSE(d.isVisible());
   });
   EXPECT_EQ(printers.chosen, 1);

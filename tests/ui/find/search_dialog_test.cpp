@@ -63,8 +63,7 @@ void TypeInto(QWidget* w, const QString& text) {
 // mnemonic's button releases after its short press animation.
 void PressAlt(QDialog& d, Qt::Key key) {
   QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &d;
-  QTest::keyClick(target, key, Qt::AltModifier);
-  QTest::qWait(150);
+  qb::test::PressMnemonic(target, key);
 }
 
 void PressEnter(QWidget* w) {

@@ -283,8 +283,7 @@ TEST_F(StatisticsTest, EveryMnemonicReachesItsControl) {
     EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>(d, "cboYear"));
     QTest::keyClick(&d, Qt::Key_D, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), Map(d));
-    QTest::keyClick(&d, Qt::Key_C, Qt::AltModifier);
-    QTest::qWait(200);  // a mnemonic presses its button after a short animation
+    PressMnemonic(&d, Qt::Key_C);
     EXPECT_FALSE(d.isVisible());
   });
   EXPECT_FALSE(stayedOpen);

@@ -18,6 +18,7 @@
 #include "data/registry.h"
 #include "support/qt_fake_main.h"
 #include "support/qt_fixture.h"
+#include "support/qt_keys.h"
 #include "support/qt_screenshot.h"
 #include "support/temp_dir.h"
 
@@ -90,10 +91,7 @@ class TransferWindowTest : public ::testing::Test {
   static void alt(QWidget& dlg, Qt::Key key) {
     dlg.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dlg, key, Qt::AltModifier);
-    // A mnemonic presses its button the way a click looks: after a short
-    // animation, from the event loop.
-    QTest::qWait(150);
+    PressMnemonic(QApplication::focusWidget() ? QApplication::focusWidget() : &dlg, key);
   }
 
   // Runs `dlg` through the scripted runner with `drive` as its handler.
