@@ -132,10 +132,11 @@ Status TimeOf(std::string_view text, const std::string& where, int* minutes) {
   return Status::Ok();
 }
 
-}  // namespace journal_json
-
-Status ReadJrnlJson(std::string_view text, const std::string& where, std::vector<JournalEntry>* out) {
-  using namespace journal_json;
+// Both exports keep their entries in one "entries" array of objects; each
+// reader takes one object apart, and a refusal names the entry it stopped at.
+template <typename ReadOne>
+Status ReadEntries(std::string_view text, const std::string& where, std::vector<JournalEntry>* out,
+                   ReadOne read_one) {
   json doc;
   const json* entries = nullptr;
   Status s = Parse(text, where, &doc);
@@ -146,8 +147,20 @@ Status ReadJrnlJson(std::string_view text, const std::string& where, std::vector
     const std::string at = EntryWhere(where, i);
     if (!e.is_object()) return Refuse(at, "not an object");
     JournalEntry entry;
+    s = read_one(e, at, entry);
+    if (!s.ok()) return s;
+    out->push_back(std::move(entry));
+  }
+  return Status::Ok();
+}
+
+}  // namespace journal_json
+
+Status ReadJrnlJson(std::string_view text, const std::string& where, std::vector<JournalEntry>* out) {
+  using namespace journal_json;
+  return ReadEntries(text, where, out, [](const json& e, const std::string& at, JournalEntry& entry) {
     std::string date, time;
-    s = Text(e, "date", at, &date);
+    Status s = Text(e, "date", at, &date);
     if (s.ok() && date.empty()) s = Refuse(at, "no \"date\"");
     if (s.ok()) s = DayOf(date, at, &entry.day);
     if (s.ok()) s = Text(e, "time", at, &time);
@@ -157,26 +170,15 @@ Status ReadJrnlJson(std::string_view text, const std::string& where, std::vector
     if (s.ok()) s = Tags(e, at, &entry.tags);
     if (s.ok()) s = Flag(e, "starred", at, &entry.starred);
     if (s.ok()) s = Text(e, "bookmark", at, &entry.bookmark);
-    if (!s.ok()) return s;
-    out->push_back(std::move(entry));
-  }
-  return Status::Ok();
+    return s;
+  });
 }
 
 Status ReadDayOneJson(std::string_view text, const std::string& where, std::vector<JournalEntry>* out) {
   using namespace journal_json;
-  json doc;
-  const json* entries = nullptr;
-  Status s = Parse(text, where, &doc);
-  if (s.ok()) s = Entries(doc, where, &entries);
-  if (!s.ok()) return s;
-  for (size_t i = 0; i < entries->size(); ++i) {
-    const json& e = (*entries)[i];
-    const std::string at = EntryWhere(where, i);
-    if (!e.is_object()) return Refuse(at, "not an object");
-    JournalEntry entry;
+  return ReadEntries(text, where, out, [](const json& e, const std::string& at, JournalEntry& entry) {
     std::string created, zone;
-    s = Text(e, "creationDate", at, &created);
+    Status s = Text(e, "creationDate", at, &created);
     if (s.ok() && created.empty()) s = Refuse(at, "no \"creationDate\"");
     if (s.ok()) s = Text(e, "timeZone", at, &zone);
     if (s.ok()) s = LocalTimeOf(created, zone, &entry.day, &entry.minutes, &entry.note);
@@ -185,10 +187,8 @@ Status ReadDayOneJson(std::string_view text, const std::string& where, std::vect
     TrimJournalEnd(entry.body);
     if (s.ok()) s = Tags(e, at, &entry.tags);
     if (s.ok()) s = Flag(e, "starred", at, &entry.starred);
-    if (!s.ok()) return s;
-    out->push_back(std::move(entry));
-  }
-  return Status::Ok();
+    return s;
+  });
 }
 
 }  // namespace qb
