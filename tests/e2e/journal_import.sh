@@ -3,8 +3,10 @@
 # X server with real keys: the first diary made, File, Import from Another
 # Journal, the form chosen in its list, the journal's file typed into the
 # standard open dialog, Import, Import Entries' success and the bookmark
-# note answered; then a RedNotebook folder chosen in the folder dialog. quillbook-tool dump reads back the joined day, the tags
-# line and the day left out for being after today.
+# note answered; then a RedNotebook folder chosen in the folder dialog, and
+# one journal of every other form, each as its file or folder. quillbook-tool
+# dump reads back the joined day, the tags line, every form's day and the day
+# left out for being after today.
 #
 # Usage: journal_import.sh QUILLBOOK QUILLBOOK_TOOL WORK_DIR
 # Exits 77 (skipped) when Xvfb or xdotool is missing.
@@ -30,6 +32,47 @@ day3=$(date -d "$day1 +2 day" +%Y-%m-%d)
 notebook="$work/rednotebook"
 mkdir -p "$notebook"
 printf '%s: {text: "From RedNotebook"}\n' "$(date -d "$day3" +%-d)" >"$notebook/$(date -d "$day3" +%Y-%m).txt"
+
+# One day of each of the other forms, on the days after.
+day_after() { date -d "$day1 +$1 day" +%Y-%m-%d; }
+day4=$(day_after 3) day5=$(day_after 4) day6=$(day_after 5) day7=$(day_after 6) day8=$(day_after 7)
+printf '[%s 10:00] Plain jrnl\nFrom jrnl text\n' "$day4" >"$work/jrnl.txt"
+mkdir -p "$work/jrnl-folder/${day5:0:4}/${day5:5:2}"
+printf '[%s 11:00] Folder day\n' "$day5" >"$work/jrnl-folder/${day5:0:4}/${day5:5:2}/${day5:8:2}.txt"
+mkdir -p "$work/Journal.dayone/entries"
+cat >"$work/Journal.dayone/entries/A.doentry" <<PLIST
+<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>Creation Date</key><date>${day6}T12:00:00Z</date>
+<key>Entry Text</key><string>From Day One</string>
+<key>Time Zone</key><string>UTC</string>
+</dict></plist>
+PLIST
+printf '{"entries": [{"creationDate": "%sT12:00:00Z", "timeZone": "UTC", "text": "From Day One JSON"}]}\n' \
+  "$day7" >"$work/dayone.json"
+mkdir -p "$work/dated"
+printf 'Dated note\n' >"$work/dated/$day8.md"
+
+# File, Import from Another Journal: the form DOWNS places down the list, its
+# KIND ("File" or "Folder") chosen as PATH, and the merge's notes answered
+# (the diary holds bookmarks once the first journal is in).
+import_journal() {
+  local downs=$1 kind=$2 path=$3
+  keys alt+f j
+  focus "Import from Another Journal"
+  for _ in $(seq "$downs"); do keys Down; done
+  keys alt+h
+  focus "Choose the Journal's $kind"
+  type_text "$path"
+  keys Return
+  focus "Import from Another Journal"
+  keys space
+  focus "Note on Bookmarks"
+  keys Return
+  focus "Successful"
+  keys Return
+  focus "$main_title"
+}
 
 "$program" --dir "$dir" >"$log" 2>&1 &
 program_pid=$!
@@ -68,6 +111,11 @@ keys Return
 focus "Successful"
 keys Return
 focus "$main_title"
+import_journal 0 File "$work/jrnl.txt"
+import_journal 1 Folder "$work/jrnl-folder"
+import_journal 3 Folder "$work/Journal.dayone"
+import_journal 4 File "$work/dayone.json"
+import_journal 6 Folder "$work/dated"
 keys alt+x
 wait_for_exit
 
@@ -77,6 +125,11 @@ d2=$(date -d "$day2" +%m-%d-%Y)
 d3=$(date -d "$day3" +%m-%d-%Y)
 want="$d1	09:00 Morning\\nA walk.\\n\\n18:30 Evening\\nTea.\\nTags: @out, @home
 $d2	Second day
-$d3	From RedNotebook"
+$d3	From RedNotebook
+$(date -d "$day4" +%m-%d-%Y)	Plain jrnl\\nFrom jrnl text
+$(date -d "$day5" +%m-%d-%Y)	Folder day
+$(date -d "$day6" +%m-%d-%Y)	From Day One
+$(date -d "$day7" +%m-%d-%Y)	From Day One JSON
+$(date -d "$day8" +%m-%d-%Y)	Dated note"
 [ "$dumped" = "$want" ] || fail "dump shows: $(printf '%q' "$dumped")"
-echo "PASSED: a jrnl JSON journal and a RedNotebook folder imported through the windows by real keys, read back by quillbook-tool"
+echo "PASSED: a journal of every form imported through the windows by real keys, read back by quillbook-tool"
