@@ -60,27 +60,6 @@ yesterday=$(date -d yesterday +%m-%d-%Y)
 "$program" --dir "$dir" >"$log" 2>&1 &
 program_pid=$!
 
-found=
-window_like() {
-  found=
-  for _ in $(seq 150); do
-    kill -0 "$program_pid" 2>/dev/null || fail "the program ended before a window like \"$1\" came"
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1)
-    [ -n "$found" ] && break
-    sleep 0.1
-  done
-  [ -n "$found" ] || fail "no window like \"$1\""
-  activate "$found" || fail "the window like \"$1\" never became active"
-}
-
-gone() {
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "$(title_pattern "$1")" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "\"$1\" is still open"
-}
-
 # A window, or with "root" the whole screen (a menu is a window of its own).
 shoot() {
   sleep 0.3

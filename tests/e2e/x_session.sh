@@ -140,6 +140,30 @@ focus() {
   activate "$id" || fail "\"$title\" never became active"
 }
 
+# The one visible window whose title matches the pattern, given the keyboard;
+# its id is left in `found`. The program must still run meanwhile.
+found=
+window_like() {
+  found=
+  for _ in $(seq 150); do
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended before a window like \"$1\" came"
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1)
+    [ -n "$found" ] && break
+    sleep 0.1
+  done
+  [ -n "$found" ] || fail "no window like \"$1\""
+  activate "$found" || fail "the window like \"$1\" never became active"
+}
+
+# Waits until no visible window has this exact title.
+gone() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "$(title_pattern "$1")" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "\"$1\" is still open"
+}
+
 # A box that may come (a command another part of the program registers) is
 # answered with Escape when it does.
 maybe_escape() {
