@@ -389,7 +389,8 @@ void ClearEarlierRestores(Env& env, const std::string& into) {
   if (!env.ListDirectory(parent, &names).ok()) return;
   for (const std::string& name : names) {
     const std::string found = JoinPath(parent, name);
-    if (!IsHiddenFolderName(name, prefix) || env.IsSymbolicLink(found) || !env.DirectoryExists(found)) continue;
+    if (!IsHiddenFolderName(name, prefix) || env.IsSymbolicLink(found) || !env.DirectoryExists(found))
+      continue;
     if (!HoldsOnlyFiles(env, found)) continue;
     const std::string taken = HiddenFolderBeside(into);
     if (!env.RenameFile(found, taken).ok()) continue;

@@ -20,7 +20,17 @@ class FaultEnv : public Env {
   struct Operation {
     // A folder made or removed is an operation like a file's: a restore
     // builds a whole installation in a folder of its own and renames it.
-    enum Kind { kOpen, kRead, kWrite, kSync, kRename, kSyncDirectory, kRemove, kCreateDirectory, kRemoveDirectory };
+    enum Kind {
+      kOpen,
+      kRead,
+      kWrite,
+      kSync,
+      kRename,
+      kSyncDirectory,
+      kRemove,
+      kCreateDirectory,
+      kRemoveDirectory
+    };
     Kind kind;
     int file = 0;           // open files are numbered from 1 in opening order; 0 for the others
     std::string path;       // the file (as opened), directory, or rename source (a file or a folder)

@@ -164,7 +164,8 @@ TEST_P(CrashSweep, AStopAfterAnyFileOperationLeavesARecoverableInstallation) {
           << "a power cut after the end loses the copy";
     }
     if (!path.whole_copy.empty()) {
-      cleared += ExpectNextRunClears(path, clean, written, disk.WrittenFolders(), "everything written") ? 1 : 0;
+      cleared +=
+          ExpectNextRunClears(path, clean, written, disk.WrittenFolders(), "everything written") ? 1 : 0;
       cleared += ExpectNextRunClears(path, clean, disk.Synced(), disk.SyncedFolders(), "only what was synced")
                      ? 1
                      : 0;
@@ -228,8 +229,9 @@ TEST_P(CrashSweep, AStopAfterAnyFileOperationLeavesARecoverableInstallation) {
   }
   for (const std::string& s : shown) std::cout << "[ torn     ] " << s << "\n";
   std::cout << "[ crash    ] " << path.name << ": " << points << " crash points, " << torn << " torn writes"
-            << (cleared > 0 ? ", " + std::to_string(cleared) + " images with a hidden folder the next run cleared"
-                            : "")
+            << (cleared > 0
+                    ? ", " + std::to_string(cleared) + " images with a hidden folder the next run cleared"
+                    : "")
             << "\n";
   RecordProperty("crash_points", points);
 }

@@ -124,7 +124,8 @@ DiskImage::DiskImage(const Files& files, const Folders& folders) {
     const size_t parent = folder_for(name);
     const size_t inode = NewInode(false, true);
     inodes_[inode].written = inodes_[inode].synced = bytes;
-    const std::string leaf = name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
+    const std::string leaf =
+        name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
     inodes_[parent].written_names[leaf] = inodes_[parent].synced_names[leaf] = inode;
   }
 }
@@ -219,7 +220,8 @@ void DiskImage::Apply(const LoggedOperation& op) {
       auto it = inodes_[*parent].written_names.find(leaf);
       if (it == inodes_[*parent].written_names.end()) break;
       const bool folder = inodes_[it->second].folder;
-      if (folder != (op.kind == K::kRemoveDirectory) || (folder && !inodes_[it->second].written_names.empty()))
+      if (folder != (op.kind == K::kRemoveDirectory) ||
+          (folder && !inodes_[it->second].written_names.empty()))
         break;
       inodes_[*parent].written_names.erase(it);
       break;

@@ -72,7 +72,7 @@ class DiskImage {
  private:
   struct Inode {
     bool folder = false;
-    std::string written, synced;                            // a file's bytes
+    std::string written, synced;                                // a file's bytes
     std::map<std::string, size_t> written_names, synced_names;  // a folder's entries
     bool existed = false;
   };

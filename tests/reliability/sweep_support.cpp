@@ -238,18 +238,20 @@ void ExpectWholeCopyOrNothing(const WritePath& path, const CleanRun& clean,
     EXPECT_NE(f.compare(0, path.whole_copy.size() + 1, path.whole_copy + "/"), 0)
         << what << ": a folder inside " << path.whole_copy << ": " << f;
   if (copy.empty()) return;
-  EXPECT_EQ(copy.size(), whole.size()) << what << ": " << path.whole_copy << " holds " << copy.size() << " of "
-                                       << whole.size() << " files";
+  EXPECT_EQ(copy.size(), whole.size())
+      << what << ": " << path.whole_copy << " holds " << copy.size() << " of " << whole.size() << " files";
   for (const auto& [name, bytes] : whole) {
     const auto is = Get(copy, name);
     EXPECT_TRUE(is == bytes) << what << ": " << path.whole_copy << "/" << name
                              << (is ? " differs from the whole copy" : " is missing from a copy in place");
   }
   for (const auto& [name, bytes] : copy)
-    EXPECT_TRUE(whole.count(name)) << what << ": " << path.whole_copy << "/" << name << " is no file of the copy";
+    EXPECT_TRUE(whole.count(name)) << what << ": " << path.whole_copy << "/" << name
+                                   << " is no file of the copy";
 }
 
-std::vector<std::string> HiddenRestoreFolders(const std::set<std::string>& folders, const std::string& folder) {
+std::vector<std::string> HiddenRestoreFolders(const std::set<std::string>& folders,
+                                              const std::string& folder) {
   const std::string prefix = "." + folder + ".restore-";
   std::vector<std::string> hidden;
   for (const std::string& f : folders) {

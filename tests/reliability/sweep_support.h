@@ -74,6 +74,7 @@ void ExpectWholeCopyOrNothing(const WritePath& path, const CleanRun& clean,
                               const std::set<std::string>& folders, const std::string& what);
 // Folders that hold a restore under way into `folder` (".restored.restore-"
 // and 16 hexadecimal digits, beside it).
-std::vector<std::string> HiddenRestoreFolders(const std::set<std::string>& folders, const std::string& folder);
+std::vector<std::string> HiddenRestoreFolders(const std::set<std::string>& folders,
+                                              const std::string& folder);
 
 }  // namespace qb::test

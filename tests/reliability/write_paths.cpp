@@ -838,8 +838,8 @@ std::string Describe(const DiaryView& v) {
 }
 
 namespace {
-void CollectFiles(const std::string& dir, const std::string& prefix, std::map<std::string, std::string>* files,
-                  std::set<std::string>* folders) {
+void CollectFiles(const std::string& dir, const std::string& prefix,
+                  std::map<std::string, std::string>* files, std::set<std::string>* folders) {
   std::vector<std::string> names;
   if (!Env::Default()->ListDirectory(dir, &names).ok()) return;
   for (const std::string& n : names) {
