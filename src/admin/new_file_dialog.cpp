@@ -42,7 +42,7 @@ NewFileDialog::NewFileDialog(AppContext& ctx, QWidget* parent) : QDialog(parent)
   buildButtons();
   placeControls();
   chainTabOrder();
-  txtEnterName_->setFocus();
+  nameEdit_->setFocus();
   focus_connection_ = connect(qApp, &QApplication::focusChanged, this,
                               [this](QWidget*, QWidget* now) { onFocusChanged(now); });
 }
@@ -54,9 +54,9 @@ NewFileDialog::~NewFileDialog() {
 }
 
 int NewFileDialog::indicatorOf(const QWidget* w) const {
-  const std::array<const QWidget*, kIndicatorCount> owners = {txtEnterName_, txtUserFileName_,  txtMaxWords_,
-                                                              txtPassword_,  txtPasswordAgain_, cmdNewFileOK_,
-                                                              cmdReinstate_};
+  const std::array<const QWidget*, kIndicatorCount> owners = {
+      nameEdit_,          fileNameEdit_, maxWordsEdit_,   passwordEdit_,
+      passwordAgainEdit_, okButton_,     reinstateButton_};
   for (size_t i = 0; i < owners.size(); ++i)
     if (owners[i] == w) return static_cast<int>(i) + 1;
   return 0;
@@ -85,8 +85,7 @@ void NewFileDialog::onFocusChanged(QWidget* now) {
     if (!now->hasFocus()) {
       // Leaving refused and sent the focus elsewhere; a button being clicked
       // must not act on fields the refusal has just emptied.
-      if (now == cmdNewFileOK_ || now == cmdReinstate_)
-        refused_click_target_ = static_cast<QPushButton*>(now);
+      if (now == okButton_ || now == reinstateButton_) refused_click_target_ = static_cast<QPushButton*>(now);
       return;
     }
   }
@@ -95,10 +94,10 @@ void NewFileDialog::onFocusChanged(QWidget* now) {
 
 void NewFileDialog::enterControl(QWidget* w) {
   current_ = w;
-  if (w == txtUserFileName_) {
-    EnterStep2();
-  } else if (w == txtPassword_) {
-    EnterStep4();
+  if (w == fileNameEdit_) {
+    checkNameAndProposeFile();
+  } else if (w == passwordEdit_) {
+    checkWordsSetting();
   } else {
     setIndicatorVisible(indicatorOf(w), true);
   }
@@ -107,12 +106,12 @@ void NewFileDialog::enterControl(QWidget* w) {
 void NewFileDialog::leaveControl(QWidget* w) {
   current_ = nullptr;
   setIndicatorVisible(indicatorOf(w), false);
-  if (w == txtEnterName_) {
-    LeaveStep1();
-  } else if (w == txtPassword_) {
-    LeaveStep4();
-  } else if (w == txtPasswordAgain_) {
-    LeaveStep5();
+  if (w == nameEdit_) {
+    enableCreateOnceNamed();
+  } else if (w == passwordEdit_) {
+    codePassword();
+  } else if (w == passwordAgainEdit_) {
+    codeRepeatedPasswordAndCompare();
   }
 }
 
@@ -128,16 +127,16 @@ bool NewFileDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void NewFileDialog::moveFocusOnEnter(QWidget* from) {
   QWidget* next = nullptr;
-  if (from == txtEnterName_) {
-    next = txtUserFileName_;
-  } else if (from == txtUserFileName_) {
-    next = txtMaxWords_;
-  } else if (from == txtMaxWords_) {
-    next = txtPassword_;
-  } else if (from == txtPassword_) {
-    next = txtPasswordAgain_;
-  } else if (from == txtPasswordAgain_) {
-    next = cmdNewFileOK_->isEnabled() ? static_cast<QWidget*>(cmdNewFileOK_) : cmdCreateNewCancel_;
+  if (from == nameEdit_) {
+    next = fileNameEdit_;
+  } else if (from == fileNameEdit_) {
+    next = maxWordsEdit_;
+  } else if (from == maxWordsEdit_) {
+    next = passwordEdit_;
+  } else if (from == passwordEdit_) {
+    next = passwordAgainEdit_;
+  } else if (from == passwordAgainEdit_) {
+    next = okButton_->isEnabled() ? static_cast<QWidget*>(okButton_) : cancelButton_;
   }
   if (next != nullptr) next->setFocus(Qt::OtherFocusReason);
 }
@@ -145,24 +144,24 @@ void NewFileDialog::moveFocusOnEnter(QWidget* from) {
 // ---------------------------------------------------------------------------
 // The steps.
 
-void NewFileDialog::LeaveStep1() {
+void NewFileDialog::enableCreateOnceNamed() {
   if (!TrimSpaces(nameText()).empty()) {
-    cmdNewFileOK_->setEnabled(true);
-    cmdReinstate_->setEnabled(true);
+    okButton_->setEnabled(true);
+    reinstateButton_->setEnabled(true);
   }
 }
 
-void NewFileDialog::EnterStep2() {
-  if (!AdjustName()) return;
-  ProposeFile();
+void NewFileDialog::checkNameAndProposeFile() {
+  if (!checkAndTidyName()) return;
+  proposeFileName();
 }
 
 // The name checks and the offer of a tidied name. False when the name was
 // refused (the focus is then back in the name field).
-bool NewFileDialog::AdjustName() {
+bool NewFileDialog::checkAndTidyName() {
   const std::string name = TrimSpaces(nameText());
   if (!IsOwnerNameLongEnough(name)) {
-    RefuseName();
+    refuseName();
     return false;
   }
   if (!VerifyName(name)) return false;
@@ -175,14 +174,14 @@ bool NewFileDialog::AdjustName() {
   }
   if (take_adjusted) {
     // A new text re-arms the question, as any edit of the name does.
-    txtEnterName_->setText(ToQString(adjusted));
+    nameEdit_->setText(ToQString(adjusted));
   } else {
     writeNameKeepingQuestion(name);
   }
 
   if (!VerifyName(nameText())) return false;
   if (!IsOwnerNameLongEnough(nameText())) {
-    RefuseName();
+    refuseName();
     return false;
   }
   return true;
@@ -193,70 +192,70 @@ bool NewFileDialog::AdjustName() {
 // name is edited.
 void NewFileDialog::writeNameKeepingQuestion(const std::string& name) {
   keep_question_on_write_ = true;
-  txtEnterName_->setText(ToQString(name));
+  nameEdit_->setText(ToQString(name));
   keep_question_on_write_ = false;
 }
 
-void NewFileDialog::ProposeFile() {
+void NewFileDialog::proposeFileName() {
   const std::string proposal = ProposeFileName(nameText(), registeredBases());
   if (proposal.empty()) {
     ctx_.messages().show(newfilemsg::PeculiarName());
-    txtEnterName_->setFocus(Qt::OtherFocusReason);
+    nameEdit_->setFocus(Qt::OtherFocusReason);
     return;
   }
-  txtUserFileName_->setText(ToQString(proposal + std::string(kDiaryExtension)));
+  fileNameEdit_->setText(ToQString(proposal + std::string(kDiaryExtension)));
   setIndicatorVisible(2, true);
 }
 
-void NewFileDialog::EnterStep4() {
-  if (!ParseWordsSetting(FromQString(txtMaxWords_->text()))) {
+void NewFileDialog::checkWordsSetting() {
+  if (!ParseWordsSetting(FromQString(maxWordsEdit_->text()))) {
     ctx_.messages().show(newfilemsg::MaximumNumberOfWords());
-    txtMaxWords_->setFocus(Qt::OtherFocusReason);
+    maxWordsEdit_->setFocus(Qt::OtherFocusReason);
     return;
   }
   setIndicatorVisible(4, true);
 }
 
-void NewFileDialog::LeaveStep4() {
-  txtPassword_->setText(PasswordForm(txtPassword_->text()));
+void NewFileDialog::codePassword() {
+  passwordEdit_->setText(PasswordForm(passwordEdit_->text()));
 }
 
-void NewFileDialog::LeaveStep5() {
-  txtPasswordAgain_->setText(PasswordForm(txtPasswordAgain_->text()));
-  if (PasswordsDiffer()) ReportPasswordError();
+void NewFileDialog::codeRepeatedPasswordAndCompare() {
+  passwordAgainEdit_->setText(PasswordForm(passwordAgainEdit_->text()));
+  if (passwordsDiffer()) reportPasswordsDiffer();
 }
 
 // ---------------------------------------------------------------------------
 // Checks shared by the steps and the buttons.
 
-void NewFileDialog::RefuseName() {
+void NewFileDialog::refuseName() {
   ctx_.messages().show(newfilemsg::EnterName());
-  txtEnterName_->setFocus(Qt::OtherFocusReason);
+  nameEdit_->setFocus(Qt::OtherFocusReason);
 }
 
 bool NewFileDialog::VerifyName(const std::string& name) {
   if (RowWithOwner(ctx_.state, name) == nullptr) return true;
   ctx_.messages().show(newfilemsg::NameAlreadyExists());
-  txtEnterName_->setFocus(Qt::OtherFocusReason);
+  nameEdit_->setFocus(Qt::OtherFocusReason);
   return false;
 }
 
 bool NewFileDialog::VerifyFile() {
   if (IsValidDiaryFileName(fileText())) return true;
   ctx_.messages().show(newfilemsg::InvalidFileName());
-  txtUserFileName_->setFocus(Qt::OtherFocusReason);
+  fileNameEdit_->setFocus(Qt::OtherFocusReason);
   return false;
 }
 
-bool NewFileDialog::PasswordsDiffer() const {
-  return PasswordForm(txtPassword_->text()) != PasswordForm(txtPasswordAgain_->text());
+bool NewFileDialog::passwordsDiffer() const {
+  return PasswordForm(passwordEdit_->text()) != PasswordForm(passwordAgainEdit_->text());
 }
 
-void NewFileDialog::ReportPasswordError() {
+void NewFileDialog::reportPasswordsDiffer() {
   ctx_.messages().show(newfilemsg::PasswordError());
-  txtPassword_->clear();
-  txtPasswordAgain_->clear();
-  txtPassword_->setFocus(Qt::OtherFocusReason);
+  passwordEdit_->clear();
+  passwordAgainEdit_->clear();
+  passwordEdit_->setFocus(Qt::OtherFocusReason);
 }
 
 bool NewFileDialog::takeRefusedClick(QPushButton* button) {
@@ -269,13 +268,13 @@ bool NewFileDialog::takeRefusedClick(QPushButton* button) {
 // Create New
 
 void NewFileDialog::onCmdNewFileOKClicked() {
-  if (takeRefusedClick(cmdNewFileOK_)) return;
-  if (PasswordsDiffer()) {
-    ReportPasswordError();
+  if (takeRefusedClick(okButton_)) return;
+  if (passwordsDiffer()) {
+    reportPasswordsDiffer();
     return;
   }
-  if (!CheckNameAndFile()) return;
-  if (!CheckCreatableFile()) return;
+  if (!checkNameAndFile()) return;
+  if (!checkCreatableFile()) return;
   if (!CreateNewFile()) return;
   accept();
   ctx_.mainWindow().applyEditorFont(EditorFont{});
@@ -286,21 +285,21 @@ void NewFileDialog::onCmdNewFileOKClicked() {
 // setting outside 100..1875 would give the diary a record length that cannot
 // hold its header. A file name that a registered diary uses is refused even
 // when that diary's file is missing, so two diaries never share one file.
-bool NewFileDialog::CheckCreatableFile() {
-  if (!ParseWordsSetting(FromQString(txtMaxWords_->text()))) {
+bool NewFileDialog::checkCreatableFile() {
+  if (!ParseWordsSetting(FromQString(maxWordsEdit_->text()))) {
     ctx_.messages().show(newfilemsg::MaximumNumberOfWords());
-    txtMaxWords_->setFocus(Qt::OtherFocusReason);
+    maxWordsEdit_->setFocus(Qt::OtherFocusReason);
     return false;
   }
   const std::string file = fileText();
   if (ctx_.env().FileExists(ctx_.state.AppPath + file)) {
     ctx_.messages().show(newfilemsg::FileAlreadyExists());
-    txtUserFileName_->setFocus(Qt::OtherFocusReason);
+    fileNameEdit_->setFocus(Qt::OtherFocusReason);
     return false;
   }
   if (const RegistryRow* row = rowWithFile(file)) {
     ctx_.messages().show(newfilemsg::FileNameInUse(row->OwnerName));
-    txtUserFileName_->setFocus(Qt::OtherFocusReason);
+    fileNameEdit_->setFocus(Qt::OtherFocusReason);
     return false;
   }
   return true;
@@ -309,10 +308,10 @@ bool NewFileDialog::CheckCreatableFile() {
 // The buttons check the name and the file name again as the steps do: the
 // name field can be emptied after its step, and a diary without an owner
 // name would have no caption and no entry in the open-diary list.
-bool NewFileDialog::CheckNameAndFile() {
+bool NewFileDialog::checkNameAndFile() {
   const std::string name = TrimSpaces(nameText());
   if (!IsOwnerNameLongEnough(name)) {
-    RefuseName();
+    refuseName();
     return false;
   }
   return VerifyName(name) && VerifyFile();
@@ -330,7 +329,7 @@ bool NewFileDialog::CreateNewFile() {
   row.OwnerName = nameText();
   row.PasswordCode = passwordCode();
   row.DiaryFileName = fileText();
-  row.WordsSetting = static_cast<int>(std::nearbyint(LeadingNumber(FromQString(txtMaxWords_->text()))));
+  row.WordsSetting = static_cast<int>(std::nearbyint(LeadingNumber(FromQString(maxWordsEdit_->text()))));
   // The new diary is shown at its current day, whatever the diary open
   // before had on screen. The file is made (with its header) before the
   // registry names it; when either fails the wizard stays open with nothing
@@ -342,18 +341,18 @@ bool NewFileDialog::CreateNewFile() {
 // Reinstate
 
 void NewFileDialog::onCmdReinstateClicked() {
-  if (takeRefusedClick(cmdReinstate_)) return;
-  if (PasswordsDiffer()) {
-    ReportPasswordError();
+  if (takeRefusedClick(reinstateButton_)) return;
+  if (passwordsDiffer()) {
+    reportPasswordsDiffer();
     return;
   }
-  if (!CheckNameAndFile()) return;
-  Reinstate();
+  if (!checkNameAndFile()) return;
+  reinstateFile();
 }
 
 // Reinstating shows its own messages; the wizard moves the focus to where
 // the user goes on from its end.
-void NewFileDialog::Reinstate() {
+void NewFileDialog::reinstateFile() {
   switch (ReinstateDiary(ctx_, {.owner = nameText(), .file = fileText(), .password_code = passwordCode()})) {
     case ReinstateEnd::kReinstated:
       accept();
@@ -361,15 +360,15 @@ void NewFileDialog::Reinstate() {
     case ReinstateEnd::kNotStarted:
       break;
     case ReinstateEnd::kFileRefused:
-      txtUserFileName_->setFocus(Qt::OtherFocusReason);
+      fileNameEdit_->setFocus(Qt::OtherFocusReason);
       break;
     case ReinstateEnd::kPasswordRefused:
-      txtPassword_->clear();
-      txtPasswordAgain_->clear();
-      txtPassword_->setFocus(Qt::OtherFocusReason);
+      passwordEdit_->clear();
+      passwordAgainEdit_->clear();
+      passwordEdit_->setFocus(Qt::OtherFocusReason);
       break;
     case ReinstateEnd::kNotReinstated:
-      cmdNewFileOK_->setFocus(Qt::OtherFocusReason);
+      okButton_->setFocus(Qt::OtherFocusReason);
       break;
   }
 }
@@ -386,13 +385,13 @@ void NewFileDialog::done(int r) {
 // ---------------------------------------------------------------------------
 
 std::string NewFileDialog::nameText() const {
-  return FromQString(txtEnterName_->text());
+  return FromQString(nameEdit_->text());
 }
 std::string NewFileDialog::fileText() const {
-  return FromQString(txtUserFileName_->text());
+  return FromQString(fileNameEdit_->text());
 }
 std::string NewFileDialog::passwordCode() const {
-  return FromQString(PasswordForm(txtPassword_->text()));
+  return FromQString(PasswordForm(passwordEdit_->text()));
 }
 
 int NewFileDialog::registeredRows() const {

@@ -77,27 +77,27 @@ class NewFileDialog : public QDialog {
   int indicatorOf(const QWidget* w) const;
   void setIndicatorVisible(int indicator, bool visible);
 
-  void LeaveStep1();
-  void EnterStep2();
-  bool AdjustName();
-  void ProposeFile();
-  void EnterStep4();
-  void LeaveStep4();
-  void LeaveStep5();
+  void enableCreateOnceNamed();
+  void checkNameAndProposeFile();
+  bool checkAndTidyName();
+  void proposeFileName();
+  void checkWordsSetting();
+  void codePassword();
+  void codeRepeatedPasswordAndCompare();
 
   void onCmdNewFileOKClicked();
   void onCmdReinstateClicked();
   void onCmdCreateNewCancelClicked();
   // Reinstates the file of the fields (reinstate.h) and moves the focus on.
-  void Reinstate();
+  void reinstateFile();
   bool takeRefusedClick(QPushButton* button);
 
   // Shared checks and refusals.
-  void RefuseName();
-  bool PasswordsDiffer() const;
-  void ReportPasswordError();
-  bool CheckCreatableFile();
-  bool CheckNameAndFile();
+  void refuseName();
+  bool passwordsDiffer() const;
+  void reportPasswordsDiffer();
+  bool checkCreatableFile();
+  bool checkNameAndFile();
 
   // Field texts as the program stores them.
   std::string nameText() const;
@@ -116,23 +116,23 @@ class NewFileDialog : public QDialog {
   QPushButton* refused_click_target_ = nullptr;
   QMetaObject::Connection focus_connection_;
 
-  QLabel* lblEnterName_ = nullptr;
-  QLabel* lblUserFileName_ = nullptr;
-  QLabel* lblDirectory_ = nullptr;
-  QLabel* lblMaxWords_ = nullptr;
-  QLabel* lblPassword_ = nullptr;
-  QLabel* lblPasswordAgain_ = nullptr;
-  QLineEdit* txtEnterName_ = nullptr;
-  QLineEdit* txtUserFileName_ = nullptr;
-  QLineEdit* txtMaxWords_ = nullptr;
-  QLineEdit* txtPassword_ = nullptr;
-  QLineEdit* txtPasswordAgain_ = nullptr;
-  QPushButton* cmdNewFileOK_ = nullptr;
-  QPushButton* cmdReinstate_ = nullptr;
-  QPushButton* cmdCreateNewCancel_ = nullptr;
-  QLabel* lblInstr1_ = nullptr;
-  QLabel* lblInstr2_ = nullptr;
-  QLabel* lblInstr3_ = nullptr;
+  QLabel* nameLabel_ = nullptr;
+  QLabel* fileNameLabel_ = nullptr;
+  QLabel* directoryLabel_ = nullptr;
+  QLabel* maxWordsLabel_ = nullptr;
+  QLabel* passwordLabel_ = nullptr;
+  QLabel* passwordAgainLabel_ = nullptr;
+  QLineEdit* nameEdit_ = nullptr;
+  QLineEdit* fileNameEdit_ = nullptr;
+  QLineEdit* maxWordsEdit_ = nullptr;
+  QLineEdit* passwordEdit_ = nullptr;
+  QLineEdit* passwordAgainEdit_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* reinstateButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QLabel* instructions1Label_ = nullptr;
+  QLabel* instructions2Label_ = nullptr;
+  QLabel* instructions3Label_ = nullptr;
   std::array<Indicator, kIndicatorCount> indicators_{};
 };
 

@@ -30,7 +30,7 @@ class FindBar : public QFrame {
   void findNext();
   void findPrevious();
   // The bar's height in twips, which the editor gives up while it is shown.
-  static int HeightTwips();
+  static int heightTwips();
 
   int matchCount() const { return static_cast<int>(matches_.size()); }
 
@@ -50,12 +50,12 @@ class FindBar : public QFrame {
   void placeControls();
 
   QPlainTextEdit* editor_;
-  QLabel* lblFind_ = nullptr;
-  QLineEdit* txtFind_ = nullptr;
-  QPushButton* cmdPrevious_ = nullptr;
-  QPushButton* cmdNext_ = nullptr;
-  QLabel* lblCount_ = nullptr;
-  QPushButton* cmdClose_ = nullptr;
+  QLabel* findLabel_ = nullptr;
+  QLineEdit* findEdit_ = nullptr;
+  QPushButton* previousButton_ = nullptr;
+  QPushButton* nextButton_ = nullptr;
+  QLabel* matchCountLabel_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
   QList<QTextCursor> matches_;
   int current_ = -1;
 };

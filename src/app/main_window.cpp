@@ -40,24 +40,25 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
   for (Bookmark& b : s_.Bookmarks) b = Bookmark{};
   buildControls();
   buildMenus();
-  drafts_ = new DraftKeeper(ctx_, txtEntry_, this);
+  drafts_ = new DraftKeeper(ctx_, entryEdit_, this);
   // Until the load has run Buttons, the window shows nothing to act on, so
   // the first-run prompts never sit over buttons that seem to work.
-  for (QPushButton* b : {cmdGoto_, cmdPrevious_, cmdNext_, cmdSearch_, cmdHide_}) b->setEnabled(false);
-  picOpenDiary_->hide();
-  lblOpenDiary_->hide();
-  txtEntry_->setReadOnly(true);
+  for (QPushButton* b : {gotoButton_, previousButton_, nextButton_, searchButton_, hideButton_})
+    b->setEnabled(false);
+  openDiaryPicture_->hide();
+  openDiaryLabel_->hide();
+  entryEdit_->setReadOnly(true);
   paintEditor(Shade::ClosedPage);
-  gauge1_ = std::make_unique<ProgressGauge>(gauge1Bar_);
+  entryGauge_ = std::make_unique<ProgressGauge>(entryGaugeBar_);
   outerProgress_ = ctx_.services.progress;
   ctx_.services.progress = this;
   ctx_.main = this;
   chooseFont = [this](const EditorFont& current) {
-    return ChooseFontAndColour(ctx_, this, txtEntry_->font(), current);
+    return ChooseFontAndColour(ctx_, this, entryEdit_->font(), current);
   };
   setWindowTitle(QStringLiteral("Quillbook"));
   setWindowIcon(QuillbookIcon());
-  UseSpelling();
+  useSpelling();
   setInitialSize();
 }
 
@@ -112,14 +113,14 @@ void MainWindow::showEvent(QShowEvent* e) {
 }
 
 Gauge& MainWindow::entryGauge() {
-  return *gauge1_;
+  return *entryGauge_;
 }
 
 void MainWindow::showEntryGaugeLabel(bool visible) {
-  lblGauge1_->setVisible(visible);
+  entryGaugeLabel_->setVisible(visible);
   // The gauge and its label take the place of the words estimate while shown.
-  lblWordsLeft_->setVisible(!visible);
-  lblWordsLeftCounter_->setVisible(!visible);
+  wordsLeftLabel_->setVisible(!visible);
+  wordsLeftCountLabel_->setVisible(!visible);
 }
 
 void MainWindow::applyEditorFont(const EditorFont& font) {
@@ -127,7 +128,7 @@ void MainWindow::applyEditorFont(const EditorFont& font) {
 }
 
 void MainWindow::SetFonts(const EditorFont& f) {
-  ApplyStoredFont(*txtEntry_, f);
+  ApplyStoredFont(*entryEdit_, f);
 }
 
 void MainWindow::onMnuNewClicked() {
@@ -136,7 +137,7 @@ void MainWindow::onMnuNewClicked() {
     Buttons();
     return;
   }
-  ShowNewDiaryWizard();
+  showNewDiaryWizard();
   Buttons();
 }
 
@@ -149,7 +150,7 @@ void MainWindow::onMnuExitClicked() {
 }
 
 void MainWindow::onMnuSysDateClicked() {
-  ShowDateDialog();
+  showDateDialog();
   if (!s_.SystemDateUnchanged && s_.CurrentDiary > 0) {
     // The current day is worked out again for the new date.
     const int remembered = s_.CurrentDiary;
@@ -186,40 +187,40 @@ void MainWindow::onMnuAboutClicked() {
   Buttons();
 }
 
-void MainWindow::ShowDateDialog() {
+void MainWindow::showDateDialog() {
   SetSysDateDialog dlg(ctx_, this);
   ctx_.runner.run(dlg);
 }
 
-void MainWindow::ShowNewDiaryWizard() {
+void MainWindow::showNewDiaryWizard() {
   NewFileDialog dlg(ctx_, this);
   ctx_.runner.run(dlg);
 }
 
-void MainWindow::ShowOpenDialog() {
+void MainWindow::showOpenDialog() {
   OpenFileDialog dlg(ctx_, this);
   ctx_.runner.run(dlg);
 }
 
-bool MainWindow::Load() {
-  return StartUp(ctx_, *this).Run();
+bool MainWindow::load() {
+  return StartUp(ctx_, *this).run();
 }
 
-void MainWindow::RememberPlace() {
+void MainWindow::rememberPlace() {
   rememberPlace_ = true;
   RestoreWindowPlace(*this);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-  ExitProgram();
+  exitProgram();
   e->accept();
 }
 
-void MainWindow::ExitProgram() {
+void MainWindow::exitProgram() {
   if (exited_) return;
   exited_ = true;
   if (rememberPlace_ && isVisible()) KeepWindowPlace(*this);
-  RecordPendingEdit();
+  recordPendingEdit();
   drafts_->atExit();
   RunExitSteps(ctx_);
   emit exited();

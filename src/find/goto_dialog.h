@@ -31,7 +31,8 @@ class GotoDialog : public QDialog, public Activatable {
   // after "Invalid Date"; or closes the diary after a failed read.
   void GotoADate();
   // Repaints the main window, closes the dialog and reads the entry that
-  // RecordNumber names.
+  // RecordNumber names. Every way out of the window that moves to an entry
+  // ends here, hence the general name the go-to steps give it.
   void Finished();
 
   // Disables the empty bookmark list and marks the calendar's shown page
@@ -70,15 +71,15 @@ class GotoDialog : public QDialog, public Activatable {
   QSet<QDate> entryDays_, bookmarkDays_;
   QSet<int> markedPages_;  // year * 12 + month of each page marked
   ColourPair bookmarkColours_;
-  QLabel* lblSpecificDate_ = nullptr;
-  QLineEdit* txtSpecificDate_ = nullptr;
-  QPushButton* cmdGotoDate_ = nullptr;
-  QPushButton* cmdGotoFirst_ = nullptr;
-  QPushButton* cmdGotoLast_ = nullptr;
-  QPushButton* cmdGotoCancel_ = nullptr;
-  QLabel* lnlBookmark_ = nullptr;
-  QListWidget* lstBookmarks_ = nullptr;
-  QCalendarWidget* calEntries_ = nullptr;
+  QLabel* specificDateLabel_ = nullptr;
+  QLineEdit* specificDateEdit_ = nullptr;
+  QPushButton* gotoDateButton_ = nullptr;
+  QPushButton* firstEntryButton_ = nullptr;
+  QPushButton* lastEntryButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QLabel* bookmarksLabel_ = nullptr;
+  QListWidget* bookmarksList_ = nullptr;
+  QCalendarWidget* entryCalendar_ = nullptr;
 };
 
 }  // namespace qb

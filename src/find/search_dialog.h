@@ -40,7 +40,9 @@ class SearchDialog : public QDialog, public Activatable {
   ~SearchDialog() override;
   void activate() override;
 
-  // Checks the search text, clears the ticks and runs one search.
+  // Checks the search text, clears the ticks and runs one search. The name
+  // is the one Enter in the search box and "Search Now" share in the
+  // window's steps; it goes to no entry.
   void GotoSearchNow();
 
   // For frmSearching.
@@ -84,24 +86,24 @@ class SearchDialog : public QDialog, public Activatable {
   bool failed_ = false;
 
   QLabel* Label1_ = nullptr;
-  QLineEdit* txtSearch_ = nullptr;
-  QPushButton* cmdSearchNow_ = nullptr;
-  QPushButton* cmdSearchCancel_ = nullptr;
-  QRadioButton* optSearchAll_ = nullptr;
-  QRadioButton* optSearchFromTo_ = nullptr;
-  QLineEdit* txtSearchFrom_ = nullptr;
-  QLabel* lblSearchTo_ = nullptr;
-  QLineEdit* txtSearchTo_ = nullptr;
-  QLabel* lblMatchDatesList_ = nullptr;
-  QListWidget* lstSearchDates_ = nullptr;
-  QLabel* lblEntryBox_ = nullptr;
-  QTextEdit* txtSearchEntry_ = nullptr;
-  QCheckBox* chkPrint_ = nullptr;
-  QPushButton* cmdClearAll_ = nullptr;
-  QProgressBar* Gauge4_ = nullptr;
-  QLabel* lblGauge4_ = nullptr;
+  QLineEdit* searchTextEdit_ = nullptr;
+  QPushButton* searchNowButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QRadioButton* allEntriesOption_ = nullptr;
+  QRadioButton* dateRangeOption_ = nullptr;
+  QLineEdit* searchFromEdit_ = nullptr;
+  QLabel* searchToLabel_ = nullptr;
+  QLineEdit* searchToEdit_ = nullptr;
+  QLabel* matchDatesLabel_ = nullptr;
+  QListWidget* matchDatesList_ = nullptr;
+  QLabel* entryLabel_ = nullptr;
+  QTextEdit* entryView_ = nullptr;
+  QCheckBox* printMatchesCheckBox_ = nullptr;
+  QPushButton* clearAllButton_ = nullptr;
+  QProgressBar* searchGaugeBar_ = nullptr;
+  QLabel* searchGaugeLabel_ = nullptr;
   QFrame* Shape1_ = nullptr;
-  std::unique_ptr<ProgressGauge> gauge4_;
+  std::unique_ptr<ProgressGauge> searchGauge_;
 };
 
 // Where the search text occurs in an entry text (positions and lengths in

@@ -31,11 +31,11 @@ class SearchingDialog : public QDialog, public Activatable {
 
   AppContext& ctx_;
   SearchDialog& search_;
-  QLabel* lblSearching_ = nullptr;
-  QLabel* lblMatchesFound_ = nullptr;
-  QLabel* lblMatchCount_ = nullptr;
-  QProgressBar* Gauge3_ = nullptr;
-  std::unique_ptr<ProgressGauge> gauge3_;
+  QLabel* searchingLabel_ = nullptr;
+  QLabel* matchesFoundLabel_ = nullptr;
+  QLabel* matchCountLabel_ = nullptr;
+  QProgressBar* searchingGaugeBar_ = nullptr;
+  std::unique_ptr<ProgressGauge> searchingGauge_;
   bool done_ = false;
 };
 

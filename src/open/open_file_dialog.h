@@ -21,6 +21,8 @@ class OpenFileDialog : public QDialog, public Activatable {
   explicit OpenFileDialog(AppContext& ctx, QWidget* parent = nullptr);
 
   // Validates the chosen line and opens its diary (OK, double click, Enter).
+  // The steps of the open-diary flow call it by this name, past tense and
+  // all: it runs once the person has chosen.
   void ChoseFile();
   // Opens CurrentDiary and closes the dialog.
   void OKToOpen();
@@ -62,10 +64,10 @@ class OpenFileDialog : public QDialog, public Activatable {
   int openedByDialog_ = 0;
   int singleDiaryHandled_ = 0;
   bool closed_ = false;
-  QLabel* lblOpenFileName_ = nullptr;
-  QListWidget* lstOpenADiary_ = nullptr;
-  QPushButton* cmdOpenFileOK_ = nullptr;
-  QPushButton* cmdCancel_ = nullptr;
+  QLabel* instructionsLabel_ = nullptr;
+  QListWidget* openDiaryList_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
 };
 
 }  // namespace qb

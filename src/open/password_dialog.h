@@ -33,18 +33,18 @@ class PasswordDialog : public QDialog {
   void onCmdPasswordOKClicked();
   void onCmdPasswordCancelClicked();
   // Compares the typed text with the diary's password code and sets Access.
-  void CheckPassword();
-  bool TypedPasswordMatches() const;
+  void checkPassword();
+  bool typedPasswordMatches() const;
   void repaintMain();
 
   AppContext& ctx_;
   int access_ = 0;
   bool closed_ = false;
-  QLabel* lblPasswordNotice_ = nullptr;
-  QLabel* lblPasswordNotice2_ = nullptr;
-  QLineEdit* txtPasswordEntry_ = nullptr;
-  QPushButton* cmdPasswordOK_ = nullptr;
-  QPushButton* cmdPasswordCancel_ = nullptr;
+  QLabel* passwordNoticeLabel_ = nullptr;
+  QLabel* passwordNotice2Label_ = nullptr;
+  QLineEdit* passwordEdit_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
 };
 
 // Shows the password prompt for CurrentDiary through the context's runner.

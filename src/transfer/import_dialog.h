@@ -38,11 +38,13 @@ class ImportDialog : public QDialog, public Activatable {
   // Makes the activation merge `transfer_path` at once, with no drive and no
   // space question: the journal import's transfer file, which it wrote in
   // the installation folder. A failure shows its message and closes.
-  void MergeOnActivation(std::string transfer_path);
+  void mergeOnActivation(std::string transfer_path);
   // Whether the merge ran to its end, and what it did.
   bool merged() const { return merged_; }
   const MergeOutcome& outcome() const { return outcome_; }
-  // The messages about duplicates and bookmarks, in their order.
+  // The messages about duplicates and bookmarks, in their order. Named
+  // Duplicate by the import's steps, which call it after every merge, though
+  // it reports the bookmarks left out as well.
   void Duplicate();
 
  protected:
@@ -69,23 +71,23 @@ class ImportDialog : public QDialog, public Activatable {
 
   QStackedLayout* pages_ = nullptr;
   QWidget* input_ = nullptr;
-  QLabel* lblImport_ = nullptr;
-  QLabel* lblDrive2_ = nullptr;
-  QComboBox* cboImportDrive_ = nullptr;
-  QLabel* lblClickOK_ = nullptr;
-  QPushButton* cmdImportOK_ = nullptr;
-  QPushButton* cmdImportCancel_ = nullptr;
-  QGroupBox* fraImporting_ = nullptr;
-  QProgressBar* gagImportWait_ = nullptr;
-  QLabel* lblImportingWait_ = nullptr;
-  QGroupBox* fraImportLost_ = nullptr;
-  QLabel* lblLost_ = nullptr;
-  QLabel* lblLostEntriesBox_ = nullptr;
-  QListWidget* lstLostEntries_ = nullptr;
-  QLabel* lblReconfigureSetting_ = nullptr;
-  QLabel* lblReconTo_ = nullptr;
-  QLabel* lblLostEntries_ = nullptr;
-  QPushButton* cmdImportLostOK_ = nullptr;
+  QLabel* promptLabel_ = nullptr;
+  QLabel* driveLabel_ = nullptr;
+  QComboBox* driveCombo_ = nullptr;
+  QLabel* clickOkLabel_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QGroupBox* importingPanel_ = nullptr;
+  QProgressBar* importGauge_ = nullptr;
+  QLabel* importingWaitLabel_ = nullptr;
+  QGroupBox* importLostPanel_ = nullptr;
+  QLabel* lostLabel_ = nullptr;
+  QLabel* lostEntriesBoxLabel_ = nullptr;
+  QListWidget* lostEntriesList_ = nullptr;
+  QLabel* reconfigureSettingLabel_ = nullptr;
+  QLabel* reconfigureToLabel_ = nullptr;
+  QLabel* lostEntriesLabel_ = nullptr;
+  QPushButton* lostOkButton_ = nullptr;
   std::unique_ptr<ProgressGauge> gauge_;
 };
 
