@@ -99,7 +99,10 @@ class TwoHands {
   bool Start(const ArchiveStartThread& start) {
     std::function<void()> run = [this] { FileHand(); };
     try {
-      thread_ = start ? start(std::move(run)) : std::thread(std::move(run));
+      if (start)
+        thread_ = start(std::move(run));
+      else
+        thread_ = std::thread(std::move(run));
     } catch (const std::system_error&) {
       return false;
     }
@@ -117,13 +120,14 @@ class TwoHands {
         last = filled_last_ && i + 1 == filled_;
       }
       Status s = work_.Turn(i % kSlots, last);
+      const bool ok = s.ok();
       {
         std::lock_guard<std::mutex> lock(mu_);
-        if (!s.ok()) Fail(std::move(s));
+        if (!ok) Fail(std::move(s));
         ++turned_;
       }
       cv_.notify_all();
-      if (last || !s.ok()) break;
+      if (last || !ok) break;
     }
     thread_.join();
     return status_;
@@ -148,16 +152,17 @@ class TwoHands {
   bool FillNext() {
     bool last = false;
     Status s = work_.Fill(filled_by_me_ % kSlots, &last);
+    const bool ok = s.ok();
     ++filled_by_me_;
     {
       std::lock_guard<std::mutex> lock(mu_);
-      if (!s.ok()) Fail(std::move(s));
+      if (!ok) Fail(std::move(s));
       filled_ = filled_by_me_;
       filled_last_ = last;
     }
     cv_.notify_all();
     last_filled_ = last;
-    return s.ok();
+    return ok;
   }
   void FileHand() {
     while (filled_by_me_ < kSlots && !last_filled_)
