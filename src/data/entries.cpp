@@ -260,7 +260,7 @@ Status ReadCurrentEntry(OpenDiaryState& s, Services& svc) {
     return st;
   }
   if (outcome == ReadOutcome::kPasswordMismatch) {
-    ShowIfAble(svc, msg::PasswordCodeMismatch());
+    ShowIfAble(svc, data::msg::PasswordCodeMismatch());
     CloseDiaryState(s);
     return Status::Error(err::kRefused, "the header's password code differs from the registry's");
   }
@@ -272,7 +272,7 @@ Status WriteCurrentEntry(OpenDiaryState& s, Services& svc) {
   if (s.EntryCount > kMaxEntries) {
     // Header positions 1-5 cannot count another entry. Back to the new entry
     // for today, unstored; the editor keeps its text.
-    ShowIfAble(svc, msg::DiaryFull());
+    ShowIfAble(svc, data::msg::DiaryFull());
     s.EntryCount = kMaxEntries;
     s.RecordNumber = kMaxEntries + 2;
     return Status::Error(err::kRefused, "the diary is full");
@@ -280,13 +280,13 @@ Status WriteCurrentEntry(OpenDiaryState& s, Services& svc) {
   const std::string content = EntryContent(s);
   const int length = OpenRecordLength(s);
   if (s.EntryCount > 0 && length > 0 && !FitsRecord(s.ScrambleKey, content, length)) {
-    ShowIfAble(svc, msg::EntryTooLong());
+    ShowIfAble(svc, data::msg::EntryTooLong());
     return Status::Error(err::kRefused, "the entry does not fit its record");
   }
   const bool entry_written = s.EntryCount > 0;
   Status st = WriteEntryToFile(s, svc, content);  // the file is closed when this returns
   if (st.is(err::kDiskFull)) {
-    ShowIfAble(svc, msg::EntryDiskFull());
+    ShowIfAble(svc, data::msg::EntryDiskFull());
     return st;
   }
   if (!st.ok()) {
