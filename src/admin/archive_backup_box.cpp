@@ -23,61 +23,62 @@ namespace qb {
 ArchiveBackUpBox::ArchiveBackUpBox(AppContext& ctx, QWidget* parent)
     : QGroupBox(Translated(backupmsg::kFrame), parent), ctx_(ctx) {
   setObjectName(QStringLiteral("fraArchiveBackUp"));
-  chkArchiveOnExit_ = MakeCheckBox(this, "chkArchiveOnExit", backupmsg::kOnExit);
-  txtArchiveFolder_ = new QLineEdit(this);
-  txtArchiveFolder_->setObjectName(QStringLiteral("txtArchiveFolder"));
-  txtArchiveFolder_->setReadOnly(true);
-  NameField(txtArchiveFolder_, Translated(backupmsg::kFolderName));
-  cmdArchiveFolder_ = MakeNonDefaultButton(this, "cmdArchiveFolder", backupmsg::kBrowse);
-  lblArchiveKeep_ = MakeLabel(this, "lblArchiveKeep", backupmsg::kKeep);
-  spnArchiveKeep_ = new QSpinBox(this);
-  spnArchiveKeep_->setObjectName(QStringLiteral("spnArchiveKeep"));
-  spnArchiveKeep_->setRange(1, kMostBackUpsKept);
-  spnArchiveKeep_->setSuffix(Translated(backupmsg::kKeepSuffix));
-  LabelFor(lblArchiveKeep_, spnArchiveKeep_);
+  archiveOnExitCheckBox_ = MakeCheckBox(this, "chkArchiveOnExit", backupmsg::kOnExit);
+  archiveFolderEdit_ = new QLineEdit(this);
+  archiveFolderEdit_->setObjectName(QStringLiteral("txtArchiveFolder"));
+  archiveFolderEdit_->setReadOnly(true);
+  NameField(archiveFolderEdit_, Translated(backupmsg::kFolderName));
+  archiveFolderButton_ = MakeNonDefaultButton(this, "cmdArchiveFolder", backupmsg::kBrowse);
+  archiveKeepLabel_ = MakeLabel(this, "lblArchiveKeep", backupmsg::kKeep);
+  archiveKeepSpin_ = new QSpinBox(this);
+  archiveKeepSpin_->setObjectName(QStringLiteral("spnArchiveKeep"));
+  archiveKeepSpin_->setRange(1, kMostBackUpsKept);
+  archiveKeepSpin_->setSuffix(Translated(backupmsg::kKeepSuffix));
+  LabelFor(archiveKeepLabel_, archiveKeepSpin_);
   // The box's own field is what a screen reader lands in.
-  if (auto* field = spnArchiveKeep_->findChild<QLineEdit*>())
+  if (auto* field = archiveKeepSpin_->findChild<QLineEdit*>())
     NameField(field, Translated(backupmsg::kKeepName));
-  cmdArchivePassphrase_ = MakeNonDefaultButton(this, "cmdArchivePassphrase", backupmsg::kChangePassphrase);
+  archivePassphraseButton_ = MakeNonDefaultButton(this, "cmdArchivePassphrase", backupmsg::kChangePassphrase);
   auto* grid = new QGridLayout(this);
-  grid->addWidget(chkArchiveOnExit_, 0, 0, 1, 3);
-  grid->addWidget(txtArchiveFolder_, 1, 0, 1, 2);
-  grid->addWidget(cmdArchiveFolder_, 1, 2);
-  grid->addWidget(lblArchiveKeep_, 2, 0);
-  grid->addWidget(spnArchiveKeep_, 2, 1);
-  grid->addWidget(cmdArchivePassphrase_, 2, 2);
+  grid->addWidget(archiveOnExitCheckBox_, 0, 0, 1, 3);
+  grid->addWidget(archiveFolderEdit_, 1, 0, 1, 2);
+  grid->addWidget(archiveFolderButton_, 1, 2);
+  grid->addWidget(archiveKeepLabel_, 2, 0);
+  grid->addWidget(archiveKeepSpin_, 2, 1);
+  grid->addWidget(archivePassphraseButton_, 2, 2);
   grid->setColumnStretch(1, 1);
   show();
-  connect(chkArchiveOnExit_, &QCheckBox::clicked, this, [this](bool on) { onChkArchiveOnExitClicked(on); });
-  connect(cmdArchiveFolder_, &QPushButton::clicked, this, [this] { chooseFolder(); });
-  connect(spnArchiveKeep_, &QSpinBox::valueChanged, this, [](int n) {
+  connect(archiveOnExitCheckBox_, &QCheckBox::clicked, this,
+          [this](bool on) { onChkArchiveOnExitClicked(on); });
+  connect(archiveFolderButton_, &QPushButton::clicked, this, [this] { chooseFolder(); });
+  connect(archiveKeepSpin_, &QSpinBox::valueChanged, this, [](int n) {
     ArchiveBackUpSetting s = RememberedArchiveBackUp();
     s.keep = n;
     RememberArchiveBackUp(s);
   });
-  connect(cmdArchivePassphrase_, &QPushButton::clicked, this, [this] { onCmdArchivePassphraseClicked(); });
-  setTabOrder(chkArchiveOnExit_, cmdArchiveFolder_);
-  setTabOrder(cmdArchiveFolder_, spnArchiveKeep_);
-  setTabOrder(spnArchiveKeep_, cmdArchivePassphrase_);
+  connect(archivePassphraseButton_, &QPushButton::clicked, this, [this] { onCmdArchivePassphraseClicked(); });
+  setTabOrder(archiveOnExitCheckBox_, archiveFolderButton_);
+  setTabOrder(archiveFolderButton_, archiveKeepSpin_);
+  setTabOrder(archiveKeepSpin_, archivePassphraseButton_);
 }
 
 QWidget* ArchiveBackUpBox::firstControl() const {
-  return chkArchiveOnExit_;
+  return archiveOnExitCheckBox_;
 }
 
 QWidget* ArchiveBackUpBox::lastControl() const {
-  return cmdArchivePassphrase_;
+  return archivePassphraseButton_;
 }
 
 void ArchiveBackUpBox::show() {
   const ArchiveBackUpSetting s = RememberedArchiveBackUp();
-  chkArchiveOnExit_->setChecked(s.on);
+  archiveOnExitCheckBox_->setChecked(s.on);
   const QString folder = QFile::decodeName(QByteArray::fromStdString(s.folder));
-  txtArchiveFolder_->setText(QDir::toNativeSeparators(folder));
-  txtArchiveFolder_->setToolTip(QDir::toNativeSeparators(folder));
-  const QSignalBlocker quiet(spnArchiveKeep_);
-  spnArchiveKeep_->setValue(s.keep);
-  cmdArchivePassphrase_->setEnabled(s.has_key);
+  archiveFolderEdit_->setText(QDir::toNativeSeparators(folder));
+  archiveFolderEdit_->setToolTip(QDir::toNativeSeparators(folder));
+  const QSignalBlocker quiet(archiveKeepSpin_);
+  archiveKeepSpin_->setValue(s.keep);
+  archivePassphraseButton_->setEnabled(s.has_key);
 }
 
 void ArchiveBackUpBox::onChkArchiveOnExitClicked(bool on) {

@@ -35,12 +35,12 @@ class ArchiveBackUpBox : public QGroupBox {
   void onCmdArchivePassphraseClicked();
 
   AppContext& ctx_;
-  QCheckBox* chkArchiveOnExit_ = nullptr;
-  QLineEdit* txtArchiveFolder_ = nullptr;
-  QPushButton* cmdArchiveFolder_ = nullptr;
-  QLabel* lblArchiveKeep_ = nullptr;
-  QSpinBox* spnArchiveKeep_ = nullptr;
-  QPushButton* cmdArchivePassphrase_ = nullptr;
+  QCheckBox* archiveOnExitCheckBox_ = nullptr;
+  QLineEdit* archiveFolderEdit_ = nullptr;
+  QPushButton* archiveFolderButton_ = nullptr;
+  QLabel* archiveKeepLabel_ = nullptr;
+  QSpinBox* archiveKeepSpin_ = nullptr;
+  QPushButton* archivePassphraseButton_ = nullptr;
 };
 
 }  // namespace qb

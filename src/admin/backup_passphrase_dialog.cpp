@@ -26,51 +26,51 @@ BackUpPassphraseDialog::BackUpPassphraseDialog(AppContext& ctx, QWidget* parent)
   prompt->setWordWrap(true);
   prompt->setMinimumWidth(TwipsToPixelsX(5400));
   auto* lblPassphrase = MakeLabel(this, "lblBackUpPassphrase", backupmsg::kPassphrase);
-  txtBackUpPassphrase_ = MakePassphraseBox(this, "txtBackUpPassphrase");
-  LabelFor(lblPassphrase, txtBackUpPassphrase_);
+  passphraseEdit_ = MakePassphraseBox(this, "txtBackUpPassphrase");
+  LabelFor(lblPassphrase, passphraseEdit_);
   auto* lblAgain = MakeLabel(this, "lblBackUpAgain", backupmsg::kPassphraseAgain);
-  txtBackUpAgain_ = MakePassphraseBox(this, "txtBackUpAgain");
-  LabelFor(lblAgain, txtBackUpAgain_);
-  cmdBackUpPassphraseOK_ = MakeNonDefaultButton(this, "cmdBackUpPassphraseOK", backupmsg::kOk);
-  cmdBackUpPassphraseCancel_ = MakeNonDefaultButton(this, "cmdBackUpPassphraseCancel", backupmsg::kCancel);
+  passphraseAgainEdit_ = MakePassphraseBox(this, "txtBackUpAgain");
+  LabelFor(lblAgain, passphraseAgainEdit_);
+  okButton_ = MakeNonDefaultButton(this, "cmdBackUpPassphraseOK", backupmsg::kOk);
+  cancelButton_ = MakeNonDefaultButton(this, "cmdBackUpPassphraseCancel", backupmsg::kCancel);
   auto* fields = new QFormLayout;
-  fields->addRow(lblPassphrase, txtBackUpPassphrase_);
-  fields->addRow(lblAgain, txtBackUpAgain_);
+  fields->addRow(lblPassphrase, passphraseEdit_);
+  fields->addRow(lblAgain, passphraseAgainEdit_);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(cmdBackUpPassphraseOK_);
-  buttons->addWidget(cmdBackUpPassphraseCancel_);
+  buttons->addWidget(okButton_);
+  buttons->addWidget(cancelButton_);
   auto* top = new QVBoxLayout(this);
   top->addWidget(prompt);
   top->addLayout(fields);
   top->addLayout(buttons);
   top->setSizeConstraint(QLayout::SetFixedSize);
-  setTabOrder(txtBackUpPassphrase_, txtBackUpAgain_);
-  setTabOrder(txtBackUpAgain_, cmdBackUpPassphraseOK_);
-  setTabOrder(cmdBackUpPassphraseOK_, cmdBackUpPassphraseCancel_);
-  txtBackUpPassphrase_->installEventFilter(this);
-  txtBackUpAgain_->installEventFilter(this);
-  connect(cmdBackUpPassphraseOK_, &QPushButton::clicked, this, [this] { onCmdBackUpPassphraseOKClicked(); });
-  connect(cmdBackUpPassphraseCancel_, &QPushButton::clicked, this, [this] { reject(); });
+  setTabOrder(passphraseEdit_, passphraseAgainEdit_);
+  setTabOrder(passphraseAgainEdit_, okButton_);
+  setTabOrder(okButton_, cancelButton_);
+  passphraseEdit_->installEventFilter(this);
+  passphraseAgainEdit_->installEventFilter(this);
+  connect(okButton_, &QPushButton::clicked, this, [this] { onCmdBackUpPassphraseOKClicked(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 BackUpPassphraseDialog::~BackUpPassphraseDialog() {
-  ClearPassphraseBox(txtBackUpPassphrase_);
-  ClearPassphraseBox(txtBackUpAgain_);
+  ClearPassphraseBox(passphraseEdit_);
+  ClearPassphraseBox(passphraseAgainEdit_);
   ForgetPassphrase(taken_);
 }
 
 void BackUpPassphraseDialog::activate() {
-  txtBackUpPassphrase_->setFocus();
+  passphraseEdit_->setFocus();
 }
 
 bool BackUpPassphraseDialog::eventFilter(QObject* watched, QEvent* event) {
   if (IsEnterKey(event)) {
-    if (watched == txtBackUpPassphrase_) {
-      MoveToNextField(txtBackUpPassphrase_);
+    if (watched == passphraseEdit_) {
+      MoveToNextField(passphraseEdit_);
       return true;
     }
-    if (watched == txtBackUpAgain_) {
+    if (watched == passphraseAgainEdit_) {
       onCmdBackUpPassphraseOKClicked();
       return true;
     }
@@ -79,27 +79,27 @@ bool BackUpPassphraseDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BackUpPassphraseDialog::onCmdBackUpPassphraseOKClicked() {
-  if (txtBackUpPassphrase_->text().isEmpty()) {
+  if (passphraseEdit_->text().isEmpty()) {
     ctx_.messages().show(backupmsg::NoPassphrase());
-    txtBackUpPassphrase_->setFocus();
+    passphraseEdit_->setFocus();
     return;
   }
-  if (txtBackUpPassphrase_->text() != txtBackUpAgain_->text()) {
+  if (passphraseEdit_->text() != passphraseAgainEdit_->text()) {
     ctx_.messages().show(backupmsg::PassphrasesDiffer());
-    ClearPassphraseBox(txtBackUpPassphrase_);
-    ClearPassphraseBox(txtBackUpAgain_);
-    txtBackUpPassphrase_->setFocus();
+    ClearPassphraseBox(passphraseEdit_);
+    ClearPassphraseBox(passphraseAgainEdit_);
+    passphraseEdit_->setFocus();
     return;
   }
-  taken_ = PassphraseOf(txtBackUpPassphrase_);
-  ClearPassphraseBox(txtBackUpPassphrase_);
-  ClearPassphraseBox(txtBackUpAgain_);
+  taken_ = PassphraseOf(passphraseEdit_);
+  ClearPassphraseBox(passphraseEdit_);
+  ClearPassphraseBox(passphraseAgainEdit_);
   accept();
 }
 
 void BackUpPassphraseDialog::reject() {
-  ClearPassphraseBox(txtBackUpPassphrase_);
-  ClearPassphraseBox(txtBackUpAgain_);
+  ClearPassphraseBox(passphraseEdit_);
+  ClearPassphraseBox(passphraseAgainEdit_);
   QDialog::reject();
 }
 

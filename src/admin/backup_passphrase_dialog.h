@@ -31,10 +31,10 @@ class BackUpPassphraseDialog : public QDialog, public Activatable {
   void onCmdBackUpPassphraseOKClicked();
 
   AppContext& ctx_;
-  QLineEdit* txtBackUpPassphrase_ = nullptr;
-  QLineEdit* txtBackUpAgain_ = nullptr;
-  QPushButton* cmdBackUpPassphraseOK_ = nullptr;
-  QPushButton* cmdBackUpPassphraseCancel_ = nullptr;
+  QLineEdit* passphraseEdit_ = nullptr;
+  QLineEdit* passphraseAgainEdit_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
   std::string taken_;
 };
 

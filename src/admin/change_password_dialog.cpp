@@ -59,18 +59,18 @@ ChangePasswordDialog::ChangePasswordDialog(AppContext& ctx, QWidget* parent) : Q
   placeControls();
 
   const RegistryRow* row = currentRow();
-  txtNameChange_->setText(ToQString(row != nullptr ? row->OwnerName : std::string()));
+  nameEdit_->setText(ToQString(row != nullptr ? row->OwnerName : std::string()));
   const bool has_password = row != nullptr && !row->PasswordCode.empty();
-  lblVerifyPass_->setVisible(has_password);
-  txtVerifyPass_->setVisible(has_password);
-  lblNoPassword_->setVisible(!has_password);
+  verifyPasswordLabel_->setVisible(has_password);
+  verifyPasswordEdit_->setVisible(has_password);
+  noPasswordLabel_->setVisible(!has_password);
 
-  setTabOrder(txtNameChange_, txtPasswordChange_);
-  setTabOrder(txtPasswordChange_, txtPassAgain_);
-  setTabOrder(txtPassAgain_, txtVerifyPass_);
-  setTabOrder(txtVerifyPass_, cmdChangePassOK_);
-  setTabOrder(cmdChangePassOK_, cmdChangePassCancel_);
-  txtNameChange_->setFocus();
+  setTabOrder(nameEdit_, passwordEdit_);
+  setTabOrder(passwordEdit_, passwordAgainEdit_);
+  setTabOrder(passwordAgainEdit_, verifyPasswordEdit_);
+  setTabOrder(verifyPasswordEdit_, okButton_);
+  setTabOrder(okButton_, cancelButton_);
+  nameEdit_->setFocus();
   watcher_ = new FocusLeaveWatcher(this, [this](QWidget* left, QWidget*) { return leaveField(left); });
 }
 
@@ -100,50 +100,50 @@ QLineEdit* ChangePasswordDialog::addField(const char* name, int max_length, bool
 }
 
 void ChangePasswordDialog::buildControls() {
-  lblChangePassInstr_ = addLabel("lblChangePassInstr", adminmsg::kChangeInstr, true);
-  lblChangeName_ = addLabel("lblChangeName", adminmsg::kChangeNameLabel, false);
-  lblChangePass_ = addLabel("lblChangePass", adminmsg::kChangePassLabel, false);
-  lblChangePassAgain_ = addLabel("lblChangePassAgain", adminmsg::kChangePassAgainLabel, false);
-  lblVerifyPass_ = addLabel("lblVerifyPass", adminmsg::kVerifyPassLabel, true);
-  lblNoPassword_ = addLabel("lblNoPassword", adminmsg::kNoPassword, true);
-  lblChangePassCancel_ = addLabel("lblChangePassCancel", adminmsg::kChangeCancelLabel, false);
-  lblChangePassCancel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  instructionsLabel_ = addLabel("lblChangePassInstr", adminmsg::kChangeInstr, true);
+  nameLabel_ = addLabel("lblChangeName", adminmsg::kChangeNameLabel, false);
+  passwordLabel_ = addLabel("lblChangePass", adminmsg::kChangePassLabel, false);
+  passwordAgainLabel_ = addLabel("lblChangePassAgain", adminmsg::kChangePassAgainLabel, false);
+  verifyPasswordLabel_ = addLabel("lblVerifyPass", adminmsg::kVerifyPassLabel, true);
+  noPasswordLabel_ = addLabel("lblNoPassword", adminmsg::kNoPassword, true);
+  cancelNoteLabel_ = addLabel("lblChangePassCancel", adminmsg::kChangeCancelLabel, false);
+  cancelNoteLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  txtNameChange_ = addField("txtNameChange", kOwnerNameMaxLength, false);
-  txtPasswordChange_ = addField("txtPasswordChange", kPasswordMaxLength, true);
-  txtPassAgain_ = addField("txtPassAgain", kPasswordMaxLength, true);
-  txtVerifyPass_ = addField("txtVerifyPass", kPasswordMaxLength, true);
-  LabelFor(lblChangeName_, txtNameChange_);
-  LabelFor(lblChangePass_, txtPasswordChange_);
-  LabelFor(lblChangePassAgain_, txtPassAgain_);
-  NameField(txtVerifyPass_, Translated(adminmsg::kVerifyPassName));
+  nameEdit_ = addField("txtNameChange", kOwnerNameMaxLength, false);
+  passwordEdit_ = addField("txtPasswordChange", kPasswordMaxLength, true);
+  passwordAgainEdit_ = addField("txtPassAgain", kPasswordMaxLength, true);
+  verifyPasswordEdit_ = addField("txtVerifyPass", kPasswordMaxLength, true);
+  LabelFor(nameLabel_, nameEdit_);
+  LabelFor(passwordLabel_, passwordEdit_);
+  LabelFor(passwordAgainLabel_, passwordAgainEdit_);
+  NameField(verifyPasswordEdit_, Translated(adminmsg::kVerifyPassName));
 
-  cmdChangePassOK_ = MakeButton(this, "cmdChangePassOK", adminmsg::kChangeButton);
-  cmdChangePassCancel_ = MakeButton(this, "cmdChangePassCancel", adminmsg::kCancelButton);
+  okButton_ = MakeButton(this, "cmdChangePassOK", adminmsg::kChangeButton);
+  cancelButton_ = MakeButton(this, "cmdChangePassCancel", adminmsg::kCancelButton);
   // Enter in a field moves on (below); on a focused button it presses that one.
-  connect(cmdChangePassOK_, &QPushButton::clicked, this, [this] { onCmdChangePassOKClicked(); });
-  connect(cmdChangePassCancel_, &QPushButton::clicked, this, [this] { onCmdChangePassCancelClicked(); });
+  connect(okButton_, &QPushButton::clicked, this, [this] { onCmdChangePassOKClicked(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { onCmdChangePassCancelClicked(); });
 }
 
 void ChangePasswordDialog::placeControls() {
   setFixedSize(TwipsSize(kWidth, kHeight));
   const int inner = kWidth - 2 * kMargin;
   const int field_width = kWidth - kMargin - kFieldLeft;
-  PlaceTwips(lblChangePassInstr_, kMargin, kMargin, inner, kInstrHeight);
-  PlaceTwips(lblChangeName_, kMargin, kNameTop, kLabelWidth, kRowHeight);
-  PlaceTwips(txtNameChange_, kFieldLeft, kNameTop, field_width, kRowHeight);
-  PlaceTwips(lblChangePass_, kMargin, kPassTop, kLabelWidth, kRowHeight);
-  PlaceTwips(txtPasswordChange_, kFieldLeft, kPassTop, kPasswordWidth, kRowHeight);
-  PlaceTwips(lblChangePassAgain_, kMargin, kPassAgainTop, kLabelWidth, kRowHeight);
-  PlaceTwips(txtPassAgain_, kFieldLeft, kPassAgainTop, kPasswordWidth, kRowHeight);
-  PlaceTwips(lblVerifyPass_, kMargin, kVerifyLabelTop, inner, kVerifyLabelHeight);
-  PlaceTwips(txtVerifyPass_, kFieldLeft, kVerifyTop, kPasswordWidth, kRowHeight);
+  PlaceTwips(instructionsLabel_, kMargin, kMargin, inner, kInstrHeight);
+  PlaceTwips(nameLabel_, kMargin, kNameTop, kLabelWidth, kRowHeight);
+  PlaceTwips(nameEdit_, kFieldLeft, kNameTop, field_width, kRowHeight);
+  PlaceTwips(passwordLabel_, kMargin, kPassTop, kLabelWidth, kRowHeight);
+  PlaceTwips(passwordEdit_, kFieldLeft, kPassTop, kPasswordWidth, kRowHeight);
+  PlaceTwips(passwordAgainLabel_, kMargin, kPassAgainTop, kLabelWidth, kRowHeight);
+  PlaceTwips(passwordAgainEdit_, kFieldLeft, kPassAgainTop, kPasswordWidth, kRowHeight);
+  PlaceTwips(verifyPasswordLabel_, kMargin, kVerifyLabelTop, inner, kVerifyLabelHeight);
+  PlaceTwips(verifyPasswordEdit_, kFieldLeft, kVerifyTop, kPasswordWidth, kRowHeight);
   // The no-password notice stands where the verify prompt would.
-  PlaceTwips(lblNoPassword_, kMargin, kVerifyLabelTop, inner, kVerifyLabelHeight);
-  PlaceTwips(cmdChangePassOK_, kMargin, kButtonTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(noPasswordLabel_, kMargin, kVerifyLabelTop, inner, kVerifyLabelHeight);
+  PlaceTwips(okButton_, kMargin, kButtonTop, kButtonWidth, kButtonHeight);
   const int cancel_left = kWidth - kMargin - kButtonWidth;
-  PlaceTwips(cmdChangePassCancel_, cancel_left, kButtonTop, kButtonWidth, kButtonHeight);
-  PlaceTwips(lblChangePassCancel_, cancel_left - kCancelLabelWidth - 120, kButtonTop, kCancelLabelWidth,
+  PlaceTwips(cancelButton_, cancel_left, kButtonTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(cancelNoteLabel_, cancel_left - kCancelLabelWidth - 120, kButtonTop, kCancelLabelWidth,
              kButtonHeight);
 }
 
@@ -154,20 +154,20 @@ const RegistryRow* ChangePasswordDialog::currentRow() const {
 }
 
 std::string ChangePasswordDialog::newCode() const {
-  return PasswordCode(FromQString(txtPasswordChange_->text()));
+  return PasswordCode(FromQString(passwordEdit_->text()));
 }
 
 // ---------------------------------------------------------------------------
 // Fields
 
 bool ChangePasswordDialog::leaveField(QWidget* left) {
-  if (left == txtPasswordChange_) {
-    txtPasswordChange_->setText(ToQString(newCode()));
-  } else if (left == txtVerifyPass_) {
-    txtVerifyPass_->setText(ToQString(TrimSpaces(FromQString(txtVerifyPass_->text()))));
-  } else if (left == txtPassAgain_) {
-    txtPassAgain_->setText(ToQString(PasswordCode(FromQString(txtPassAgain_->text()))));
-    if (FromQString(txtPassAgain_->text()) != newCode()) {
+  if (left == passwordEdit_) {
+    passwordEdit_->setText(ToQString(newCode()));
+  } else if (left == verifyPasswordEdit_) {
+    verifyPasswordEdit_->setText(ToQString(TrimSpaces(FromQString(verifyPasswordEdit_->text()))));
+  } else if (left == passwordAgainEdit_) {
+    passwordAgainEdit_->setText(ToQString(PasswordCode(FromQString(passwordAgainEdit_->text()))));
+    if (FromQString(passwordAgainEdit_->text()) != newCode()) {
       refusePasswords();
       return false;
     }
@@ -177,9 +177,9 @@ bool ChangePasswordDialog::leaveField(QWidget* left) {
 
 void ChangePasswordDialog::refusePasswords() {
   ctx_.messages().show(adminmsg::PasswordError());
-  txtPasswordChange_->clear();
-  txtPassAgain_->clear();
-  txtPasswordChange_->setFocus(Qt::OtherFocusReason);
+  passwordEdit_->clear();
+  passwordAgainEdit_->clear();
+  passwordEdit_->setFocus(Qt::OtherFocusReason);
 }
 
 bool ChangePasswordDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -194,14 +194,14 @@ bool ChangePasswordDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void ChangePasswordDialog::moveFocusOnEnter(QWidget* from) {
   QWidget* next = nullptr;
-  if (from == txtNameChange_) {
-    next = txtPasswordChange_;
-  } else if (from == txtPasswordChange_) {
-    next = txtPassAgain_;
-  } else if (from == txtPassAgain_) {
-    next = txtVerifyPass_->isVisible() ? static_cast<QWidget*>(txtVerifyPass_) : cmdChangePassOK_;
-  } else if (from == txtVerifyPass_) {
-    next = cmdChangePassOK_;
+  if (from == nameEdit_) {
+    next = passwordEdit_;
+  } else if (from == passwordEdit_) {
+    next = passwordAgainEdit_;
+  } else if (from == passwordAgainEdit_) {
+    next = verifyPasswordEdit_->isVisible() ? static_cast<QWidget*>(verifyPasswordEdit_) : okButton_;
+  } else if (from == verifyPasswordEdit_) {
+    next = okButton_;
   }
   if (next != nullptr) next->setFocus(Qt::OtherFocusReason);
 }
@@ -210,19 +210,19 @@ void ChangePasswordDialog::moveFocusOnEnter(QWidget* from) {
 // Change and Cancel
 
 void ChangePasswordDialog::onCmdChangePassOKClicked() {
-  if (watcher_->takeRefusedClick(cmdChangePassOK_)) return;
+  if (watcher_->takeRefusedClick(okButton_)) return;
   const RegistryRow* row = currentRow();
   if (row == nullptr) {
     reject();
     return;
   }
   OpenDiaryState& s = ctx_.state;
-  const std::string name = TrimSpaces(FromQString(txtNameChange_->text()));
+  const std::string name = TrimSpaces(FromQString(nameEdit_->text()));
   const std::string code = newCode();
 
   // The repetition is checked again here: a new password that was never
   // confirmed could lock the owner out of the diary for good.
-  if (PasswordCode(FromQString(txtPassAgain_->text())) != code) {
+  if (PasswordCode(FromQString(passwordAgainEdit_->text())) != code) {
     refusePasswords();
     return;
   }
@@ -235,9 +235,9 @@ void ChangePasswordDialog::onCmdChangePassOKClicked() {
     reject();
     return;
   }
-  if (!PasswordMatches(FromQString(txtVerifyPass_->text()), row->PasswordCode)) {
+  if (!PasswordMatches(FromQString(verifyPasswordEdit_->text()), row->PasswordCode)) {
     // The typed passwords have done their work; none stays in the window.
-    txtVerifyPass_->clear();
+    verifyPasswordEdit_->clear();
     ctx_.messages().show(adminmsg::InvalidCurrentPassword());
     CloseDiaryState(s);
     reject();
@@ -246,13 +246,13 @@ void ChangePasswordDialog::onCmdChangePassOKClicked() {
   for (int r = 1; r <= s.DiaryCount && r <= kMaxDiaries; ++r) {
     if (r != s.CurrentDiary && cp1252::EqualsIgnoreCase(name, s.Row(r).OwnerName)) {
       ctx_.messages().show(adminmsg::NameAlreadyExists());
-      txtNameChange_->setFocus(Qt::OtherFocusReason);
+      nameEdit_->setFocus(Qt::OtherFocusReason);
       return;
     }
   }
   if (name.size() < static_cast<size_t>(kMinOwnerNameLength)) {
     ctx_.messages().show(adminmsg::NameInvalid());
-    txtNameChange_->setFocus(Qt::OtherFocusReason);
+    nameEdit_->setFocus(Qt::OtherFocusReason);
     return;
   }
   if (!WriteChange(name, code)) return;

@@ -48,19 +48,19 @@ class ChangePasswordDialog : public QDialog {
 
   AppContext& ctx_;
   FocusLeaveWatcher* watcher_ = nullptr;
-  QLabel* lblChangePassInstr_ = nullptr;
-  QLabel* lblChangeName_ = nullptr;
-  QLabel* lblChangePass_ = nullptr;
-  QLabel* lblChangePassAgain_ = nullptr;
-  QLabel* lblVerifyPass_ = nullptr;
-  QLabel* lblNoPassword_ = nullptr;
-  QLabel* lblChangePassCancel_ = nullptr;
-  QLineEdit* txtNameChange_ = nullptr;
-  QLineEdit* txtPasswordChange_ = nullptr;
-  QLineEdit* txtPassAgain_ = nullptr;
-  QLineEdit* txtVerifyPass_ = nullptr;
-  QPushButton* cmdChangePassOK_ = nullptr;
-  QPushButton* cmdChangePassCancel_ = nullptr;
+  QLabel* instructionsLabel_ = nullptr;
+  QLabel* nameLabel_ = nullptr;
+  QLabel* passwordLabel_ = nullptr;
+  QLabel* passwordAgainLabel_ = nullptr;
+  QLabel* verifyPasswordLabel_ = nullptr;
+  QLabel* noPasswordLabel_ = nullptr;
+  QLabel* cancelNoteLabel_ = nullptr;
+  QLineEdit* nameEdit_ = nullptr;
+  QLineEdit* passwordEdit_ = nullptr;
+  QLineEdit* passwordAgainEdit_ = nullptr;
+  QLineEdit* verifyPasswordEdit_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
 };
 
 }  // namespace qb

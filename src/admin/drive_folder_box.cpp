@@ -72,28 +72,28 @@ DriveFolderBox::DriveFolderBox(AppContext& ctx, QWidget* parent)
     f->setAccessibleName(button->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")));
     return f;
   };
-  cmdDriveA_ = MakeNonDefaultButton(this, "cmdDriveA", drivemsg::kDriveAButton);
-  cmdDriveB_ = MakeNonDefaultButton(this, "cmdDriveB", drivemsg::kDriveBButton);
-  txtDriveA_ = field("txtDriveA", cmdDriveA_);
-  txtDriveB_ = field("txtDriveB", cmdDriveB_);
-  grid->addWidget(cmdDriveA_, 0, 0);
-  grid->addWidget(txtDriveA_, 0, 1);
-  grid->addWidget(cmdDriveB_, 1, 0);
-  grid->addWidget(txtDriveB_, 1, 1);
+  driveAFolderButton_ = MakeNonDefaultButton(this, "cmdDriveA", drivemsg::kDriveAButton);
+  driveBFolderButton_ = MakeNonDefaultButton(this, "cmdDriveB", drivemsg::kDriveBButton);
+  driveAFolderEdit_ = field("txtDriveA", driveAFolderButton_);
+  driveBFolderEdit_ = field("txtDriveB", driveBFolderButton_);
+  grid->addWidget(driveAFolderButton_, 0, 0);
+  grid->addWidget(driveAFolderEdit_, 0, 1);
+  grid->addWidget(driveBFolderButton_, 1, 0);
+  grid->addWidget(driveBFolderEdit_, 1, 1);
   grid->setColumnStretch(1, 1);
   // The folders are read, never typed: Tab goes from button to button.
-  txtDriveA_->setFocusPolicy(Qt::ClickFocus);
-  txtDriveB_->setFocusPolicy(Qt::ClickFocus);
-  connect(cmdDriveA_, &QPushButton::clicked, this, [this] { choose('A'); });
-  connect(cmdDriveB_, &QPushButton::clicked, this, [this] { choose('B'); });
-  setTabOrder(cmdDriveA_, cmdDriveB_);
+  driveAFolderEdit_->setFocusPolicy(Qt::ClickFocus);
+  driveBFolderEdit_->setFocusPolicy(Qt::ClickFocus);
+  connect(driveAFolderButton_, &QPushButton::clicked, this, [this] { choose('A'); });
+  connect(driveBFolderButton_, &QPushButton::clicked, this, [this] { choose('B'); });
+  setTabOrder(driveAFolderButton_, driveBFolderButton_);
   showFolder('A');
   showFolder('B');
 }
 
 void DriveFolderBox::showFolder(char letter) {
-  QLineEdit* field = letter == 'A' ? txtDriveA_ : txtDriveB_;
-  QPushButton* button = letter == 'A' ? cmdDriveA_ : cmdDriveB_;
+  QLineEdit* field = letter == 'A' ? driveAFolderEdit_ : driveBFolderEdit_;
+  QPushButton* button = letter == 'A' ? driveAFolderButton_ : driveBFolderButton_;
   const std::string folder = ctx_.drives.Folder(letter);
   const bool given = ctx_.drives.IsGiven(letter);
   QString shown = QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(folder)));
@@ -106,7 +106,7 @@ void DriveFolderBox::showFolder(char letter) {
 void DriveFolderBox::choose(char letter) {
   ChooseDriveFolder(ctx_, letter, window());
   showFolder(letter);
-  (letter == 'A' ? cmdDriveA_ : cmdDriveB_)->setFocus(Qt::OtherFocusReason);
+  (letter == 'A' ? driveAFolderButton_ : driveBFolderButton_)->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace qb

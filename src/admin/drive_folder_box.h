@@ -17,18 +17,18 @@ class DriveFolderBox : public QGroupBox {
  public:
   DriveFolderBox(AppContext& ctx, QWidget* parent);
 
-  QPushButton* firstButton() const { return cmdDriveA_; }
-  QPushButton* lastButton() const { return cmdDriveB_; }
+  QPushButton* firstButton() const { return driveAFolderButton_; }
+  QPushButton* lastButton() const { return driveBFolderButton_; }
 
  private:
   void showFolder(char letter);
   void choose(char letter);
 
   AppContext& ctx_;
-  QPushButton* cmdDriveA_ = nullptr;
-  QPushButton* cmdDriveB_ = nullptr;
-  QLineEdit* txtDriveA_ = nullptr;
-  QLineEdit* txtDriveB_ = nullptr;
+  QPushButton* driveAFolderButton_ = nullptr;
+  QPushButton* driveBFolderButton_ = nullptr;
+  QLineEdit* driveAFolderEdit_ = nullptr;
+  QLineEdit* driveBFolderEdit_ = nullptr;
 };
 
 }  // namespace qb

@@ -56,11 +56,11 @@ InfoDialog::InfoDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
   setModal(true);
   buildControls();
   placeControls();
-  cmdOK_->setFocus();
+  okButton_->setFocus();
   // OK keeps the focus: whenever another control of the window takes it, OK
   // takes it back. Another window (a message box) may have it meanwhile.
   focus_connection_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-    if (old == cmdOK_ && now != nullptr && now != cmdOK_ && isAncestorOf(now)) cmdOK_->setFocus();
+    if (old == okButton_ && now != nullptr && now != okButton_ && isAncestorOf(now)) okButton_->setFocus();
   });
 }
 
@@ -77,19 +77,19 @@ QLabel* InfoDialog::addLabel(const char* name, const QString& text, bool wrap, Q
 }
 
 void InfoDialog::buildControls() {
-  lblInfoInst_ = addLabel("lblInfoInst", Text(adminmsg::kInfoInst), true);
-  lblInfoInst2_ = addLabel("lblInfoInst2", Text(adminmsg::kInfoInst2), true);
+  instructionsLabel_ = addLabel("lblInfoInst", Text(adminmsg::kInfoInst), true);
+  instructions2Label_ = addLabel("lblInfoInst2", Text(adminmsg::kInfoInst2), true);
   // Two heading rows, each heading at its column: the upper row's words
   // stand over the last three columns, whatever the font makes of the
   // spaces between them.
-  lblInfoTitle2_ = addLabel("lblInfoTitle2", QString(), false);
+  title2Label_ = addLabel("lblInfoTitle2", QString(), false);
   static constexpr std::array<const char*, kColumns - kEntries> upper_names = {
       "lblInfoTitle2Entries", "lblInfoTitle2MaxWords", "lblInfoTitle2Bytes"};
   const QStringList upper_words = Text(adminmsg::kInfoTitle2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
   for (size_t c = 0; c < upper_headings_.size(); ++c)
     upper_headings_[c] =
-        addLabel(upper_names[c], upper_words.value(static_cast<int>(c)), false, lblInfoTitle2_);
-  lblInfoTitle_ = addLabel("lblInfoTitle", QString(), false);
+        addLabel(upper_names[c], upper_words.value(static_cast<int>(c)), false, title2Label_);
+  titleLabel_ = addLabel("lblInfoTitle", QString(), false);
   static constexpr std::array<const char*, kColumns> heading_names = {
       "lblInfoTitleUsers", "lblInfoTitleDiary", "lblInfoTitleEntries", "lblInfoTitleMaxWords",
       "lblInfoTitleBytes"};
@@ -97,7 +97,7 @@ void InfoDialog::buildControls() {
       "lstInfoUsers", "lstInfoDiary", "lstInfoEntries", "lstInfoMaxWords", "lstInfoBytes"};
   QFont list_font(Text(adminmsg::kInfoListFont));
   for (size_t c = 0; c < kColumns; ++c) {
-    headings_[c] = addLabel(heading_names[c], Text(adminmsg::kInfoColumnHeadings[c]), false, lblInfoTitle_);
+    headings_[c] = addLabel(heading_names[c], Text(adminmsg::kInfoColumnHeadings[c]), false, titleLabel_);
     auto* list = new QListWidget(this);
     list->setObjectName(QString::fromLatin1(list_names[c]));
     list->setFont(list_font);
@@ -111,24 +111,24 @@ void InfoDialog::buildControls() {
     lists_[c] = list;
     LabelFor(headings_[c], list);
   }
-  lblInfoAsterisk_ = addLabel("lblInfoAsterisk", Text(adminmsg::kInfoAsterisk), false);
-  lblInfoInstalled_ = addLabel("lblInfoInstalled", Text(adminmsg::kInfoInstalled), false);
-  lblInfoDir_ = addLabel("lblInfoDir", QString(), false);
-  lblInfoClickOK_ = addLabel("lblInfoClickOK", Text(adminmsg::kInfoClickOK), false);
-  lblInfoClickOK_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  cmdOK_ = MakeButton(this, "cmdOK", adminmsg::kOkButton);
-  connect(cmdOK_, &QPushButton::clicked, this, [this] { onCmdOKClicked(); });
+  asteriskNoteLabel_ = addLabel("lblInfoAsterisk", Text(adminmsg::kInfoAsterisk), false);
+  installedLabel_ = addLabel("lblInfoInstalled", Text(adminmsg::kInfoInstalled), false);
+  directoryLabel_ = addLabel("lblInfoDir", QString(), false);
+  clickOkLabel_ = addLabel("lblInfoClickOK", Text(adminmsg::kInfoClickOK), false);
+  clickOkLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  okButton_ = MakeButton(this, "cmdOK", adminmsg::kOkButton);
+  connect(okButton_, &QPushButton::clicked, this, [this] { onCmdOKClicked(); });
 }
 
 void InfoDialog::placeControls() {
   setFixedSize(TwipsSize(kWidth, kHeight));
   const int inner = kWidth - 2 * kMargin;
-  PlaceTwips(lblInfoInst_, kMargin, kInstTop, inner, kInstHeight);
-  PlaceTwips(lblInfoInst2_, kMargin, kInst2Top, inner, kInst2Height);
+  PlaceTwips(instructionsLabel_, kMargin, kInstTop, inner, kInstHeight);
+  PlaceTwips(instructions2Label_, kMargin, kInst2Top, inner, kInst2Height);
   int table_width = 0;
   for (int w : kColumnWidths) table_width += w;
-  PlaceTwips(lblInfoTitle_, kMargin, kTitleTop, table_width, kHeadingHeight);
-  PlaceTwips(lblInfoTitle2_, kMargin, kTitle2Top, table_width, kHeadingHeight);
+  PlaceTwips(titleLabel_, kMargin, kTitleTop, table_width, kHeadingHeight);
+  PlaceTwips(title2Label_, kMargin, kTitle2Top, table_width, kHeadingHeight);
   // A heading in its row, its column's left edge in from the row's.
   const auto place_heading = [](QLabel* heading, QLabel* row, int column_left, int column_width) {
     PlaceTwips(heading, column_left + 45, 0, column_width - 45, kHeadingHeight);
@@ -138,23 +138,23 @@ void InfoDialog::placeControls() {
   };
   int left = kMargin;
   for (size_t c = 0; c < kColumns; ++c) {
-    place_heading(headings_[c], lblInfoTitle_, left - kMargin, kColumnWidths[c]);
+    place_heading(headings_[c], titleLabel_, left - kMargin, kColumnWidths[c]);
     if (c >= kEntries)
-      place_heading(upper_headings_[c - kEntries], lblInfoTitle2_, left - kMargin, kColumnWidths[c]);
+      place_heading(upper_headings_[c - kEntries], title2Label_, left - kMargin, kColumnWidths[c]);
     PlaceTwips(lists_[c], left, kListTop, kColumnWidths[c], kListHeight);
     left += kColumnWidths[c];
   }
-  PlaceTwips(lblInfoAsterisk_, kMargin, kAsteriskTop, inner, kRowHeight);
-  PlaceTwips(lblInfoInstalled_, kMargin, kInstalledTop, inner, kRowHeight);
-  PlaceTwips(lblInfoDir_, kMargin, kDirTop, inner, kRowHeight);
-  PlaceTwips(cmdOK_, kWidth - kMargin - kOkWidth, kOkTop, kOkWidth, kOkHeight);
-  PlaceTwips(lblInfoClickOK_, kWidth - kMargin - kOkWidth - 120 - kClickOkWidth, kOkTop, kClickOkWidth,
+  PlaceTwips(asteriskNoteLabel_, kMargin, kAsteriskTop, inner, kRowHeight);
+  PlaceTwips(installedLabel_, kMargin, kInstalledTop, inner, kRowHeight);
+  PlaceTwips(directoryLabel_, kMargin, kDirTop, inner, kRowHeight);
+  PlaceTwips(okButton_, kWidth - kMargin - kOkWidth, kOkTop, kOkWidth, kOkHeight);
+  PlaceTwips(clickOkLabel_, kWidth - kMargin - kOkWidth - 120 - kClickOkWidth, kOkTop, kClickOkWidth,
              kOkHeight);
 }
 
 void InfoDialog::activate() {
   if (!FillLists()) return;
-  cmdOK_->setFocus();
+  okButton_->setFocus();
 }
 
 bool InfoDialog::FillLists() {
@@ -179,9 +179,9 @@ bool InfoDialog::FillLists() {
   }
   // A long directory keeps its end, where the diary files lie, in view.
   const QString dir = QDir::toNativeSeparators(QString::fromStdString(s.AppPath));
-  lblInfoDir_->setToolTip(dir);
-  lblInfoDir_->setText(
-      lblInfoDir_->fontMetrics().elidedText(dir, Qt::ElideLeft, lblInfoDir_->contentsRect().width()));
+  directoryLabel_->setToolTip(dir);
+  directoryLabel_->setText(
+      directoryLabel_->fontMetrics().elidedText(dir, Qt::ElideLeft, directoryLabel_->contentsRect().width()));
   return true;
 }
 

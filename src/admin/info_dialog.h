@@ -43,15 +43,15 @@ class InfoDialog : public QDialog, public Activatable {
   std::array<QLabel*, kColumns> headings_{};
   // The upper heading row's words, over the last three columns.
   std::array<QLabel*, kColumns - kEntries> upper_headings_{};
-  QLabel* lblInfoTitle_ = nullptr;
-  QLabel* lblInfoTitle2_ = nullptr;
-  QLabel* lblInfoInst_ = nullptr;
-  QLabel* lblInfoInst2_ = nullptr;
-  QLabel* lblInfoAsterisk_ = nullptr;
-  QLabel* lblInfoInstalled_ = nullptr;
-  QLabel* lblInfoDir_ = nullptr;
-  QLabel* lblInfoClickOK_ = nullptr;
-  QPushButton* cmdOK_ = nullptr;
+  QLabel* titleLabel_ = nullptr;
+  QLabel* title2Label_ = nullptr;
+  QLabel* instructionsLabel_ = nullptr;
+  QLabel* instructions2Label_ = nullptr;
+  QLabel* asteriskNoteLabel_ = nullptr;
+  QLabel* installedLabel_ = nullptr;
+  QLabel* directoryLabel_ = nullptr;
+  QLabel* clickOkLabel_ = nullptr;
+  QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace qb

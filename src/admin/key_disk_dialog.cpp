@@ -44,61 +44,61 @@ KeyDiskDialog::KeyDiskDialog(AppContext& ctx, QWidget* parent) : QDialog(parent)
   setModal(true);
   buildControls();
   placeControls();
-  setTabOrder(cmdMakeDisk_, cboKeyDiskDrive_);
-  setTabOrder(cboKeyDiskDrive_, cmdKeyCancel_);
-  cmdMakeDisk_->setFocus();
+  setTabOrder(makeDiskButton_, driveCombo_);
+  setTabOrder(driveCombo_, cancelButton_);
+  makeDiskButton_->setFocus();
 }
 
 void KeyDiskDialog::buildControls() {
-  fraCreateKeyDisk_ = new QGroupBox(Text(adminmsg::kKeyFrame), this);
-  fraCreateKeyDisk_->setObjectName(QStringLiteral("fraCreateKeyDisk"));
+  createKeyDiskPanel_ = new QGroupBox(Text(adminmsg::kKeyFrame), this);
+  createKeyDiskPanel_->setObjectName(QStringLiteral("fraCreateKeyDisk"));
   auto label = [this](const char* name, const char* text, bool wrap) {
-    auto* l = MakeLabel(fraCreateKeyDisk_, name, text);
+    auto* l = MakeLabel(createKeyDiskPanel_, name, text);
     l->setWordWrap(wrap);
     return l;
   };
-  lblKeyInstr2_ = label("lblKeyInstr2", adminmsg::kKeyInstr2, true);
-  lblKeyDrive_ = label("lblKeyDrive", adminmsg::kKeyDriveLabel, false);
-  lblKeyCancel_ = label("lblKeyCancel", adminmsg::kKeyCancelLabel, false);
-  lblKeyCancel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  instructions2Label_ = label("lblKeyInstr2", adminmsg::kKeyInstr2, true);
+  driveLabel_ = label("lblKeyDrive", adminmsg::kKeyDriveLabel, false);
+  cancelNoteLabel_ = label("lblKeyCancel", adminmsg::kKeyCancelLabel, false);
+  cancelNoteLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  cboKeyDiskDrive_ = new QComboBox(fraCreateKeyDisk_);
-  cboKeyDiskDrive_->setObjectName(QStringLiteral("cboKeyDiskDrive"));
-  cboKeyDiskDrive_->addItems({QStringLiteral("A"), QStringLiteral("B")});
-  cboKeyDiskDrive_->setCurrentIndex(0);
-  LabelFor(lblKeyDrive_, cboKeyDiskDrive_);
+  driveCombo_ = new QComboBox(createKeyDiskPanel_);
+  driveCombo_->setObjectName(QStringLiteral("cboKeyDiskDrive"));
+  driveCombo_->addItems({QStringLiteral("A"), QStringLiteral("B")});
+  driveCombo_->setCurrentIndex(0);
+  LabelFor(driveLabel_, driveCombo_);
 
-  cmdMakeDisk_ = MakeButton(fraCreateKeyDisk_, "cmdMakeDisk", adminmsg::kMakeDiskButton);
+  makeDiskButton_ = MakeButton(createKeyDiskPanel_, "cmdMakeDisk", adminmsg::kMakeDiskButton);
   // Enter in the drive choice goes on to Make Disk, never to a Cancel that
   // had the focus before.
-  cmdMakeDisk_->setDefault(true);
-  cmdKeyCancel_ = MakeButton(fraCreateKeyDisk_, "cmdKeyCancel", adminmsg::kCancelButton);
-  connect(cmdMakeDisk_, &QPushButton::clicked, this, [this] { onCmdMakeDiskClicked(); });
-  connect(cmdKeyCancel_, &QPushButton::clicked, this, [this] { onCmdKeyCancelClicked(); });
+  makeDiskButton_->setDefault(true);
+  cancelButton_ = MakeButton(createKeyDiskPanel_, "cmdKeyCancel", adminmsg::kCancelButton);
+  connect(makeDiskButton_, &QPushButton::clicked, this, [this] { onCmdMakeDiskClicked(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { onCmdKeyCancelClicked(); });
 }
 
 void KeyDiskDialog::placeControls() {
   setFixedSize(TwipsSize(kWidth, kHeight));
   const int frame_width = kWidth - 2 * kMargin;
-  PlaceTwips(fraCreateKeyDisk_, kMargin, kMargin, frame_width, kHeight - 2 * kMargin);
+  PlaceTwips(createKeyDiskPanel_, kMargin, kMargin, frame_width, kHeight - 2 * kMargin);
   const int inner = frame_width - 2 * kInner;
-  PlaceTwips(lblKeyInstr2_, kInner, kInstrTop, inner, kInstrHeight);
+  PlaceTwips(instructions2Label_, kInner, kInstrTop, inner, kInstrHeight);
   // The drive list follows its label, which is longer in some languages.
-  const int drive_label = WidthForTextTwips(lblKeyDrive_, kDriveLabelWidth);
-  PlaceTwips(lblKeyDrive_, kInner, kDriveTop + 60, drive_label, kRowHeight);
-  PlaceTwips(cboKeyDiskDrive_, kInner + drive_label, kDriveTop, kComboWidth, kRowHeight + 60);
+  const int drive_label = WidthForTextTwips(driveLabel_, kDriveLabelWidth);
+  PlaceTwips(driveLabel_, kInner, kDriveTop + 60, drive_label, kRowHeight);
+  PlaceTwips(driveCombo_, kInner + drive_label, kDriveTop, kComboWidth, kRowHeight + 60);
   const int button_left = frame_width - kInner - kButtonWidth;
-  PlaceTwips(cmdMakeDisk_, button_left, kDriveTop, kButtonWidth, kButtonHeight);
-  PlaceTwips(cmdKeyCancel_, button_left, kCancelTop, kButtonWidth, kButtonHeight);
-  PlaceTwips(lblKeyCancel_, button_left - 120 - kCancelLabelWidth, kCancelTop, kCancelLabelWidth,
+  PlaceTwips(makeDiskButton_, button_left, kDriveTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(cancelButton_, button_left, kCancelTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(cancelNoteLabel_, button_left - 120 - kCancelLabelWidth, kCancelTop, kCancelLabelWidth,
              kButtonHeight);
 }
 
 void KeyDiskDialog::onCmdMakeDiskClicked() {
-  const char drive = cboKeyDiskDrive_->currentText() == QStringLiteral("B") ? 'B' : 'A';
+  const char drive = driveCombo_->currentText() == QStringLiteral("B") ? 'B' : 'A';
   if (!DriveFolderReady(ctx_, drive, this)) {
     ctx_.messages().show(adminmsg::DiskNotReady());
-    cmdMakeDisk_->setFocus(Qt::OtherFocusReason);
+    makeDiskButton_->setFocus(Qt::OtherFocusReason);
     return;
   }
   if (ctx_.messages().show(adminmsg::ContentsErased(drive)) != Answer::Ok) {
@@ -111,7 +111,7 @@ void KeyDiskDialog::onCmdMakeDiskClicked() {
     accept();
   } else if (st.is(err::kDiskNotReady)) {
     ctx_.messages().show(adminmsg::DiskNotReady());
-    cmdMakeDisk_->setFocus(Qt::OtherFocusReason);
+    makeDiskButton_->setFocus(Qt::OtherFocusReason);
   } else if (st.is(err::kFileAlreadyOpen)) {
     // Every file is closed on every path now, so only the system can still
     // report this; the program has always ended here.

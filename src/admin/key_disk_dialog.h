@@ -34,13 +34,13 @@ class KeyDiskDialog : public QDialog {
   void onCmdKeyCancelClicked();
 
   AppContext& ctx_;
-  QGroupBox* fraCreateKeyDisk_ = nullptr;
-  QLabel* lblKeyInstr2_ = nullptr;
-  QLabel* lblKeyDrive_ = nullptr;
-  QLabel* lblKeyCancel_ = nullptr;
-  QComboBox* cboKeyDiskDrive_ = nullptr;
-  QPushButton* cmdMakeDisk_ = nullptr;
-  QPushButton* cmdKeyCancel_ = nullptr;
+  QGroupBox* createKeyDiskPanel_ = nullptr;
+  QLabel* instructions2Label_ = nullptr;
+  QLabel* driveLabel_ = nullptr;
+  QLabel* cancelNoteLabel_ = nullptr;
+  QComboBox* driveCombo_ = nullptr;
+  QPushButton* makeDiskButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
 };
 
 }  // namespace qb

@@ -42,7 +42,7 @@ NewFileDialog::NewFileDialog(AppContext& ctx, QWidget* parent) : QDialog(parent)
   buildButtons();
   placeControls();
   chainTabOrder();
-  txtEnterName_->setFocus();
+  nameEdit_->setFocus();
   focus_connection_ = connect(qApp, &QApplication::focusChanged, this,
                               [this](QWidget*, QWidget* now) { onFocusChanged(now); });
 }
@@ -54,9 +54,9 @@ NewFileDialog::~NewFileDialog() {
 }
 
 int NewFileDialog::indicatorOf(const QWidget* w) const {
-  const std::array<const QWidget*, kIndicatorCount> owners = {txtEnterName_, txtUserFileName_,  txtMaxWords_,
-                                                              txtPassword_,  txtPasswordAgain_, cmdNewFileOK_,
-                                                              cmdReinstate_};
+  const std::array<const QWidget*, kIndicatorCount> owners = {
+      nameEdit_,          fileNameEdit_, maxWordsEdit_,   passwordEdit_,
+      passwordAgainEdit_, okButton_,     reinstateButton_};
   for (size_t i = 0; i < owners.size(); ++i)
     if (owners[i] == w) return static_cast<int>(i) + 1;
   return 0;
@@ -85,8 +85,7 @@ void NewFileDialog::onFocusChanged(QWidget* now) {
     if (!now->hasFocus()) {
       // Leaving refused and sent the focus elsewhere; a button being clicked
       // must not act on fields the refusal has just emptied.
-      if (now == cmdNewFileOK_ || now == cmdReinstate_)
-        refused_click_target_ = static_cast<QPushButton*>(now);
+      if (now == okButton_ || now == reinstateButton_) refused_click_target_ = static_cast<QPushButton*>(now);
       return;
     }
   }
@@ -95,9 +94,9 @@ void NewFileDialog::onFocusChanged(QWidget* now) {
 
 void NewFileDialog::enterControl(QWidget* w) {
   current_ = w;
-  if (w == txtUserFileName_) {
+  if (w == fileNameEdit_) {
     EnterStep2();
-  } else if (w == txtPassword_) {
+  } else if (w == passwordEdit_) {
     EnterStep4();
   } else {
     setIndicatorVisible(indicatorOf(w), true);
@@ -107,11 +106,11 @@ void NewFileDialog::enterControl(QWidget* w) {
 void NewFileDialog::leaveControl(QWidget* w) {
   current_ = nullptr;
   setIndicatorVisible(indicatorOf(w), false);
-  if (w == txtEnterName_) {
+  if (w == nameEdit_) {
     LeaveStep1();
-  } else if (w == txtPassword_) {
+  } else if (w == passwordEdit_) {
     LeaveStep4();
-  } else if (w == txtPasswordAgain_) {
+  } else if (w == passwordAgainEdit_) {
     LeaveStep5();
   }
 }
@@ -128,16 +127,16 @@ bool NewFileDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void NewFileDialog::moveFocusOnEnter(QWidget* from) {
   QWidget* next = nullptr;
-  if (from == txtEnterName_) {
-    next = txtUserFileName_;
-  } else if (from == txtUserFileName_) {
-    next = txtMaxWords_;
-  } else if (from == txtMaxWords_) {
-    next = txtPassword_;
-  } else if (from == txtPassword_) {
-    next = txtPasswordAgain_;
-  } else if (from == txtPasswordAgain_) {
-    next = cmdNewFileOK_->isEnabled() ? static_cast<QWidget*>(cmdNewFileOK_) : cmdCreateNewCancel_;
+  if (from == nameEdit_) {
+    next = fileNameEdit_;
+  } else if (from == fileNameEdit_) {
+    next = maxWordsEdit_;
+  } else if (from == maxWordsEdit_) {
+    next = passwordEdit_;
+  } else if (from == passwordEdit_) {
+    next = passwordAgainEdit_;
+  } else if (from == passwordAgainEdit_) {
+    next = okButton_->isEnabled() ? static_cast<QWidget*>(okButton_) : cancelButton_;
   }
   if (next != nullptr) next->setFocus(Qt::OtherFocusReason);
 }
@@ -147,8 +146,8 @@ void NewFileDialog::moveFocusOnEnter(QWidget* from) {
 
 void NewFileDialog::LeaveStep1() {
   if (!TrimSpaces(nameText()).empty()) {
-    cmdNewFileOK_->setEnabled(true);
-    cmdReinstate_->setEnabled(true);
+    okButton_->setEnabled(true);
+    reinstateButton_->setEnabled(true);
   }
 }
 
@@ -175,7 +174,7 @@ bool NewFileDialog::AdjustName() {
   }
   if (take_adjusted) {
     // A new text re-arms the question, as any edit of the name does.
-    txtEnterName_->setText(ToQString(adjusted));
+    nameEdit_->setText(ToQString(adjusted));
   } else {
     writeNameKeepingQuestion(name);
   }
@@ -193,7 +192,7 @@ bool NewFileDialog::AdjustName() {
 // name is edited.
 void NewFileDialog::writeNameKeepingQuestion(const std::string& name) {
   keep_question_on_write_ = true;
-  txtEnterName_->setText(ToQString(name));
+  nameEdit_->setText(ToQString(name));
   keep_question_on_write_ = false;
 }
 
@@ -201,28 +200,28 @@ void NewFileDialog::ProposeFile() {
   const std::string proposal = ProposeFileName(nameText(), registeredBases());
   if (proposal.empty()) {
     ctx_.messages().show(newfilemsg::PeculiarName());
-    txtEnterName_->setFocus(Qt::OtherFocusReason);
+    nameEdit_->setFocus(Qt::OtherFocusReason);
     return;
   }
-  txtUserFileName_->setText(ToQString(proposal + std::string(kDiaryExtension)));
+  fileNameEdit_->setText(ToQString(proposal + std::string(kDiaryExtension)));
   setIndicatorVisible(2, true);
 }
 
 void NewFileDialog::EnterStep4() {
-  if (!ParseWordsSetting(FromQString(txtMaxWords_->text()))) {
+  if (!ParseWordsSetting(FromQString(maxWordsEdit_->text()))) {
     ctx_.messages().show(newfilemsg::MaximumNumberOfWords());
-    txtMaxWords_->setFocus(Qt::OtherFocusReason);
+    maxWordsEdit_->setFocus(Qt::OtherFocusReason);
     return;
   }
   setIndicatorVisible(4, true);
 }
 
 void NewFileDialog::LeaveStep4() {
-  txtPassword_->setText(PasswordForm(txtPassword_->text()));
+  passwordEdit_->setText(PasswordForm(passwordEdit_->text()));
 }
 
 void NewFileDialog::LeaveStep5() {
-  txtPasswordAgain_->setText(PasswordForm(txtPasswordAgain_->text()));
+  passwordAgainEdit_->setText(PasswordForm(passwordAgainEdit_->text()));
   if (PasswordsDiffer()) ReportPasswordError();
 }
 
@@ -231,32 +230,32 @@ void NewFileDialog::LeaveStep5() {
 
 void NewFileDialog::RefuseName() {
   ctx_.messages().show(newfilemsg::EnterName());
-  txtEnterName_->setFocus(Qt::OtherFocusReason);
+  nameEdit_->setFocus(Qt::OtherFocusReason);
 }
 
 bool NewFileDialog::VerifyName(const std::string& name) {
   if (RowWithOwner(ctx_.state, name) == nullptr) return true;
   ctx_.messages().show(newfilemsg::NameAlreadyExists());
-  txtEnterName_->setFocus(Qt::OtherFocusReason);
+  nameEdit_->setFocus(Qt::OtherFocusReason);
   return false;
 }
 
 bool NewFileDialog::VerifyFile() {
   if (IsValidDiaryFileName(fileText())) return true;
   ctx_.messages().show(newfilemsg::InvalidFileName());
-  txtUserFileName_->setFocus(Qt::OtherFocusReason);
+  fileNameEdit_->setFocus(Qt::OtherFocusReason);
   return false;
 }
 
 bool NewFileDialog::PasswordsDiffer() const {
-  return PasswordForm(txtPassword_->text()) != PasswordForm(txtPasswordAgain_->text());
+  return PasswordForm(passwordEdit_->text()) != PasswordForm(passwordAgainEdit_->text());
 }
 
 void NewFileDialog::ReportPasswordError() {
   ctx_.messages().show(newfilemsg::PasswordError());
-  txtPassword_->clear();
-  txtPasswordAgain_->clear();
-  txtPassword_->setFocus(Qt::OtherFocusReason);
+  passwordEdit_->clear();
+  passwordAgainEdit_->clear();
+  passwordEdit_->setFocus(Qt::OtherFocusReason);
 }
 
 bool NewFileDialog::takeRefusedClick(QPushButton* button) {
@@ -269,7 +268,7 @@ bool NewFileDialog::takeRefusedClick(QPushButton* button) {
 // Create New
 
 void NewFileDialog::onCmdNewFileOKClicked() {
-  if (takeRefusedClick(cmdNewFileOK_)) return;
+  if (takeRefusedClick(okButton_)) return;
   if (PasswordsDiffer()) {
     ReportPasswordError();
     return;
@@ -287,20 +286,20 @@ void NewFileDialog::onCmdNewFileOKClicked() {
 // hold its header. A file name that a registered diary uses is refused even
 // when that diary's file is missing, so two diaries never share one file.
 bool NewFileDialog::CheckCreatableFile() {
-  if (!ParseWordsSetting(FromQString(txtMaxWords_->text()))) {
+  if (!ParseWordsSetting(FromQString(maxWordsEdit_->text()))) {
     ctx_.messages().show(newfilemsg::MaximumNumberOfWords());
-    txtMaxWords_->setFocus(Qt::OtherFocusReason);
+    maxWordsEdit_->setFocus(Qt::OtherFocusReason);
     return false;
   }
   const std::string file = fileText();
   if (ctx_.env().FileExists(ctx_.state.AppPath + file)) {
     ctx_.messages().show(newfilemsg::FileAlreadyExists());
-    txtUserFileName_->setFocus(Qt::OtherFocusReason);
+    fileNameEdit_->setFocus(Qt::OtherFocusReason);
     return false;
   }
   if (const RegistryRow* row = rowWithFile(file)) {
     ctx_.messages().show(newfilemsg::FileNameInUse(row->OwnerName));
-    txtUserFileName_->setFocus(Qt::OtherFocusReason);
+    fileNameEdit_->setFocus(Qt::OtherFocusReason);
     return false;
   }
   return true;
@@ -330,7 +329,7 @@ bool NewFileDialog::CreateNewFile() {
   row.OwnerName = nameText();
   row.PasswordCode = passwordCode();
   row.DiaryFileName = fileText();
-  row.WordsSetting = static_cast<int>(std::nearbyint(LeadingNumber(FromQString(txtMaxWords_->text()))));
+  row.WordsSetting = static_cast<int>(std::nearbyint(LeadingNumber(FromQString(maxWordsEdit_->text()))));
   // The new diary is shown at its current day, whatever the diary open
   // before had on screen. The file is made (with its header) before the
   // registry names it; when either fails the wizard stays open with nothing
@@ -342,7 +341,7 @@ bool NewFileDialog::CreateNewFile() {
 // Reinstate
 
 void NewFileDialog::onCmdReinstateClicked() {
-  if (takeRefusedClick(cmdReinstate_)) return;
+  if (takeRefusedClick(reinstateButton_)) return;
   if (PasswordsDiffer()) {
     ReportPasswordError();
     return;
@@ -361,15 +360,15 @@ void NewFileDialog::Reinstate() {
     case ReinstateEnd::kNotStarted:
       break;
     case ReinstateEnd::kFileRefused:
-      txtUserFileName_->setFocus(Qt::OtherFocusReason);
+      fileNameEdit_->setFocus(Qt::OtherFocusReason);
       break;
     case ReinstateEnd::kPasswordRefused:
-      txtPassword_->clear();
-      txtPasswordAgain_->clear();
-      txtPassword_->setFocus(Qt::OtherFocusReason);
+      passwordEdit_->clear();
+      passwordAgainEdit_->clear();
+      passwordEdit_->setFocus(Qt::OtherFocusReason);
       break;
     case ReinstateEnd::kNotReinstated:
-      cmdNewFileOK_->setFocus(Qt::OtherFocusReason);
+      okButton_->setFocus(Qt::OtherFocusReason);
       break;
   }
 }
@@ -386,13 +385,13 @@ void NewFileDialog::done(int r) {
 // ---------------------------------------------------------------------------
 
 std::string NewFileDialog::nameText() const {
-  return FromQString(txtEnterName_->text());
+  return FromQString(nameEdit_->text());
 }
 std::string NewFileDialog::fileText() const {
-  return FromQString(txtUserFileName_->text());
+  return FromQString(fileNameEdit_->text());
 }
 std::string NewFileDialog::passwordCode() const {
-  return FromQString(PasswordForm(txtPassword_->text()));
+  return FromQString(PasswordForm(passwordEdit_->text()));
 }
 
 int NewFileDialog::registeredRows() const {

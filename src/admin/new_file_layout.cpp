@@ -106,60 +106,60 @@ QLineEdit* NewFileDialog::addField(const char* name, int max_length) {
 }
 
 void NewFileDialog::buildFields() {
-  lblEnterName_ = addLabel("lblEnterName", Text(newfilemsg::kEnterNameLabel), false);
-  txtEnterName_ = addField("txtEnterName", kOwnerNameMaxLength);
-  txtEnterName_->setValidator(new StorableTextValidator(false, txtEnterName_));
-  connect(txtEnterName_, &QLineEdit::textChanged, this, [this] {
+  nameLabel_ = addLabel("lblEnterName", Text(newfilemsg::kEnterNameLabel), false);
+  nameEdit_ = addField("txtEnterName", kOwnerNameMaxLength);
+  nameEdit_->setValidator(new StorableTextValidator(false, nameEdit_));
+  connect(nameEdit_, &QLineEdit::textChanged, this, [this] {
     if (!keep_question_on_write_) name_question_asked_ = false;
   });
 
-  lblUserFileName_ = addLabel("lblUserFileName", Text(newfilemsg::kUserFileNameLabel), false);
+  fileNameLabel_ = addLabel("lblUserFileName", Text(newfilemsg::kUserFileNameLabel), false);
   const QString directory = QDir::toNativeSeparators(QString::fromStdString(ctx_.state.AppPath));
-  lblDirectory_ = addLabel("lblDirectory", directory, false);
+  directoryLabel_ = addLabel("lblDirectory", directory, false);
   // A long directory keeps its end, next to the file name, in view.
-  lblDirectory_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  lblDirectory_->setToolTip(directory);
-  txtUserFileName_ = addField("txtUserFileName", kDiaryFileNameMaxLength);
-  txtUserFileName_->setValidator(new StorableTextValidator(true, txtUserFileName_));
-  txtUserFileName_->setText(Text(newfilemsg::kInitialFileName));
+  directoryLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  directoryLabel_->setToolTip(directory);
+  fileNameEdit_ = addField("txtUserFileName", kDiaryFileNameMaxLength);
+  fileNameEdit_->setValidator(new StorableTextValidator(true, fileNameEdit_));
+  fileNameEdit_->setText(Text(newfilemsg::kInitialFileName));
 
-  lblMaxWords_ = addLabel("lblMaxWords", Text(newfilemsg::kMaxWordsLabel), true);
-  txtMaxWords_ = addField("txtMaxWords", kWordsFieldMaxLength);
-  txtMaxWords_->setValidator(new StorableTextValidator(false, txtMaxWords_));
-  txtMaxWords_->setText(Text(newfilemsg::kInitialMaxWords));
+  maxWordsLabel_ = addLabel("lblMaxWords", Text(newfilemsg::kMaxWordsLabel), true);
+  maxWordsEdit_ = addField("txtMaxWords", kWordsFieldMaxLength);
+  maxWordsEdit_->setValidator(new StorableTextValidator(false, maxWordsEdit_));
+  maxWordsEdit_->setText(Text(newfilemsg::kInitialMaxWords));
 
-  lblPassword_ = addLabel("lblPassword", Text(newfilemsg::kPasswordLabel), false);
-  lblPasswordAgain_ = addLabel("lblPasswordAgain", Text(newfilemsg::kPasswordAgainLabel), false);
-  txtPassword_ = addField("txtPassword", kPasswordMaxLength);
-  txtPasswordAgain_ = addField("txtPasswordAgain", kPasswordMaxLength);
-  for (QLineEdit* field : {txtPassword_, txtPasswordAgain_}) {
+  passwordLabel_ = addLabel("lblPassword", Text(newfilemsg::kPasswordLabel), false);
+  passwordAgainLabel_ = addLabel("lblPasswordAgain", Text(newfilemsg::kPasswordAgainLabel), false);
+  passwordEdit_ = addField("txtPassword", kPasswordMaxLength);
+  passwordAgainEdit_ = addField("txtPasswordAgain", kPasswordMaxLength);
+  for (QLineEdit* field : {passwordEdit_, passwordAgainEdit_}) {
     field->setEchoMode(QLineEdit::Password);
     // Styles differ in their mask character; the wizard has always shown '*'.
     field->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     field->setValidator(new StorableTextValidator(false, field));
   }
-  LabelFor(lblEnterName_, txtEnterName_);
-  LabelFor(lblUserFileName_, txtUserFileName_);
-  LabelFor(lblMaxWords_, txtMaxWords_);
-  LabelFor(lblPassword_, txtPassword_);
-  LabelFor(lblPasswordAgain_, txtPasswordAgain_);
+  LabelFor(nameLabel_, nameEdit_);
+  LabelFor(fileNameLabel_, fileNameEdit_);
+  LabelFor(maxWordsLabel_, maxWordsEdit_);
+  LabelFor(passwordLabel_, passwordEdit_);
+  LabelFor(passwordAgainLabel_, passwordAgainEdit_);
 }
 
 void NewFileDialog::buildButtons() {
-  cmdNewFileOK_ = MakeButton(this, "cmdNewFileOK", newfilemsg::kCreateNewButton);
-  cmdReinstate_ = MakeButton(this, "cmdReinstate", newfilemsg::kReinstateButton);
-  cmdCreateNewCancel_ = MakeButton(this, "cmdCreateNewCancel", newfilemsg::kCancelButton);
+  okButton_ = MakeButton(this, "cmdNewFileOK", newfilemsg::kCreateNewButton);
+  reinstateButton_ = MakeButton(this, "cmdReinstate", newfilemsg::kReinstateButton);
+  cancelButton_ = MakeButton(this, "cmdCreateNewCancel", newfilemsg::kCancelButton);
   // Both stay disabled until a name has been typed and left.
-  cmdNewFileOK_->setEnabled(false);
-  cmdReinstate_->setEnabled(false);
+  okButton_->setEnabled(false);
+  reinstateButton_->setEnabled(false);
 
-  lblInstr1_ = addLabel("lblInstr1", Text(newfilemsg::kInstr1), true);
-  lblInstr2_ = addLabel("lblInstr2", Text(newfilemsg::kInstr2), true);
-  lblInstr3_ = addLabel("lblInstr3", Text(newfilemsg::kInstr3), true);
+  instructions1Label_ = addLabel("lblInstr1", Text(newfilemsg::kInstr1), true);
+  instructions2Label_ = addLabel("lblInstr2", Text(newfilemsg::kInstr2), true);
+  instructions3Label_ = addLabel("lblInstr3", Text(newfilemsg::kInstr3), true);
 
-  connect(cmdNewFileOK_, &QPushButton::clicked, this, [this] { onCmdNewFileOKClicked(); });
-  connect(cmdReinstate_, &QPushButton::clicked, this, [this] { onCmdReinstateClicked(); });
-  connect(cmdCreateNewCancel_, &QPushButton::clicked, this, [this] { onCmdCreateNewCancelClicked(); });
+  connect(okButton_, &QPushButton::clicked, this, [this] { onCmdNewFileOKClicked(); });
+  connect(reinstateButton_, &QPushButton::clicked, this, [this] { onCmdReinstateClicked(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { onCmdCreateNewCancelClicked(); });
 }
 
 void NewFileDialog::buildIndicators() {
@@ -232,33 +232,33 @@ void NewFileDialog::placeControls() {
     }
   }
 
-  PlaceTwips(lblEnterName_, kMargin, y(kNameTop), kLabelWidth, kRowHeight);
-  PlaceTwips(txtEnterName_, kFieldLeft, y(kNameTop), kFieldRight - kFieldLeft, kRowHeight);
-  PlaceTwips(lblUserFileName_, kMargin, y(kFileTop), kLabelWidth, kRowHeight);
-  PlaceTwips(lblDirectory_, kFieldLeft, y(kFileTop), kDirectoryWidth, kRowHeight);
+  PlaceTwips(nameLabel_, kMargin, y(kNameTop), kLabelWidth, kRowHeight);
+  PlaceTwips(nameEdit_, kFieldLeft, y(kNameTop), kFieldRight - kFieldLeft, kRowHeight);
+  PlaceTwips(fileNameLabel_, kMargin, y(kFileTop), kLabelWidth, kRowHeight);
+  PlaceTwips(directoryLabel_, kFieldLeft, y(kFileTop), kDirectoryWidth, kRowHeight);
   // Cut off silently, a long directory would read as another one; it gives up
   // its start to an ellipsis instead.
-  lblDirectory_->setText(lblDirectory_->fontMetrics().elidedText(lblDirectory_->toolTip(), Qt::ElideLeft,
-                                                                 lblDirectory_->contentsRect().width()));
-  PlaceTwips(txtUserFileName_, kFileNameLeft, y(kFileTop), kFieldRight - kFileNameLeft, kRowHeight);
-  PlaceTwips(lblMaxWords_, kMargin, y(kWordsLabelTop), kLabelWidth, kWordsLabelHeight);
-  PlaceTwips(txtMaxWords_, kFieldLeft, y(kWordsTop), kWordsWidth, kRowHeight);
-  PlaceTwips(lblPassword_, kMargin, y(kPasswordTop), kLabelWidth, kRowHeight);
-  PlaceTwips(txtPassword_, kFieldLeft, y(kPasswordTop), kPasswordWidth, kRowHeight);
-  PlaceTwips(lblPasswordAgain_, kMargin, y(kPasswordAgainTop), kLabelWidth, kRowHeight);
-  PlaceTwips(txtPasswordAgain_, kFieldLeft, y(kPasswordAgainTop), kPasswordWidth, kRowHeight);
+  directoryLabel_->setText(directoryLabel_->fontMetrics().elidedText(
+      directoryLabel_->toolTip(), Qt::ElideLeft, directoryLabel_->contentsRect().width()));
+  PlaceTwips(fileNameEdit_, kFileNameLeft, y(kFileTop), kFieldRight - kFileNameLeft, kRowHeight);
+  PlaceTwips(maxWordsLabel_, kMargin, y(kWordsLabelTop), kLabelWidth, kWordsLabelHeight);
+  PlaceTwips(maxWordsEdit_, kFieldLeft, y(kWordsTop), kWordsWidth, kRowHeight);
+  PlaceTwips(passwordLabel_, kMargin, y(kPasswordTop), kLabelWidth, kRowHeight);
+  PlaceTwips(passwordEdit_, kFieldLeft, y(kPasswordTop), kPasswordWidth, kRowHeight);
+  PlaceTwips(passwordAgainLabel_, kMargin, y(kPasswordAgainTop), kLabelWidth, kRowHeight);
+  PlaceTwips(passwordAgainEdit_, kFieldLeft, y(kPasswordAgainTop), kPasswordWidth, kRowHeight);
 
-  PlaceTwips(cmdNewFileOK_, kMargin, y(kCreateTop), kButtonWidth, kButtonHeight);
-  PlaceTwips(lblInstr1_, kButtonInstrLeft, y(kCreateTop), kButtonInstrWidth, kButtonHeight);
-  PlaceTwips(cmdReinstate_, kMargin, y(kReinstateTop), kButtonWidth, kButtonHeight);
-  PlaceTwips(lblInstr2_, kButtonInstrLeft, y(kInstr2Top), kButtonInstrWidth, kInstr2Height);
-  PlaceTwips(cmdCreateNewCancel_, kMargin, y(kCancelTop), kButtonWidth, kButtonHeight);
-  PlaceTwips(lblInstr3_, kButtonInstrLeft, y(kCancelTop), kButtonInstrWidth, kButtonHeight);
+  PlaceTwips(okButton_, kMargin, y(kCreateTop), kButtonWidth, kButtonHeight);
+  PlaceTwips(instructions1Label_, kButtonInstrLeft, y(kCreateTop), kButtonInstrWidth, kButtonHeight);
+  PlaceTwips(reinstateButton_, kMargin, y(kReinstateTop), kButtonWidth, kButtonHeight);
+  PlaceTwips(instructions2Label_, kButtonInstrLeft, y(kInstr2Top), kButtonInstrWidth, kInstr2Height);
+  PlaceTwips(cancelButton_, kMargin, y(kCancelTop), kButtonWidth, kButtonHeight);
+  PlaceTwips(instructions3Label_, kButtonInstrLeft, y(kCancelTop), kButtonInstrWidth, kButtonHeight);
 
   // Each box rings its control, behind it.
-  const std::array<QWidget*, kIndicatorCount> owners = {txtEnterName_, txtUserFileName_,  txtMaxWords_,
-                                                        txtPassword_,  txtPasswordAgain_, cmdNewFileOK_,
-                                                        cmdReinstate_};
+  const std::array<QWidget*, kIndicatorCount> owners = {nameEdit_,       fileNameEdit_,      maxWordsEdit_,
+                                                        passwordEdit_,   passwordAgainEdit_, okButton_,
+                                                        reinstateButton_};
   const int margin_x = TwipsToPixelsX(kBoxMargin);
   const int margin_y = TwipsToPixelsY(kBoxMargin);
   for (size_t i = 0; i < owners.size(); ++i) {
@@ -268,9 +268,8 @@ void NewFileDialog::placeControls() {
 }
 
 void NewFileDialog::chainTabOrder() {
-  const std::array<QWidget*, 8> order = {txtEnterName_, txtUserFileName_,   txtMaxWords_,
-                                         txtPassword_,  txtPasswordAgain_,  cmdNewFileOK_,
-                                         cmdReinstate_, cmdCreateNewCancel_};
+  const std::array<QWidget*, 8> order = {nameEdit_,          fileNameEdit_, maxWordsEdit_,    passwordEdit_,
+                                         passwordAgainEdit_, okButton_,     reinstateButton_, cancelButton_};
   for (size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 

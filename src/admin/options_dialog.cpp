@@ -65,23 +65,24 @@ OptionsDialog::OptionsDialog(AppContext& ctx, QWidget* parent) : QDialog(parent)
   showSettings();
   // Connected after the opening values are in, so opening moves no focus and
   // shows no warning.
-  connect(chkEncryption_, &QCheckBox::toggled, this, [this](bool on) { onChkEncryptionToggled(on); });
-  connect(chkEncryption_, &QCheckBox::clicked, this, [this](bool on) { onChkEncryptionClicked(on); });
-  connect(chkBackUpOnExit_, &QCheckBox::clicked, this, [this](bool on) { onChkBackUpOnExitClicked(on); });
-  connect(cmdOptionOK_, &QPushButton::clicked, this, [this] { onCmdOptionOKClicked(); });
+  connect(encryptionCheckBox_, &QCheckBox::toggled, this, [this](bool on) { onChkEncryptionToggled(on); });
+  connect(encryptionCheckBox_, &QCheckBox::clicked, this, [this](bool on) { onChkEncryptionClicked(on); });
+  connect(backUpOnExitCheckBox_, &QCheckBox::clicked, this,
+          [this](bool on) { onChkBackUpOnExitClicked(on); });
+  connect(okButton_, &QPushButton::clicked, this, [this] { onCmdOptionOKClicked(); });
 
-  setTabOrder(chkAutoDate_, chkBackUpOnExit_);
-  setTabOrder(chkBackUpOnExit_, chkEncryption_);
-  setTabOrder(chkEncryption_, txtEncryption_);
-  setTabOrder(txtEncryption_, drives_->firstButton());
+  setTabOrder(autoDateCheckBox_, backUpOnExitCheckBox_);
+  setTabOrder(backUpOnExitCheckBox_, encryptionCheckBox_);
+  setTabOrder(encryptionCheckBox_, encryptionEdit_);
+  setTabOrder(encryptionEdit_, drives_->firstButton());
   setTabOrder(drives_->firstButton(), drives_->lastButton());
-  setTabOrder(drives_->lastButton(), cboSpellingLanguage_);
-  setTabOrder(cboSpellingLanguage_, cboLanguage_);
-  setTabOrder(cboLanguage_, archive_->firstControl());
-  setTabOrder(archive_->lastControl(), cmdOptionOK_);
-  chkAutoDate_->setFocus();
+  setTabOrder(drives_->lastButton(), spellingLanguageCombo_);
+  setTabOrder(spellingLanguageCombo_, languageCombo_);
+  setTabOrder(languageCombo_, archive_->firstControl());
+  setTabOrder(archive_->lastControl(), okButton_);
+  autoDateCheckBox_->setFocus();
   watcher_ = new FocusLeaveWatcher(
-      this, [this](QWidget* left, QWidget*) { return left != txtEncryption_ || leaveThreshold(); });
+      this, [this](QWidget* left, QWidget*) { return left != encryptionEdit_ || leaveThreshold(); });
 }
 
 OptionsDialog::~OptionsDialog() {
@@ -91,142 +92,142 @@ OptionsDialog::~OptionsDialog() {
 
 void OptionsDialog::buildControls() {
   auto check = [this](const char* name, const char* text) { return MakeCheckBox(this, name, text); };
-  chkAutoDate_ = check("chkAutoDate", adminmsg::kAutoDate);
-  chkBackUpOnExit_ = check("chkBackUpOnExit", adminmsg::kBackUpOnExit);
-  chkEncryption_ = check("chkEncryption", adminmsg::kEncryption);
-  lblContOfEncryption_ = MakeLabel(this, "lblContOfEncryption", adminmsg::kContOfEncryption);
-  lblContOfEncryption2_ = MakeLabel(this, "lblContOfEncryption2", adminmsg::kContOfEncryption2);
-  txtEncryption_ = new QLineEdit(this);
-  txtEncryption_->setObjectName(QStringLiteral("txtEncryption"));
-  txtEncryption_->setMaxLength(kThresholdFieldLength);
-  txtEncryption_->installEventFilter(this);
-  NameField(txtEncryption_, Translated(adminmsg::kEncryptionName));
+  autoDateCheckBox_ = check("chkAutoDate", adminmsg::kAutoDate);
+  backUpOnExitCheckBox_ = check("chkBackUpOnExit", adminmsg::kBackUpOnExit);
+  encryptionCheckBox_ = check("chkEncryption", adminmsg::kEncryption);
+  encryptionNoteLabel_ = MakeLabel(this, "lblContOfEncryption", adminmsg::kContOfEncryption);
+  encryptionNote2Label_ = MakeLabel(this, "lblContOfEncryption2", adminmsg::kContOfEncryption2);
+  encryptionEdit_ = new QLineEdit(this);
+  encryptionEdit_->setObjectName(QStringLiteral("txtEncryption"));
+  encryptionEdit_->setMaxLength(kThresholdFieldLength);
+  encryptionEdit_->installEventFilter(this);
+  NameField(encryptionEdit_, Translated(adminmsg::kEncryptionName));
   drives_ = new DriveFolderBox(ctx_, this);
-  lblSpellingLanguage_ = MakeLabel(this, "lblSpellingLanguage", adminmsg::kSpellingLanguage);
-  cboSpellingLanguage_ = new QComboBox(this);
-  cboSpellingLanguage_->setObjectName(QStringLiteral("cboSpellingLanguage"));
-  LabelFor(lblSpellingLanguage_, cboSpellingLanguage_);
+  spellingLanguageLabel_ = MakeLabel(this, "lblSpellingLanguage", adminmsg::kSpellingLanguage);
+  spellingLanguageCombo_ = new QComboBox(this);
+  spellingLanguageCombo_->setObjectName(QStringLiteral("cboSpellingLanguage"));
+  LabelFor(spellingLanguageLabel_, spellingLanguageCombo_);
   if (Spelling* sp = ctx_.spelling; sp != nullptr && sp->available()) {
-    cboSpellingLanguage_->addItems(sp->languages());
-    cboSpellingLanguage_->setCurrentIndex(static_cast<int>(sp->languages().indexOf(sp->language())));
-    connect(cboSpellingLanguage_, &QComboBox::activated, this,
-            [this, sp](int i) { sp->setLanguage(cboSpellingLanguage_->itemText(i)); });
+    spellingLanguageCombo_->addItems(sp->languages());
+    spellingLanguageCombo_->setCurrentIndex(static_cast<int>(sp->languages().indexOf(sp->language())));
+    connect(spellingLanguageCombo_, &QComboBox::activated, this,
+            [this, sp](int i) { sp->setLanguage(spellingLanguageCombo_->itemText(i)); });
   } else {
     // Nothing to choose among: no dictionary is installed.
-    lblSpellingLanguage_->hide();
-    cboSpellingLanguage_->hide();
+    spellingLanguageLabel_->hide();
+    spellingLanguageCombo_->hide();
   }
-  lblLanguage_ = MakeLabel(this, "lblLanguage", adminmsg::kLanguage);
-  cboLanguage_ = new QComboBox(this);
-  cboLanguage_->setObjectName(QStringLiteral("cboLanguage"));
-  LabelFor(lblLanguage_, cboLanguage_);
+  languageLabel_ = MakeLabel(this, "lblLanguage", adminmsg::kLanguage);
+  languageCombo_ = new QComboBox(this);
+  languageCombo_->setObjectName(QStringLiteral("cboLanguage"));
+  LabelFor(languageLabel_, languageCombo_);
   // Each language by its own name, as a person who reads only that one
   // looks for it.
-  cboLanguage_->addItem(Text(adminmsg::kLanguageAutomatic), QString());
-  cboLanguage_->addItem(QStringLiteral("English"), QStringLiteral("en"));
-  cboLanguage_->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
-  cboLanguage_->addItem(QStringLiteral(u"Fran\u00e7ais"), QStringLiteral("fr"));
-  cboLanguage_->setCurrentIndex(std::max(0, cboLanguage_->findData(LanguageChoice())));
-  cboLanguage_->setToolTip(Text(adminmsg::kLanguageNextStart));
-  connect(cboLanguage_, &QComboBox::activated, this,
-          [this](int i) { KeepLanguageChoice(cboLanguage_->itemData(i).toString()); });
+  languageCombo_->addItem(Text(adminmsg::kLanguageAutomatic), QString());
+  languageCombo_->addItem(QStringLiteral("English"), QStringLiteral("en"));
+  languageCombo_->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
+  languageCombo_->addItem(QStringLiteral(u"Fran\u00e7ais"), QStringLiteral("fr"));
+  languageCombo_->setCurrentIndex(std::max(0, languageCombo_->findData(LanguageChoice())));
+  languageCombo_->setToolTip(Text(adminmsg::kLanguageNextStart));
+  connect(languageCombo_, &QComboBox::activated, this,
+          [this](int i) { KeepLanguageChoice(languageCombo_->itemData(i).toString()); });
   archive_ = new ArchiveBackUpBox(ctx_, this);
-  cmdOptionOK_ = MakeButton(this, "cmdOptionOK", adminmsg::kOkButton);
+  okButton_ = MakeButton(this, "cmdOptionOK", adminmsg::kOkButton);
 }
 
 void OptionsDialog::placeControls() {
   const int inner = kWidth - 2 * kMargin;
-  PlaceTwips(chkAutoDate_, kMargin, kAutoDateTop, inner, kRowHeight);
-  PlaceTwips(chkBackUpOnExit_, kMargin, kBackUpTop, inner, kRowHeight);
-  PlaceTwips(chkEncryption_, kMargin, kEncryptionTop, WidthForTextTwips(chkEncryption_, kEncryptionWidth),
-             kRowHeight);
+  PlaceTwips(autoDateCheckBox_, kMargin, kAutoDateTop, inner, kRowHeight);
+  PlaceTwips(backUpOnExitCheckBox_, kMargin, kBackUpTop, inner, kRowHeight);
+  PlaceTwips(encryptionCheckBox_, kMargin, kEncryptionTop,
+             WidthForTextTwips(encryptionCheckBox_, kEncryptionWidth), kRowHeight);
   const int second_row = kEncryptionTop + kRowHeight + 60;
   const int indent = kMargin + 300;
-  PlaceTwips(lblContOfEncryption_, indent, second_row, kLengthOfWidth, kRowHeight);
-  PlaceTwips(txtEncryption_, indent + kLengthOfWidth, second_row, kFieldWidth, kRowHeight);
-  PlaceTwips(lblContOfEncryption2_, indent + kLengthOfWidth + kFieldWidth + 90, second_row,
-             WidthForTextTwips(lblContOfEncryption2_, kWordsWidth), kRowHeight);
+  PlaceTwips(encryptionNoteLabel_, indent, second_row, kLengthOfWidth, kRowHeight);
+  PlaceTwips(encryptionEdit_, indent + kLengthOfWidth, second_row, kFieldWidth, kRowHeight);
+  PlaceTwips(encryptionNote2Label_, indent + kLengthOfWidth + kFieldWidth + 90, second_row,
+             WidthForTextTwips(encryptionNote2Label_, kWordsWidth), kRowHeight);
   // The drive frame is as tall as its rows need in this font; OK and the
   // window's foot follow it.
   const int drives_height = std::max(kDrivesHeight, PixelsToTwipsY(drives_->sizeHint().height()));
   PlaceTwips(drives_, kMargin, kDrivesTop, inner, drives_height);
   // The language of the windows under the drives.
   const int language_top = kDrivesTop + drives_height + 120;
-  PlaceTwips(lblLanguage_, kMargin, language_top + 30, kLanguageLabelWidth, kRowHeight);
-  PlaceTwips(cboLanguage_, kMargin + kLanguageLabelWidth, language_top, kLanguageWidth, kRowHeight + 30);
+  PlaceTwips(languageLabel_, kMargin, language_top + 30, kLanguageLabelWidth, kRowHeight);
+  PlaceTwips(languageCombo_, kMargin + kLanguageLabelWidth, language_top, kLanguageWidth, kRowHeight + 30);
   // The encrypted back-up under the language, as tall as its rows need.
   const int archive_top = language_top + kRowHeight + 30 + 120;
   const int archive_height = PixelsToTwipsY(archive_->sizeHint().height());
   PlaceTwips(archive_, kMargin, archive_top, inner, archive_height);
   const int button_top = archive_top + archive_height + 120;
   // The spelling language beside OK.
-  PlaceTwips(lblSpellingLanguage_, kMargin, button_top + 60, kLanguageLabelWidth, kRowHeight);
-  PlaceTwips(cboSpellingLanguage_, kMargin + kLanguageLabelWidth, button_top + 30, kLanguageWidth,
+  PlaceTwips(spellingLanguageLabel_, kMargin, button_top + 60, kLanguageLabelWidth, kRowHeight);
+  PlaceTwips(spellingLanguageCombo_, kMargin + kLanguageLabelWidth, button_top + 30, kLanguageWidth,
              kRowHeight + 30);
-  PlaceTwips(cmdOptionOK_, kWidth - kMargin - kButtonWidth, button_top, kButtonWidth, kButtonHeight);
+  PlaceTwips(okButton_, kWidth - kMargin - kButtonWidth, button_top, kButtonWidth, kButtonHeight);
   setFixedSize(TwipsSize(kWidth, button_top + kButtonHeight + kFoot));
 }
 
 void OptionsDialog::showSettings() {
   const OpenDiaryState& s = ctx_.state;
-  chkAutoDate_->setChecked(s.VerifyDateAtStartup == 1);
-  chkBackUpOnExit_->setChecked(s.BackupOnExit == 1);
-  txtEncryption_->setText(QString::number(s.GaugeThresholdWords));
-  chkEncryption_->setChecked(s.GaugeThresholdWords > 0);
-  txtEncryption_->setEnabled(s.GaugeThresholdWords > 0);
+  autoDateCheckBox_->setChecked(s.VerifyDateAtStartup == 1);
+  backUpOnExitCheckBox_->setChecked(s.BackupOnExit == 1);
+  encryptionEdit_->setText(QString::number(s.GaugeThresholdWords));
+  encryptionCheckBox_->setChecked(s.GaugeThresholdWords > 0);
+  encryptionEdit_->setEnabled(s.GaugeThresholdWords > 0);
 }
 
 bool OptionsDialog::thresholdInRange() const {
-  const double words = LeadingNumber(FromQString(txtEncryption_->text()));
+  const double words = LeadingNumber(FromQString(encryptionEdit_->text()));
   return words >= 0 && words <= kMaxWords;
 }
 
 bool OptionsDialog::leaveThreshold() {
   if (!thresholdInRange()) {
     ctx_.messages().show(adminmsg::InvalidSetting());
-    txtEncryption_->setFocus(Qt::OtherFocusReason);
+    encryptionEdit_->setFocus(Qt::OtherFocusReason);
     return false;
   }
-  if (LeadingNumber(FromQString(txtEncryption_->text())) == 0) {
-    txtEncryption_->setText(QStringLiteral("0"));
-    chkEncryption_->setChecked(false);
+  if (LeadingNumber(FromQString(encryptionEdit_->text())) == 0) {
+    encryptionEdit_->setText(QStringLiteral("0"));
+    encryptionCheckBox_->setChecked(false);
   }
   return true;
 }
 
 void OptionsDialog::onChkEncryptionToggled(bool on) {
-  txtEncryption_->setEnabled(on);
-  if (on && isVisible()) txtEncryption_->setFocus(Qt::OtherFocusReason);
+  encryptionEdit_->setEnabled(on);
+  if (on && isVisible()) encryptionEdit_->setFocus(Qt::OtherFocusReason);
 }
 
 void OptionsDialog::onChkEncryptionClicked(bool on) {
   // The click that left a refused threshold does not change the box.
-  if (watcher_->takeRefusedClick(chkEncryption_)) chkEncryption_->setChecked(!on);
+  if (watcher_->takeRefusedClick(encryptionCheckBox_)) encryptionCheckBox_->setChecked(!on);
 }
 
 void OptionsDialog::onChkBackUpOnExitClicked(bool on) {
-  if (watcher_->takeRefusedClick(chkBackUpOnExit_)) {
-    chkBackUpOnExit_->setChecked(!on);
+  if (watcher_->takeRefusedClick(backUpOnExitCheckBox_)) {
+    backUpOnExitCheckBox_->setChecked(!on);
     return;
   }
   if (!on) ctx_.messages().show(adminmsg::BackupWarning());
 }
 
 bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtEncryption_ && IsEnterKey(event)) {
-    cmdOptionOK_->setFocus(Qt::OtherFocusReason);
+  if (watched == encryptionEdit_ && IsEnterKey(event)) {
+    okButton_->setFocus(Qt::OtherFocusReason);
     return true;
   }
   return QDialog::eventFilter(watched, event);
 }
 
 void OptionsDialog::onCmdOptionOKClicked() {
-  if (watcher_->takeRefusedClick(cmdOptionOK_)) return;
-  const bool gauge = chkEncryption_->isChecked();
+  if (watcher_->takeRefusedClick(okButton_)) return;
+  const bool gauge = encryptionCheckBox_->isChecked();
   // A threshold never left (one the registry brought in) is checked here.
   if (gauge && !thresholdInRange()) {
     ctx_.messages().show(adminmsg::InvalidSetting());
-    txtEncryption_->setFocus(Qt::OtherFocusReason);
+    encryptionEdit_->setFocus(Qt::OtherFocusReason);
     return;
   }
   OpenDiaryState& s = ctx_.state;
@@ -235,11 +236,11 @@ void OptionsDialog::onCmdOptionOKClicked() {
     return;
   }
   const int verify_before = s.VerifyDateAtStartup, gauge_before = s.GaugeThresholdWords;
-  s.VerifyDateAtStartup = chkAutoDate_->isChecked() ? 1 : 0;
-  s.BackupOnExit = chkBackUpOnExit_->isChecked() ? 1 : 0;
+  s.VerifyDateAtStartup = autoDateCheckBox_->isChecked() ? 1 : 0;
+  s.BackupOnExit = backUpOnExitCheckBox_->isChecked() ? 1 : 0;
   // Halves go to the even number, as the wizard rounds its words setting.
   s.GaugeThresholdWords =
-      gauge ? static_cast<int>(std::nearbyint(LeadingNumber(FromQString(txtEncryption_->text())))) : 0;
+      gauge ? static_cast<int>(std::nearbyint(LeadingNumber(FromQString(encryptionEdit_->text())))) : 0;
   if (!WriteRegistry(s, ctx_.services).ok()) {
     // The registry keeps the old settings, and so does memory; back-ups stay
     // off after a registry failure, as everywhere.

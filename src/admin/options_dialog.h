@@ -44,24 +44,24 @@ class OptionsDialog : public QDialog {
 
   AppContext& ctx_;
   FocusLeaveWatcher* watcher_ = nullptr;
-  QCheckBox* chkAutoDate_ = nullptr;
-  QCheckBox* chkBackUpOnExit_ = nullptr;
-  QCheckBox* chkEncryption_ = nullptr;
-  QLabel* lblContOfEncryption_ = nullptr;
-  QLineEdit* txtEncryption_ = nullptr;
-  QLabel* lblContOfEncryption2_ = nullptr;
+  QCheckBox* autoDateCheckBox_ = nullptr;
+  QCheckBox* backUpOnExitCheckBox_ = nullptr;
+  QCheckBox* encryptionCheckBox_ = nullptr;
+  QLabel* encryptionNoteLabel_ = nullptr;
+  QLineEdit* encryptionEdit_ = nullptr;
+  QLabel* encryptionNote2Label_ = nullptr;
   DriveFolderBox* drives_ = nullptr;
   // The spelling language, among the installed dictionaries; the person's
   // choice, remembered when it is made (not in the registry).
-  QLabel* lblSpellingLanguage_ = nullptr;
-  QComboBox* cboSpellingLanguage_ = nullptr;
+  QLabel* spellingLanguageLabel_ = nullptr;
+  QComboBox* spellingLanguageCombo_ = nullptr;
   // The language of the windows, "Automatic" following the desktop; kept
   // in the person's settings when it is chosen, used from the next start.
-  QLabel* lblLanguage_ = nullptr;
-  QComboBox* cboLanguage_ = nullptr;
+  QLabel* languageLabel_ = nullptr;
+  QComboBox* languageCombo_ = nullptr;
   // The encrypted back-up on exit, the person's own choice.
   ArchiveBackUpBox* archive_ = nullptr;
-  QPushButton* cmdOptionOK_ = nullptr;
+  QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace qb

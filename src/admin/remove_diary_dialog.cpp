@@ -62,19 +62,19 @@ RemoveDiaryDialog::RemoveDiaryDialog(AppContext& ctx, QWidget* parent) : QDialog
 
   const RegistryRow* row = currentRow();
   const bool has_password = row != nullptr && !row->PasswordCode.empty();
-  lblRemoveName_->setText(
+  nameLabel_->setText(
       Translated(adminmsg::RemoveNameLabel(row != nullptr ? row->OwnerName : std::string(), has_password)));
   fitNameLabel();
-  lblRemoveInst2_->setVisible(has_password);
-  txtRemovePassword_->setVisible(has_password);
-  cmdRemoveOK_->setEnabled(!has_password);
+  verifyLabel_->setVisible(has_password);
+  passwordEdit_->setVisible(has_password);
+  okButton_->setEnabled(!has_password);
 
-  setTabOrder(txtRemovePassword_, cmdRemoveOK_);
-  setTabOrder(cmdRemoveOK_, cmdRemoveCancel_);
+  setTabOrder(passwordEdit_, okButton_);
+  setTabOrder(okButton_, cancelButton_);
   if (has_password) {
-    txtRemovePassword_->setFocus();
+    passwordEdit_->setFocus();
   } else {
-    cmdRemoveOK_->setFocus();
+    okButton_->setFocus();
   }
 }
 
@@ -87,60 +87,60 @@ QLabel* RemoveDiaryDialog::addLabel(const char* name, const QString& text) {
 }
 
 void RemoveDiaryDialog::buildControls() {
-  lblRemoveInstr_ = addLabel("lblRemoveInstr", Text(adminmsg::kRemoveInstr));
-  lblRemoveWarning_ = addLabel("lblRemoveWarning", Text(adminmsg::kRemoveWarning));
-  lblRemoveName_ = addLabel("lblRemoveName", QString());
-  lblRemoveInst2_ = addLabel("lblRemoveInst2", Text(adminmsg::kRemoveVerifyLabel));
-  lblRemoveInst2_->setWordWrap(false);
-  lblRemoveCancel_ = addLabel("lblRemoveCancel", Text(adminmsg::kRemoveCancelLabel));
+  instructionsLabel_ = addLabel("lblRemoveInstr", Text(adminmsg::kRemoveInstr));
+  warningLabel_ = addLabel("lblRemoveWarning", Text(adminmsg::kRemoveWarning));
+  nameLabel_ = addLabel("lblRemoveName", QString());
+  verifyLabel_ = addLabel("lblRemoveInst2", Text(adminmsg::kRemoveVerifyLabel));
+  verifyLabel_->setWordWrap(false);
+  cancelNoteLabel_ = addLabel("lblRemoveCancel", Text(adminmsg::kRemoveCancelLabel));
 
-  txtRemovePassword_ = new QLineEdit(this);
-  txtRemovePassword_->setObjectName(QStringLiteral("txtRemovePassword"));
-  LabelFor(lblRemoveInst2_, txtRemovePassword_);
-  txtRemovePassword_->setMaxLength(kPasswordMaxLength);
-  txtRemovePassword_->setEchoMode(QLineEdit::Password);
+  passwordEdit_ = new QLineEdit(this);
+  passwordEdit_->setObjectName(QStringLiteral("txtRemovePassword"));
+  LabelFor(verifyLabel_, passwordEdit_);
+  passwordEdit_->setMaxLength(kPasswordMaxLength);
+  passwordEdit_->setEchoMode(QLineEdit::Password);
   // Styles differ in their mask character; this dialog has always shown '*'.
-  txtRemovePassword_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-  txtRemovePassword_->setValidator(new StorableTextValidator(false, txtRemovePassword_));
-  txtRemovePassword_->installEventFilter(this);
-  connect(txtRemovePassword_, &QLineEdit::textChanged, this, [this] { onTxtRemovePasswordChanged(); });
+  passwordEdit_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+  passwordEdit_->setValidator(new StorableTextValidator(false, passwordEdit_));
+  passwordEdit_->installEventFilter(this);
+  connect(passwordEdit_, &QLineEdit::textChanged, this, [this] { onTxtRemovePasswordChanged(); });
 
-  cmdRemoveOK_ = MakeButton(this, "cmdRemoveOK", adminmsg::kRemoveButton);
-  cmdRemoveCancel_ = MakeButton(this, "cmdRemoveCancel", adminmsg::kCancelButton);
-  connect(cmdRemoveOK_, &QPushButton::clicked, this, [this] { onCmdRemoveOKClicked(); });
-  connect(cmdRemoveCancel_, &QPushButton::clicked, this, [this] { onCmdRemoveCancelClicked(); });
+  okButton_ = MakeButton(this, "cmdRemoveOK", adminmsg::kRemoveButton);
+  cancelButton_ = MakeButton(this, "cmdRemoveCancel", adminmsg::kCancelButton);
+  connect(okButton_, &QPushButton::clicked, this, [this] { onCmdRemoveOKClicked(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { onCmdRemoveCancelClicked(); });
 }
 
 void RemoveDiaryDialog::placeControls() {
   setFixedSize(TwipsSize(kWidth, kHeight));
-  PlaceTwips(lblRemoveInstr_, kMargin, kInstrTop, kTextWidth, kInstrHeight);
-  PlaceTwips(lblRemoveWarning_, kMargin, kWarningTop, kTextWidth, kWarningHeight);
-  PlaceTwips(lblRemoveName_, kMargin, kNameTop, kTextWidth, kNameHeight);
-  const int verify_width = WidthForTextTwips(lblRemoveInst2_, kVerifyLabelWidth);
-  PlaceTwips(lblRemoveInst2_, kMargin, kVerifyTop, verify_width, kRowHeight);
-  PlaceTwips(txtRemovePassword_, kMargin + verify_width, kVerifyTop, kPasswordWidth, kRowHeight);
-  PlaceTwips(cmdRemoveOK_, kButtonLeft, kNameTop, kButtonWidth, kButtonHeight);
-  PlaceTwips(lblRemoveCancel_, kMargin, kCancelTop - 120, kTextWidth, kNameHeight);
-  PlaceTwips(cmdRemoveCancel_, kButtonLeft, kCancelTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(instructionsLabel_, kMargin, kInstrTop, kTextWidth, kInstrHeight);
+  PlaceTwips(warningLabel_, kMargin, kWarningTop, kTextWidth, kWarningHeight);
+  PlaceTwips(nameLabel_, kMargin, kNameTop, kTextWidth, kNameHeight);
+  const int verify_width = WidthForTextTwips(verifyLabel_, kVerifyLabelWidth);
+  PlaceTwips(verifyLabel_, kMargin, kVerifyTop, verify_width, kRowHeight);
+  PlaceTwips(passwordEdit_, kMargin + verify_width, kVerifyTop, kPasswordWidth, kRowHeight);
+  PlaceTwips(okButton_, kButtonLeft, kNameTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(cancelNoteLabel_, kMargin, kCancelTop - 120, kTextWidth, kNameHeight);
+  PlaceTwips(cancelButton_, kButtonLeft, kCancelTop, kButtonWidth, kButtonHeight);
 }
 
 // The sentence was laid out for a name of a usual length. A longer one
 // widens the label to its longest word and makes it as tall as its lines;
 // the controls beside and below it move over.
 void RemoveDiaryDialog::fitNameLabel() {
-  const QFontMetrics metrics(lblRemoveName_->font());
+  const QFontMetrics metrics(nameLabel_->font());
   int widest = 0;
-  for (const QString& word : lblRemoveName_->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+  for (const QString& word : nameLabel_->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
     widest = std::max(widest, metrics.horizontalAdvance(word) + kWordSlack);
-  const QRect at = lblRemoveName_->geometry();
+  const QRect at = nameLabel_->geometry();
   const int wider = std::max(0, widest - at.width());
-  const int taller = std::max(0, lblRemoveName_->heightForWidth(at.width() + wider) - at.height());
+  const int taller = std::max(0, nameLabel_->heightForWidth(at.width() + wider) - at.height());
   if (wider == 0 && taller == 0) return;
-  lblRemoveName_->setGeometry(at.x(), at.y(), at.width() + wider, at.height() + taller);
-  cmdRemoveOK_->move(cmdRemoveOK_->x() + wider, cmdRemoveOK_->y());
-  cmdRemoveCancel_->move(cmdRemoveCancel_->x() + wider, cmdRemoveCancel_->y() + taller);
-  for (QWidget* below : {static_cast<QWidget*>(lblRemoveInst2_), static_cast<QWidget*>(txtRemovePassword_),
-                         static_cast<QWidget*>(lblRemoveCancel_)})
+  nameLabel_->setGeometry(at.x(), at.y(), at.width() + wider, at.height() + taller);
+  okButton_->move(okButton_->x() + wider, okButton_->y());
+  cancelButton_->move(cancelButton_->x() + wider, cancelButton_->y() + taller);
+  for (QWidget* below : {static_cast<QWidget*>(verifyLabel_), static_cast<QWidget*>(passwordEdit_),
+                         static_cast<QWidget*>(cancelNoteLabel_)})
     below->move(below->x(), below->y() + taller);
   setFixedSize(width() + wider, height() + taller);
 }
@@ -152,16 +152,16 @@ const RegistryRow* RemoveDiaryDialog::currentRow() const {
 }
 
 bool RemoveDiaryDialog::typedSomething() const {
-  return !TrimSpaces(FromQString(txtRemovePassword_->text())).empty();
+  return !TrimSpaces(FromQString(passwordEdit_->text())).empty();
 }
 
 void RemoveDiaryDialog::onTxtRemovePasswordChanged() {
-  cmdRemoveOK_->setEnabled(typedSomething());
+  okButton_->setEnabled(typedSomething());
 }
 
 bool RemoveDiaryDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtRemovePassword_ && IsEnterKey(event)) {
-    (typedSomething() ? cmdRemoveOK_ : cmdRemoveCancel_)->setFocus(Qt::OtherFocusReason);
+  if (watched == passwordEdit_ && IsEnterKey(event)) {
+    (typedSomething() ? okButton_ : cancelButton_)->setFocus(Qt::OtherFocusReason);
     return true;
   }
   return QDialog::eventFilter(watched, event);
@@ -178,9 +178,9 @@ void RemoveDiaryDialog::onCmdRemoveOKClicked() {
     reject();
     return;
   }
-  const bool matches = PasswordMatches(FromQString(txtRemovePassword_->text()), row->PasswordCode);
+  const bool matches = PasswordMatches(FromQString(passwordEdit_->text()), row->PasswordCode);
   // The typed password has done its work; it is not kept in the window.
-  txtRemovePassword_->clear();
+  passwordEdit_->clear();
   if (!matches) {
     ctx_.messages().show(adminmsg::InvalidCurrentPassword());
     CloseDiaryState(s);

@@ -35,14 +35,14 @@ class RemoveDiaryDialog : public QDialog {
   const RegistryRow* currentRow() const;
 
   AppContext& ctx_;
-  QLabel* lblRemoveInstr_ = nullptr;
-  QLabel* lblRemoveWarning_ = nullptr;
-  QLabel* lblRemoveName_ = nullptr;
-  QLabel* lblRemoveInst2_ = nullptr;
-  QLabel* lblRemoveCancel_ = nullptr;
-  QLineEdit* txtRemovePassword_ = nullptr;
-  QPushButton* cmdRemoveOK_ = nullptr;
-  QPushButton* cmdRemoveCancel_ = nullptr;
+  QLabel* instructionsLabel_ = nullptr;
+  QLabel* warningLabel_ = nullptr;
+  QLabel* nameLabel_ = nullptr;
+  QLabel* verifyLabel_ = nullptr;
+  QLabel* cancelNoteLabel_ = nullptr;
+  QLineEdit* passwordEdit_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
 };
 
 }  // namespace qb

@@ -108,47 +108,47 @@ AboutDialog::AboutDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ct
   setWindowIcon(QuillbookIcon());
   buildControls();
   // The information view lists the registered diaries; with none it has nothing to show.
-  cmdAboutInfo_->setEnabled(ctx_.state.DiaryCount > 0);
+  infoButton_->setEnabled(ctx_.state.DiaryCount > 0);
 }
 
 void AboutDialog::buildControls() {
-  picAbout_ = MakeLabel(this, "picAbout", "");
-  picAbout_->setPixmap(QuillbookPixmap(kIconSize));
-  picAbout_->setFixedSize(kIconSize, kIconSize);
-  lblAboutTitle_ = MakeLabel(this, "lblAboutTitle", "Quillbook");
-  QFont big = lblAboutTitle_->font();
+  iconPicture_ = MakeLabel(this, "picAbout", "");
+  iconPicture_->setPixmap(QuillbookPixmap(kIconSize));
+  iconPicture_->setFixedSize(kIconSize, kIconSize);
+  titleLabel_ = MakeLabel(this, "lblAboutTitle", "Quillbook");
+  QFont big = titleLabel_->font();
   big.setPointSizeF(big.pointSizeF() * 1.8);
   big.setBold(true);
-  lblAboutTitle_->setFont(big);
+  titleLabel_->setFont(big);
   // The number is the project's own, set once in CMakeLists.txt.
-  lblAboutVersion_ = MakeLabel(this, "lblAboutVersion",
-                               Phrase::Fill(QB_TR_NOOP("Quillbook", "Version %1"), {QUILLBOOK_VERSION}));
-  cmdAboutOK_ = MakeButton(this, "cmdAboutOK", QB_TR_NOOP("Quillbook", "&OK"));
-  cmdAboutOK_->setDefault(true);
-  cmdAboutInfo_ = MakeButton(this, "cmdAboutInfo", QB_TR_NOOP("Quillbook", "&Info"));
+  versionLabel_ = MakeLabel(this, "lblAboutVersion",
+                            Phrase::Fill(QB_TR_NOOP("Quillbook", "Version %1"), {QUILLBOOK_VERSION}));
+  okButton_ = MakeButton(this, "cmdAboutOK", QB_TR_NOOP("Quillbook", "&OK"));
+  okButton_->setDefault(true);
+  infoButton_ = MakeButton(this, "cmdAboutInfo", QB_TR_NOOP("Quillbook", "&Info"));
   // Left auto-default, so that Enter on QB_TR_NOOP("Quillbook", "&Info") with the focus presses
   // QB_TR_NOOP("Quillbook", "&Info"), not QB_TR_NOOP("Quillbook", "&OK").
 
   auto* texts = new QVBoxLayout;
-  texts->addWidget(lblAboutTitle_);
-  texts->addWidget(lblAboutVersion_);
+  texts->addWidget(titleLabel_);
+  texts->addWidget(versionLabel_);
   texts->addStretch(1);
   auto* top = new QHBoxLayout;
-  top->addWidget(picAbout_, 0, Qt::AlignTop);
+  top->addWidget(iconPicture_, 0, Qt::AlignTop);
   top->addSpacing(16);
   top->addLayout(texts, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(cmdAboutOK_);
-  buttons->addWidget(cmdAboutInfo_);
+  buttons->addWidget(okButton_);
+  buttons->addWidget(infoButton_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addSpacing(12);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(cmdAboutOK_, &QPushButton::clicked, this, &AboutDialog::onCmdAboutOKClicked);
-  connect(cmdAboutInfo_, &QPushButton::clicked, this, &AboutDialog::onCmdAboutInfoClicked);
+  connect(okButton_, &QPushButton::clicked, this, &AboutDialog::onCmdAboutOKClicked);
+  connect(infoButton_, &QPushButton::clicked, this, &AboutDialog::onCmdAboutInfoClicked);
 }
 
 void AboutDialog::onCmdAboutOKClicked() {

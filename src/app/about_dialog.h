@@ -38,11 +38,11 @@ class AboutDialog : public QDialog {
   void onCmdAboutInfoClicked();
 
   AppContext& ctx_;
-  QLabel* picAbout_ = nullptr;
-  QLabel* lblAboutTitle_ = nullptr;
-  QLabel* lblAboutVersion_ = nullptr;
-  QPushButton* cmdAboutOK_ = nullptr;
-  QPushButton* cmdAboutInfo_ = nullptr;
+  QLabel* iconPicture_ = nullptr;
+  QLabel* titleLabel_ = nullptr;
+  QLabel* versionLabel_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* infoButton_ = nullptr;
 };
 
 }  // namespace qb

@@ -29,22 +29,22 @@ constexpr int kLeastFieldWidth = 900;
 
 FindBar::FindBar(QPlainTextEdit* editor, QWidget* parent) : QFrame(parent), editor_(editor) {
   setObjectName(QStringLiteral("fraFindInEntry"));
-  lblFind_ = MakeLabel(this, "lblFindInEntry", QB_TR_NOOP("Quillbook", "Fin&d in entry:"));
-  txtFind_ = new QLineEdit(this);
-  txtFind_->setObjectName(QStringLiteral("txtFindInEntry"));
-  LabelFor(lblFind_, txtFind_);
-  txtFind_->installEventFilter(this);
-  cmdPrevious_ = MakeNonDefaultButton(this, "cmdFindPrevious", QB_TR_NOOP("Quillbook", "Previous"));
-  cmdPrevious_->setToolTip(Translated(QB_TR_NOOP("Quillbook", "The occurrence before (Shift+F3)")));
-  cmdNext_ = MakeNonDefaultButton(this, "cmdFindNext", QB_TR_NOOP("Quillbook", "Next"));
-  cmdNext_->setToolTip(Translated(QB_TR_NOOP("Quillbook", "The next occurrence (F3)")));
-  lblCount_ = MakeLabel(this, "lblFindCount", "");
-  cmdClose_ = MakeNonDefaultButton(this, "cmdFindClose", QB_TR_NOOP("Quillbook", "Close"));
-  cmdClose_->setToolTip(Translated(QB_TR_NOOP("Quillbook", "Close the bar (Escape)")));
-  connect(cmdPrevious_, &QPushButton::clicked, this, &FindBar::findPrevious);
-  connect(cmdNext_, &QPushButton::clicked, this, &FindBar::findNext);
-  connect(cmdClose_, &QPushButton::clicked, this, &FindBar::close);
-  connect(txtFind_, &QLineEdit::textEdited, this, [this] {
+  findLabel_ = MakeLabel(this, "lblFindInEntry", QB_TR_NOOP("Quillbook", "Fin&d in entry:"));
+  findEdit_ = new QLineEdit(this);
+  findEdit_->setObjectName(QStringLiteral("txtFindInEntry"));
+  LabelFor(findLabel_, findEdit_);
+  findEdit_->installEventFilter(this);
+  previousButton_ = MakeNonDefaultButton(this, "cmdFindPrevious", QB_TR_NOOP("Quillbook", "Previous"));
+  previousButton_->setToolTip(Translated(QB_TR_NOOP("Quillbook", "The occurrence before (Shift+F3)")));
+  nextButton_ = MakeNonDefaultButton(this, "cmdFindNext", QB_TR_NOOP("Quillbook", "Next"));
+  nextButton_->setToolTip(Translated(QB_TR_NOOP("Quillbook", "The next occurrence (F3)")));
+  matchCountLabel_ = MakeLabel(this, "lblFindCount", "");
+  closeButton_ = MakeNonDefaultButton(this, "cmdFindClose", QB_TR_NOOP("Quillbook", "Close"));
+  closeButton_->setToolTip(Translated(QB_TR_NOOP("Quillbook", "Close the bar (Escape)")));
+  connect(previousButton_, &QPushButton::clicked, this, &FindBar::findPrevious);
+  connect(nextButton_, &QPushButton::clicked, this, &FindBar::findNext);
+  connect(closeButton_, &QPushButton::clicked, this, &FindBar::close);
+  connect(findEdit_, &QLineEdit::textEdited, this, [this] {
     // Typing finds from where the search began, so the mark moves on only
     // as far as the longer text needs.
     if (current_ >= 0 && current_ < matches_.size()) {
@@ -62,9 +62,9 @@ FindBar::FindBar(QPlainTextEdit* editor, QWidget* parent) : QFrame(parent), edit
     current_ = -1;
     showMarks();
   });
-  setTabOrder(txtFind_, cmdPrevious_);
-  setTabOrder(cmdPrevious_, cmdNext_);
-  setTabOrder(cmdNext_, cmdClose_);
+  setTabOrder(findEdit_, previousButton_);
+  setTabOrder(previousButton_, nextButton_);
+  setTabOrder(nextButton_, closeButton_);
   hide();
 }
 
@@ -75,12 +75,12 @@ int FindBar::HeightTwips() {
 void FindBar::open() {
   const QString selected = editor_->textCursor().selectedText();
   // A selection within one line is what the person means to find.
-  if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator)) txtFind_->setText(selected);
+  if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator)) findEdit_->setText(selected);
   const bool wasShown = isVisible();
   show();
   if (!wasShown) emit shownChanged();
-  txtFind_->setFocus(Qt::ShortcutFocusReason);
-  txtFind_->selectAll();
+  findEdit_->setFocus(Qt::ShortcutFocusReason);
+  findEdit_->selectAll();
   findAll();
   showMarks();
 }
@@ -96,18 +96,18 @@ void FindBar::close() {
 }
 
 void FindBar::findNext() {
-  if (!isVisible() || txtFind_->text().isEmpty()) {
+  if (!isVisible() || findEdit_->text().isEmpty()) {
     open();
-    if (txtFind_->text().isEmpty()) return;
+    if (findEdit_->text().isEmpty()) return;
   }
   findAll();
   step(true);
 }
 
 void FindBar::findPrevious() {
-  if (!isVisible() || txtFind_->text().isEmpty()) {
+  if (!isVisible() || findEdit_->text().isEmpty()) {
     open();
-    if (txtFind_->text().isEmpty()) return;
+    if (findEdit_->text().isEmpty()) return;
   }
   findAll();
   step(false);
@@ -115,7 +115,7 @@ void FindBar::findPrevious() {
 
 void FindBar::findAll() {
   matches_.clear();
-  const QString wanted = txtFind_->text();
+  const QString wanted = findEdit_->text();
   if (wanted.isEmpty()) return;
   const QTextDocument* doc = editor_->document();
   QTextCursor at = doc->find(wanted, 0);
@@ -170,19 +170,19 @@ void FindBar::showMarks() {
 }
 
 void FindBar::showCount() {
-  if (txtFind_->text().isEmpty())
-    lblCount_->clear();
+  if (findEdit_->text().isEmpty())
+    matchCountLabel_->clear();
   else if (matches_.isEmpty())
-    lblCount_->setText(Translated(QB_TR_NOOP("Quillbook", "Not found")));
+    matchCountLabel_->setText(Translated(QB_TR_NOOP("Quillbook", "Not found")));
   else if (current_ < 0)
-    lblCount_->setText(Translated(QB_TR_NOOP("Quillbook", "%1 found")).arg(matches_.size()));
+    matchCountLabel_->setText(Translated(QB_TR_NOOP("Quillbook", "%1 found")).arg(matches_.size()));
   else
-    lblCount_->setText(
+    matchCountLabel_->setText(
         Translated(QB_TR_NOOP("Quillbook", "%1 of %2")).arg(current_ + 1).arg(matches_.size()));
 }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == txtFind_ && e->type() == QEvent::KeyPress) {
+  if (watched == findEdit_ && e->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(e);
     if (key->key() == Qt::Key_Escape) {
       close();
@@ -206,19 +206,19 @@ void FindBar::resizeEvent(QResizeEvent* e) {
 
 void FindBar::placeControls() {
   const int W = PixelsToTwipsX(width());
-  const int labelWidth = WidthForTextTwips(lblFind_, kLabelWidth);
+  const int labelWidth = WidthForTextTwips(findLabel_, kLabelWidth);
   const int right = W - kButtonWidth;
   const int countLeft = right - kGap - kCountWidth;
   const int nextLeft = countLeft - kGap - kButtonWidth;
   const int previousLeft = nextLeft - kGap - kButtonWidth;
   const int fieldLeft = labelWidth + kGap;
   const int fieldWidth = std::max(kLeastFieldWidth, previousLeft - kGap - fieldLeft);
-  PlaceTwips(lblFind_, 0, kTop + 30, labelWidth, twips::kLabelHeight);
-  PlaceTwips(txtFind_, fieldLeft, kTop, fieldWidth, twips::kFieldHeight);
-  PlaceTwips(cmdPrevious_, previousLeft, kTop - 15, kButtonWidth, twips::kFieldHeight + 30);
-  PlaceTwips(cmdNext_, nextLeft, kTop - 15, kButtonWidth, twips::kFieldHeight + 30);
-  PlaceTwips(lblCount_, countLeft, kTop + 30, kCountWidth, twips::kLabelHeight);
-  PlaceTwips(cmdClose_, right, kTop - 15, kButtonWidth, twips::kFieldHeight + 30);
+  PlaceTwips(findLabel_, 0, kTop + 30, labelWidth, twips::kLabelHeight);
+  PlaceTwips(findEdit_, fieldLeft, kTop, fieldWidth, twips::kFieldHeight);
+  PlaceTwips(previousButton_, previousLeft, kTop - 15, kButtonWidth, twips::kFieldHeight + 30);
+  PlaceTwips(nextButton_, nextLeft, kTop - 15, kButtonWidth, twips::kFieldHeight + 30);
+  PlaceTwips(matchCountLabel_, countLeft, kTop + 30, kCountWidth, twips::kLabelHeight);
+  PlaceTwips(closeButton_, right, kTop - 15, kButtonWidth, twips::kFieldHeight + 30);
 }
 
 }  // namespace qb

@@ -50,12 +50,12 @@ class FindBar : public QFrame {
   void placeControls();
 
   QPlainTextEdit* editor_;
-  QLabel* lblFind_ = nullptr;
-  QLineEdit* txtFind_ = nullptr;
-  QPushButton* cmdPrevious_ = nullptr;
-  QPushButton* cmdNext_ = nullptr;
-  QLabel* lblCount_ = nullptr;
-  QPushButton* cmdClose_ = nullptr;
+  QLabel* findLabel_ = nullptr;
+  QLineEdit* findEdit_ = nullptr;
+  QPushButton* previousButton_ = nullptr;
+  QPushButton* nextButton_ = nullptr;
+  QLabel* matchCountLabel_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
   QList<QTextCursor> matches_;
   int current_ = -1;
 };

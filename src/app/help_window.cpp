@@ -112,64 +112,64 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void HelpWindow::buildControls() {
-  lblHelpSearch_ = MakeLabel(this, "lblHelpSearch", QB_TR_NOOP("Quillbook", "&Find a topic:"));
-  txtHelpSearch_ = new QLineEdit(this);
-  txtHelpSearch_->setObjectName(QStringLiteral("txtHelpSearch"));
-  txtHelpSearch_->setClearButtonEnabled(true);
-  LabelFor(lblHelpSearch_, txtHelpSearch_);
-  lstHelpTopics_ = new QListWidget(this);
-  lstHelpTopics_->setObjectName(QStringLiteral("lstHelpTopics"));
-  txtHelp_ = new QTextBrowser(this);
-  txtHelp_->setObjectName(QStringLiteral("txtHelp"));
-  NameField(lstHelpTopics_, Translated(QB_TR_NOOP("Quillbook", "Topics")));
-  NameField(txtHelp_, Translated(QB_TR_NOOP("Quillbook", "Help page")));
-  txtHelp_->setOpenExternalLinks(false);
-  cmdHelpBack_ = MakeNonDefaultButton(this, "cmdHelpBack", QB_TR_NOOP("Quillbook", "&Back"));
-  cmdHelpBack_->setEnabled(false);
-  cmdHelpContents_ = MakeNonDefaultButton(this, "cmdHelpContents", QB_TR_NOOP("Quillbook", "&Contents"));
-  cmdHelpClose_ = MakeNonDefaultButton(this, "cmdHelpClose", QB_TR_NOOP("Quillbook", "C&lose"));
+  topicSearchLabel_ = MakeLabel(this, "lblHelpSearch", QB_TR_NOOP("Quillbook", "&Find a topic:"));
+  topicSearchEdit_ = new QLineEdit(this);
+  topicSearchEdit_->setObjectName(QStringLiteral("txtHelpSearch"));
+  topicSearchEdit_->setClearButtonEnabled(true);
+  LabelFor(topicSearchLabel_, topicSearchEdit_);
+  topicsList_ = new QListWidget(this);
+  topicsList_->setObjectName(QStringLiteral("lstHelpTopics"));
+  pageView_ = new QTextBrowser(this);
+  pageView_->setObjectName(QStringLiteral("txtHelp"));
+  NameField(topicsList_, Translated(QB_TR_NOOP("Quillbook", "Topics")));
+  NameField(pageView_, Translated(QB_TR_NOOP("Quillbook", "Help page")));
+  pageView_->setOpenExternalLinks(false);
+  backButton_ = MakeNonDefaultButton(this, "cmdHelpBack", QB_TR_NOOP("Quillbook", "&Back"));
+  backButton_->setEnabled(false);
+  contentsButton_ = MakeNonDefaultButton(this, "cmdHelpContents", QB_TR_NOOP("Quillbook", "&Contents"));
+  closeButton_ = MakeNonDefaultButton(this, "cmdHelpClose", QB_TR_NOOP("Quillbook", "C&lose"));
 
   auto* finder = new QVBoxLayout;
-  finder->addWidget(lblHelpSearch_);
-  finder->addWidget(txtHelpSearch_);
-  finder->addWidget(lstHelpTopics_, 1);
+  finder->addWidget(topicSearchLabel_);
+  finder->addWidget(topicSearchEdit_);
+  finder->addWidget(topicsList_, 1);
   auto* panes = new QHBoxLayout;
   panes->addLayout(finder, 1);
-  panes->addWidget(txtHelp_, 3);
+  panes->addWidget(pageView_, 3);
   // The pages are written in English only, for now.
-  lblHelpLanguage_ =
+  languageLabel_ =
       MakeLabel(this, "lblHelpLanguage", QB_TR_NOOP("Quillbook", "The help pages are in English."));
-  lblHelpLanguage_->setVisible(LanguageInUse() != QLatin1String("en"));
+  languageLabel_->setVisible(LanguageInUse() != QLatin1String("en"));
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(cmdHelpBack_);
-  buttons->addWidget(cmdHelpContents_);
+  buttons->addWidget(backButton_);
+  buttons->addWidget(contentsButton_);
   buttons->addSpacing(12);
-  buttons->addWidget(lblHelpLanguage_);
+  buttons->addWidget(languageLabel_);
   buttons->addStretch(1);
-  buttons->addWidget(cmdHelpClose_);
+  buttons->addWidget(closeButton_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(panes, 1);
   layout->addLayout(buttons);
 
-  connect(txtHelpSearch_, &QLineEdit::textChanged, this, &HelpWindow::onTxtHelpSearchTextChanged);
-  connect(txtHelpSearch_, &QLineEdit::returnPressed, this, &HelpWindow::onTxtHelpSearchReturnPressed);
-  connect(lstHelpTopics_, &QListWidget::itemClicked, this, &HelpWindow::onLstHelpTopicsOpened);
-  connect(lstHelpTopics_, &QListWidget::itemActivated, this, &HelpWindow::onLstHelpTopicsOpened);
-  connect(txtHelp_, &QTextBrowser::sourceChanged, this, &HelpWindow::onTxtHelpSourceChanged);
-  connect(txtHelp_, &QTextBrowser::backwardAvailable, cmdHelpBack_, &QPushButton::setEnabled);
-  connect(cmdHelpBack_, &QPushButton::clicked, this, &HelpWindow::onCmdHelpBackClicked);
-  connect(cmdHelpContents_, &QPushButton::clicked, this, &HelpWindow::onCmdHelpContentsClicked);
-  connect(cmdHelpClose_, &QPushButton::clicked, this, &QDialog::close);
+  connect(topicSearchEdit_, &QLineEdit::textChanged, this, &HelpWindow::onTxtHelpSearchTextChanged);
+  connect(topicSearchEdit_, &QLineEdit::returnPressed, this, &HelpWindow::onTxtHelpSearchReturnPressed);
+  connect(topicsList_, &QListWidget::itemClicked, this, &HelpWindow::onLstHelpTopicsOpened);
+  connect(topicsList_, &QListWidget::itemActivated, this, &HelpWindow::onLstHelpTopicsOpened);
+  connect(pageView_, &QTextBrowser::sourceChanged, this, &HelpWindow::onTxtHelpSourceChanged);
+  connect(pageView_, &QTextBrowser::backwardAvailable, backButton_, &QPushButton::setEnabled);
+  connect(backButton_, &QPushButton::clicked, this, &HelpWindow::onCmdHelpBackClicked);
+  connect(contentsButton_, &QPushButton::clicked, this, &HelpWindow::onCmdHelpContentsClicked);
+  connect(closeButton_, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void HelpWindow::fillTopicList() {
   for (const HelpTopic& t : HelpTopics()) {
-    auto* item = new QListWidgetItem(t.title, lstHelpTopics_);
+    auto* item = new QListWidgetItem(t.title, topicsList_);
     item->setData(Qt::UserRole, t.url);
   }
   // Every title readable without scrolling sideways.
-  lstHelpTopics_->setMinimumWidth(lstHelpTopics_->sizeHintForColumn(0) + 2 * lstHelpTopics_->frameWidth() +
-                                  lstHelpTopics_->verticalScrollBar()->sizeHint().width());
+  topicsList_->setMinimumWidth(topicsList_->sizeHintForColumn(0) + 2 * topicsList_->frameWidth() +
+                               topicsList_->verticalScrollBar()->sizeHint().width());
 }
 
 void HelpWindow::showContents() {
@@ -183,21 +183,21 @@ bool HelpWindow::showTopic(const QString& title) {
 }
 
 QString HelpWindow::currentTitle() const {
-  return txtHelp_->documentTitle();
+  return pageView_->documentTitle();
 }
 
 void HelpWindow::openUrl(const QUrl& url) {
   // Asking again for the page on display must not pile up copies of it in the Back history.
-  if (txtHelp_->source() != url) txtHelp_->setSource(url);
+  if (pageView_->source() != url) pageView_->setSource(url);
 }
 
 void HelpWindow::selectListedTopic(const QUrl& url) {
-  const QSignalBlocker quiet(lstHelpTopics_);
-  lstHelpTopics_->clearSelection();
-  for (int i = 0; i < lstHelpTopics_->count(); ++i) {
-    QListWidgetItem* item = lstHelpTopics_->item(i);
+  const QSignalBlocker quiet(topicsList_);
+  topicsList_->clearSelection();
+  for (int i = 0; i < topicsList_->count(); ++i) {
+    QListWidgetItem* item = topicsList_->item(i);
     if (item->data(Qt::UserRole).toUrl() == url) {
-      lstHelpTopics_->setCurrentItem(item);
+      topicsList_->setCurrentItem(item);
       break;
     }
   }
@@ -205,15 +205,15 @@ void HelpWindow::selectListedTopic(const QUrl& url) {
 
 void HelpWindow::onTxtHelpSearchTextChanged(const QString& text) {
   const QString wanted = text.simplified();
-  for (int i = 0; i < lstHelpTopics_->count(); ++i) {
-    QListWidgetItem* item = lstHelpTopics_->item(i);
+  for (int i = 0; i < topicsList_->count(); ++i) {
+    QListWidgetItem* item = topicsList_->item(i);
     item->setHidden(!item->text().contains(wanted, Qt::CaseInsensitive));
   }
 }
 
 void HelpWindow::onTxtHelpSearchReturnPressed() {
-  for (int i = 0; i < lstHelpTopics_->count(); ++i) {
-    QListWidgetItem* item = lstHelpTopics_->item(i);
+  for (int i = 0; i < topicsList_->count(); ++i) {
+    QListWidgetItem* item = topicsList_->item(i);
     if (!item->isHidden()) {
       onLstHelpTopicsOpened(item);
       return;
@@ -230,7 +230,7 @@ void HelpWindow::onTxtHelpSourceChanged(const QUrl& url) {
 }
 
 void HelpWindow::onCmdHelpBackClicked() {
-  txtHelp_->backward();
+  pageView_->backward();
 }
 
 void HelpWindow::onCmdHelpContentsClicked() {

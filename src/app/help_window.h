@@ -58,16 +58,16 @@ class HelpWindow : public QDialog {
   void onCmdHelpBackClicked();
   void onCmdHelpContentsClicked();
 
-  QLabel* lblHelpSearch_ = nullptr;
+  QLabel* topicSearchLabel_ = nullptr;
   // Says, in the language of the windows, that the pages are English; shown
   // only when the windows speak another language.
-  QLabel* lblHelpLanguage_ = nullptr;
-  QLineEdit* txtHelpSearch_ = nullptr;
-  QListWidget* lstHelpTopics_ = nullptr;
-  QTextBrowser* txtHelp_ = nullptr;
-  QPushButton* cmdHelpBack_ = nullptr;
-  QPushButton* cmdHelpContents_ = nullptr;
-  QPushButton* cmdHelpClose_ = nullptr;
+  QLabel* languageLabel_ = nullptr;
+  QLineEdit* topicSearchEdit_ = nullptr;
+  QListWidget* topicsList_ = nullptr;
+  QTextBrowser* pageView_ = nullptr;
+  QPushButton* backButton_ = nullptr;
+  QPushButton* contentsButton_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
 };
 
 }  // namespace qb

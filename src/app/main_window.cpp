@@ -40,20 +40,21 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
   for (Bookmark& b : s_.Bookmarks) b = Bookmark{};
   buildControls();
   buildMenus();
-  drafts_ = new DraftKeeper(ctx_, txtEntry_, this);
+  drafts_ = new DraftKeeper(ctx_, entryEdit_, this);
   // Until the load has run Buttons, the window shows nothing to act on, so
   // the first-run prompts never sit over buttons that seem to work.
-  for (QPushButton* b : {cmdGoto_, cmdPrevious_, cmdNext_, cmdSearch_, cmdHide_}) b->setEnabled(false);
-  picOpenDiary_->hide();
-  lblOpenDiary_->hide();
-  txtEntry_->setReadOnly(true);
+  for (QPushButton* b : {gotoButton_, previousButton_, nextButton_, searchButton_, hideButton_})
+    b->setEnabled(false);
+  openDiaryPicture_->hide();
+  openDiaryLabel_->hide();
+  entryEdit_->setReadOnly(true);
   paintEditor(Shade::ClosedPage);
   gauge1_ = std::make_unique<ProgressGauge>(gauge1Bar_);
   outerProgress_ = ctx_.services.progress;
   ctx_.services.progress = this;
   ctx_.main = this;
   chooseFont = [this](const EditorFont& current) {
-    return ChooseFontAndColour(ctx_, this, txtEntry_->font(), current);
+    return ChooseFontAndColour(ctx_, this, entryEdit_->font(), current);
   };
   setWindowTitle(QStringLiteral("Quillbook"));
   setWindowIcon(QuillbookIcon());
@@ -116,10 +117,10 @@ Gauge& MainWindow::entryGauge() {
 }
 
 void MainWindow::showEntryGaugeLabel(bool visible) {
-  lblGauge1_->setVisible(visible);
+  entryGaugeLabel_->setVisible(visible);
   // The gauge and its label take the place of the words estimate while shown.
-  lblWordsLeft_->setVisible(!visible);
-  lblWordsLeftCounter_->setVisible(!visible);
+  wordsLeftLabel_->setVisible(!visible);
+  wordsLeftCountLabel_->setVisible(!visible);
 }
 
 void MainWindow::applyEditorFont(const EditorFont& font) {
@@ -127,7 +128,7 @@ void MainWindow::applyEditorFont(const EditorFont& font) {
 }
 
 void MainWindow::SetFonts(const EditorFont& f) {
-  ApplyStoredFont(*txtEntry_, f);
+  ApplyStoredFont(*entryEdit_, f);
 }
 
 void MainWindow::onMnuNewClicked() {

@@ -94,7 +94,7 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   void ShowNotice(const QString& text);
   void ClearNotStored();
 
-  EntryEditor* editor() const { return txtEntry_; }
+  EntryEditor* editor() const { return entryEdit_; }
   FindBar* findBar() const { return findBar_; }
   // Spelling in the editor; null while no spelling service is given.
   SpellingController* spelling() const { return spelling_; }
@@ -190,23 +190,23 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   AppContext& ctx_;
   OpenDiaryState& s_;
 
-  EntryEditor* txtEntry_ = nullptr;
-  QLabel* lblEntry_ = nullptr;
-  QLabel* lblCurrentDate_ = nullptr;
-  QLabel* lblEntryMarked_ = nullptr;
-  QLabel* lblNotStored_ = nullptr;
-  QLabel* lblWordsLeft_ = nullptr;
-  QLabel* lblWordsLeftCounter_ = nullptr;
+  EntryEditor* entryEdit_ = nullptr;
+  QLabel* entryLabel_ = nullptr;
+  QLabel* currentDateLabel_ = nullptr;
+  QLabel* entryMarkedLabel_ = nullptr;
+  QLabel* notStoredLabel_ = nullptr;
+  QLabel* wordsLeftLabel_ = nullptr;
+  QLabel* wordsLeftCountLabel_ = nullptr;
   QProgressBar* gauge1Bar_ = nullptr;
-  QLabel* lblGauge1_ = nullptr;
-  QLabel* picOpenDiary_ = nullptr;
-  QLabel* lblOpenDiary_ = nullptr;
-  QPushButton* cmdGoto_ = nullptr;
-  QPushButton* cmdPrevious_ = nullptr;
-  QPushButton* cmdNext_ = nullptr;
-  QPushButton* cmdSearch_ = nullptr;
-  QPushButton* cmdHide_ = nullptr;
-  QPushButton* cmdMainExit_ = nullptr;
+  QLabel* entryGaugeLabel_ = nullptr;
+  QLabel* openDiaryPicture_ = nullptr;
+  QLabel* openDiaryLabel_ = nullptr;
+  QPushButton* gotoButton_ = nullptr;
+  QPushButton* previousButton_ = nullptr;
+  QPushButton* nextButton_ = nullptr;
+  QPushButton* searchButton_ = nullptr;
+  QPushButton* hideButton_ = nullptr;
+  QPushButton* exitButton_ = nullptr;
   FindBar* findBar_ = nullptr;
   std::unique_ptr<ProgressGauge> gauge1_;
   // The progress the services reported to before this window took them.

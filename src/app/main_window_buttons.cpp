@@ -77,16 +77,17 @@ bool MainWindow::closeOnAClockBehindTheDiary(const Date& today) {
 void MainWindow::resetMovesAndMarks() {
   gauge1Bar_->hide();
   showEntryGaugeLabel(false);
-  for (QPushButton* b : {cmdSearch_, cmdPrevious_, cmdNext_, cmdGoto_, cmdHide_}) b->setEnabled(false);
-  lblEntryMarked_->hide();
+  for (QPushButton* b : {searchButton_, previousButton_, nextButton_, gotoButton_, hideButton_})
+    b->setEnabled(false);
+  entryMarkedLabel_->hide();
 }
 
 void MainWindow::showBookmarkOfTheEntry() {
   if (s_.BookmarkCount <= 0) return;
   // The same reading of a slot's number as the go-to and bookmark dialogs.
   if (const int slot = BookmarkOfRecord(s_, s_.RecordNumber); slot > 0) {
-    lblEntryMarked_->setText(ToQString(TrimSpaces(BookmarkSlot(s_, slot).Name)));
-    lblEntryMarked_->show();
+    entryMarkedLabel_->setText(ToQString(TrimSpaces(BookmarkSlot(s_, slot).Name)));
+    entryMarkedLabel_->show();
   }
 }
 
@@ -94,10 +95,10 @@ void MainWindow::showNoDiary(const std::string& todayText) {
   s_.LastEntryDate = todayText;
   s_.EntryDate = todayText;
   fillEditor({});
-  txtEntry_->setMaxLength(0);
-  txtEntry_->setReadOnly(true);
+  entryEdit_->setMaxLength(0);
+  entryEdit_->setReadOnly(true);
   // With the focus there, its caret shows it, though nothing can be typed.
-  txtEntry_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  entryEdit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void MainWindow::showOpenDiary() {
@@ -107,23 +108,23 @@ void MainWindow::showOpenDiary() {
     s_.SuppressChangeOnce = false;
   else
     fillEditor(s_.EntryText);
-  txtEntry_->setReadOnly(false);
-  txtEntry_->setMaxLength(EditorMaxLength(s_.Row(s_.CurrentDiary).WordsSetting));
-  cmdHide_->setEnabled(true);
+  entryEdit_->setReadOnly(false);
+  entryEdit_->setMaxLength(EditorMaxLength(s_.Row(s_.CurrentDiary).WordsSetting));
+  hideButton_->setEnabled(true);
 }
 
 void MainWindow::showOpenDiaryOffer() {
   const bool offerOpen = s_.CurrentDiary <= 0 && s_.DiaryCount > 0;
-  lblOpenDiary_->setVisible(offerOpen);
-  picOpenDiary_->setVisible(offerOpen);
+  openDiaryLabel_->setVisible(offerOpen);
+  openDiaryPicture_->setVisible(offerOpen);
 }
 
 void MainWindow::showCaptionAndCounts(bool open) {
   setWindowTitle(open ? Translated(Phrase::Fill(QB_TR_NOOP("Quillbook", "Quillbook - %1's Diary"),
                                                 {s_.Row(s_.CurrentDiary).OwnerName}))
                       : Translated(QB_TR_NOOP("Quillbook", "Quillbook - No diary in use")));
-  lblWordsLeftCounter_->setText(QString::number(wordsLeft()));
-  lblCurrentDate_->setText(LongDate(s_.EntryDate));
+  wordsLeftCountLabel_->setText(QString::number(wordsLeft()));
+  currentDateLabel_->setText(LongDate(s_.EntryDate));
 }
 
 // Every command of the table by its rule, for the state Buttons has settled.
@@ -137,10 +138,10 @@ void MainWindow::enableCommands(const Date& today) {
 void MainWindow::enableMovesAndEditing(bool open, const Date& today) {
   s_.EntryEditable = false;
   paintEditor(Shade::ClosedPage);
-  if (txtEntry_->isEnabled() && txtEntry_->isVisible()) txtEntry_->setFocus();
-  if (s_.RecordNumber > 2 && open) cmdPrevious_->setEnabled(true);
+  if (entryEdit_->isEnabled() && entryEdit_->isVisible()) entryEdit_->setFocus();
+  if (s_.RecordNumber > 2 && open) previousButton_->setEnabled(true);
   if (ShowsPermanentEntry(s_, today)) {
-    cmdNext_->setEnabled(true);
+    nextButton_->setEnabled(true);
     return;
   }
   if (open) {

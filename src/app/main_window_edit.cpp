@@ -13,16 +13,16 @@
 namespace qb {
 
 bool MainWindow::editorAllows(EditorEdit edit, bool askClipboard) const {
-  const bool editable = s_.CurrentDiary > 0 && s_.EntryEditable == 1 && !txtEntry_->isReadOnly();
-  const bool selected = txtEntry_->textCursor().hasSelection();
-  const bool hasText = !txtEntry_->document()->isEmpty();
+  const bool editable = s_.CurrentDiary > 0 && s_.EntryEditable == 1 && !entryEdit_->isReadOnly();
+  const bool selected = entryEdit_->textCursor().hasSelection();
+  const bool hasText = !entryEdit_->document()->isEmpty();
   switch (edit) {
     case EditorEdit::None:
       return true;
     case EditorEdit::Undo:
-      return editable && txtEntry_->document()->isUndoAvailable();
+      return editable && entryEdit_->document()->isUndoAvailable();
     case EditorEdit::Redo:
-      return editable && txtEntry_->document()->isRedoAvailable();
+      return editable && entryEdit_->document()->isRedoAvailable();
     case EditorEdit::Cut:
       return editable && selected;
     case EditorEdit::Copy:
@@ -30,7 +30,7 @@ bool MainWindow::editorAllows(EditorEdit edit, bool askClipboard) const {
     case EditorEdit::Paste:
       // Asking the clipboard may wait on another program, so it is asked
       // only when the menu opens; a key with nothing to paste pastes nothing.
-      return editable && (!askClipboard || txtEntry_->canPaste());
+      return editable && (!askClipboard || entryEdit_->canPaste());
     case EditorEdit::SelectAll:
     case EditorEdit::Find:
     case EditorEdit::FindNext:
@@ -56,22 +56,22 @@ void MainWindow::runEdit(EditorEdit edit) {
     case EditorEdit::None:
       return;
     case EditorEdit::Undo:
-      txtEntry_->undo();
+      entryEdit_->undo();
       break;
     case EditorEdit::Redo:
-      txtEntry_->redo();
+      entryEdit_->redo();
       break;
     case EditorEdit::Cut:
-      txtEntry_->cut();
+      entryEdit_->cut();
       break;
     case EditorEdit::Copy:
-      txtEntry_->copy();
+      entryEdit_->copy();
       break;
     case EditorEdit::Paste:
-      txtEntry_->paste();
+      entryEdit_->paste();
       break;
     case EditorEdit::SelectAll:
-      txtEntry_->selectAll();
+      entryEdit_->selectAll();
       break;
     case EditorEdit::Find:
       findBar_->open();
@@ -83,7 +83,7 @@ void MainWindow::runEdit(EditorEdit edit) {
       findBar_->findPrevious();
       return;
   }
-  txtEntry_->setFocus(Qt::OtherFocusReason);
+  entryEdit_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace qb

@@ -28,7 +28,7 @@ void MainWindow::fillEditor(const std::string& cp1252) {
   // A programmatic fill is not an edit. The flag is cleared again even when
   // the text was already there, so that it never swallows the user's first
   // keystroke.
-  if (EditorToStored(txtEntry_->toPlainText()) != cp1252) {
+  if (EditorToStored(entryEdit_->toPlainText()) != cp1252) {
     s_.SuppressChangeOnce = true;
     setEditorText(cp1252);
   }
@@ -36,7 +36,7 @@ void MainWindow::fillEditor(const std::string& cp1252) {
 }
 
 void MainWindow::setEditorText(const std::string& cp1252) {
-  txtEntry_->setPlainText(StoredToEditor(cp1252));
+  entryEdit_->setPlainText(StoredToEditor(cp1252));
 }
 
 void MainWindow::setEditorGrey() {
@@ -44,22 +44,22 @@ void MainWindow::setEditorGrey() {
 }
 
 void MainWindow::paintEditor(Shade shade) {
-  PaintEntryBox(*txtEntry_, shade);
+  PaintEntryBox(*entryEdit_, shade);
 }
 
 void MainWindow::setEditorMaxLength(int n) {
-  txtEntry_->setMaxLength(n);
+  entryEdit_->setMaxLength(n);
 }
 
 int MainWindow::wordsLeft() const {
   if (s_.CurrentDiary <= 0) return 0;
-  const int room = EditorMaxLength(s_.Row(s_.CurrentDiary).WordsSetting) - txtEntry_->storedLength();
+  const int room = EditorMaxLength(s_.Row(s_.CurrentDiary).WordsSetting) - entryEdit_->storedLength();
   return std::max(0, room) / 8;
 }
 
 void MainWindow::onTxtEntryChanged() {
   ClearNotStored();
-  const std::string editorText = EditorToStored(txtEntry_->toPlainText());
+  const std::string editorText = EditorToStored(entryEdit_->toPlainText());
   const bool differ = TrimSpaces(editorText) != TrimSpaces(s_.EntryText);
   if (differ) {
     if (!s_.SuppressChangeOnce) s_.EntryModified = true;
@@ -71,7 +71,7 @@ void MainWindow::onTxtEntryChanged() {
     setEditorText(s_.EntryText);  // nested notification: texts equal again
     ctx_.messages().show(msg::PermanentEntry());
   }
-  lblWordsLeftCounter_->setText(QString::number(wordsLeft()));
+  wordsLeftCountLabel_->setText(QString::number(wordsLeft()));
   s_.SuppressChangeOnce = false;
 }
 
@@ -99,30 +99,30 @@ void MainWindow::ClearNotStored() {
 
 void MainWindow::showNotStoredLine() {
   if (notStored_.empty()) {
-    lblNotStored_->clear();
-    lblNotStored_->setToolTip({});
-    lblNotStored_->hide();
+    notStoredLabel_->clear();
+    notStoredLabel_->setToolTip({});
+    notStoredLabel_->hide();
     return;
   }
   // Fewer of the characters are named until the words fit the line's room;
   // the tooltip has them all.
-  const int width = lblNotStored_->width(), room = lblNotStored_->height();
+  const int width = notStoredLabel_->width(), room = notStoredLabel_->height();
   int shown = 40;
   QString text = NotStoredText(notStored_, shown);
   while (shown > 4 &&
-         lblNotStored_->fontMetrics().boundingRect(0, 0, width, INT_MAX, Qt::TextWordWrap, text).height() >
+         notStoredLabel_->fontMetrics().boundingRect(0, 0, width, INT_MAX, Qt::TextWordWrap, text).height() >
              room) {
     shown /= 2;
     text = NotStoredText(notStored_, shown);
   }
-  lblNotStored_->setText(text);
-  lblNotStored_->setToolTip(NotStoredText(notStored_, INT_MAX));
-  lblNotStored_->show();
+  notStoredLabel_->setText(text);
+  notStoredLabel_->setToolTip(NotStoredText(notStored_, INT_MAX));
+  notStoredLabel_->show();
 }
 
 bool MainWindow::onTxtEntryKey(QKeyEvent* e) {
   if (!s_.EntryEditable) return false;
-  if (IsEnterKey(e) && txtEntry_->toPlainText().isEmpty()) {
+  if (IsEnterKey(e) && entryEdit_->toPlainText().isEmpty()) {
     // An entry cannot begin with empty lines typed into an empty editor.
     s_.EntryModified = false;
     return false;
@@ -136,7 +136,7 @@ void MainWindow::Record() {
   const int countBefore = s_.EntryCount;
   const int recordBefore = s_.RecordNumber;
   const std::string textBefore = s_.EntryText;
-  std::string text = EditorToStored(txtEntry_->toPlainText());
+  std::string text = EditorToStored(entryEdit_->toPlainText());
   // Only spaces, line breaks and control characters: nothing to keep.
   const bool blank =
       std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) > 32; });

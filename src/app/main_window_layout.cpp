@@ -64,76 +64,76 @@ void MainWindow::buildControls() {
   setCentralWidget(central);
   auto label = [central](const char* name, const char* text) { return MakeLabel(central, name, text); };
   auto button = [central](const char* name, const char* text) { return MakeButton(central, name, text); };
-  txtEntry_ = new EntryEditor(central);
-  txtEntry_->setObjectName(QStringLiteral("txtEntry"));
-  txtEntry_->acceptKey = [this](QKeyEvent* e) { return onTxtEntryKey(e); };
-  connect(txtEntry_, &QPlainTextEdit::textChanged, this, &MainWindow::onTxtEntryChanged);
+  entryEdit_ = new EntryEditor(central);
+  entryEdit_->setObjectName(QStringLiteral("txtEntry"));
+  entryEdit_->acceptKey = [this](QKeyEvent* e) { return onTxtEntryKey(e); };
+  connect(entryEdit_, &QPlainTextEdit::textChanged, this, &MainWindow::onTxtEntryChanged);
 
-  findBar_ = new FindBar(txtEntry_, central);
+  findBar_ = new FindBar(entryEdit_, central);
   connect(findBar_, &FindBar::shownChanged, this, &MainWindow::placeControls);
   // The edits' enabling follows the editor, so their keys and items are
   // right without opening the menu.
-  connect(txtEntry_, &QPlainTextEdit::undoAvailable, this, [this] { enableEditCommands(false); });
-  connect(txtEntry_, &QPlainTextEdit::redoAvailable, this, [this] { enableEditCommands(false); });
-  connect(txtEntry_, &QPlainTextEdit::copyAvailable, this, [this] { enableEditCommands(false); });
-  lblEntry_ = label("lblEntry", QB_TR_NOOP("Quillbook", "Entry:"));
-  LabelFor(lblEntry_, txtEntry_);
-  lblCurrentDate_ = label("lblCurrentDate", "");
-  lblEntryMarked_ = label("lblEntryMarked", "");
-  lblEntryMarked_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  connect(entryEdit_, &QPlainTextEdit::undoAvailable, this, [this] { enableEditCommands(false); });
+  connect(entryEdit_, &QPlainTextEdit::redoAvailable, this, [this] { enableEditCommands(false); });
+  connect(entryEdit_, &QPlainTextEdit::copyAvailable, this, [this] { enableEditCommands(false); });
+  entryLabel_ = label("lblEntry", QB_TR_NOOP("Quillbook", "Entry:"));
+  LabelFor(entryLabel_, entryEdit_);
+  currentDateLabel_ = label("lblCurrentDate", "");
+  entryMarkedLabel_ = label("lblEntryMarked", "");
+  entryMarkedLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // Bookmark names are the user's text, never markup.
-  lblEntryMarked_->setTextFormat(Qt::PlainText);
-  lblEntryMarked_->hide();
-  QFont bold = lblCurrentDate_->font();
+  entryMarkedLabel_->setTextFormat(Qt::PlainText);
+  entryMarkedLabel_->hide();
+  QFont bold = currentDateLabel_->font();
   bold.setBold(true);
-  lblCurrentDate_->setFont(bold);
-  lblEntryMarked_->setFont(bold);
-  lblNotStored_ = label("lblNotStored", "");
-  lblNotStored_->setTextFormat(Qt::PlainText);
-  lblNotStored_->setWordWrap(true);
-  lblNotStored_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  currentDateLabel_->setFont(bold);
+  entryMarkedLabel_->setFont(bold);
+  notStoredLabel_ = label("lblNotStored", "");
+  notStoredLabel_->setTextFormat(Qt::PlainText);
+  notStoredLabel_->setWordWrap(true);
+  notStoredLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // The window's own text colours, so it reads under any scheme.
-  lblNotStored_->setForegroundRole(QPalette::WindowText);
-  lblNotStored_->hide();
-  connect(txtEntry_, &EntryEditor::notStored, this,
+  notStoredLabel_->setForegroundRole(QPalette::WindowText);
+  notStoredLabel_->hide();
+  connect(entryEdit_, &EntryEditor::notStored, this,
           [this](const QString& left_out, int not_fitted, bool pasted) {
             // A permanent entry takes nothing: its own message says so.
             if (s_.EntryEditable) ShowNotStored(left_out, not_fitted, pasted);
           });
-  lblWordsLeft_ = label("lblWordsLeft", QB_TR_NOOP("Quillbook", "Estimated words remaining:"));
-  lblWordsLeftCounter_ = label("lblWordsLeftCounter", "0");
-  lblWordsLeftCounter_->setFont(bold);
+  wordsLeftLabel_ = label("lblWordsLeft", QB_TR_NOOP("Quillbook", "Estimated words remaining:"));
+  wordsLeftCountLabel_ = label("lblWordsLeftCounter", "0");
+  wordsLeftCountLabel_->setFont(bold);
   gauge1Bar_ = new QProgressBar(central);
   gauge1Bar_->setObjectName(QStringLiteral("Gauge1"));
   gauge1Bar_->hide();
-  lblGauge1_ = label("lblGauge1", QB_TR_NOOP("Quillbook", "Encryption Process...please wait"));
-  lblGauge1_->hide();
-  picOpenDiary_ = label("picOpenDiary", "");
-  picOpenDiary_->setPixmap(DiaryPicture());
-  picOpenDiary_->setCursor(Qt::PointingHandCursor);
-  picOpenDiary_->installEventFilter(this);
-  lblOpenDiary_ = label("lblOpenDiary", QB_TR_NOOP("Quillbook", "<-- Click to open your diary."));
-  lblOpenDiary_->setCursor(Qt::PointingHandCursor);
-  lblOpenDiary_->installEventFilter(this);
+  entryGaugeLabel_ = label("lblGauge1", QB_TR_NOOP("Quillbook", "Encryption Process...please wait"));
+  entryGaugeLabel_->hide();
+  openDiaryPicture_ = label("picOpenDiary", "");
+  openDiaryPicture_->setPixmap(DiaryPicture());
+  openDiaryPicture_->setCursor(Qt::PointingHandCursor);
+  openDiaryPicture_->installEventFilter(this);
+  openDiaryLabel_ = label("lblOpenDiary", QB_TR_NOOP("Quillbook", "<-- Click to open your diary."));
+  openDiaryLabel_->setCursor(Qt::PointingHandCursor);
+  openDiaryLabel_->installEventFilter(this);
 
-  cmdGoto_ = addCommandButton(central, Command::Goto);
-  cmdPrevious_ = button("cmdPrevious", QB_TR_NOOP("Quillbook", "&Previous"));
-  cmdNext_ = button("cmdNext", QB_TR_NOOP("Quillbook", "&Next"));
-  cmdSearch_ = addCommandButton(central, Command::Search);
-  cmdHide_ = button("cmdHide", QB_TR_NOOP("Quillbook", "H&ide"));
-  cmdMainExit_ = button("cmdMainExit", QB_TR_NOOP("Quillbook", "E&xit"));
-  connect(cmdGoto_, &QPushButton::clicked, this, &MainWindow::onCmdGotoClicked);
-  connect(cmdPrevious_, &QPushButton::clicked, this, &MainWindow::onCmdPreviousClicked);
-  connect(cmdNext_, &QPushButton::clicked, this, &MainWindow::onCmdNextClicked);
-  connect(cmdSearch_, &QPushButton::clicked, this, &MainWindow::onCmdSearchClicked);
-  connect(cmdHide_, &QPushButton::clicked, this, &MainWindow::onCmdHideClicked);
-  connect(cmdMainExit_, &QPushButton::clicked, this, &MainWindow::onCmdMainExitClicked);
-  setTabOrder(txtEntry_, cmdGoto_);
-  setTabOrder(cmdGoto_, cmdPrevious_);
-  setTabOrder(cmdPrevious_, cmdNext_);
-  setTabOrder(cmdNext_, cmdSearch_);
-  setTabOrder(cmdSearch_, cmdHide_);
-  setTabOrder(cmdHide_, cmdMainExit_);
+  gotoButton_ = addCommandButton(central, Command::Goto);
+  previousButton_ = button("cmdPrevious", QB_TR_NOOP("Quillbook", "&Previous"));
+  nextButton_ = button("cmdNext", QB_TR_NOOP("Quillbook", "&Next"));
+  searchButton_ = addCommandButton(central, Command::Search);
+  hideButton_ = button("cmdHide", QB_TR_NOOP("Quillbook", "H&ide"));
+  exitButton_ = button("cmdMainExit", QB_TR_NOOP("Quillbook", "E&xit"));
+  connect(gotoButton_, &QPushButton::clicked, this, &MainWindow::onCmdGotoClicked);
+  connect(previousButton_, &QPushButton::clicked, this, &MainWindow::onCmdPreviousClicked);
+  connect(nextButton_, &QPushButton::clicked, this, &MainWindow::onCmdNextClicked);
+  connect(searchButton_, &QPushButton::clicked, this, &MainWindow::onCmdSearchClicked);
+  connect(hideButton_, &QPushButton::clicked, this, &MainWindow::onCmdHideClicked);
+  connect(exitButton_, &QPushButton::clicked, this, &MainWindow::onCmdMainExitClicked);
+  setTabOrder(entryEdit_, gotoButton_);
+  setTabOrder(gotoButton_, previousButton_);
+  setTabOrder(previousButton_, nextButton_);
+  setTabOrder(nextButton_, searchButton_);
+  setTabOrder(searchButton_, hideButton_);
+  setTabOrder(hideButton_, exitButton_);
 }
 
 void MainWindow::addCommand(QMenu* menu, const CommandRecord& c) {
@@ -193,48 +193,51 @@ void MainWindow::placeControls() {
   const int H = PixelsToTwipsY(c->height()) + kFrameHeightTwips;
   const auto place = PlaceTwips;
   // "Entry:" and the date beside it move over for a longer word.
-  const int entryNeeds = WidthForTextTwips(lblEntry_, 600);
+  const int entryNeeds = WidthForTextTwips(entryLabel_, 600);
   const int entryWidth = entryNeeds > 600 ? entryNeeds + 60 : 600;
-  place(lblEntry_, 120, 90, entryWidth, 285);
-  place(lblCurrentDate_, 120 + entryWidth, 90, 4200, 285);
+  place(entryLabel_, 120, 90, entryWidth, 285);
+  place(currentDateLabel_, 120 + entryWidth, 90, 4200, 285);
   // A bookmark name has up to 20 characters; the label grows to the left for
   // the widest of them in this screen's font, never over the entry's date.
   const int markedRight = W - 240;
   const int widestName =
-      PixelsToTwipsX(QFontMetrics(lblEntryMarked_->font()).horizontalAdvance(QString(20, QLatin1Char('W')))) +
+      PixelsToTwipsX(
+          QFontMetrics(entryMarkedLabel_->font()).horizontalAdvance(QString(20, QLatin1Char('W')))) +
       60;
   const int markedLeft = std::max(120 + entryWidth + 4200, markedRight - std::max(2760, widestName));
-  place(lblEntryMarked_, markedLeft, 90, markedRight - markedLeft, 285);
+  place(entryMarkedLabel_, markedLeft, 90, markedRight - markedLeft, 285);
   // Find in Entry takes its height from the editor while it is shown.
   const int findHeight = findBar_->isVisibleTo(this) ? FindBar::HeightTwips() : 0;
-  place(txtEntry_, 120, 420, W - 360, H - 2340 - findHeight);
+  place(entryEdit_, 120, 420, W - 360, H - 2340 - findHeight);
   if (findHeight > 0) place(findBar_, 120, 420 + H - 2340 - findHeight, W - 360, findHeight);
   const int row = H - 1860;
-  place(picOpenDiary_, 120, row - 30, 540, 540);
-  place(lblOpenDiary_, 720, row + 90, WidthForTextTwips(lblOpenDiary_, 3000), 285);
+  place(openDiaryPicture_, 120, row - 30, 540, 540);
+  place(openDiaryLabel_, 720, row + 90, WidthForTextTwips(openDiaryLabel_, 3000), 285);
   // The heading starts where the layout rule puts it unless this screen's
   // font needs more room; then it grows to the left, never under the counter.
   const int headingRight = W - 780;
   const int headingLeft =
-      std::min(W - 2655, headingRight - PixelsToTwipsX(lblWordsLeft_->sizeHint().width()));
-  place(lblWordsLeft_, headingLeft, row, headingRight - headingLeft, 285);
+      std::min(W - 2655, headingRight - PixelsToTwipsX(wordsLeftLabel_->sizeHint().width()));
+  place(wordsLeftLabel_, headingLeft, row, headingRight - headingLeft, 285);
   // Under the editor, beside the count, where the open-diary label stands
   // when no diary is open: two lines before the buttons.
-  place(lblNotStored_, 120, row, std::max(600, headingLeft - 240), 570);
+  place(notStoredLabel_, 120, row, std::max(600, headingLeft - 240), 570);
   showNotStoredLine();
-  lblWordsLeft_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  place(lblWordsLeftCounter_, W - 735, row, 600, 285);
-  const int gaugeLabelLeft = std::min(W - 2625, W - 120 - PixelsToTwipsX(lblGauge1_->sizeHint().width()));
-  place(lblGauge1_, gaugeLabelLeft, row, W - 120 - gaugeLabelLeft, 285);
+  wordsLeftLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  place(wordsLeftCountLabel_, W - 735, row, 600, 285);
+  const int gaugeLabelLeft =
+      std::min(W - 2625, W - 120 - PixelsToTwipsX(entryGaugeLabel_->sizeHint().width()));
+  place(entryGaugeLabel_, gaugeLabelLeft, row, W - 120 - gaugeLabelLeft, 285);
   place(gauge1Bar_, W - 2655, row + 300, 2535, 225);
   const int top = H - 1245;
   // The buttons are as wide as the widest caption needs, in every language.
-  QPushButton* row_buttons[] = {cmdGoto_, cmdPrevious_, cmdNext_, cmdSearch_, cmdHide_, cmdMainExit_};
+  QPushButton* row_buttons[] = {gotoButton_,   previousButton_, nextButton_,
+                                searchButton_, hideButton_,     exitButton_};
   int button = 1035;
   for (QPushButton* b : row_buttons) button = WidthForTextTwips(b, button);
   for (int i = 0; i < 5; ++i)
     place(row_buttons[i], 120 + i * (button + 60), top, button, twips::kButtonHeight);
-  place(cmdMainExit_, W - 180 - button, top, button, twips::kButtonHeight);
+  place(exitButton_, W - 180 - button, top, button, twips::kButtonHeight);
 }
 
 }  // namespace qb

@@ -64,7 +64,8 @@ void MainWindow::onCmdMainExitClicked() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
-  if ((watched == picOpenDiary_ || watched == lblOpenDiary_) && e->type() == QEvent::MouseButtonRelease) {
+  if ((watched == openDiaryPicture_ || watched == openDiaryLabel_) &&
+      e->type() == QEvent::MouseButtonRelease) {
     if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
       onOpenDiaryClicked();
       return true;

@@ -14,7 +14,7 @@ namespace qb {
 void MainWindow::UseSpelling() {
   if (ctx_.spelling == nullptr || spelling_ != nullptr) return;
   spelling_ = new SpellingController(
-      txtEntry_, s_, *ctx_.spelling, [this](int too_many) { ShowNotStored(QString(), too_many); },
+      entryEdit_, s_, *ctx_.spelling, [this](int too_many) { ShowNotStored(QString(), too_many); },
       [this](const QString& text) { ShowNotice(text); }, this);
   if (action(Command::Spelling) != nullptr) enableCommand(Command::Spelling);
 }

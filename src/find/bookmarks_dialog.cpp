@@ -71,122 +71,122 @@ void BookmarksDialog::buildControls() {
     b->setEnabled(false);
     return b;
   };
-  lblCurrBookmarks_ = label("lblCurrBookmarks", Translated(gotomsg::kCurrBookmarksLabel), false);
-  lstCurrBookmarks_ = new QListWidget(this);
-  lstCurrBookmarks_->setObjectName(QStringLiteral("lstCurrBookmarks"));
+  currentBookmarksLabel_ = label("lblCurrBookmarks", Translated(gotomsg::kCurrBookmarksLabel), false);
+  currentBookmarksList_ = new QListWidget(this);
+  currentBookmarksList_->setObjectName(QStringLiteral("lstCurrBookmarks"));
   // Only shown: what the user picks here changes nothing.
-  lstCurrBookmarks_->setFocusPolicy(Qt::NoFocus);
-  lstCurrBookmarks_->setSelectionMode(QAbstractItemView::SingleSelection);
-  lblBookInstr_ = label("lblBookInstr", QString(), true);
-  lblBookmarkName_ = label("lblBookmarkName", Translated(gotomsg::kBookmarkNameLabel), false);
-  txtBookmark_ = new QLineEdit(this);
-  txtBookmark_->setObjectName(QStringLiteral("txtBookmark"));
-  txtBookmark_->setMaxLength(gotomsg::kBookmarkMaxLength);
-  txtBookmark_->installEventFilter(this);
-  cmdBookCreate_ = button("cmdBookCreate", gotomsg::kBookCreate);
-  cmdBookChange_ = button("cmdBookChange", gotomsg::kBookChange);
-  cmdBookRemove_ = button("cmdBookRemove", gotomsg::kBookRemove);
-  cmdBookCancel_ = button("cmdBookCancel", gotomsg::kBookCancel);
-  cmdBookCancel_->setEnabled(true);
-  lblBookNotice_ = label("lblBookNotice", Translated(gotomsg::kBookNotice), true);
-  lblBookNotice_->hide();
+  currentBookmarksList_->setFocusPolicy(Qt::NoFocus);
+  currentBookmarksList_->setSelectionMode(QAbstractItemView::SingleSelection);
+  instructionsLabel_ = label("lblBookInstr", QString(), true);
+  bookmarkNameLabel_ = label("lblBookmarkName", Translated(gotomsg::kBookmarkNameLabel), false);
+  bookmarkEdit_ = new QLineEdit(this);
+  bookmarkEdit_->setObjectName(QStringLiteral("txtBookmark"));
+  bookmarkEdit_->setMaxLength(gotomsg::kBookmarkMaxLength);
+  bookmarkEdit_->installEventFilter(this);
+  createButton_ = button("cmdBookCreate", gotomsg::kBookCreate);
+  changeButton_ = button("cmdBookChange", gotomsg::kBookChange);
+  removeButton_ = button("cmdBookRemove", gotomsg::kBookRemove);
+  cancelButton_ = button("cmdBookCancel", gotomsg::kBookCancel);
+  cancelButton_->setEnabled(true);
+  noticeLabel_ = label("lblBookNotice", Translated(gotomsg::kBookNotice), true);
+  noticeLabel_->hide();
 
-  connect(txtBookmark_, &QLineEdit::textChanged, this, [this] { onTxtBookmarkChanged(); });
-  connect(cmdBookCreate_, &QPushButton::clicked, this, [this] { onCmdBookCreateClicked(); });
-  connect(cmdBookChange_, &QPushButton::clicked, this, [this] { onCmdBookChangeClicked(); });
-  connect(cmdBookRemove_, &QPushButton::clicked, this, [this] { onCmdBookRemoveClicked(); });
-  connect(cmdBookCancel_, &QPushButton::clicked, this, [this] { onCmdBookCancelClicked(); });
+  connect(bookmarkEdit_, &QLineEdit::textChanged, this, [this] { onTxtBookmarkChanged(); });
+  connect(createButton_, &QPushButton::clicked, this, [this] { onCmdBookCreateClicked(); });
+  connect(changeButton_, &QPushButton::clicked, this, [this] { onCmdBookChangeClicked(); });
+  connect(removeButton_, &QPushButton::clicked, this, [this] { onCmdBookRemoveClicked(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { onCmdBookCancelClicked(); });
 
-  LabelFor(lblCurrBookmarks_, lstCurrBookmarks_);
-  LabelFor(lblBookmarkName_, txtBookmark_);
-  setTabOrder(txtBookmark_, cmdBookCreate_);
-  setTabOrder(cmdBookCreate_, cmdBookChange_);
-  setTabOrder(cmdBookChange_, cmdBookRemove_);
-  setTabOrder(cmdBookRemove_, cmdBookCancel_);
+  LabelFor(currentBookmarksLabel_, currentBookmarksList_);
+  LabelFor(bookmarkNameLabel_, bookmarkEdit_);
+  setTabOrder(bookmarkEdit_, createButton_);
+  setTabOrder(createButton_, changeButton_);
+  setTabOrder(changeButton_, removeButton_);
+  setTabOrder(removeButton_, cancelButton_);
 }
 
 void BookmarksDialog::placeControls() {
   setFixedSize(TwipsSize(kWidth, kHeight));
-  PlaceTwips(lblCurrBookmarks_, kMargin, kMargin, kListWidth, kLabelHeight);
-  PlaceTwips(lstCurrBookmarks_, kMargin, kListTop, kListWidth, kListHeight);
-  PlaceTwips(lblBookInstr_, kRightLeft, kMargin, kWidth - kMargin - kRightLeft, kInstrHeight);
-  PlaceTwips(lblBookmarkName_, kRightLeft, kNameLabelTop, kNameWidth, kLabelHeight);
-  PlaceTwips(txtBookmark_, kRightLeft, kNameTop, kNameWidth, kNameHeight);
+  PlaceTwips(currentBookmarksLabel_, kMargin, kMargin, kListWidth, kLabelHeight);
+  PlaceTwips(currentBookmarksList_, kMargin, kListTop, kListWidth, kListHeight);
+  PlaceTwips(instructionsLabel_, kRightLeft, kMargin, kWidth - kMargin - kRightLeft, kInstrHeight);
+  PlaceTwips(bookmarkNameLabel_, kRightLeft, kNameLabelTop, kNameWidth, kLabelHeight);
+  PlaceTwips(bookmarkEdit_, kRightLeft, kNameTop, kNameWidth, kNameHeight);
   // Create and Change share one place; a mode shows one of them.
-  PlaceTwips(cmdBookCreate_, kButtonLeft, kButtonTop1, kButtonWidth, kButtonHeight);
-  PlaceTwips(cmdBookChange_, kButtonLeft, kButtonTop1, kButtonWidth, kButtonHeight);
-  PlaceTwips(cmdBookRemove_, kButtonLeft, kButtonTop2, kButtonWidth, kButtonHeight);
-  PlaceTwips(cmdBookCancel_, kButtonLeft, kButtonTop3, kButtonWidth, kButtonHeight);
-  PlaceTwips(lblBookNotice_, kMargin, kNoticeTop, kWidth - 2 * kMargin, kNoticeHeight);
+  PlaceTwips(createButton_, kButtonLeft, kButtonTop1, kButtonWidth, kButtonHeight);
+  PlaceTwips(changeButton_, kButtonLeft, kButtonTop1, kButtonWidth, kButtonHeight);
+  PlaceTwips(removeButton_, kButtonLeft, kButtonTop2, kButtonWidth, kButtonHeight);
+  PlaceTwips(cancelButton_, kButtonLeft, kButtonTop3, kButtonWidth, kButtonHeight);
+  PlaceTwips(noticeLabel_, kMargin, kNoticeTop, kWidth - 2 * kMargin, kNoticeHeight);
 }
 
 void BookmarksDialog::activate() {
   const OpenDiaryState& s = ctx_.state;
   const int count = BookmarksInUse(s);
-  lstCurrBookmarks_->clear();
+  currentBookmarksList_->clear();
   position_ = count + 1;
   if (count == 0) {
-    lstCurrBookmarks_->setEnabled(false);
+    currentBookmarksList_->setEnabled(false);
   } else {
     for (int i = 1; i <= count; ++i)
-      lstCurrBookmarks_->addItem(ToQString(TrimSpaces(BookmarkSlot(s, i).Name)));
-    lstCurrBookmarks_->setCurrentRow(0);
+      currentBookmarksList_->addItem(ToQString(TrimSpaces(BookmarkSlot(s, i).Name)));
+    currentBookmarksList_->setCurrentRow(0);
     if (count == kMaxBookmarks) {
-      lblBookNotice_->show();
-      txtBookmark_->setEnabled(false);
+      noticeLabel_->show();
+      bookmarkEdit_->setEnabled(false);
     }
     if (const int slot = BookmarkOfRecord(s, s.RecordNumber); slot > 0) {
       position_ = slot;
-      txtBookmark_->setText(ToQString(TrimSpaces(BookmarkSlot(s, slot).Name)));
+      bookmarkEdit_->setText(ToQString(TrimSpaces(BookmarkSlot(s, slot).Name)));
     }
   }
 
   const std::string date = FromQString(LongDateText(s.EntryDate));
   if (!typedName().empty()) {
     mode_ = Mode::Change;
-    txtBookmark_->setEnabled(true);
-    cmdBookCreate_->hide();
-    cmdBookChange_->show();
-    cmdBookChange_->setEnabled(false);
-    cmdBookRemove_->setEnabled(true);
-    lblBookInstr_->setText(Translated(gotomsg::ChangeInstruction(date)));
-    txtBookmark_->setFocus();
+    bookmarkEdit_->setEnabled(true);
+    createButton_->hide();
+    changeButton_->show();
+    changeButton_->setEnabled(false);
+    removeButton_->setEnabled(true);
+    instructionsLabel_->setText(Translated(gotomsg::ChangeInstruction(date)));
+    bookmarkEdit_->setFocus();
   } else if (count < kMaxBookmarks) {
     mode_ = Mode::Create;
-    cmdBookChange_->hide();
-    cmdBookCreate_->show();
-    cmdBookCreate_->setEnabled(false);
-    lblBookInstr_->setText(Translated(gotomsg::CreateInstruction(date)));
-    txtBookmark_->setFocus();
+    changeButton_->hide();
+    createButton_->show();
+    createButton_->setEnabled(false);
+    instructionsLabel_->setText(Translated(gotomsg::CreateInstruction(date)));
+    bookmarkEdit_->setFocus();
   } else {
     mode_ = Mode::Full;
-    cmdBookChange_->hide();
-    lblBookInstr_->setText(Translated(gotomsg::kFullInstruction));
-    cmdBookCancel_->setFocus();
+    changeButton_->hide();
+    instructionsLabel_->setText(Translated(gotomsg::kFullInstruction));
+    cancelButton_->setFocus();
   }
 }
 
 std::string BookmarksDialog::typedName() const {
-  return TrimSpaces(FromQString(txtBookmark_->text()));
+  return TrimSpaces(FromQString(bookmarkEdit_->text()));
 }
 
 void BookmarksDialog::onTxtBookmarkChanged() {
   // The name is stored in the diary's character set; what it cannot hold
   // never gets into the box (the change comes back here with the rest).
-  const QString storable = FilterStorable(txtBookmark_->text());
-  if (storable != txtBookmark_->text()) {
-    const int cursor = txtBookmark_->cursorPosition();
-    txtBookmark_->setText(storable);
-    txtBookmark_->setCursorPosition(std::min(cursor, static_cast<int>(storable.size())));
+  const QString storable = FilterStorable(bookmarkEdit_->text());
+  if (storable != bookmarkEdit_->text()) {
+    const int cursor = bookmarkEdit_->cursorPosition();
+    bookmarkEdit_->setText(storable);
+    bookmarkEdit_->setCursorPosition(std::min(cursor, static_cast<int>(storable.size())));
     return;
   }
   const std::string name = typedName();
-  if (mode_ == Mode::Create) cmdBookCreate_->setEnabled(!name.empty());
+  if (mode_ == Mode::Create) createButton_->setEnabled(!name.empty());
   if (mode_ == Mode::Change) {
     // Letter case counts here: a change of case alone may be tried (and is
     // then refused by VerifyBookmarks, which ignores it).
     const std::string current = TrimSpaces(BookmarkSlot(ctx_.state, position_).Name);
-    cmdBookChange_->setEnabled(!name.empty() && name != current);
+    changeButton_->setEnabled(!name.empty() && name != current);
   }
 }
 
@@ -202,7 +202,7 @@ void BookmarksDialog::VerifyBookmarks() {
 void BookmarksDialog::onCmdBookCreateClicked() {
   VerifyBookmarks();
   if (nameCheck_ == 0) {
-    txtBookmark_->setFocus();
+    bookmarkEdit_->setFocus();
     return;
   }
   if (!AddBookmark(ctx_.state, typedName(), ctx_.state.RecordNumber).ok()) return;
@@ -212,7 +212,7 @@ void BookmarksDialog::onCmdBookCreateClicked() {
 void BookmarksDialog::onCmdBookChangeClicked() {
   VerifyBookmarks();
   if (nameCheck_ == 0) {
-    txtBookmark_->setFocus();
+    bookmarkEdit_->setFocus();
     return;
   }
   if (position_ < 1 || position_ > BookmarksInUse(ctx_.state)) return;
@@ -240,17 +240,17 @@ void BookmarksDialog::MakeBookmarks() {
 }
 
 void BookmarksDialog::moveFocusOnEnter() {
-  if (cmdBookCreate_->isEnabled() && mode_ == Mode::Create)
-    cmdBookCreate_->setFocus();
-  else if (cmdBookChange_->isEnabled() && mode_ == Mode::Change)
-    cmdBookChange_->setFocus();
+  if (createButton_->isEnabled() && mode_ == Mode::Create)
+    createButton_->setFocus();
+  else if (changeButton_->isEnabled() && mode_ == Mode::Change)
+    changeButton_->setFocus();
   else
-    cmdBookCancel_->setFocus();
+    cancelButton_->setFocus();
 }
 
 bool BookmarksDialog::eventFilter(QObject* watched, QEvent* event) {
   // Enter in the name box only moves on; the button it lands on is not pressed.
-  if (watched == txtBookmark_ && IsEnterKey(event)) {
+  if (watched == bookmarkEdit_ && IsEnterKey(event)) {
     moveFocusOnEnter();
     return true;
   }

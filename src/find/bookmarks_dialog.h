@@ -55,16 +55,16 @@ class BookmarksDialog : public QDialog, public Activatable {
   Mode mode_ = Mode::Create;
   int position_ = 1;
   int nameCheck_ = 1;
-  QLabel* lblCurrBookmarks_ = nullptr;
-  QListWidget* lstCurrBookmarks_ = nullptr;
-  QLabel* lblBookmarkName_ = nullptr;
-  QLineEdit* txtBookmark_ = nullptr;
-  QPushButton* cmdBookCreate_ = nullptr;
-  QPushButton* cmdBookChange_ = nullptr;
-  QPushButton* cmdBookRemove_ = nullptr;
-  QPushButton* cmdBookCancel_ = nullptr;
-  QLabel* lblBookInstr_ = nullptr;
-  QLabel* lblBookNotice_ = nullptr;
+  QLabel* currentBookmarksLabel_ = nullptr;
+  QListWidget* currentBookmarksList_ = nullptr;
+  QLabel* bookmarkNameLabel_ = nullptr;
+  QLineEdit* bookmarkEdit_ = nullptr;
+  QPushButton* createButton_ = nullptr;
+  QPushButton* changeButton_ = nullptr;
+  QPushButton* removeButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QLabel* instructionsLabel_ = nullptr;
+  QLabel* noticeLabel_ = nullptr;
 };
 
 }  // namespace qb

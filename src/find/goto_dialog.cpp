@@ -111,99 +111,99 @@ GotoDialog::GotoDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
   setModal(true);
   buildControls();
   placeControls();
-  cmdGotoDate_->setEnabled(false);
+  gotoDateButton_->setEnabled(false);
   fillBookmarks();
   if (const std::optional<Date> shown = ParseDiaryDate(ctx_.state.EntryDate))
-    calEntries_->setSelectedDate(ToQDate(*shown));
-  txtSpecificDate_->setFocus();
+    entryCalendar_->setSelectedDate(ToQDate(*shown));
+  specificDateEdit_->setFocus();
 }
 
 void GotoDialog::buildControls() {
-  lblSpecificDate_ = MakeLabel(this, "lblSpecificDate", gotomsg::kSpecificDateLabel);
-  txtSpecificDate_ = new QLineEdit(this);
-  txtSpecificDate_->setObjectName(QStringLiteral("txtSpecificDate"));
-  ShowDateFormat(txtSpecificDate_);
-  txtSpecificDate_->setMaxLength(gotomsg::kSpecificDateMaxLength);
-  txtSpecificDate_->installEventFilter(this);
-  cmdGotoDate_ = MakeButton(this, "cmdGotoDate", gotomsg::kGotoDate);
-  cmdGotoFirst_ = MakeButton(this, "cmdGotoFirst", gotomsg::kGotoFirst);
-  cmdGotoLast_ = MakeButton(this, "cmdGotoLast", gotomsg::kGotoLast);
-  cmdGotoCancel_ = MakeButton(this, "cmdGotoCancel", gotomsg::kGotoCancel);
-  lnlBookmark_ = MakeLabel(this, "lnlBookmark", gotomsg::kBookmarksLabel);
-  lstBookmarks_ = new QListWidget(this);
-  lstBookmarks_->setObjectName(QStringLiteral("lstBookmarks"));
-  lstBookmarks_->setSelectionMode(QAbstractItemView::SingleSelection);
-  lstBookmarks_->installEventFilter(this);
+  specificDateLabel_ = MakeLabel(this, "lblSpecificDate", gotomsg::kSpecificDateLabel);
+  specificDateEdit_ = new QLineEdit(this);
+  specificDateEdit_->setObjectName(QStringLiteral("txtSpecificDate"));
+  ShowDateFormat(specificDateEdit_);
+  specificDateEdit_->setMaxLength(gotomsg::kSpecificDateMaxLength);
+  specificDateEdit_->installEventFilter(this);
+  gotoDateButton_ = MakeButton(this, "cmdGotoDate", gotomsg::kGotoDate);
+  firstEntryButton_ = MakeButton(this, "cmdGotoFirst", gotomsg::kGotoFirst);
+  lastEntryButton_ = MakeButton(this, "cmdGotoLast", gotomsg::kGotoLast);
+  cancelButton_ = MakeButton(this, "cmdGotoCancel", gotomsg::kGotoCancel);
+  bookmarksLabel_ = MakeLabel(this, "lnlBookmark", gotomsg::kBookmarksLabel);
+  bookmarksList_ = new QListWidget(this);
+  bookmarksList_->setObjectName(QStringLiteral("lstBookmarks"));
+  bookmarksList_->setSelectionMode(QAbstractItemView::SingleSelection);
+  bookmarksList_->installEventFilter(this);
 
   const QPalette desktop = QApplication::palette(this);
   bookmarkColours_ = TintPair(kBookmarkBackground, Qt::black, desktop);
-  calEntries_ = new EntryCalendar(this, bookmarkDays_, bookmarkColours_.background);
-  calEntries_->setObjectName(QStringLiteral("calEntries"));
-  calEntries_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-  calEntries_->setGridVisible(true);
-  calEntries_->setToolTip(Translated(gotomsg::kCalendarToolTip));
-  LabelFor(lblSpecificDate_, txtSpecificDate_);
-  LabelFor(lnlBookmark_, lstBookmarks_);
-  NameCalendar(*calEntries_);
+  entryCalendar_ = new EntryCalendar(this, bookmarkDays_, bookmarkColours_.background);
+  entryCalendar_->setObjectName(QStringLiteral("calEntries"));
+  entryCalendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  entryCalendar_->setGridVisible(true);
+  entryCalendar_->setToolTip(Translated(gotomsg::kCalendarToolTip));
+  LabelFor(specificDateLabel_, specificDateEdit_);
+  LabelFor(bookmarksLabel_, bookmarksList_);
+  NameCalendar(*entryCalendar_);
   // Weekends keep their red, in a shade that reads on the calendar's page
   // and on its row of day names.
   for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
-    QTextCharFormat weekend = calEntries_->weekdayTextFormat(day);
+    QTextCharFormat weekend = entryCalendar_->weekdayTextFormat(day);
     const QColor on_page = ReadableOn(desktop.color(QPalette::Base), weekend.foreground().color());
     weekend.setForeground(ReadableOn(desktop.color(QPalette::AlternateBase), on_page));
-    calEntries_->setWeekdayTextFormat(day, weekend);
+    entryCalendar_->setWeekdayTextFormat(day, weekend);
   }
 
-  connect(txtSpecificDate_, &QLineEdit::textChanged, this, [this] { onTxtSpecificDateChanged(); });
-  connect(cmdGotoDate_, &QPushButton::clicked, this, [this] { GotoADate(); });
-  connect(cmdGotoFirst_, &QPushButton::clicked, this, [this] { onCmdGotoFirstClicked(); });
-  connect(cmdGotoLast_, &QPushButton::clicked, this, [this] { onCmdGotoLastClicked(); });
-  connect(cmdGotoCancel_, &QPushButton::clicked, this, [this] { onCmdGotoCancelClicked(); });
-  connect(lstBookmarks_, &QListWidget::itemDoubleClicked, this, [this] { gotoSelectedBookmark(); });
+  connect(specificDateEdit_, &QLineEdit::textChanged, this, [this] { onTxtSpecificDateChanged(); });
+  connect(gotoDateButton_, &QPushButton::clicked, this, [this] { GotoADate(); });
+  connect(firstEntryButton_, &QPushButton::clicked, this, [this] { onCmdGotoFirstClicked(); });
+  connect(lastEntryButton_, &QPushButton::clicked, this, [this] { onCmdGotoLastClicked(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { onCmdGotoCancelClicked(); });
+  connect(bookmarksList_, &QListWidget::itemDoubleClicked, this, [this] { gotoSelectedBookmark(); });
   // A click with the mouse, or Enter on the day the keyboard has moved to.
-  connect(calEntries_, &QCalendarWidget::clicked, this, [this](QDate d) { onCalEntriesClicked(d); });
-  connect(calEntries_, &QCalendarWidget::activated, this, [this](QDate d) { onCalEntriesClicked(d); });
+  connect(entryCalendar_, &QCalendarWidget::clicked, this, [this](QDate d) { onCalEntriesClicked(d); });
+  connect(entryCalendar_, &QCalendarWidget::activated, this, [this](QDate d) { onCalEntriesClicked(d); });
 
-  setTabOrder(txtSpecificDate_, cmdGotoDate_);
-  setTabOrder(cmdGotoDate_, cmdGotoFirst_);
-  setTabOrder(cmdGotoFirst_, cmdGotoLast_);
-  setTabOrder(cmdGotoLast_, cmdGotoCancel_);
-  setTabOrder(cmdGotoCancel_, lstBookmarks_);
-  setTabOrder(lstBookmarks_, calEntries_);
+  setTabOrder(specificDateEdit_, gotoDateButton_);
+  setTabOrder(gotoDateButton_, firstEntryButton_);
+  setTabOrder(firstEntryButton_, lastEntryButton_);
+  setTabOrder(lastEntryButton_, cancelButton_);
+  setTabOrder(cancelButton_, bookmarksList_);
+  setTabOrder(bookmarksList_, entryCalendar_);
 }
 
 void GotoDialog::placeControls() {
   setFixedSize(TwipsSize(kWidth, kHeight));
-  PlaceTwips(lblSpecificDate_, kMargin, kMargin, kColumnWidth, kLabelHeight);
-  PlaceTwips(txtSpecificDate_, kMargin, kBoxTop, kColumnWidth, kBoxHeight);
-  PlaceTwips(cmdGotoDate_, kMargin, kButtonRow1, kButtonWidth, kButtonHeight);
-  PlaceTwips(cmdGotoFirst_, kButtonColumn2, kButtonRow1, kButtonWidth, kButtonHeight);
-  PlaceTwips(cmdGotoLast_, kMargin, kButtonRow2, kButtonWidth, kButtonHeight);
-  PlaceTwips(cmdGotoCancel_, kButtonColumn2, kButtonRow2, kButtonWidth, kButtonHeight);
-  PlaceTwips(lnlBookmark_, kMargin, kListLabelTop, kColumnWidth, kLabelHeight);
-  PlaceTwips(lstBookmarks_, kMargin, kListTop, kColumnWidth, kHeight - kListTop - kMargin);
-  PlaceTwips(calEntries_, kCalendarLeft, kMargin, kWidth - kCalendarLeft - kMargin, kHeight - 2 * kMargin);
+  PlaceTwips(specificDateLabel_, kMargin, kMargin, kColumnWidth, kLabelHeight);
+  PlaceTwips(specificDateEdit_, kMargin, kBoxTop, kColumnWidth, kBoxHeight);
+  PlaceTwips(gotoDateButton_, kMargin, kButtonRow1, kButtonWidth, kButtonHeight);
+  PlaceTwips(firstEntryButton_, kButtonColumn2, kButtonRow1, kButtonWidth, kButtonHeight);
+  PlaceTwips(lastEntryButton_, kMargin, kButtonRow2, kButtonWidth, kButtonHeight);
+  PlaceTwips(cancelButton_, kButtonColumn2, kButtonRow2, kButtonWidth, kButtonHeight);
+  PlaceTwips(bookmarksLabel_, kMargin, kListLabelTop, kColumnWidth, kLabelHeight);
+  PlaceTwips(bookmarksList_, kMargin, kListTop, kColumnWidth, kHeight - kListTop - kMargin);
+  PlaceTwips(entryCalendar_, kCalendarLeft, kMargin, kWidth - kCalendarLeft - kMargin, kHeight - 2 * kMargin);
 }
 
 void GotoDialog::fillBookmarks() {
   // List line i is table slot i + 1; gotoSelectedBookmark relies on that.
   const OpenDiaryState& s = ctx_.state;
   for (int i = 1; i <= BookmarksInUse(s); ++i)
-    lstBookmarks_->addItem(ToQString(TrimSpaces(BookmarkSlot(s, i).Name)));
+    bookmarksList_->addItem(ToQString(TrimSpaces(BookmarkSlot(s, i).Name)));
 }
 
 void GotoDialog::activate() {
-  if (BookmarksInUse(ctx_.state) == 0) lstBookmarks_->setEnabled(false);
+  if (BookmarksInUse(ctx_.state) == 0) bookmarksList_->setEnabled(false);
   if (!markCalendar()) return;
   // Each page the user turns to is marked when it is shown.
-  connect(calEntries_, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+  connect(entryCalendar_, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
     if (!finished_) markShownMonth(year, month);
   });
-  txtSpecificDate_->setFocus();
+  specificDateEdit_->setFocus();
 }
 
 bool GotoDialog::markCalendar() {
-  return markShownMonth(calEntries_->yearShown(), calEntries_->monthShown());
+  return markShownMonth(entryCalendar_->yearShown(), entryCalendar_->monthShown());
 }
 
 bool GotoDialog::markShownMonth(int year, int month) {
@@ -229,7 +229,7 @@ bool GotoDialog::markShownMonth(int year, int month) {
     const QDate day = ToQDate(e.date);
     if (entryDays_.contains(day)) continue;
     entryDays_.insert(day);
-    calEntries_->setDateTextFormat(day, entry);
+    entryCalendar_->setDateTextFormat(day, entry);
   }
   // Bookmarks name records; a record the diary no longer counts marks nothing,
   // and one outside the page waits for its own page.
@@ -245,7 +245,7 @@ bool GotoDialog::markShownMonth(int year, int month) {
     marked.setForeground(bookmarkColours_.text);
     marked.setToolTip(ToQString(TrimSpaces(BookmarkSlot(s, i).Name)));
     // The first bookmark of a day names it, as the main window shows it.
-    if (!bookmarkDays_.contains(day)) calEntries_->setDateTextFormat(day, marked);
+    if (!bookmarkDays_.contains(day)) entryCalendar_->setDateTextFormat(day, marked);
     bookmarkDays_.insert(day);
   }
   markedPages_.insert(year * 12 + month);
@@ -253,7 +253,7 @@ bool GotoDialog::markShownMonth(int year, int month) {
 }
 
 void GotoDialog::onTxtSpecificDateChanged() {
-  cmdGotoDate_->setEnabled(!txtSpecificDate_->text().isEmpty());
+  gotoDateButton_->setEnabled(!specificDateEdit_->text().isEmpty());
 }
 
 void GotoDialog::onCmdGotoFirstClicked() {
@@ -270,14 +270,14 @@ void GotoDialog::onCalEntriesClicked(const QDate& day) {
   if (finished_) return;
   // An unmarked day only fills the box: Date then shows the latest entry
   // before it. A marked day is gone to at once.
-  txtSpecificDate_->setText(day.toString(QStringLiteral("MM-dd-yyyy")));
+  specificDateEdit_->setText(day.toString(QStringLiteral("MM-dd-yyyy")));
   if (entryDays_.contains(day)) GotoADate();
 }
 
 void GotoDialog::GotoADate() {
   if (finished_) return;
   OpenDiaryState& s = ctx_.state;
-  const std::string text = FromQString(txtSpecificDate_->text());
+  const std::string text = FromQString(specificDateEdit_->text());
   // A name is tried before the text is taken for a date.
   if (const int slot = BookmarkContaining(s, text); slot > 0) {
     s.RecordNumber = BookmarkRecordNumber(BookmarkSlot(s, slot));
@@ -287,7 +287,7 @@ void GotoDialog::GotoADate() {
   const std::optional<Date> wanted = ParseUserDate(text);
   if (!wanted) {
     ctx_.messages().show(gotomsg::InvalidDate());
-    txtSpecificDate_->setFocus();
+    specificDateEdit_->setFocus();
     return;
   }
   int record = 2;
@@ -302,11 +302,11 @@ void GotoDialog::GotoADate() {
 
 void GotoDialog::gotoSelectedBookmark() {
   if (finished_) return;
-  const QList<QListWidgetItem*> selected = lstBookmarks_->selectedItems();
+  const QList<QListWidgetItem*> selected = bookmarksList_->selectedItems();
   // Enter with nothing selected names no bookmark; it does nothing rather
   // than jump to the current day.
   if (selected.isEmpty()) return;
-  const int slot = lstBookmarks_->row(selected.front()) + 1;
+  const int slot = bookmarksList_->row(selected.front()) + 1;
   if (slot < 1 || slot > BookmarksInUse(ctx_.state)) return;
   ctx_.state.RecordNumber = BookmarkRecordNumber(BookmarkSlot(ctx_.state, slot));
   Finished();
@@ -332,22 +332,22 @@ void GotoDialog::failed(int code) {
 
 bool GotoDialog::eventFilter(QObject* watched, QEvent* event) {
   // Enter is taken in the date box and in the list; it reaches no button.
-  if (watched == txtSpecificDate_ && IsEnterKey(event)) {
+  if (watched == specificDateEdit_ && IsEnterKey(event)) {
     GotoADate();
     return true;
   }
-  if (watched == lstBookmarks_ && IsEnterKey(event)) {
+  if (watched == bookmarksList_ && IsEnterKey(event)) {
     gotoSelectedBookmark();
     return true;
   }
   // Tabbing in shows a focus on a line without selecting it, and Down or Up
   // cannot select the only one; the line that shows the focus is selected,
   // so Enter goes to the bookmark the user sees.
-  if (watched == lstBookmarks_ && event->type() == QEvent::FocusIn) {
+  if (watched == bookmarksList_ && event->type() == QEvent::FocusIn) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
-        lstBookmarks_->selectedItems().isEmpty() && lstBookmarks_->count() > 0)
-      lstBookmarks_->setCurrentRow(std::max(lstBookmarks_->currentRow(), 0));
+        bookmarksList_->selectedItems().isEmpty() && bookmarksList_->count() > 0)
+      bookmarksList_->setCurrentRow(std::max(bookmarksList_->currentRow(), 0));
   }
   return QDialog::eventFilter(watched, event);
 }

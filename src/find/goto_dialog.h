@@ -70,15 +70,15 @@ class GotoDialog : public QDialog, public Activatable {
   QSet<QDate> entryDays_, bookmarkDays_;
   QSet<int> markedPages_;  // year * 12 + month of each page marked
   ColourPair bookmarkColours_;
-  QLabel* lblSpecificDate_ = nullptr;
-  QLineEdit* txtSpecificDate_ = nullptr;
-  QPushButton* cmdGotoDate_ = nullptr;
-  QPushButton* cmdGotoFirst_ = nullptr;
-  QPushButton* cmdGotoLast_ = nullptr;
-  QPushButton* cmdGotoCancel_ = nullptr;
-  QLabel* lnlBookmark_ = nullptr;
-  QListWidget* lstBookmarks_ = nullptr;
-  QCalendarWidget* calEntries_ = nullptr;
+  QLabel* specificDateLabel_ = nullptr;
+  QLineEdit* specificDateEdit_ = nullptr;
+  QPushButton* gotoDateButton_ = nullptr;
+  QPushButton* firstEntryButton_ = nullptr;
+  QPushButton* lastEntryButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QLabel* bookmarksLabel_ = nullptr;
+  QListWidget* bookmarksList_ = nullptr;
+  QCalendarWidget* entryCalendar_ = nullptr;
 };
 
 }  // namespace qb

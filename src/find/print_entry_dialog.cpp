@@ -37,76 +37,76 @@ PrintEntryDialog::PrintEntryDialog(AppContext& ctx, QWidget* parent) : QDialog(p
 }
 
 void PrintEntryDialog::buildControls() {
-  optPrintCurrEntry_ = MakeOption(this, "optPrintCurrEntry", printmsg::kCurrentEntry);
-  optPrintCurrEntry_->setChecked(true);
-  optPrintToFrom_ = MakeOption(this, "optPrintToFrom", printmsg::kFromTo);
-  lblFrom_ = MakeLabel(this, "lblFrom", printmsg::kFrom);
-  txtPrintFrom_ = new QLineEdit(this);
-  txtPrintFrom_->setObjectName(QStringLiteral("txtPrintFrom"));
-  ShowDateFormat(txtPrintFrom_);
-  lblTo_ = MakeLabel(this, "lblTo", printmsg::kTo);
-  txtPrintTo_ = new QLineEdit(this);
-  txtPrintTo_->setObjectName(QStringLiteral("txtPrintTo"));
-  ShowDateFormat(txtPrintTo_);
-  LabelFor(lblFrom_, txtPrintFrom_);
-  LabelFor(lblTo_, txtPrintTo_);
-  cmdPrintOK_ = MakeButton(this, "cmdPrintOK", printmsg::kPrint);
-  cmdPrintCancel_ = MakeButton(this, "cmdPrintCancel", printmsg::kCancel);
+  currentEntryOption_ = MakeOption(this, "optPrintCurrEntry", printmsg::kCurrentEntry);
+  currentEntryOption_->setChecked(true);
+  dateRangeOption_ = MakeOption(this, "optPrintToFrom", printmsg::kFromTo);
+  fromLabel_ = MakeLabel(this, "lblFrom", printmsg::kFrom);
+  printFromEdit_ = new QLineEdit(this);
+  printFromEdit_->setObjectName(QStringLiteral("txtPrintFrom"));
+  ShowDateFormat(printFromEdit_);
+  toLabel_ = MakeLabel(this, "lblTo", printmsg::kTo);
+  printToEdit_ = new QLineEdit(this);
+  printToEdit_->setObjectName(QStringLiteral("txtPrintTo"));
+  ShowDateFormat(printToEdit_);
+  LabelFor(fromLabel_, printFromEdit_);
+  LabelFor(toLabel_, printToEdit_);
+  okButton_ = MakeButton(this, "cmdPrintOK", printmsg::kPrint);
+  cancelButton_ = MakeButton(this, "cmdPrintCancel", printmsg::kCancel);
   for (QWidget* w :
-       std::initializer_list<QWidget*>{optPrintCurrEntry_, optPrintToFrom_, txtPrintFrom_, txtPrintTo_})
+       std::initializer_list<QWidget*>{currentEntryOption_, dateRangeOption_, printFromEdit_, printToEdit_})
     w->installEventFilter(this);
 
   setFixedSize(TwipsSize(kWidth, kHeight));
-  PlaceTwips(optPrintCurrEntry_, 240, 180, 3855, 285);
-  PlaceTwips(optPrintToFrom_, 240, 540, 3855, 285);
-  PlaceTwips(lblFrom_, 480, 990, 600, 255);
-  PlaceTwips(txtPrintFrom_, 1080, 945, kDateBoxWidth, 315);
-  PlaceTwips(lblTo_, 2415, 990, 450, 255);
-  PlaceTwips(txtPrintTo_, 2880, 945, kDateBoxWidth, 315);
-  PlaceTwips(cmdPrintOK_, 720, 1680, kButtonWidth, kButtonHeight);
-  PlaceTwips(cmdPrintCancel_, 2400, 1680, kButtonWidth, kButtonHeight);
-  setTabOrder(optPrintCurrEntry_, optPrintToFrom_);
-  setTabOrder(optPrintToFrom_, txtPrintFrom_);
-  setTabOrder(txtPrintFrom_, txtPrintTo_);
-  setTabOrder(txtPrintTo_, cmdPrintOK_);
-  setTabOrder(cmdPrintOK_, cmdPrintCancel_);
+  PlaceTwips(currentEntryOption_, 240, 180, 3855, 285);
+  PlaceTwips(dateRangeOption_, 240, 540, 3855, 285);
+  PlaceTwips(fromLabel_, 480, 990, 600, 255);
+  PlaceTwips(printFromEdit_, 1080, 945, kDateBoxWidth, 315);
+  PlaceTwips(toLabel_, 2415, 990, 450, 255);
+  PlaceTwips(printToEdit_, 2880, 945, kDateBoxWidth, 315);
+  PlaceTwips(okButton_, 720, 1680, kButtonWidth, kButtonHeight);
+  PlaceTwips(cancelButton_, 2400, 1680, kButtonWidth, kButtonHeight);
+  setTabOrder(currentEntryOption_, dateRangeOption_);
+  setTabOrder(dateRangeOption_, printFromEdit_);
+  setTabOrder(printFromEdit_, printToEdit_);
+  setTabOrder(printToEdit_, okButton_);
+  setTabOrder(okButton_, cancelButton_);
 
-  connect(optPrintCurrEntry_, &QRadioButton::clicked, this, [this] { onOptPrintCurrEntryClicked(); });
-  connect(optPrintToFrom_, &QRadioButton::clicked, this, [this] { onOptPrintToFromClicked(); });
-  connect(cmdPrintOK_, &QPushButton::clicked, this, [this] { onCmdPrintOKClicked(); });
-  connect(cmdPrintCancel_, &QPushButton::clicked, this, [this] { reject(); });
+  connect(currentEntryOption_, &QRadioButton::clicked, this, [this] { onOptPrintCurrEntryClicked(); });
+  connect(dateRangeOption_, &QRadioButton::clicked, this, [this] { onOptPrintToFromClicked(); });
+  connect(okButton_, &QPushButton::clicked, this, [this] { onCmdPrintOKClicked(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void PrintEntryDialog::activate() {
-  txtPrintFrom_->setEnabled(optPrintToFrom_->isChecked());
-  txtPrintTo_->setEnabled(optPrintToFrom_->isChecked());
-  (optPrintToFrom_->isChecked() ? optPrintToFrom_ : optPrintCurrEntry_)->setFocus();
+  printFromEdit_->setEnabled(dateRangeOption_->isChecked());
+  printToEdit_->setEnabled(dateRangeOption_->isChecked());
+  (dateRangeOption_->isChecked() ? dateRangeOption_ : currentEntryOption_)->setFocus();
 }
 
 void PrintEntryDialog::onOptPrintCurrEntryClicked() {
-  for (QLineEdit* box : {txtPrintFrom_, txtPrintTo_}) {
+  for (QLineEdit* box : {printFromEdit_, printToEdit_}) {
     box->clear();
     box->setEnabled(false);
   }
 }
 
 void PrintEntryDialog::onOptPrintToFromClicked() {
-  txtPrintFrom_->setEnabled(true);
-  txtPrintTo_->setEnabled(true);
-  txtPrintFrom_->setFocus();
+  printFromEdit_->setEnabled(true);
+  printToEdit_->setEnabled(true);
+  printFromEdit_->setFocus();
 }
 
 bool PrintEntryDialog::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == optPrintCurrEntry_ || watched == optPrintToFrom_) && IsOptionStepKey(event)) {
+  if ((watched == currentEntryOption_ || watched == dateRangeOption_) && IsOptionStepKey(event)) {
     // The arrow keys choose the other option the way a click does, focus and all.
-    QRadioButton* other = watched == optPrintCurrEntry_ ? optPrintToFrom_ : optPrintCurrEntry_;
+    QRadioButton* other = watched == currentEntryOption_ ? dateRangeOption_ : currentEntryOption_;
     other->setFocus();
     other->click();
     return true;
   }
   if (IsEnterKey(event)) {
     // Enter moves on; it never prints by itself.
-    if (watched == txtPrintFrom_ || watched == txtPrintTo_) {
+    if (watched == printFromEdit_ || watched == printToEdit_) {
       MoveToNextField(static_cast<QWidget*>(watched));
       return true;
     }
@@ -115,7 +115,7 @@ bool PrintEntryDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PrintEntryDialog::onCmdPrintOKClicked() {
-  if (optPrintToFrom_->isChecked()) {
+  if (dateRangeOption_->isChecked()) {
     printDateRange();
   } else {
     printCurrentEntry();
@@ -124,16 +124,16 @@ void PrintEntryDialog::onCmdPrintOKClicked() {
 
 void PrintEntryDialog::printDateRange() {
   DateRangeForm form;
-  form.from = txtPrintFrom_;
-  form.to = txtPrintTo_;
+  form.from = printFromEdit_;
+  form.to = printToEdit_;
   form.invalid = printmsg::InvalidDate;
   form.outside = printmsg::InvalidDateRange;
   if (!ReadDateRange(ctx_, form)) return;
   // The job takes the boxes' texts as typed, From first.
   PrintJob job;
   job.mode = PrintJob::kDateRange;
-  job.from = FromQString(txtPrintFrom_->text());
-  job.to = FromQString(txtPrintTo_->text());
+  job.from = FromQString(printFromEdit_->text());
+  job.to = FromQString(printToEdit_->text());
   runJob(job);
 }
 
@@ -141,7 +141,7 @@ void PrintEntryDialog::printCurrentEntry() {
   // The entry as last recorded: what the editor holds beyond it is not printed.
   if (ctx_.state.EntryText.empty()) {
     ctx_.messages().show(printmsg::EntryBlank());
-    cmdPrintCancel_->setFocus();
+    cancelButton_->setFocus();
     return;
   }
   PrintJob job;

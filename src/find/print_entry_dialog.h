@@ -35,14 +35,14 @@ class PrintEntryDialog : public QDialog, public Activatable {
   void runJob(const PrintJob& job);
 
   AppContext& ctx_;
-  QRadioButton* optPrintCurrEntry_ = nullptr;
-  QRadioButton* optPrintToFrom_ = nullptr;
-  QLabel* lblFrom_ = nullptr;
-  QLineEdit* txtPrintFrom_ = nullptr;
-  QLabel* lblTo_ = nullptr;
-  QLineEdit* txtPrintTo_ = nullptr;
-  QPushButton* cmdPrintOK_ = nullptr;
-  QPushButton* cmdPrintCancel_ = nullptr;
+  QRadioButton* currentEntryOption_ = nullptr;
+  QRadioButton* dateRangeOption_ = nullptr;
+  QLabel* fromLabel_ = nullptr;
+  QLineEdit* printFromEdit_ = nullptr;
+  QLabel* toLabel_ = nullptr;
+  QLineEdit* printToEdit_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
 };
 
 }  // namespace qb

@@ -33,10 +33,10 @@ PrintEntriesDialog::PrintEntriesDialog(AppContext& ctx, PrintJob job, QWidget* p
   setObjectName(QStringLiteral("frmPrintEntries"));
   setWindowTitle(Translated(printmsg::kPrintingCaption));
   setModal(true);
-  lblPrinting_ = MakeLabel(this, "lblPrinting", printmsg::kPrinting);
-  lblPrinting_->setAlignment(Qt::AlignCenter);
+  printingLabel_ = MakeLabel(this, "lblPrinting", printmsg::kPrinting);
+  printingLabel_->setAlignment(Qt::AlignCenter);
   setFixedSize(TwipsSize(kWidth, kHeight));
-  PlaceTwips(lblPrinting_, 120, 360, kWidth - 240, 315);
+  PlaceTwips(printingLabel_, 120, 360, kWidth - 240, 315);
 }
 
 void PrintEntriesDialog::activate() {

@@ -39,7 +39,7 @@ class PrintEntriesDialog : public QDialog, public Activatable {
 
   AppContext& ctx_;
   PrintJob job_;
-  QLabel* lblPrinting_ = nullptr;
+  QLabel* printingLabel_ = nullptr;
   bool done_ = false;
 };
 

@@ -83,7 +83,7 @@ SearchDialog::SearchDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), 
 SearchDialog::~SearchDialog() {
   // The list may announce a last change of row while it is taken down, when
   // nothing of this window is left to show it.
-  lstSearchDates_->disconnect(this);
+  matchDatesList_->disconnect(this);
 }
 
 void SearchDialog::buildControls() {
@@ -91,68 +91,68 @@ void SearchDialog::buildControls() {
   Shape1_->setObjectName(QStringLiteral("Shape1"));
   Shape1_->setFrameShape(QFrame::Box);
   Label1_ = MakeLabel(this, "Label1", searchmsg::kSearchFor);
-  txtSearch_ = new QLineEdit(this);
-  txtSearch_->setObjectName(QStringLiteral("txtSearch"));
-  cmdSearchNow_ = MakeNonDefaultButton(this, "cmdSearchNow", searchmsg::kSearchNow);
-  cmdSearchCancel_ = MakeNonDefaultButton(this, "cmdSearchCancel", searchmsg::kDone);
-  optSearchAll_ = MakeOption(this, "optSearchAll", searchmsg::kSearchAll);
-  optSearchAll_->setChecked(true);
-  optSearchFromTo_ = MakeOption(this, "optSearchFromTo", searchmsg::kSearchFromTo);
-  txtSearchFrom_ = new QLineEdit(this);
-  txtSearchFrom_->setObjectName(QStringLiteral("txtSearchFrom"));
-  ShowDateFormat(txtSearchFrom_);
-  lblSearchTo_ = MakeLabel(this, "lblSearchTo", searchmsg::kTo);
-  txtSearchTo_ = new QLineEdit(this);
-  txtSearchTo_->setObjectName(QStringLiteral("txtSearchTo"));
-  ShowDateFormat(txtSearchTo_);
-  lblMatchDatesList_ = MakeLabel(this, "lblMatchDatesList", searchmsg::kMatchingDates);
-  lstSearchDates_ = new QListWidget(this);
-  lstSearchDates_->setObjectName(QStringLiteral("lstSearchDates"));
-  lblEntryBox_ = MakeLabel(this, "lblEntryBox", searchmsg::kEntry);
-  txtSearchEntry_ = new QTextEdit(this);
-  txtSearchEntry_->setObjectName(QStringLiteral("txtSearchEntry"));
+  searchTextEdit_ = new QLineEdit(this);
+  searchTextEdit_->setObjectName(QStringLiteral("txtSearch"));
+  searchNowButton_ = MakeNonDefaultButton(this, "cmdSearchNow", searchmsg::kSearchNow);
+  cancelButton_ = MakeNonDefaultButton(this, "cmdSearchCancel", searchmsg::kDone);
+  allEntriesOption_ = MakeOption(this, "optSearchAll", searchmsg::kSearchAll);
+  allEntriesOption_->setChecked(true);
+  dateRangeOption_ = MakeOption(this, "optSearchFromTo", searchmsg::kSearchFromTo);
+  searchFromEdit_ = new QLineEdit(this);
+  searchFromEdit_->setObjectName(QStringLiteral("txtSearchFrom"));
+  ShowDateFormat(searchFromEdit_);
+  searchToLabel_ = MakeLabel(this, "lblSearchTo", searchmsg::kTo);
+  searchToEdit_ = new QLineEdit(this);
+  searchToEdit_->setObjectName(QStringLiteral("txtSearchTo"));
+  ShowDateFormat(searchToEdit_);
+  matchDatesLabel_ = MakeLabel(this, "lblMatchDatesList", searchmsg::kMatchingDates);
+  matchDatesList_ = new QListWidget(this);
+  matchDatesList_->setObjectName(QStringLiteral("lstSearchDates"));
+  entryLabel_ = MakeLabel(this, "lblEntryBox", searchmsg::kEntry);
+  entryView_ = new QTextEdit(this);
+  entryView_->setObjectName(QStringLiteral("txtSearchEntry"));
   // Shown, never changed: a past entry is permanent.
-  txtSearchEntry_->setReadOnly(true);
-  txtSearchEntry_->setAcceptRichText(false);
-  txtSearchEntry_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  chkPrint_ = MakeCheckBox(this, "chkPrint", searchmsg::kCheckToPrint);
-  cmdClearAll_ = MakeNonDefaultButton(this, "cmdClearAll", searchmsg::kClearAll);
+  entryView_->setReadOnly(true);
+  entryView_->setAcceptRichText(false);
+  entryView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  printMatchesCheckBox_ = MakeCheckBox(this, "chkPrint", searchmsg::kCheckToPrint);
+  clearAllButton_ = MakeNonDefaultButton(this, "cmdClearAll", searchmsg::kClearAll);
   Gauge4_ = new QProgressBar(this);
   Gauge4_->setObjectName(QStringLiteral("Gauge4"));
   Gauge4_->setVisible(false);
   gauge4_ = std::make_unique<ProgressGauge>(Gauge4_);
-  lblGauge4_ = MakeLabel(this, "lblGauge4", searchmsg::kEncryption);
+  searchGaugeLabel_ = MakeLabel(this, "lblGauge4", searchmsg::kEncryption);
   // Shown over the entry box: it covers the text under it.
-  lblGauge4_->setAutoFillBackground(true);
-  lblGauge4_->setVisible(false);
+  searchGaugeLabel_->setAutoFillBackground(true);
+  searchGaugeLabel_->setVisible(false);
 
-  LabelFor(Label1_, txtSearch_);
-  NameField(txtSearchFrom_, Translated(searchmsg::kFromName));
-  LabelFor(lblSearchTo_, txtSearchTo_);
-  LabelFor(lblMatchDatesList_, lstSearchDates_);
-  LabelFor(lblEntryBox_, txtSearchEntry_);
-  for (QWidget* w : std::initializer_list<QWidget*>{txtSearch_, txtSearchFrom_, txtSearchTo_, optSearchAll_,
-                                                    optSearchFromTo_})
+  LabelFor(Label1_, searchTextEdit_);
+  NameField(searchFromEdit_, Translated(searchmsg::kFromName));
+  LabelFor(searchToLabel_, searchToEdit_);
+  LabelFor(matchDatesLabel_, matchDatesList_);
+  LabelFor(entryLabel_, entryView_);
+  for (QWidget* w : std::initializer_list<QWidget*>{searchTextEdit_, searchFromEdit_, searchToEdit_,
+                                                    allEntriesOption_, dateRangeOption_})
     w->installEventFilter(this);
 
-  setTabOrder(txtSearch_, cmdSearchNow_);
-  setTabOrder(cmdSearchNow_, cmdSearchCancel_);
-  setTabOrder(cmdSearchCancel_, optSearchAll_);
-  setTabOrder(optSearchAll_, optSearchFromTo_);
-  setTabOrder(optSearchFromTo_, txtSearchFrom_);
-  setTabOrder(txtSearchFrom_, txtSearchTo_);
-  setTabOrder(txtSearchTo_, lstSearchDates_);
-  setTabOrder(lstSearchDates_, txtSearchEntry_);
-  setTabOrder(txtSearchEntry_, chkPrint_);
-  setTabOrder(chkPrint_, cmdClearAll_);
+  setTabOrder(searchTextEdit_, searchNowButton_);
+  setTabOrder(searchNowButton_, cancelButton_);
+  setTabOrder(cancelButton_, allEntriesOption_);
+  setTabOrder(allEntriesOption_, dateRangeOption_);
+  setTabOrder(dateRangeOption_, searchFromEdit_);
+  setTabOrder(searchFromEdit_, searchToEdit_);
+  setTabOrder(searchToEdit_, matchDatesList_);
+  setTabOrder(matchDatesList_, entryView_);
+  setTabOrder(entryView_, printMatchesCheckBox_);
+  setTabOrder(printMatchesCheckBox_, clearAllButton_);
 
-  connect(cmdSearchNow_, &QPushButton::clicked, this, [this] { onCmdSearchNowClicked(); });
-  connect(cmdSearchCancel_, &QPushButton::clicked, this, [this] { onCmdSearchCancelClicked(); });
-  connect(optSearchAll_, &QRadioButton::clicked, this, [this] { onOptSearchAllClicked(); });
-  connect(optSearchFromTo_, &QRadioButton::clicked, this, [this] { onOptSearchFromToClicked(); });
-  connect(chkPrint_, &QCheckBox::clicked, this, [this] { onChkPrintClicked(); });
-  connect(cmdClearAll_, &QPushButton::clicked, this, [this] { onCmdClearAllClicked(); });
-  connect(lstSearchDates_, &QListWidget::currentRowChanged, this, [this](int row) { onMatchSelected(row); });
+  connect(searchNowButton_, &QPushButton::clicked, this, [this] { onCmdSearchNowClicked(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { onCmdSearchCancelClicked(); });
+  connect(allEntriesOption_, &QRadioButton::clicked, this, [this] { onOptSearchAllClicked(); });
+  connect(dateRangeOption_, &QRadioButton::clicked, this, [this] { onOptSearchFromToClicked(); });
+  connect(printMatchesCheckBox_, &QCheckBox::clicked, this, [this] { onChkPrintClicked(); });
+  connect(clearAllButton_, &QPushButton::clicked, this, [this] { onCmdClearAllClicked(); });
+  connect(matchDatesList_, &QListWidget::currentRowChanged, this, [this](int row) { onMatchSelected(row); });
 }
 
 void SearchDialog::placeControls() {
@@ -164,33 +164,33 @@ void SearchDialog::placeControls() {
   const int search_for = WidthForTextTwips(Label1_, 1080);
   PlaceTwips(Label1_, 180, 195, search_for, 255);
   const int search_left = std::max(1260, 180 + search_for);
-  PlaceTwips(txtSearch_, search_left, 150, 6180 - search_left, twips::kFieldHeight);
-  PlaceTwips(cmdSearchNow_, 6360, 120, 1455, twips::kButtonHeight);
-  PlaceTwips(cmdSearchCancel_, 7965, 120, 1455, twips::kButtonHeight);
-  PlaceTwips(optSearchAll_, 180, 630, 2400, 285);
-  PlaceTwips(optSearchFromTo_, 2700, 630, 2700, 285);
-  PlaceTwips(txtSearchFrom_, 5460, 600, 1455, twips::kFieldHeight);
-  PlaceTwips(lblSearchTo_, 7020, 645, 360, 255);
-  PlaceTwips(txtSearchTo_, 7440, 600, 1455, twips::kFieldHeight);
-  PlaceTwips(lblMatchDatesList_, 120, 1170, 2000, 255);
-  PlaceTwips(lblEntryBox_, kEntryLeft, 1170, 1000, 255);
+  PlaceTwips(searchTextEdit_, search_left, 150, 6180 - search_left, twips::kFieldHeight);
+  PlaceTwips(searchNowButton_, 6360, 120, 1455, twips::kButtonHeight);
+  PlaceTwips(cancelButton_, 7965, 120, 1455, twips::kButtonHeight);
+  PlaceTwips(allEntriesOption_, 180, 630, 2400, 285);
+  PlaceTwips(dateRangeOption_, 2700, 630, 2700, 285);
+  PlaceTwips(searchFromEdit_, 5460, 600, 1455, twips::kFieldHeight);
+  PlaceTwips(searchToLabel_, 7020, 645, 360, 255);
+  PlaceTwips(searchToEdit_, 7440, 600, 1455, twips::kFieldHeight);
+  PlaceTwips(matchDatesLabel_, 120, 1170, 2000, 255);
+  PlaceTwips(entryLabel_, kEntryLeft, 1170, 1000, 255);
   const int entry_height = std::max(h - kEntryHeightLess, 300);
-  PlaceTwips(lstSearchDates_, 120, kListTop, 2040, std::max(h - kListHeightLess, 300));
-  PlaceTwips(txtSearchEntry_, kEntryLeft, kListTop, kEntryWidth, entry_height);
+  PlaceTwips(matchDatesList_, 120, kListTop, 2040, std::max(h - kListHeightLess, 300));
+  PlaceTwips(entryView_, kEntryLeft, kListTop, kEntryWidth, entry_height);
   const int below = kListTop + entry_height + 60;
   // The tick's caption is shown whole, whatever the font; the button keeps
   // to the window's right edge.
-  const int tick_width = std::max(3600, PixelsToTwipsX(chkPrint_->sizeHint().width()) + 30);
+  const int tick_width = std::max(3600, PixelsToTwipsX(printMatchesCheckBox_->sizeHint().width()) + 30);
   const int clear_left = std::max(6000, kEntryLeft + tick_width + 60);
-  PlaceTwips(chkPrint_, kEntryLeft, below + 45, tick_width, 285);
-  PlaceTwips(cmdClearAll_, clear_left, below, kEntryLeft + kEntryWidth - clear_left, twips::kButtonHeight);
+  PlaceTwips(printMatchesCheckBox_, kEntryLeft, below + 45, tick_width, 285);
+  PlaceTwips(clearAllButton_, clear_left, below, kEntryLeft + kEntryWidth - clear_left, twips::kButtonHeight);
   // The gauge comes up only while a long entry is unscrambled into the box,
   // so it lies over the foot of the box rather than keeping a row of its own.
   const int gauge_top = kListTop + entry_height - 360;
   PlaceTwips(Gauge4_, kEntryLeft + 120, gauge_top, 3000, 240);
-  PlaceTwips(lblGauge4_, kEntryLeft + 3240, gauge_top - 8, kEntryWidth - 3600, 255);
+  PlaceTwips(searchGaugeLabel_, kEntryLeft + 3240, gauge_top - 8, kEntryWidth - 3600, 255);
   Gauge4_->raise();
-  lblGauge4_->raise();
+  searchGaugeLabel_->raise();
 }
 
 void SearchDialog::resizeEvent(QResizeEvent* event) {
@@ -199,12 +199,12 @@ void SearchDialog::resizeEvent(QResizeEvent* event) {
 }
 
 void SearchDialog::applyEntryFont() {
-  ApplyStoredFont(*txtSearchEntry_, ctx_.state.Font);
+  ApplyStoredFont(*entryView_, ctx_.state.Font);
 }
 
 void SearchDialog::activate() {
-  txtSearchFrom_->setEnabled(optSearchFromTo_->isChecked());
-  txtSearchTo_->setEnabled(optSearchFromTo_->isChecked());
+  searchFromEdit_->setEnabled(dateRangeOption_->isChecked());
+  searchToEdit_->setEnabled(dateRangeOption_->isChecked());
   if (initialised_ == 0) {
     search_ = SearchState{};
     if (!tryMemory()) {
@@ -216,7 +216,7 @@ void SearchDialog::activate() {
     }
     initialised_ = 1;
   }
-  txtSearch_->setFocus();
+  searchTextEdit_->setFocus();
 }
 
 bool SearchDialog::tryMemory() {
@@ -236,12 +236,12 @@ bool SearchDialog::tryMemory() {
 }
 
 void SearchDialog::setDateBoxesForAll() {
-  for (QLineEdit* box : {txtSearchFrom_, txtSearchTo_}) {
+  for (QLineEdit* box : {searchFromEdit_, searchToEdit_}) {
     box->setEnabled(false);
     SetBackground(box, Shade::ClosedPage);
   }
-  txtSearchFrom_->setText(QString::fromLatin1(searchmsg::kFirst));
-  txtSearchTo_->setText(QString::fromLatin1(searchmsg::kLast));
+  searchFromEdit_->setText(QString::fromLatin1(searchmsg::kFirst));
+  searchToEdit_->setText(QString::fromLatin1(searchmsg::kLast));
 }
 
 void SearchDialog::onOptSearchAllClicked() {
@@ -249,13 +249,13 @@ void SearchDialog::onOptSearchAllClicked() {
 }
 
 void SearchDialog::onOptSearchFromToClicked() {
-  if (txtSearchFrom_->text() == QString::fromLatin1(searchmsg::kFirst)) txtSearchFrom_->clear();
-  if (txtSearchTo_->text() == QString::fromLatin1(searchmsg::kLast)) txtSearchTo_->clear();
-  for (QLineEdit* box : {txtSearchFrom_, txtSearchTo_}) {
+  if (searchFromEdit_->text() == QString::fromLatin1(searchmsg::kFirst)) searchFromEdit_->clear();
+  if (searchToEdit_->text() == QString::fromLatin1(searchmsg::kLast)) searchToEdit_->clear();
+  for (QLineEdit* box : {searchFromEdit_, searchToEdit_}) {
     SetBackground(box, Shade::Page);
     box->setEnabled(true);
   }
-  txtSearchFrom_->setFocus();
+  searchFromEdit_->setFocus();
 }
 
 void SearchDialog::normaliseDateBox(QLineEdit* box) {
@@ -263,22 +263,22 @@ void SearchDialog::normaliseDateBox(QLineEdit* box) {
 }
 
 bool SearchDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut && (watched == txtSearchFrom_ || watched == txtSearchTo_))
+  if (event->type() == QEvent::FocusOut && (watched == searchFromEdit_ || watched == searchToEdit_))
     normaliseDateBox(static_cast<QLineEdit*>(watched));
-  if ((watched == optSearchAll_ || watched == optSearchFromTo_) && IsOptionStepKey(event)) {
+  if ((watched == allEntriesOption_ || watched == dateRangeOption_) && IsOptionStepKey(event)) {
     // The arrow keys choose the other option the way a click does, focus and all.
-    QRadioButton* other = watched == optSearchAll_ ? optSearchFromTo_ : optSearchAll_;
+    QRadioButton* other = watched == allEntriesOption_ ? dateRangeOption_ : allEntriesOption_;
     other->setFocus();
     other->click();
     return true;
   }
   if (IsEnterKey(event)) {
-    if (watched == txtSearchFrom_) {
-      MoveToNextField(txtSearchFrom_);
+    if (watched == searchFromEdit_) {
+      MoveToNextField(searchFromEdit_);
       return true;
     }
-    if (watched == txtSearchTo_ || watched == txtSearch_ || watched == optSearchAll_ ||
-        watched == optSearchFromTo_) {
+    if (watched == searchToEdit_ || watched == searchTextEdit_ || watched == allEntriesOption_ ||
+        watched == dateRangeOption_) {
       onCmdSearchNowClicked();
       return true;
     }
@@ -287,11 +287,11 @@ bool SearchDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SearchDialog::onCmdSearchNowClicked() {
-  if (optSearchFromTo_->isChecked()) {
+  if (dateRangeOption_->isChecked()) {
     // The boxes keep what was typed; the search takes the range From first.
     DateRangeForm form;
-    form.from = txtSearchFrom_;
-    form.to = txtSearchTo_;
+    form.from = searchFromEdit_;
+    form.to = searchToEdit_;
     form.invalid = searchmsg::InvalidDateFormat;
     form.outside = searchmsg::FromAfterLastEntry;
     form.swap_boxes = false;
@@ -304,12 +304,12 @@ void SearchDialog::onCmdSearchNowClicked() {
 }
 
 void SearchDialog::GotoSearchNow() {
-  if (txtSearch_->text().isEmpty()) {
+  if (searchTextEdit_->text().isEmpty()) {
     ctx_.messages().show(searchmsg::NothingToSearchFor());
-    txtSearch_->setFocus();
+    searchTextEdit_->setFocus();
     return;
   }
-  chkPrint_->setChecked(false);
+  printMatchesCheckBox_->setChecked(false);
   search_.marks.fill(0);
   SearchingDialog searching(ctx_, *this, this);
   ctx_.runner.run(searching);
@@ -318,47 +318,47 @@ void SearchDialog::GotoSearchNow() {
   // matches when there are some, else where the search put it.
   activateWindow();
   QApplication::setActiveWindow(this);
-  if (!search_.matches.empty() && lstSearchDates_->count() > 0) lstSearchDates_->setFocus();
+  if (!search_.matches.empty() && matchDatesList_->count() > 0) matchDatesList_->setFocus();
   repaint();
 }
 
 bool SearchDialog::searchesFromTo() const {
-  return optSearchFromTo_->isChecked();
+  return dateRangeOption_->isChecked();
 }
 
 std::string SearchDialog::searchText() const {
-  return FromQString(txtSearch_->text());
+  return FromQString(searchTextEdit_->text());
 }
 
 void SearchDialog::clearResults() {
-  const QSignalBlocker quiet(lstSearchDates_);
-  lstSearchDates_->clear();
-  txtSearchEntry_->clear();
+  const QSignalBlocker quiet(matchDatesList_);
+  matchDatesList_->clear();
+  entryView_->clear();
 }
 
 void SearchDialog::showResults() {
   {
-    const QSignalBlocker quiet(lstSearchDates_);
-    lstSearchDates_->clear();
+    const QSignalBlocker quiet(matchDatesList_);
+    matchDatesList_->clear();
     for (const SearchMatch& m : search_.matches) {
-      auto* item = new QListWidgetItem(ToQString(m.date), lstSearchDates_);
+      auto* item = new QListWidgetItem(ToQString(m.date), matchDatesList_);
       // The tick shows what chkPrint says of the date; it is set there, not here.
       item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
       item->setCheckState(Qt::Unchecked);
     }
-    if (!search_.matches.empty()) lstSearchDates_->setCurrentRow(0);
+    if (!search_.matches.empty()) matchDatesList_->setCurrentRow(0);
   }
   if (!search_.matches.empty()) onMatchSelected(0);
-  lstSearchDates_->repaint();
+  matchDatesList_->repaint();
   repaint();
 }
 
 void SearchDialog::focusSearchText() {
-  txtSearch_->setFocus();
+  searchTextEdit_->setFocus();
 }
 
 void SearchDialog::focusSearchFrom() {
-  txtSearchFrom_->setFocus();
+  searchFromEdit_->setFocus();
 }
 
 void SearchDialog::failWith(int code) {
@@ -381,7 +381,7 @@ void SearchDialog::onMatchSelected(int row) {
     return;
   }
   std::string stored = std::move(read).value();
-  chkPrint_->setChecked(search_.marks[static_cast<size_t>(row)] == 1);
+  printMatchesCheckBox_->setChecked(search_.marks[static_cast<size_t>(row)] == 1);
   stored = TrimSpaces(stored);
   const bool long_entry =
       st.GaugeThresholdWords > 0 && stored.size() > static_cast<size_t>(st.GaugeThresholdWords) * 8;
@@ -389,7 +389,7 @@ void SearchDialog::onMatchSelected(int row) {
     gauge4_->setMax(static_cast<long>(stored.size()));
     gauge4_->setValue(0);
     gauge4_->setVisible(true);
-    lblGauge4_->setVisible(true);
+    searchGaugeLabel_->setVisible(true);
     repaint();
   }
   // The main window's gauge moves too when it shows, as for any entry read.
@@ -397,7 +397,7 @@ void SearchDialog::onMatchSelected(int row) {
   std::string content = std::move(stored);
   Status s = Scramble(st.ScrambleKey, ScrambleDirection::kUnscramble, content, progress);
   gauge4_->setVisible(false);
-  lblGauge4_->setVisible(false);
+  searchGaugeLabel_->setVisible(false);
   if (!s.ok()) {
     failWith(s.code());
     return;
@@ -407,16 +407,16 @@ void SearchDialog::onMatchSelected(int row) {
 }
 
 void SearchDialog::showEntryText(const std::string& text) {
-  txtSearchEntry_->setPlainText(StoredToEditor(text));
+  entryView_->setPlainText(StoredToEditor(text));
   // The editor's text has LF where the entry has CR LF; the marks are found
   // in the editor's own text so that their positions are its positions.
-  const std::string shown = FromQString(txtSearchEntry_->toPlainText());
+  const std::string shown = FromQString(entryView_->toPlainText());
   QList<QTextEdit::ExtraSelection> marks;
-  const ColourPair marked = PairFor(Shade::ActiveField, QApplication::palette(txtSearchEntry_),
-                                    txtSearchEntry_->palette().color(QPalette::Text));
+  const ColourPair marked = PairFor(Shade::ActiveField, QApplication::palette(entryView_),
+                                    entryView_->palette().color(QPalette::Text));
   for (const auto& [at, length] : SearchTextOccurrences(shown, searchText())) {
     QTextEdit::ExtraSelection mark;
-    mark.cursor = QTextCursor(txtSearchEntry_->document());
+    mark.cursor = QTextCursor(entryView_->document());
     mark.cursor.setPosition(at);
     mark.cursor.setPosition(at + length, QTextCursor::KeepAnchor);
     // The search text is marked yellow, with its own text colour, so the
@@ -425,34 +425,34 @@ void SearchDialog::showEntryText(const std::string& text) {
     mark.format.setForeground(marked.text);
     marks.append(mark);
   }
-  txtSearchEntry_->setExtraSelections(marks);
-  QTextCursor start(txtSearchEntry_->document());
+  entryView_->setExtraSelections(marks);
+  QTextCursor start(entryView_->document());
   if (!marks.isEmpty()) start.setPosition(marks.front().cursor.selectionEnd());
-  txtSearchEntry_->setTextCursor(start);
+  entryView_->setTextCursor(start);
   if (!marks.isEmpty()) {
-    txtSearchEntry_->ensureCursorVisible();
+    entryView_->ensureCursorVisible();
   } else {
-    txtSearchEntry_->verticalScrollBar()->setValue(0);
+    entryView_->verticalScrollBar()->setValue(0);
   }
 }
 
 void SearchDialog::onChkPrintClicked() {
-  const int row = lstSearchDates_->currentRow();
+  const int row = matchDatesList_->currentRow();
   if (search_.matches.empty() || row < 0) {
-    chkPrint_->setChecked(false);
-    txtSearch_->setFocus();
+    printMatchesCheckBox_->setChecked(false);
+    searchTextEdit_->setFocus();
     return;
   }
-  search_.marks[static_cast<size_t>(row)] = chkPrint_->isChecked() ? 1 : 0;
+  search_.marks[static_cast<size_t>(row)] = printMatchesCheckBox_->isChecked() ? 1 : 0;
   showMarks();
 }
 
 void SearchDialog::showMarks() {
-  const int shown = std::min(lstSearchDates_->count(), static_cast<int>(search_.marks.size()));
+  const int shown = std::min(matchDatesList_->count(), static_cast<int>(search_.marks.size()));
   for (int row = 0; row < shown; ++row)
-    lstSearchDates_->item(row)->setCheckState(search_.marks[static_cast<size_t>(row)] == 1 ? Qt::Checked
+    matchDatesList_->item(row)->setCheckState(search_.marks[static_cast<size_t>(row)] == 1 ? Qt::Checked
                                                                                            : Qt::Unchecked);
-  lstSearchDates_->repaint();
+  matchDatesList_->repaint();
 }
 
 void SearchDialog::onCmdClearAllClicked() {
@@ -460,9 +460,9 @@ void SearchDialog::onCmdClearAllClicked() {
     search_.marks.fill(0);
     showMarks();
   } else {
-    txtSearch_->setFocus();
+    searchTextEdit_->setFocus();
   }
-  chkPrint_->setChecked(false);
+  printMatchesCheckBox_->setChecked(false);
 }
 
 void SearchDialog::onCmdSearchCancelClicked() {

@@ -24,16 +24,16 @@ SearchingDialog::SearchingDialog(AppContext& ctx, SearchDialog& search, QWidget*
   setObjectName(QStringLiteral("frmSearching"));
   setWindowTitle(Translated(searchmsg::kSearchingCaption));
   setModal(true);
-  lblSearching_ = MakeLabel(this, "lblSearching", searchmsg::kSearching);
-  lblMatchesFound_ = MakeLabel(this, "lblMatchesFound", searchmsg::kMatchesFound);
-  lblMatchCount_ = MakeLabel(this, "lblMatchCount", "0");
+  searchingLabel_ = MakeLabel(this, "lblSearching", searchmsg::kSearching);
+  matchesFoundLabel_ = MakeLabel(this, "lblMatchesFound", searchmsg::kMatchesFound);
+  matchCountLabel_ = MakeLabel(this, "lblMatchCount", "0");
   Gauge3_ = new QProgressBar(this);
   Gauge3_->setObjectName(QStringLiteral("Gauge3"));
   gauge3_ = std::make_unique<ProgressGauge>(Gauge3_);
   setFixedSize(TwipsSize(kWidth, kHeight));
-  PlaceTwips(lblSearching_, 180, 180, kWidth - 360, 255);
-  PlaceTwips(lblMatchesFound_, 180, 555, 1500, 255);
-  PlaceTwips(lblMatchCount_, 1740, 555, 900, 255);
+  PlaceTwips(searchingLabel_, 180, 180, kWidth - 360, 255);
+  PlaceTwips(matchesFoundLabel_, 180, 555, 1500, 255);
+  PlaceTwips(matchCountLabel_, 1740, 555, 900, 255);
   PlaceTwips(Gauge3_, 180, 1005, kWidth - 360, 330);
 }
 
@@ -111,13 +111,13 @@ void SearchingDialog::activate() {
         gauge3_->setValue(record);
         if (matches != shown_count) {
           shown_count = matches;
-          lblMatchCount_->setText(QString::number(matches));
+          matchCountLabel_->setText(QString::number(matches));
         }
         // The count is painted with the gauge, which paints at most about
         // 60 times a second and always at the end.
         const int paints = gauge3_->paints();
         gauge3_->repaint();
-        if (gauge3_->paints() != paints) lblMatchCount_->repaint();
+        if (gauge3_->paints() != paints) matchCountLabel_->repaint();
       },
       &result);
   if (!s.ok()) {

@@ -31,9 +31,9 @@ class SearchingDialog : public QDialog, public Activatable {
 
   AppContext& ctx_;
   SearchDialog& search_;
-  QLabel* lblSearching_ = nullptr;
-  QLabel* lblMatchesFound_ = nullptr;
-  QLabel* lblMatchCount_ = nullptr;
+  QLabel* searchingLabel_ = nullptr;
+  QLabel* matchesFoundLabel_ = nullptr;
+  QLabel* matchCountLabel_ = nullptr;
   QProgressBar* Gauge3_ = nullptr;
   std::unique_ptr<ProgressGauge> gauge3_;
   bool done_ = false;

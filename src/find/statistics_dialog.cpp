@@ -47,16 +47,16 @@ StatisticsDialog::StatisticsDialog(AppContext& ctx, QWidget* parent) : QDialog(p
 StatisticsDialog::~StatisticsDialog() = default;
 
 void StatisticsDialog::buildControls() {
-  lblYear_ = MakeLabel(this, "lblYear", statsmsg::kYearLabel);
-  cboYear_ = new QComboBox(this);
-  cboYear_->setObjectName(QStringLiteral("cboYear"));
-  LabelFor(lblYear_, cboYear_);
-  lblDays_ = MakeLabel(this, "lblDays", statsmsg::kDaysLabel);
-  picYear_ = new YearMap(this);
-  picYear_->setObjectName(QStringLiteral("picYear"));
-  lblDays_->setBuddy(picYear_);
-  lblDay_ = MakeLabel(this, "lblDay", "");
-  lblDay_->setWordWrap(true);
+  yearLabel_ = MakeLabel(this, "lblYear", statsmsg::kYearLabel);
+  yearCombo_ = new QComboBox(this);
+  yearCombo_->setObjectName(QStringLiteral("cboYear"));
+  LabelFor(yearLabel_, yearCombo_);
+  daysLabel_ = MakeLabel(this, "lblDays", statsmsg::kDaysLabel);
+  yearMap_ = new YearMap(this);
+  yearMap_->setObjectName(QStringLiteral("picYear"));
+  daysLabel_->setBuddy(yearMap_);
+  dayLabel_ = MakeLabel(this, "lblDay", "");
+  dayLabel_->setWordWrap(true);
 
   auto value = [this](const char* name) {
     QLabel* l = MakeLabel(this, name, "");
@@ -64,33 +64,33 @@ void StatisticsDialog::buildControls() {
     return l;
   };
   QLabel* lblEntries = MakeLabel(this, "lblEntries", statsmsg::kEntriesLabel);
-  lblEntriesValue_ = value("lblEntriesValue");
+  entriesValueLabel_ = value("lblEntriesValue");
   QLabel* lblWords = MakeLabel(this, "lblWords", statsmsg::kWordsLabel);
-  lblWordsValue_ = value("lblWordsValue");
+  wordsValueLabel_ = value("lblWordsValue");
   QLabel* lblLongestRun = MakeLabel(this, "lblLongestRun", statsmsg::kLongestRunLabel);
-  lblLongestRunValue_ = value("lblLongestRunValue");
+  longestRunValueLabel_ = value("lblLongestRunValue");
   QLabel* lblCurrentRun = MakeLabel(this, "lblCurrentRun", statsmsg::kCurrentRunLabel);
-  lblCurrentRunValue_ = value("lblCurrentRunValue");
-  lblMonths_ = MakeLabel(this, "lblMonths", statsmsg::kMonthsLabel);
-  picMonths_ = new MonthBars(this);
-  picMonths_->setObjectName(QStringLiteral("picMonths"));
-  picMonths_->setAccessibleName(Latin(statsmsg::kMonthsLabel));
-  lblGauge_ = MakeLabel(this, "lblGaugeStatistics", statsmsg::kGaugeLabel);
+  currentRunValueLabel_ = value("lblCurrentRunValue");
+  monthsLabel_ = MakeLabel(this, "lblMonths", statsmsg::kMonthsLabel);
+  monthBars_ = new MonthBars(this);
+  monthBars_->setObjectName(QStringLiteral("picMonths"));
+  monthBars_->setAccessibleName(Latin(statsmsg::kMonthsLabel));
+  gaugeLabel_ = MakeLabel(this, "lblGaugeStatistics", statsmsg::kGaugeLabel);
   gaugeBar_ = new QProgressBar(this);
   gaugeBar_->setObjectName(QStringLiteral("GaugeStatistics"));
   gaugeBar_->setAccessibleName(Latin(statsmsg::kGaugeLabel));
   gauge_ = std::make_unique<ProgressGauge>(gaugeBar_);
   gauge_->setVisible(false);
-  lblGauge_->hide();
-  cmdStatisticsClose_ = MakeButton(this, "cmdStatisticsClose", statsmsg::kClose);
+  gaugeLabel_->hide();
+  closeButton_ = MakeButton(this, "cmdStatisticsClose", statsmsg::kClose);
 
   // Laid out rather than placed: the squares and the figures grow with the
   // font in use, so nothing is clipped at any size.
   auto* figures = new QGridLayout;
-  const std::array<std::pair<QLabel*, QLabel*>, 4> rows = {{{lblEntries, lblEntriesValue_},
-                                                            {lblWords, lblWordsValue_},
-                                                            {lblLongestRun, lblLongestRunValue_},
-                                                            {lblCurrentRun, lblCurrentRunValue_}}};
+  const std::array<std::pair<QLabel*, QLabel*>, 4> rows = {{{lblEntries, entriesValueLabel_},
+                                                            {lblWords, wordsValueLabel_},
+                                                            {lblLongestRun, longestRunValueLabel_},
+                                                            {lblCurrentRun, currentRunValueLabel_}}};
   for (size_t i = 0; i < rows.size(); ++i) {
     figures->addWidget(rows[i].first, static_cast<int>(i), 0);
     figures->addWidget(rows[i].second, static_cast<int>(i), 1);
@@ -99,20 +99,20 @@ void StatisticsDialog::buildControls() {
     rows[i].first->setBuddy(rows[i].second);
     rows[i].second->setAccessibleDescription(rows[i].first->text());
   }
-  figures->addWidget(lblMonths_, 4, 0, 1, 2);
-  figures->addWidget(picMonths_, 5, 0, 1, 2);
+  figures->addWidget(monthsLabel_, 4, 0, 1, 2);
+  figures->addWidget(monthBars_, 5, 0, 1, 2);
   figures->setRowStretch(6, 1);
 
   auto* yearRow = new QHBoxLayout;
-  yearRow->addWidget(lblYear_);
-  yearRow->addWidget(cboYear_);
+  yearRow->addWidget(yearLabel_);
+  yearRow->addWidget(yearCombo_);
   yearRow->addStretch(1);
 
   auto* left = new QVBoxLayout;
   left->addLayout(yearRow);
-  left->addWidget(lblDays_);
-  left->addWidget(picYear_);
-  left->addWidget(lblDay_);
+  left->addWidget(daysLabel_);
+  left->addWidget(yearMap_);
+  left->addWidget(dayLabel_);
   left->addStretch(1);
 
   auto* body = new QHBoxLayout;
@@ -121,23 +121,23 @@ void StatisticsDialog::buildControls() {
   body->addLayout(figures);
 
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(lblGauge_);
+  bottom->addWidget(gaugeLabel_);
   bottom->addWidget(gaugeBar_, 1);
   bottom->addStretch(0);
-  bottom->addWidget(cmdStatisticsClose_);
+  bottom->addWidget(closeButton_);
 
   auto* all = new QVBoxLayout(this);
   all->addLayout(body);
   all->addLayout(bottom);
   all->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(cboYear_, &QComboBox::activated, this,
-          [this](int index) { showYear(cboYear_->itemData(index).toInt()); });
-  connect(picYear_, &YearMap::focusDayChanged, this, [this](QDate d) { describeDay(d); });
-  connect(picYear_, &YearMap::dayChosen, this, [this](QDate d) { chooseDay(d); });
-  connect(cmdStatisticsClose_, &QPushButton::clicked, this, &QDialog::reject);
-  setTabOrder(cboYear_, picYear_);
-  setTabOrder(picYear_, cmdStatisticsClose_);
+  connect(yearCombo_, &QComboBox::activated, this,
+          [this](int index) { showYear(yearCombo_->itemData(index).toInt()); });
+  connect(yearMap_, &YearMap::focusDayChanged, this, [this](QDate d) { describeDay(d); });
+  connect(yearMap_, &YearMap::dayChosen, this, [this](QDate d) { chooseDay(d); });
+  connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+  setTabOrder(yearCombo_, yearMap_);
+  setTabOrder(yearMap_, closeButton_);
   fitTheScreen();
 }
 
@@ -149,7 +149,7 @@ void StatisticsDialog::fitTheScreen() {
   const int over = sizeHint().width() - ScreenRoom(this).width();
   if (over <= 0) return;
   const int columns = YearMap::Columns();
-  picYear_->setLargestCell(picYear_->cellSize() - (over + columns - 1) / columns);
+  yearMap_->setLargestCell(yearMap_->cellSize() - (over + columns - 1) / columns);
   layout()->activate();
 }
 
@@ -161,7 +161,7 @@ void StatisticsDialog::activate() {
     gauge_->setMax(s.EntryCount + 1);
     gauge_->setValue(0);
     gauge_->setVisible(true);
-    lblGauge_->show();
+    gaugeLabel_->show();
     repaint();
   }
   const Status st = GatherWritingStatistics(
@@ -173,21 +173,21 @@ void StatisticsDialog::activate() {
       },
       &stats_);
   gauge_->setVisible(false);
-  lblGauge_->hide();
+  gaugeLabel_->hide();
   if (!st.ok()) {
     failed(st.code());
     return;
   }
   fillYears();
-  picYear_->setFocus();
+  yearMap_->setFocus();
 }
 
 void StatisticsDialog::fillYears() {
   const Date today = ctx_.clock().Today();
   const int last = today.year;
   const int first = std::min(stats_.firstYear().value_or(last), last);
-  cboYear_->clear();
-  for (int y = first; y <= last; ++y) cboYear_->addItem(QString::number(y), y);
+  yearCombo_->clear();
+  for (int y = first; y <= last; ++y) yearCombo_->addItem(QString::number(y), y);
   // The year of the entry shown in the main window, when the chooser has it.
   const auto shown = ParseDiaryDate(ctx_.state.EntryDate);
   const int year = shown && shown->year >= first && shown->year <= last ? shown->year : last;
@@ -196,18 +196,18 @@ void StatisticsDialog::fillYears() {
 
 void StatisticsDialog::showYear(int year) {
   year_ = year;
-  const int index = cboYear_->findData(year);
-  if (index >= 0) cboYear_->setCurrentIndex(index);
+  const int index = yearCombo_->findData(year);
+  if (index >= 0) yearCombo_->setCurrentIndex(index);
   const YearSummary y = stats_.year(year);
-  lblEntriesValue_->setText(QLocale().toString(y.entries));
-  lblWordsValue_->setText(QLocale().toString(y.words));
+  entriesValueLabel_->setText(QLocale().toString(y.entries));
+  wordsValueLabel_->setText(QLocale().toString(y.words));
   const Date today = ctx_.clock().Today();
   const int current = stats_.currentRun(today);
   // On New Year's Day, before its entry, the run still going ends in the old
   // year; it is this year's run all the same.
   const int longest = year == today.year ? std::max(y.longest_run, current) : y.longest_run;
-  lblLongestRunValue_->setText(Counted(longest, statsmsg::kDay, statsmsg::kDays));
-  lblCurrentRunValue_->setText(Counted(current, statsmsg::kDay, statsmsg::kDays));
+  longestRunValueLabel_->setText(Counted(longest, statsmsg::kDay, statsmsg::kDays));
+  currentRunValueLabel_->setText(Counted(current, statsmsg::kDay, statsmsg::kDays));
   std::array<long long, 12> months{};
   QStringList described;
   for (size_t m = 0; m < 12; ++m) {
@@ -215,9 +215,9 @@ void StatisticsDialog::showYear(int year) {
     described << QLocale().standaloneMonthName(static_cast<int>(m) + 1) + QStringLiteral(": ") +
                      Counted(months[m], statsmsg::kWord, statsmsg::kWords);
   }
-  picMonths_->setWords(months);
-  picMonths_->setAccessibleDescription(described.join(QStringLiteral(", ")));
-  picYear_->setAccessibleName(Latin(statsmsg::kDaysOf).arg(year));
+  monthBars_->setWords(months);
+  monthBars_->setAccessibleDescription(described.join(QStringLiteral(", ")));
+  yearMap_->setAccessibleName(Latin(statsmsg::kDaysOf).arg(year));
   // The focus square starts on the shown entry's day, else on the year's
   // first entry.
   QDate focus;
@@ -227,8 +227,8 @@ void StatisticsDialog::showYear(int year) {
     if (focus.isValid()) break;
     if (e.date.year == year) focus = ToQDate(e.date);
   }
-  picYear_->setYear(year, &stats_, focus);
-  describeDay(picYear_->focusDay());
+  yearMap_->setYear(year, &stats_, focus);
+  describeDay(yearMap_->focusDay());
 }
 
 void StatisticsDialog::describeDay(QDate day) {
@@ -238,16 +238,16 @@ void StatisticsDialog::describeDay(QDate day) {
     text += Counted(e->words, statsmsg::kWord, statsmsg::kWords);
   else
     text += Latin(statsmsg::kNoEntry);
-  lblDay_->setText(text);
-  picYear_->setAccessibleDescription(text + QLatin1Char(' ') + Latin(statsmsg::kGoHint));
-  picYear_->setToolTip(Latin(statsmsg::kGoHint));
+  dayLabel_->setText(text);
+  yearMap_->setAccessibleDescription(text + QLatin1Char(' ') + Latin(statsmsg::kGoHint));
+  yearMap_->setToolTip(Latin(statsmsg::kGoHint));
 }
 
 void StatisticsDialog::chooseDay(QDate day) {
   if (finished_ || !day.isValid()) return;
   const EntryWords* e = stats_.entryOn(Date{day.year(), day.month(), day.day()});
   if (e == nullptr) {
-    picYear_->setFocusDay(day);
+    yearMap_->setFocusDay(day);
     return;
   }
   // As the go-to dialog finishes: the main window repainted, this window

@@ -57,21 +57,21 @@ class StatisticsDialog : public QDialog, public Activatable {
   WritingStatistics stats_;
   int year_ = 0;
   bool finished_ = false;
-  QLabel* lblYear_ = nullptr;
-  QComboBox* cboYear_ = nullptr;
-  QLabel* lblDays_ = nullptr;
-  YearMap* picYear_ = nullptr;
-  QLabel* lblDay_ = nullptr;
-  QLabel* lblEntriesValue_ = nullptr;
-  QLabel* lblWordsValue_ = nullptr;
-  QLabel* lblLongestRunValue_ = nullptr;
-  QLabel* lblCurrentRunValue_ = nullptr;
-  QLabel* lblMonths_ = nullptr;
-  MonthBars* picMonths_ = nullptr;
-  QLabel* lblGauge_ = nullptr;
+  QLabel* yearLabel_ = nullptr;
+  QComboBox* yearCombo_ = nullptr;
+  QLabel* daysLabel_ = nullptr;
+  YearMap* yearMap_ = nullptr;
+  QLabel* dayLabel_ = nullptr;
+  QLabel* entriesValueLabel_ = nullptr;
+  QLabel* wordsValueLabel_ = nullptr;
+  QLabel* longestRunValueLabel_ = nullptr;
+  QLabel* currentRunValueLabel_ = nullptr;
+  QLabel* monthsLabel_ = nullptr;
+  MonthBars* monthBars_ = nullptr;
+  QLabel* gaugeLabel_ = nullptr;
   QProgressBar* gaugeBar_ = nullptr;
   std::unique_ptr<ProgressGauge> gauge_;
-  QPushButton* cmdStatisticsClose_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
 };
 
 }  // namespace qb

@@ -52,52 +52,52 @@ OpenFileDialog::OpenFileDialog(AppContext& ctx, QWidget* parent) : QDialog(paren
   fillList();
   const OpenDiaryState& s = ctx_.state;
   remembered_ = {s.CurrentDiary, s.EntryCount, s.BookmarkCount, s.RecordNumber, s.EntryText};
-  if (s.DiaryCount == 1) lblOpenFileName_->setText(Translated(openmsg::kSingleDiaryInstruction));
+  if (s.DiaryCount == 1) instructionsLabel_->setText(Translated(openmsg::kSingleDiaryInstruction));
   placeControls();
-  lstOpenADiary_->setFocus();
+  openDiaryList_->setFocus();
 }
 
 void OpenFileDialog::buildControls() {
-  lblOpenFileName_ = MakeLabel(this, "lblOpenFileName", openmsg::kChooseInstruction);
-  lblOpenFileName_->setWordWrap(true);
-  lblOpenFileName_->setTextFormat(Qt::PlainText);
+  instructionsLabel_ = MakeLabel(this, "lblOpenFileName", openmsg::kChooseInstruction);
+  instructionsLabel_->setWordWrap(true);
+  instructionsLabel_->setTextFormat(Qt::PlainText);
 
-  lstOpenADiary_ = new QListWidget(this);
-  lstOpenADiary_->setObjectName(QStringLiteral("lstOpenADiary"));
-  LabelFor(lblOpenFileName_, lstOpenADiary_);
-  QFont font = lstOpenADiary_->font();
+  openDiaryList_ = new QListWidget(this);
+  openDiaryList_->setObjectName(QStringLiteral("lstOpenADiary"));
+  LabelFor(instructionsLabel_, openDiaryList_);
+  QFont font = openDiaryList_->font();
   font.setFamily(QString::fromLatin1(openmsg::kListFont));
   font.setPointSize(kListPointSize);
-  lstOpenADiary_->setFont(font);
-  lstOpenADiary_->setSelectionMode(QAbstractItemView::SingleSelection);
-  lstOpenADiary_->setUniformItemSizes(true);
-  lstOpenADiary_->installEventFilter(this);
+  openDiaryList_->setFont(font);
+  openDiaryList_->setSelectionMode(QAbstractItemView::SingleSelection);
+  openDiaryList_->setUniformItemSizes(true);
+  openDiaryList_->installEventFilter(this);
 
-  cmdOpenFileOK_ = MakeButton(this, "cmdOpenFileOK", openmsg::kOpenOk);
-  cmdCancel_ = MakeButton(this, "cmdCancel", openmsg::kOpenCancel);
+  okButton_ = MakeButton(this, "cmdOpenFileOK", openmsg::kOpenOk);
+  cancelButton_ = MakeButton(this, "cmdCancel", openmsg::kOpenCancel);
 
-  connect(cmdOpenFileOK_, &QPushButton::clicked, this, [this] { onCmdOpenFileOKClicked(); });
-  connect(cmdCancel_, &QPushButton::clicked, this, [this] { onCmdCancelClicked(); });
-  connect(lstOpenADiary_, &QListWidget::itemDoubleClicked, this, [this] { ChoseFile(); });
+  connect(okButton_, &QPushButton::clicked, this, [this] { onCmdOpenFileOKClicked(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { onCmdCancelClicked(); });
+  connect(openDiaryList_, &QListWidget::itemDoubleClicked, this, [this] { ChoseFile(); });
 }
 
 void OpenFileDialog::fillList() {
   const OpenDiaryState& s = ctx_.state;
   // Line i (0-based) is registry row i + 1; ChoseFile relies on that.
   for (int row = 1; row <= s.DiaryCount && row <= kMaxDiaries; ++row)
-    lstOpenADiary_->addItem(ToQString(s.Row(row).OwnerName));
-  if (lstOpenADiary_->count() > 0) lstOpenADiary_->setCurrentRow(0);
+    openDiaryList_->addItem(ToQString(s.Row(row).OwnerName));
+  if (openDiaryList_->count() > 0) openDiaryList_->setCurrentRow(0);
 }
 
 int OpenFileDialog::widestLineTwips() const {
   // The style keeps this much room on either side of an item's text.
   const int margin =
-      lstOpenADiary_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstOpenADiary_) + 1;
-  const QFontMetrics metrics(lstOpenADiary_->font());
+      openDiaryList_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, openDiaryList_) + 1;
+  const QFontMetrics metrics(openDiaryList_->font());
   int widest = 0;
-  for (int i = 0; i < lstOpenADiary_->count(); ++i)
-    widest = std::max(widest, metrics.horizontalAdvance(lstOpenADiary_->item(i)->text()));
-  return PixelsToTwipsX(widest + 2 * margin + 2 * lstOpenADiary_->frameWidth() + 1);
+  for (int i = 0; i < openDiaryList_->count(); ++i)
+    widest = std::max(widest, metrics.horizontalAdvance(openDiaryList_->item(i)->text()));
+  return PixelsToTwipsX(widest + 2 * margin + 2 * openDiaryList_->frameWidth() + 1);
 }
 
 void OpenFileDialog::placeControls() {
@@ -109,18 +109,18 @@ void OpenFileDialog::placeControls() {
   const int inner = std::max(kWidth - 2 * kMargin, widestLineTwips());
   const int dialogWidth = inner + 2 * kMargin;
   setFixedSize(TwipsSize(dialogWidth, height));
-  PlaceTwips(lblOpenFileName_, kMargin, kLabelTop, inner, kLabelHeight);
-  PlaceTwips(lstOpenADiary_, kMargin, kListTop, inner, listHeight);
+  PlaceTwips(instructionsLabel_, kMargin, kLabelTop, inner, kLabelHeight);
+  PlaceTwips(openDiaryList_, kMargin, kListTop, inner, listHeight);
   const int left = (dialogWidth - 2 * kButtonWidth - kButtonGap) / 2;
-  PlaceTwips(cmdOpenFileOK_, left, buttonTop, kButtonWidth, kButtonHeight);
-  PlaceTwips(cmdCancel_, left + kButtonWidth + kButtonGap, buttonTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(okButton_, left, buttonTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(cancelButton_, left + kButtonWidth + kButtonGap, buttonTop, kButtonWidth, kButtonHeight);
 
   // Lines share the list's height evenly, so every owner is visible at once.
   if (diaries > 0) {
-    const int frame = 2 * lstOpenADiary_->frameWidth();
-    const int line = std::max(1, (lstOpenADiary_->height() - frame) / diaries);
-    for (int i = 0; i < lstOpenADiary_->count(); ++i) lstOpenADiary_->item(i)->setSizeHint(QSize(0, line));
-    lstOpenADiary_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int frame = 2 * openDiaryList_->frameWidth();
+    const int line = std::max(1, (openDiaryList_->height() - frame) / diaries);
+    for (int i = 0; i < openDiaryList_->count(); ++i) openDiaryList_->item(i)->setSizeHint(QSize(0, line));
+    openDiaryList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
 
   if (const QScreen* screen = this->screen()) {
@@ -142,12 +142,12 @@ void OpenFileDialog::activate() {
 void OpenFileDialog::ChoseFile() {
   OpenDiaryState& s = ctx_.state;
   if (s.DiaryCount < 1) return;
-  s.CurrentDiary = lstOpenADiary_->currentRow() + 1;
+  s.CurrentDiary = openDiaryList_->currentRow() + 1;
   // Only a diary that really was open can be "already open"; with none open
   // there is nothing to warn about.
   if (remembered_.CurrentDiary > 0 && s.CurrentDiary == remembered_.CurrentDiary) {
     ctx_.messages().show(openmsg::AlreadyOpen(s.Row(s.CurrentDiary).OwnerName));
-    lstOpenADiary_->setFocus();
+    openDiaryList_->setFocus();
     return;
   }
   if (s.CurrentDiary < 1) s.CurrentDiary = 1;
@@ -160,7 +160,7 @@ void OpenFileDialog::ChoseFile() {
   if (!s.Row(s.CurrentDiary).PasswordCode.empty()) {
     ShowPasswordPrompt(ctx_, this);
     if (s.CurrentDiary == 0) {
-      lstOpenADiary_->setFocus();
+      openDiaryList_->setFocus();
       return;
     }
   }
@@ -227,7 +227,7 @@ void OpenFileDialog::restoreRemembered() {
 bool OpenFileDialog::eventFilter(QObject* watched, QEvent* event) {
   // Enter in the list chooses, like OK; the key goes no further, so it
   // neither beeps nor reaches a button.
-  if (watched == lstOpenADiary_ && IsEnterKey(event)) {
+  if (watched == openDiaryList_ && IsEnterKey(event)) {
     ChoseFile();
     return true;
   }

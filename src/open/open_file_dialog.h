@@ -62,10 +62,10 @@ class OpenFileDialog : public QDialog, public Activatable {
   int openedByDialog_ = 0;
   int singleDiaryHandled_ = 0;
   bool closed_ = false;
-  QLabel* lblOpenFileName_ = nullptr;
-  QListWidget* lstOpenADiary_ = nullptr;
-  QPushButton* cmdOpenFileOK_ = nullptr;
-  QPushButton* cmdCancel_ = nullptr;
+  QLabel* instructionsLabel_ = nullptr;
+  QListWidget* openDiaryList_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
 };
 
 }  // namespace qb

@@ -50,56 +50,56 @@ PasswordDialog::PasswordDialog(AppContext& ctx, QWidget* parent) : QDialog(paren
   setModal(true);
   buildControls();
   const RegistryRow* row = AskedRow(ctx_.state);
-  lblPasswordNotice_->setText(Translated(openmsg::PasswordNotice(row ? row->OwnerName : std::string())));
+  passwordNoticeLabel_->setText(Translated(openmsg::PasswordNotice(row ? row->OwnerName : std::string())));
   placeControls();
-  txtPasswordEntry_->setFocus();
+  passwordEdit_->setFocus();
 }
 
 void PasswordDialog::buildControls() {
-  lblPasswordNotice_ = MakeLabel(this, "lblPasswordNotice", "");
+  passwordNoticeLabel_ = MakeLabel(this, "lblPasswordNotice", "");
   // An owner name is shown as typed, never taken for markup.
-  lblPasswordNotice_->setTextFormat(Qt::PlainText);
+  passwordNoticeLabel_->setTextFormat(Qt::PlainText);
 
-  lblPasswordNotice2_ = MakeLabel(this, "lblPasswordNotice2", openmsg::kPasswordNotice2);
-  lblPasswordNotice2_->setTextFormat(Qt::PlainText);
+  passwordNotice2Label_ = MakeLabel(this, "lblPasswordNotice2", openmsg::kPasswordNotice2);
+  passwordNotice2Label_->setTextFormat(Qt::PlainText);
 
-  txtPasswordEntry_ = new QLineEdit(this);
-  txtPasswordEntry_->setObjectName(QStringLiteral("txtPasswordEntry"));
-  NameField(txtPasswordEntry_, Translated(openmsg::kPasswordName));
-  txtPasswordEntry_->setEchoMode(QLineEdit::Password);
+  passwordEdit_ = new QLineEdit(this);
+  passwordEdit_->setObjectName(QStringLiteral("txtPasswordEntry"));
+  NameField(passwordEdit_, Translated(openmsg::kPasswordName));
+  passwordEdit_->setEchoMode(QLineEdit::Password);
   // Styles differ in their mask character; this prompt has always shown '*'.
-  txtPasswordEntry_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-  txtPasswordEntry_->setMaxLength(openmsg::kPasswordMaxLength);
-  txtPasswordEntry_->installEventFilter(this);
+  passwordEdit_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+  passwordEdit_->setMaxLength(openmsg::kPasswordMaxLength);
+  passwordEdit_->installEventFilter(this);
 
-  cmdPasswordOK_ = MakeButton(this, "cmdPasswordOK", openmsg::kPasswordOk);
-  cmdPasswordCancel_ = MakeButton(this, "cmdPasswordCancel", openmsg::kPasswordCancel);
+  okButton_ = MakeButton(this, "cmdPasswordOK", openmsg::kPasswordOk);
+  cancelButton_ = MakeButton(this, "cmdPasswordCancel", openmsg::kPasswordCancel);
   // Enter in the text box is taken there and checks once; on a button that has
   // the focus it presses that button, as on every other dialog.
 
-  connect(cmdPasswordOK_, &QPushButton::clicked, this, [this] { onCmdPasswordOKClicked(); });
-  connect(cmdPasswordCancel_, &QPushButton::clicked, this, [this] { onCmdPasswordCancelClicked(); });
+  connect(okButton_, &QPushButton::clicked, this, [this] { onCmdPasswordOKClicked(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { onCmdPasswordCancelClicked(); });
 }
 
 void PasswordDialog::placeControls() {
   // An owner name may have 40 characters; the prompt grows to show it whole.
   const int notice =
-      std::max(lblPasswordNotice_->sizeHint().width(), lblPasswordNotice2_->sizeHint().width());
+      std::max(passwordNoticeLabel_->sizeHint().width(), passwordNotice2Label_->sizeHint().width());
   const int inner = std::max(kWidth - 2 * kMargin, PixelsToTwipsX(notice + 1));
   const int dialogWidth = inner + 2 * kMargin;
   setFixedSize(TwipsSize(dialogWidth, kHeight));
-  PlaceTwips(lblPasswordNotice_, kMargin, kNoticeTop, inner, kLabelHeight);
-  PlaceTwips(lblPasswordNotice2_, kMargin, kNotice2Top, inner, kLabelHeight);
-  PlaceTwips(txtPasswordEntry_, kMargin, kEntryTop, inner, kEntryHeight);
+  PlaceTwips(passwordNoticeLabel_, kMargin, kNoticeTop, inner, kLabelHeight);
+  PlaceTwips(passwordNotice2Label_, kMargin, kNotice2Top, inner, kLabelHeight);
+  PlaceTwips(passwordEdit_, kMargin, kEntryTop, inner, kEntryHeight);
   const int left = (dialogWidth - 2 * kButtonWidth - kButtonGap) / 2;
-  PlaceTwips(cmdPasswordOK_, left, kButtonTop, kButtonWidth, kButtonHeight);
-  PlaceTwips(cmdPasswordCancel_, left + kButtonWidth + kButtonGap, kButtonTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(okButton_, left, kButtonTop, kButtonWidth, kButtonHeight);
+  PlaceTwips(cancelButton_, left + kButtonWidth + kButtonGap, kButtonTop, kButtonWidth, kButtonHeight);
 }
 
 bool PasswordDialog::TypedPasswordMatches() const {
   const RegistryRow* row = AskedRow(ctx_.state);
   if (row == nullptr) return false;
-  const QString typed = txtPasswordEntry_->text();
+  const QString typed = passwordEdit_->text();
   // A character outside the diary's character set would arrive as '?'; it
   // must not stand in for a real '?' of the password.
   for (QChar c : typed)
@@ -114,7 +114,7 @@ void PasswordDialog::CheckPassword() {
     access_ = 0;
   }
   // The typed password has done its work; it is not kept in the window.
-  txtPasswordEntry_->clear();
+  passwordEdit_->clear();
 }
 
 void PasswordDialog::onCmdPasswordOKClicked() {
@@ -131,7 +131,7 @@ void PasswordDialog::onCmdPasswordCancelClicked() {
 }
 
 bool PasswordDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtPasswordEntry_ && IsEnterKey(event)) {
+  if (watched == passwordEdit_ && IsEnterKey(event)) {
     hide();
     CheckPassword();
     done(access_ == 1 ? Accepted : Rejected);

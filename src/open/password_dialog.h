@@ -40,11 +40,11 @@ class PasswordDialog : public QDialog {
   AppContext& ctx_;
   int access_ = 0;
   bool closed_ = false;
-  QLabel* lblPasswordNotice_ = nullptr;
-  QLabel* lblPasswordNotice2_ = nullptr;
-  QLineEdit* txtPasswordEntry_ = nullptr;
-  QPushButton* cmdPasswordOK_ = nullptr;
-  QPushButton* cmdPasswordCancel_ = nullptr;
+  QLabel* passwordNoticeLabel_ = nullptr;
+  QLabel* passwordNotice2Label_ = nullptr;
+  QLineEdit* passwordEdit_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
 };
 
 // Shows the password prompt for CurrentDiary through the context's runner.

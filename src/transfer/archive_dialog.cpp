@@ -61,64 +61,64 @@ ArchiveDialog::~ArchiveDialog() {
 }
 
 void ArchiveDialog::buildControls() {
-  lblArchivePrompt_ = MakeLabel(this, "lblArchivePrompt", am::kArchivePrompt);
-  lblArchivePrompt_->setWordWrap(true);
-  lblArchivePrompt_->setMinimumWidth(TwipsToPixelsX(5400));
+  archivePromptLabel_ = MakeLabel(this, "lblArchivePrompt", am::kArchivePrompt);
+  archivePromptLabel_->setWordWrap(true);
+  archivePromptLabel_->setMinimumWidth(TwipsToPixelsX(5400));
   auto* lblPassphrase = MakeLabel(this, "lblArchivePassphrase", am::kPassphrase);
-  txtArchivePassphrase_ = MakePassphraseBox(this, "txtArchivePassphrase");
-  LabelFor(lblPassphrase, txtArchivePassphrase_);
+  passphraseEdit_ = MakePassphraseBox(this, "txtArchivePassphrase");
+  LabelFor(lblPassphrase, passphraseEdit_);
   auto* lblAgain = MakeLabel(this, "lblArchiveAgain", am::kPassphraseAgain);
-  txtArchiveAgain_ = MakePassphraseBox(this, "txtArchiveAgain");
-  LabelFor(lblAgain, txtArchiveAgain_);
-  cmdArchiveOK_ = MakeNonDefaultButton(this, "cmdArchiveOK", am::kSaveArchive);
-  cmdArchiveCancel_ = MakeNonDefaultButton(this, "cmdArchiveCancel", am::kCancel);
+  passphraseAgainEdit_ = MakePassphraseBox(this, "txtArchiveAgain");
+  LabelFor(lblAgain, passphraseAgainEdit_);
+  okButton_ = MakeNonDefaultButton(this, "cmdArchiveOK", am::kSaveArchive);
+  cancelButton_ = MakeNonDefaultButton(this, "cmdArchiveCancel", am::kCancel);
 
-  fraArchiveWait_ = new QGroupBox(this);
-  fraArchiveWait_->setObjectName(QStringLiteral("fraArchiveWait"));
-  auto* wait_text = MakeLabel(fraArchiveWait_, "lblArchiveWait", am::kArchiveWait);
+  archiveWaitPanel_ = new QGroupBox(this);
+  archiveWaitPanel_->setObjectName(QStringLiteral("fraArchiveWait"));
+  auto* wait_text = MakeLabel(archiveWaitPanel_, "lblArchiveWait", am::kArchiveWait);
   wait_text->setWordWrap(true);
-  gagArchiveGauge_ = MakeGaugeBar(fraArchiveWait_, "gagArchiveGauge");
-  gauge_ = std::make_unique<ProgressGauge>(gagArchiveGauge_);
-  auto* wait = new QVBoxLayout(fraArchiveWait_);
+  archiveGauge_ = MakeGaugeBar(archiveWaitPanel_, "gagArchiveGauge");
+  gauge_ = std::make_unique<ProgressGauge>(archiveGauge_);
+  auto* wait = new QVBoxLayout(archiveWaitPanel_);
   wait->addWidget(wait_text);
-  wait->addWidget(gagArchiveGauge_);
-  fraArchiveWait_->hide();
+  wait->addWidget(archiveGauge_);
+  archiveWaitPanel_->hide();
 
   auto* fields = new QFormLayout;
-  fields->addRow(lblPassphrase, txtArchivePassphrase_);
-  fields->addRow(lblAgain, txtArchiveAgain_);
+  fields->addRow(lblPassphrase, passphraseEdit_);
+  fields->addRow(lblAgain, passphraseAgainEdit_);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(cmdArchiveOK_);
-  buttons->addWidget(cmdArchiveCancel_);
+  buttons->addWidget(okButton_);
+  buttons->addWidget(cancelButton_);
   auto* top = new QVBoxLayout(this);
-  top->addWidget(lblArchivePrompt_);
+  top->addWidget(archivePromptLabel_);
   top->addLayout(fields);
-  top->addWidget(fraArchiveWait_);
+  top->addWidget(archiveWaitPanel_);
   top->addLayout(buttons);
   top->setSizeConstraint(QLayout::SetFixedSize);
 
-  setTabOrder(txtArchivePassphrase_, txtArchiveAgain_);
-  setTabOrder(txtArchiveAgain_, cmdArchiveOK_);
-  setTabOrder(cmdArchiveOK_, cmdArchiveCancel_);
-  txtArchivePassphrase_->installEventFilter(this);
-  txtArchiveAgain_->installEventFilter(this);
-  connect(cmdArchiveOK_, &QPushButton::clicked, this, [this] { onCmdArchiveOKClicked(); });
-  connect(cmdArchiveCancel_, &QPushButton::clicked, this, [this] { reject(); });
+  setTabOrder(passphraseEdit_, passphraseAgainEdit_);
+  setTabOrder(passphraseAgainEdit_, okButton_);
+  setTabOrder(okButton_, cancelButton_);
+  passphraseEdit_->installEventFilter(this);
+  passphraseAgainEdit_->installEventFilter(this);
+  connect(okButton_, &QPushButton::clicked, this, [this] { onCmdArchiveOKClicked(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void ArchiveDialog::activate() {
-  txtArchivePassphrase_->setFocus();
+  passphraseEdit_->setFocus();
 }
 
 bool ArchiveDialog::eventFilter(QObject* watched, QEvent* event) {
   if (IsEnterKey(event)) {
     // Enter in the first box moves on; in the second, the archive is written.
-    if (watched == txtArchivePassphrase_) {
-      MoveToNextField(txtArchivePassphrase_);
+    if (watched == passphraseEdit_) {
+      MoveToNextField(passphraseEdit_);
       return true;
     }
-    if (watched == txtArchiveAgain_) {
+    if (watched == passphraseAgainEdit_) {
       onCmdArchiveOKClicked();
       return true;
     }
@@ -127,28 +127,28 @@ bool ArchiveDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ArchiveDialog::clearPassphrases() {
-  ClearPassphraseBox(txtArchivePassphrase_);
-  ClearPassphraseBox(txtArchiveAgain_);
+  ClearPassphraseBox(passphraseEdit_);
+  ClearPassphraseBox(passphraseAgainEdit_);
 }
 
 void ArchiveDialog::onCmdArchiveOKClicked() {
-  if (txtArchivePassphrase_->text().isEmpty()) {
+  if (passphraseEdit_->text().isEmpty()) {
     ctx_.messages().show(am::NoPassphrase());
-    txtArchivePassphrase_->setFocus();
+    passphraseEdit_->setFocus();
     return;
   }
-  if (txtArchivePassphrase_->text() != txtArchiveAgain_->text()) {
+  if (passphraseEdit_->text() != passphraseAgainEdit_->text()) {
     ctx_.messages().show(am::PassphrasesDiffer());
     clearPassphrases();
-    txtArchivePassphrase_->setFocus();
+    passphraseEdit_->setFocus();
     return;
   }
   const std::string path = chooseFile();
   if (path.empty()) {
-    cmdArchiveOK_->setFocus();
+    okButton_->setFocus();
     return;
   }
-  std::string passphrase = PassphraseOf(txtArchivePassphrase_);
+  std::string passphrase = PassphraseOf(passphraseEdit_);
   clearPassphrases();
   runArchive(passphrase, path);
 }
@@ -173,8 +173,8 @@ std::string ArchiveDialog::chooseFile() {
 }
 
 void ArchiveDialog::runArchive(std::string& passphrase, const std::string& path) {
-  fraArchiveWait_->show();
-  fraArchiveWait_->repaint();
+  archiveWaitPanel_->show();
+  archiveWaitPanel_->repaint();
   gauge_->setMax(1000);
   gauge_->setValue(0);
   gauge_->repaint();
@@ -189,10 +189,10 @@ void ArchiveDialog::runArchive(std::string& passphrase, const std::string& path)
                         gauge_->setValue(total == 0 ? 1000 : static_cast<long>(done * 1000 / total));
                         gauge_->repaint();
                       });
-  fraArchiveWait_->hide();
+  archiveWaitPanel_->hide();
   if (!st.ok()) {
     ctx_.messages().show(am::ArchiveFailed(st.code(), ShownPath(path)));
-    cmdArchiveCancel_->setFocus();
+    cancelButton_->setFocus();
     return;
   }
   ctx_.messages().show(am::Archived(ShownPath(path)));

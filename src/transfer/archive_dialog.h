@@ -40,13 +40,13 @@ class ArchiveDialog : public QDialog, public Activatable {
   void clearPassphrases();
 
   AppContext& ctx_;
-  QLabel* lblArchivePrompt_ = nullptr;
-  QLineEdit* txtArchivePassphrase_ = nullptr;
-  QLineEdit* txtArchiveAgain_ = nullptr;
-  QPushButton* cmdArchiveOK_ = nullptr;
-  QPushButton* cmdArchiveCancel_ = nullptr;
-  QGroupBox* fraArchiveWait_ = nullptr;
-  QProgressBar* gagArchiveGauge_ = nullptr;
+  QLabel* archivePromptLabel_ = nullptr;
+  QLineEdit* passphraseEdit_ = nullptr;
+  QLineEdit* passphraseAgainEdit_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QGroupBox* archiveWaitPanel_ = nullptr;
+  QProgressBar* archiveGauge_ = nullptr;
   std::unique_ptr<ProgressGauge> gauge_;
 };
 

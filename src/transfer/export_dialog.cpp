@@ -43,84 +43,86 @@ ExportDialog::ExportDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), 
 ExportDialog::~ExportDialog() = default;
 
 void ExportDialog::buildControls() {
-  lblExport_ = MakeLabel(this, "lblExport", tm::kExportPrompt);
-  lblExportFrom_ = MakeLabel(this, "lblExportFrom", tm::kExportFrom);
-  txtExportFrom_ = MakeDateBox(this, "txtExportFrom");
-  lblExportTo_ = MakeLabel(this, "lblExportTo", tm::kExportTo);
-  txtExportTo_ = MakeDateBox(this, "txtExportTo");
-  lblExportDrive_ = MakeLabel(this, "lblExportDrive", tm::kExportDrive);
-  cboExportDrive_ = MakeDriveBox(this, "cboExportDrive");
-  LabelFor(lblExportDrive_, cboExportDrive_);
-  cmdExportOK_ = MakeNonDefaultButton(this, "cmdExportOK", tm::kOk);
+  promptLabel_ = MakeLabel(this, "lblExport", tm::kExportPrompt);
+  exportFromLabel_ = MakeLabel(this, "lblExportFrom", tm::kExportFrom);
+  exportFromEdit_ = MakeDateBox(this, "txtExportFrom");
+  exportToLabel_ = MakeLabel(this, "lblExportTo", tm::kExportTo);
+  exportToEdit_ = MakeDateBox(this, "txtExportTo");
+  driveLabel_ = MakeLabel(this, "lblExportDrive", tm::kExportDrive);
+  driveCombo_ = MakeDriveBox(this, "cboExportDrive");
+  LabelFor(driveLabel_, driveCombo_);
+  okButton_ = MakeNonDefaultButton(this, "cmdExportOK", tm::kOk);
   // Enter in the drive choice starts the export (the date boxes take theirs).
-  cmdExportOK_->setDefault(true);
-  cmdExportCancel_ = MakeNonDefaultButton(this, "cmdExportCancel", tm::kCancel);
+  okButton_->setDefault(true);
+  cancelButton_ = MakeNonDefaultButton(this, "cmdExportCancel", tm::kCancel);
 
-  fraExportWait_ = new QGroupBox(this);
-  fraExportWait_->setObjectName(QStringLiteral("fraExportWait"));
-  lblExportWait_ = MakeLabel(fraExportWait_, "lblExportWait", tm::kExportWait);
-  lblExportWait_->setWordWrap(true);
-  gagExportGauge_ = MakeGaugeBar(fraExportWait_, "gagExportGauge");
-  lblEntriesExported_ = MakeLabel(fraExportWait_, "lblEntriesExported", "0");
-  lblExported_ = MakeLabel(fraExportWait_, "lblExported", tm::kEntriesExported);
-  gauge_ = std::make_unique<ProgressGauge>(gagExportGauge_);
+  exportWaitPanel_ = new QGroupBox(this);
+  exportWaitPanel_->setObjectName(QStringLiteral("fraExportWait"));
+  exportWaitLabel_ = MakeLabel(exportWaitPanel_, "lblExportWait", tm::kExportWait);
+  exportWaitLabel_->setWordWrap(true);
+  exportGauge_ = MakeGaugeBar(exportWaitPanel_, "gagExportGauge");
+  exportedCountLabel_ = MakeLabel(exportWaitPanel_, "lblEntriesExported", "0");
+  exportedLabel_ = MakeLabel(exportWaitPanel_, "lblExported", tm::kEntriesExported);
+  gauge_ = std::make_unique<ProgressGauge>(exportGauge_);
 
-  auto* wait = new QVBoxLayout(fraExportWait_);
-  wait->addWidget(lblExportWait_);
-  wait->addWidget(gagExportGauge_);
+  auto* wait = new QVBoxLayout(exportWaitPanel_);
+  wait->addWidget(exportWaitLabel_);
+  wait->addWidget(exportGauge_);
   auto* count = new QHBoxLayout;
-  count->addWidget(lblEntriesExported_);
-  count->addWidget(lblExported_);
+  count->addWidget(exportedCountLabel_);
+  count->addWidget(exportedLabel_);
   count->addStretch();
   wait->addLayout(count);
-  fraExportWait_->hide();
+  exportWaitPanel_->hide();
 
   auto* grid = new QGridLayout;
-  grid->addWidget(lblExportFrom_, 0, 0);
-  grid->addWidget(txtExportFrom_, 0, 1);
-  grid->addWidget(lblExportTo_, 1, 0);
-  grid->addWidget(txtExportTo_, 1, 1);
-  grid->addWidget(lblExportDrive_, 2, 0);
-  grid->addWidget(cboExportDrive_, 2, 1);
+  grid->addWidget(exportFromLabel_, 0, 0);
+  grid->addWidget(exportFromEdit_, 0, 1);
+  grid->addWidget(exportToLabel_, 1, 0);
+  grid->addWidget(exportToEdit_, 1, 1);
+  grid->addWidget(driveLabel_, 2, 0);
+  grid->addWidget(driveCombo_, 2, 1);
   grid->setColumnStretch(2, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(cmdExportOK_);
-  buttons->addWidget(cmdExportCancel_);
+  buttons->addWidget(okButton_);
+  buttons->addWidget(cancelButton_);
   auto* top = new QVBoxLayout(this);
-  top->addWidget(lblExport_);
+  top->addWidget(promptLabel_);
   top->addLayout(grid);
-  top->addWidget(fraExportWait_);
+  top->addWidget(exportWaitPanel_);
   top->addLayout(buttons);
   top->setSizeConstraint(QLayout::SetFixedSize);
-  lblExport_->setMinimumWidth(TwipsToPixelsX(4800));
+  promptLabel_->setMinimumWidth(TwipsToPixelsX(4800));
 
-  LabelFor(lblExportFrom_, txtExportFrom_);
-  LabelFor(lblExportTo_, txtExportTo_);
-  setTabOrder(txtExportFrom_, txtExportTo_);
-  setTabOrder(txtExportTo_, cboExportDrive_);
-  setTabOrder(cboExportDrive_, cmdExportOK_);
-  setTabOrder(cmdExportOK_, cmdExportCancel_);
+  LabelFor(exportFromLabel_, exportFromEdit_);
+  LabelFor(exportToLabel_, exportToEdit_);
+  setTabOrder(exportFromEdit_, exportToEdit_);
+  setTabOrder(exportToEdit_, driveCombo_);
+  setTabOrder(driveCombo_, okButton_);
+  setTabOrder(okButton_, cancelButton_);
 
-  txtExportFrom_->installEventFilter(this);
-  txtExportTo_->installEventFilter(this);
-  connect(cmdExportOK_, &QPushButton::clicked, this, [this] { onCmdExportOKClicked(); });
-  connect(cmdExportCancel_, &QPushButton::clicked, this, [this] { onCmdExportCancelClicked(); });
+  exportFromEdit_->installEventFilter(this);
+  exportToEdit_->installEventFilter(this);
+  connect(okButton_, &QPushButton::clicked, this, [this] { onCmdExportOKClicked(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { onCmdExportCancelClicked(); });
 }
 
 void ExportDialog::activate() {
-  cboExportDrive_->setCurrentIndex(0);
-  txtExportFrom_->setFocus();
+  driveCombo_->setCurrentIndex(0);
+  exportFromEdit_->setFocus();
 }
 
 bool ExportDialog::eventFilter(QObject* watched, QEvent* event) {
-  auto* box = watched == txtExportFrom_ ? txtExportFrom_ : watched == txtExportTo_ ? txtExportTo_ : nullptr;
+  auto* box = watched == exportFromEdit_ ? exportFromEdit_
+              : watched == exportToEdit_ ? exportToEdit_
+                                         : nullptr;
   if (box == nullptr) return QDialog::eventFilter(watched, event);
   if (IsEnterKey(event)) {
-    if (box == txtExportFrom_) {
-      MoveToNextField(txtExportFrom_);
+    if (box == exportFromEdit_) {
+      MoveToNextField(exportFromEdit_);
     } else {
-      tidyDate(txtExportTo_);
+      tidyDate(exportToEdit_);
       onCmdExportOKClicked();
     }
     return true;
@@ -136,27 +138,27 @@ void ExportDialog::tidyDate(QLineEdit* box) {
 void ExportDialog::onCmdExportOKClicked() {
   // A click on OK takes the focus from a date box, which tidies it; Enter and
   // Alt+O do not, so both boxes are tidied here the same way.
-  tidyDate(txtExportFrom_);
-  tidyDate(txtExportTo_);
+  tidyDate(exportFromEdit_);
+  tidyDate(exportToEdit_);
   DateRangeForm form;
-  form.from = txtExportFrom_;
-  form.to = txtExportTo_;
+  form.from = exportFromEdit_;
+  form.to = exportToEdit_;
   form.invalid = tm::InvalidDate;
   form.outside = tm::OutsideDiary;
   form.repaint_on_swap = true;
   const std::optional<DateRange> range = ReadDateRange(ctx_, form);
   if (!range) return;
-  const char drive = DriveLetterOf(cboExportDrive_);
+  const char drive = DriveLetterOf(driveCombo_);
   if (!DriveFolderReady(ctx_, drive, this)) {
     // The folder chooser was cancelled: the user's choice, not a fault of the
     // disk, so nothing is said; OK tries again.
-    cmdExportOK_->setFocus();
+    okButton_->setFocus();
     return;
   }
   const Answer a = ctx_.messages().show(
-      tm::InsertBlankDisk(FromQString(txtExportFrom_->text()), FromQString(txtExportTo_->text()), drive));
+      tm::InsertBlankDisk(FromQString(exportFromEdit_->text()), FromQString(exportToEdit_->text()), drive));
   if (a != Answer::Ok) {
-    cmdExportCancel_->setFocus();
+    cancelButton_->setFocus();
     return;
   }
   runExport(drive, range->from, range->to);
@@ -164,30 +166,30 @@ void ExportDialog::onCmdExportOKClicked() {
 
 void ExportDialog::runExport(char drive, const Date& from, const Date& to) {
   OpenDiaryState& s = ctx_.state;
-  fraExportWait_->show();
-  fraExportWait_->repaint();
+  exportWaitPanel_->show();
+  exportWaitPanel_->repaint();
   gauge_->setMax(s.EntryCount + 1);
   gauge_->setValue(0);
-  lblEntriesExported_->setText(QStringLiteral("0"));
+  exportedCountLabel_->setText(QStringLiteral("0"));
 
   int painted = gauge_->paints();
   const Result<ExportOutcome> exported = ExportToDrive(
       ctx_.env(), ctx_.drives, drive, OpenDiarySource(s), from, to, [&](int record, int so_far) {
         gauge_->setValue(record);
-        lblEntriesExported_->setText(QString::number(so_far));
+        exportedCountLabel_->setText(QString::number(so_far));
         gauge_->repaint();
         // The count shows whenever the gauge does, not on every record.
         if (gauge_->paints() != painted) {
           painted = gauge_->paints();
-          lblEntriesExported_->repaint();
+          exportedCountLabel_->repaint();
         }
       });
   if (exported.status().is(err::kDiskNotReady)) {
     // A drive folder that is missing, or holds the installation, counts as
     // not ready: nothing in it is deleted.
-    fraExportWait_->hide();
+    exportWaitPanel_->hide();
     ctx_.messages().show(tm::DiskError(drive));
-    cmdExportOK_->setFocus();
+    okButton_->setFocus();
     return;
   }
   if (!exported.ok()) {
@@ -196,14 +198,14 @@ void ExportDialog::runExport(char drive, const Date& from, const Date& to) {
     return;
   }
   const ExportOutcome& outcome = *exported;
-  lblEntriesExported_->setText(QString::number(outcome.exported));
+  exportedCountLabel_->setText(QString::number(outcome.exported));
   gauge_->setValue(gauge_->max());
   gauge_->repaint();
   if (outcome.disk_full) ctx_.messages().show(tm::ExportDiskFull(outcome.last_date));
   if (outcome.exported == 0) {
     ctx_.messages().show(tm::NothingExported());
-    fraExportWait_->hide();
-    cmdExportCancel_->setFocus();
+    exportWaitPanel_->hide();
+    cancelButton_->setFocus();
     return;
   }
   ctx_.messages().show(tm::ExportSuccessful());

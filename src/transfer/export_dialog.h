@@ -43,20 +43,20 @@ class ExportDialog : public QDialog, public Activatable {
   void runExport(char drive, const Date& from, const Date& to);
 
   AppContext& ctx_;
-  QLabel* lblExport_ = nullptr;
-  QLabel* lblExportFrom_ = nullptr;
-  QLineEdit* txtExportFrom_ = nullptr;
-  QLabel* lblExportTo_ = nullptr;
-  QLineEdit* txtExportTo_ = nullptr;
-  QLabel* lblExportDrive_ = nullptr;
-  QComboBox* cboExportDrive_ = nullptr;
-  QPushButton* cmdExportOK_ = nullptr;
-  QPushButton* cmdExportCancel_ = nullptr;
-  QGroupBox* fraExportWait_ = nullptr;
-  QProgressBar* gagExportGauge_ = nullptr;
-  QLabel* lblExportWait_ = nullptr;
-  QLabel* lblEntriesExported_ = nullptr;
-  QLabel* lblExported_ = nullptr;
+  QLabel* promptLabel_ = nullptr;
+  QLabel* exportFromLabel_ = nullptr;
+  QLineEdit* exportFromEdit_ = nullptr;
+  QLabel* exportToLabel_ = nullptr;
+  QLineEdit* exportToEdit_ = nullptr;
+  QLabel* driveLabel_ = nullptr;
+  QComboBox* driveCombo_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QGroupBox* exportWaitPanel_ = nullptr;
+  QProgressBar* exportGauge_ = nullptr;
+  QLabel* exportWaitLabel_ = nullptr;
+  QLabel* exportedCountLabel_ = nullptr;
+  QLabel* exportedLabel_ = nullptr;
   std::unique_ptr<ProgressGauge> gauge_;
 };
 

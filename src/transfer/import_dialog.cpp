@@ -39,91 +39,91 @@ void ImportDialog::buildControls() {
   pages_ = new QStackedLayout(this);
 
   input_ = new QWidget(this);
-  lblImport_ = MakeLabel(input_, "lblImport", tm::kImportInsert);
-  lblDrive2_ = MakeLabel(input_, "lblDrive2", tm::kImportDrive);
-  cboImportDrive_ = MakeDriveBox(input_, "cboImportDrive");
-  NameField(cboImportDrive_, Translated(tm::kImportDriveName));
-  lblClickOK_ = MakeLabel(input_, "lblClickOK", tm::kImportClickOK);
-  cmdImportOK_ = MakeNonDefaultButton(input_, "cmdImportOK", tm::kOk);
+  promptLabel_ = MakeLabel(input_, "lblImport", tm::kImportInsert);
+  driveLabel_ = MakeLabel(input_, "lblDrive2", tm::kImportDrive);
+  driveCombo_ = MakeDriveBox(input_, "cboImportDrive");
+  NameField(driveCombo_, Translated(tm::kImportDriveName));
+  clickOkLabel_ = MakeLabel(input_, "lblClickOK", tm::kImportClickOK);
+  okButton_ = MakeNonDefaultButton(input_, "cmdImportOK", tm::kOk);
   // Enter in the drive choice, where the dialog opens, starts the import.
-  cmdImportOK_->setDefault(true);
-  cmdImportCancel_ = MakeNonDefaultButton(input_, "cmdImportCancel", tm::kCancel);
+  okButton_->setDefault(true);
+  cancelButton_ = MakeNonDefaultButton(input_, "cmdImportCancel", tm::kCancel);
   auto* drive = new QHBoxLayout;
-  drive->addWidget(lblDrive2_);
-  drive->addWidget(cboImportDrive_);
+  drive->addWidget(driveLabel_);
+  drive->addWidget(driveCombo_);
   drive->addStretch();
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(cmdImportOK_);
-  buttons->addWidget(cmdImportCancel_);
+  buttons->addWidget(okButton_);
+  buttons->addWidget(cancelButton_);
   auto* in = new QVBoxLayout(input_);
-  in->addWidget(lblImport_);
+  in->addWidget(promptLabel_);
   in->addLayout(drive);
-  in->addWidget(lblClickOK_);
+  in->addWidget(clickOkLabel_);
   in->addStretch();
   in->addLayout(buttons);
 
-  fraImporting_ = new QGroupBox(this);
-  fraImporting_->setObjectName(QStringLiteral("fraImporting"));
-  lblImportingWait_ = MakeLabel(fraImporting_, "lblImportingWait", tm::kImportingWait);
-  lblImportingWait_->setWordWrap(true);
-  gagImportWait_ = MakeGaugeBar(fraImporting_, "gagImportWait");
-  gauge_ = std::make_unique<ProgressGauge>(gagImportWait_);
-  auto* wait = new QVBoxLayout(fraImporting_);
+  importingPanel_ = new QGroupBox(this);
+  importingPanel_->setObjectName(QStringLiteral("fraImporting"));
+  importingWaitLabel_ = MakeLabel(importingPanel_, "lblImportingWait", tm::kImportingWait);
+  importingWaitLabel_->setWordWrap(true);
+  importGauge_ = MakeGaugeBar(importingPanel_, "gagImportWait");
+  gauge_ = std::make_unique<ProgressGauge>(importGauge_);
+  auto* wait = new QVBoxLayout(importingPanel_);
   wait->addStretch();
-  wait->addWidget(lblImportingWait_);
-  wait->addWidget(gagImportWait_);
+  wait->addWidget(importingWaitLabel_);
+  wait->addWidget(importGauge_);
   wait->addStretch();
 
-  fraImportLost_ = new QGroupBox(this);
-  fraImportLost_->setObjectName(QStringLiteral("fraImportLost"));
-  lblLost_ = MakeLabel(fraImportLost_, "lblLost", tm::kLost);
-  lblLost_->setWordWrap(true);
-  lblLostEntriesBox_ = MakeLabel(fraImportLost_, "lblLostEntriesBox", tm::kLostEntriesBox);
-  lstLostEntries_ = new QListWidget(fraImportLost_);
-  lstLostEntries_->setObjectName(QStringLiteral("lstLostEntries"));
-  LabelFor(lblLostEntriesBox_, lstLostEntries_);
-  lstLostEntries_->setFixedHeight(TwipsToPixelsY(1200));
-  lblReconfigureSetting_ = MakeLabel(fraImportLost_, "lblReconfigureSetting", tm::kReconfigureSetting);
+  importLostPanel_ = new QGroupBox(this);
+  importLostPanel_->setObjectName(QStringLiteral("fraImportLost"));
+  lostLabel_ = MakeLabel(importLostPanel_, "lblLost", tm::kLost);
+  lostLabel_->setWordWrap(true);
+  lostEntriesBoxLabel_ = MakeLabel(importLostPanel_, "lblLostEntriesBox", tm::kLostEntriesBox);
+  lostEntriesList_ = new QListWidget(importLostPanel_);
+  lostEntriesList_->setObjectName(QStringLiteral("lstLostEntries"));
+  LabelFor(lostEntriesBoxLabel_, lostEntriesList_);
+  lostEntriesList_->setFixedHeight(TwipsToPixelsY(1200));
+  reconfigureSettingLabel_ = MakeLabel(importLostPanel_, "lblReconfigureSetting", tm::kReconfigureSetting);
   // The number sits over the blank gap of the caption around it, on the
   // caption's first line however tall the face makes the label.
-  lblReconfigureSetting_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblReconTo_ = MakeLabel(lblReconfigureSetting_, "lblReconTo", "");
-  lblReconTo_->setAlignment(Qt::AlignCenter);
-  const QFontMetrics fm(lblReconfigureSetting_->font());
-  lblReconTo_->setGeometry(fm.horizontalAdvance(Translated(tm::kReconfigureSettingLead)), 0,
-                           fm.horizontalAdvance(Translated(tm::kReconfigureSettingGap)), fm.height());
-  lblLostEntries_ = MakeLabel(fraImportLost_, "lblLostEntries", tm::kLostEntriesHelp);
-  lblLostEntries_->setWordWrap(true);
-  cmdImportLostOK_ = MakeNonDefaultButton(fraImportLost_, "cmdImportLostOK", tm::kOk);
+  reconfigureSettingLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  reconfigureToLabel_ = MakeLabel(reconfigureSettingLabel_, "lblReconTo", "");
+  reconfigureToLabel_->setAlignment(Qt::AlignCenter);
+  const QFontMetrics fm(reconfigureSettingLabel_->font());
+  reconfigureToLabel_->setGeometry(fm.horizontalAdvance(Translated(tm::kReconfigureSettingLead)), 0,
+                                   fm.horizontalAdvance(Translated(tm::kReconfigureSettingGap)), fm.height());
+  lostEntriesLabel_ = MakeLabel(importLostPanel_, "lblLostEntries", tm::kLostEntriesHelp);
+  lostEntriesLabel_->setWordWrap(true);
+  lostOkButton_ = MakeNonDefaultButton(importLostPanel_, "cmdImportLostOK", tm::kOk);
   auto* lost_ok = new QHBoxLayout;
   lost_ok->addStretch();
-  lost_ok->addWidget(cmdImportLostOK_);
-  auto* lost = new QVBoxLayout(fraImportLost_);
-  lost->addWidget(lblLost_);
-  lost->addWidget(lblLostEntriesBox_);
-  lost->addWidget(lstLostEntries_);
-  lost->addWidget(lblReconfigureSetting_);
-  lost->addWidget(lblLostEntries_);
+  lost_ok->addWidget(lostOkButton_);
+  auto* lost = new QVBoxLayout(importLostPanel_);
+  lost->addWidget(lostLabel_);
+  lost->addWidget(lostEntriesBoxLabel_);
+  lost->addWidget(lostEntriesList_);
+  lost->addWidget(reconfigureSettingLabel_);
+  lost->addWidget(lostEntriesLabel_);
   lost->addLayout(lost_ok);
 
   pages_->addWidget(input_);
-  pages_->addWidget(fraImporting_);
-  pages_->addWidget(fraImportLost_);
+  pages_->addWidget(importingPanel_);
+  pages_->addWidget(importLostPanel_);
   showFace(input_);
 
-  setTabOrder(cboImportDrive_, cmdImportOK_);
-  setTabOrder(cmdImportOK_, cmdImportCancel_);
-  cmdImportLostOK_->installEventFilter(this);
-  connect(cmdImportOK_, &QPushButton::clicked, this, [this] { onCmdImportOKClicked(); });
-  connect(cmdImportCancel_, &QPushButton::clicked, this, [this] { unload(QDialog::Rejected); });
-  connect(cmdImportLostOK_, &QPushButton::clicked, this, [this] { unload(QDialog::Accepted); });
+  setTabOrder(driveCombo_, okButton_);
+  setTabOrder(okButton_, cancelButton_);
+  lostOkButton_->installEventFilter(this);
+  connect(okButton_, &QPushButton::clicked, this, [this] { onCmdImportOKClicked(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { unload(QDialog::Rejected); });
+  connect(lostOkButton_, &QPushButton::clicked, this, [this] { unload(QDialog::Accepted); });
 }
 
 void ImportDialog::activate() {
-  cboImportDrive_->setCurrentIndex(0);
+  driveCombo_->setCurrentIndex(0);
   saved_row_ = ctx_.state.CurrentDiary;
-  cboImportDrive_->setFocus();
+  driveCombo_->setFocus();
   if (preset_transfer_.empty()) return;
   transfer_path_ = preset_transfer_;
   if (!ReadTransferHeader(ctx_.env(), transfer_path_, &header_).ok()) {
@@ -141,20 +141,20 @@ void ImportDialog::MergeOnActivation(std::string transfer_path) {
 bool ImportDialog::eventFilter(QObject* watched, QEvent* event) {
   // The lost-entries OK keeps the focus while its frame shows: there is
   // nothing else there to go to. A message box taking it for a moment is left alone.
-  if (watched == cmdImportLostOK_ && event->type() == QEvent::FocusOut && fraImportLost_->isVisible()) {
+  if (watched == lostOkButton_ && event->type() == QEvent::FocusOut && importLostPanel_->isVisible()) {
     const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
     if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
         r == Qt::OtherFocusReason)
-      cmdImportLostOK_->setFocus();
+      lostOkButton_->setFocus();
   }
   return QDialog::eventFilter(watched, event);
 }
 
 void ImportDialog::onCmdImportOKClicked() {
-  const char drive = DriveLetterOf(cboImportDrive_);
+  const char drive = DriveLetterOf(driveCombo_);
   if (!DriveFolderReady(ctx_, drive, this)) {
     ctx_.messages().show(tm::ImportFailed());
-    cmdImportOK_->setFocus();
+    okButton_->setFocus();
     return;
   }
   Status st = ctx_.drives.PathOf(drive, std::string(kTransferFileName), &transfer_path_);
@@ -165,7 +165,7 @@ void ImportDialog::onCmdImportOKClicked() {
   }
   if (!st.ok()) {
     ctx_.messages().show(tm::ImportFailed());
-    cmdImportOK_->setFocus();
+    okButton_->setFocus();
     return;
   }
   const Answer a = ctx_.messages().show(tm::ImportSpace(diary_size + header_.file_size));
@@ -180,8 +180,8 @@ void ImportDialog::ImportNow() {
   OpenDiaryState& s = ctx_.state;
   gauge_->setMax(MergeGaugeMax(s.EntryCount, header_.count));
   gauge_->setValue(0);
-  pages_->setCurrentWidget(fraImporting_);
-  fraImporting_->repaint();
+  pages_->setCurrentWidget(importingPanel_);
+  importingPanel_->repaint();
   const Status st = MergeTransfer(ctx_.env(), OpenDiarySource(s), transfer_path_, header_,
                                   s.AppPath + std::string(kMergeFileName), &outcome_, [this](long value) {
                                     gauge_->setValue(value);
@@ -199,7 +199,7 @@ void ImportDialog::ImportNow() {
       return;
     }
     showFace(input_);
-    cmdImportOK_->setFocus();
+    okButton_->setFocus();
     return;
   }
   merged_ = true;
@@ -229,23 +229,23 @@ void ImportDialog::Duplicate() {
 }
 
 void ImportDialog::showLostEntries() {
-  lstLostEntries_->clear();
-  for (const std::string& d : outcome_.lost_dates) lstLostEntries_->addItem(ToQString(d));
+  lostEntriesList_->clear();
+  for (const std::string& d : outcome_.lost_dates) lostEntriesList_->addItem(ToQString(d));
   // A list with the focus shows it on its current row.
-  if (lstLostEntries_->count() > 0) lstLostEntries_->setCurrentRow(0);
+  if (lostEntriesList_->count() > 0) lostEntriesList_->setCurrentRow(0);
   if (outcome_.needed_words > kMaxWords) {
-    lblReconTo_->hide();
-    lblLostEntries_->hide();
-    lblReconfigureSetting_->hide();
+    reconfigureToLabel_->hide();
+    lostEntriesLabel_->hide();
+    reconfigureSettingLabel_->hide();
     setWindowTitle(Translated(tm::kImportCaptionLost));
-    lblLost_->setText(Translated(tm::kLostAtLimit));
+    lostLabel_->setText(Translated(tm::kLostAtLimit));
   } else {
-    lblReconTo_->setText(QString::number(outcome_.needed_words));
+    reconfigureToLabel_->setText(QString::number(outcome_.needed_words));
   }
-  showFace(fraImportLost_);
+  showFace(importLostPanel_);
   // The panel's one button is the dialog's now: Enter presses it as Space does.
-  cmdImportLostOK_->setDefault(true);
-  cmdImportLostOK_->setFocus();
+  lostOkButton_->setDefault(true);
+  lostOkButton_->setFocus();
 }
 
 void ImportDialog::showFace(QWidget* face) {

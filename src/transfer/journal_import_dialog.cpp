@@ -62,82 +62,82 @@ JournalImportDialog::JournalImportDialog(AppContext& ctx, QWidget* parent) : QDi
 JournalImportDialog::~JournalImportDialog() = default;
 
 void JournalImportDialog::buildControls() {
-  lblJournalFormat_ = MakeLabel(this, "lblJournalFormat", jm::kFormat);
-  cboJournalFormat_ = new QComboBox(this);
-  cboJournalFormat_->setObjectName(QStringLiteral("cboJournalFormat"));
-  for (const char* item : jm::kFormats) cboJournalFormat_->addItem(Translated(item));
-  LabelFor(lblJournalFormat_, cboJournalFormat_);
-  lblJournalSource_ = MakeLabel(this, "lblJournalSource", jm::kSource);
-  txtJournalSource_ = new QLineEdit(this);
-  txtJournalSource_->setObjectName(QStringLiteral("txtJournalSource"));
-  txtJournalSource_->setReadOnly(true);
-  txtJournalSource_->setFocusPolicy(Qt::NoFocus);
-  LabelFor(lblJournalSource_, txtJournalSource_);
-  cmdJournalChoose_ = MakeNonDefaultButton(this, "cmdJournalChoose", jm::kChoose);
-  lblJournalPreview_ = MakeLabel(this, "lblJournalPreview", jm::kNoSource);
-  lblJournalPreview_->setWordWrap(true);
-  lblJournalLeftOut_ = MakeLabel(this, "lblJournalLeftOut", jm::kLeftOut);
-  lstJournalLeftOut_ = new QListWidget(this);
-  lstJournalLeftOut_->setObjectName(QStringLiteral("lstJournalLeftOut"));
-  LabelFor(lblJournalLeftOut_, lstJournalLeftOut_);
-  lstJournalLeftOut_->setFixedHeight(TwipsToPixelsY(1500));
-  cmdJournalImport_ = MakeNonDefaultButton(this, "cmdJournalImport", jm::kImport);
-  cmdJournalImport_->setEnabled(false);
-  cmdJournalCancel_ = MakeNonDefaultButton(this, "cmdJournalCancel", jm::kCancel);
+  formatLabel_ = MakeLabel(this, "lblJournalFormat", jm::kFormat);
+  formatCombo_ = new QComboBox(this);
+  formatCombo_->setObjectName(QStringLiteral("cboJournalFormat"));
+  for (const char* item : jm::kFormats) formatCombo_->addItem(Translated(item));
+  LabelFor(formatLabel_, formatCombo_);
+  sourceLabel_ = MakeLabel(this, "lblJournalSource", jm::kSource);
+  sourceEdit_ = new QLineEdit(this);
+  sourceEdit_->setObjectName(QStringLiteral("txtJournalSource"));
+  sourceEdit_->setReadOnly(true);
+  sourceEdit_->setFocusPolicy(Qt::NoFocus);
+  LabelFor(sourceLabel_, sourceEdit_);
+  chooseButton_ = MakeNonDefaultButton(this, "cmdJournalChoose", jm::kChoose);
+  previewLabel_ = MakeLabel(this, "lblJournalPreview", jm::kNoSource);
+  previewLabel_->setWordWrap(true);
+  leftOutLabel_ = MakeLabel(this, "lblJournalLeftOut", jm::kLeftOut);
+  leftOutList_ = new QListWidget(this);
+  leftOutList_->setObjectName(QStringLiteral("lstJournalLeftOut"));
+  LabelFor(leftOutLabel_, leftOutList_);
+  leftOutList_->setFixedHeight(TwipsToPixelsY(1500));
+  importButton_ = MakeNonDefaultButton(this, "cmdJournalImport", jm::kImport);
+  importButton_->setEnabled(false);
+  cancelButton_ = MakeNonDefaultButton(this, "cmdJournalCancel", jm::kCancel);
 
   auto* grid = new QGridLayout;
-  grid->addWidget(lblJournalFormat_, 0, 0);
-  grid->addWidget(cboJournalFormat_, 0, 1, 1, 2);
-  grid->addWidget(lblJournalSource_, 1, 0);
-  grid->addWidget(txtJournalSource_, 1, 1);
-  grid->addWidget(cmdJournalChoose_, 1, 2);
+  grid->addWidget(formatLabel_, 0, 0);
+  grid->addWidget(formatCombo_, 0, 1, 1, 2);
+  grid->addWidget(sourceLabel_, 1, 0);
+  grid->addWidget(sourceEdit_, 1, 1);
+  grid->addWidget(chooseButton_, 1, 2);
   grid->setColumnStretch(1, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(cmdJournalImport_);
-  buttons->addWidget(cmdJournalCancel_);
+  buttons->addWidget(importButton_);
+  buttons->addWidget(cancelButton_);
   auto* top = new QVBoxLayout(this);
   top->addLayout(grid);
-  top->addWidget(lblJournalPreview_);
-  top->addWidget(lblJournalLeftOut_);
-  top->addWidget(lstJournalLeftOut_);
+  top->addWidget(previewLabel_);
+  top->addWidget(leftOutLabel_);
+  top->addWidget(leftOutList_);
   top->addLayout(buttons);
   top->setSizeConstraint(QLayout::SetFixedSize);
-  lblJournalPreview_->setMinimumWidth(TwipsToPixelsX(kWidth));
+  previewLabel_->setMinimumWidth(TwipsToPixelsX(kWidth));
 
-  setTabOrder(cboJournalFormat_, cmdJournalChoose_);
-  setTabOrder(cmdJournalChoose_, lstJournalLeftOut_);
-  setTabOrder(lstJournalLeftOut_, cmdJournalImport_);
-  setTabOrder(cmdJournalImport_, cmdJournalCancel_);
+  setTabOrder(formatCombo_, chooseButton_);
+  setTabOrder(chooseButton_, leftOutList_);
+  setTabOrder(leftOutList_, importButton_);
+  setTabOrder(importButton_, cancelButton_);
 
   // Another form makes what was read stale.
-  connect(cboJournalFormat_, &QComboBox::currentIndexChanged, this, [this] { clearJournal(); });
-  connect(cmdJournalChoose_, &QPushButton::clicked, this, [this] { onCmdChooseClicked(); });
-  connect(cmdJournalImport_, &QPushButton::clicked, this, [this] { ImportJournal(); });
-  connect(cmdJournalCancel_, &QPushButton::clicked, this, [this] { reject(); });
+  connect(formatCombo_, &QComboBox::currentIndexChanged, this, [this] { clearJournal(); });
+  connect(chooseButton_, &QPushButton::clicked, this, [this] { onCmdChooseClicked(); });
+  connect(importButton_, &QPushButton::clicked, this, [this] { ImportJournal(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void JournalImportDialog::activate() {
-  cboJournalFormat_->setCurrentIndex(0);
+  formatCombo_->setCurrentIndex(0);
   clearJournal();
-  cboJournalFormat_->setFocus();
+  formatCombo_->setFocus();
 }
 
 JournalFormat JournalImportDialog::format() const {
-  return kSources.at(static_cast<size_t>(std::max(cboJournalFormat_->currentIndex(), 0))).format;
+  return kSources.at(static_cast<size_t>(std::max(formatCombo_->currentIndex(), 0))).format;
 }
 
 bool JournalImportDialog::formatIsFolder() const {
-  return kSources.at(static_cast<size_t>(std::max(cboJournalFormat_->currentIndex(), 0))).folder;
+  return kSources.at(static_cast<size_t>(std::max(formatCombo_->currentIndex(), 0))).folder;
 }
 
 void JournalImportDialog::clearJournal() {
   days_ = JournalDays{};
   read_ = false;
-  txtJournalSource_->clear();
-  lblJournalPreview_->setText(Translated(jm::kNoSource));
-  lstJournalLeftOut_->clear();
-  cmdJournalImport_->setEnabled(false);
+  sourceEdit_->clear();
+  previewLabel_->setText(Translated(jm::kNoSource));
+  leftOutList_->clear();
+  importButton_->setEnabled(false);
 }
 
 void JournalImportDialog::onCmdChooseClicked() {
@@ -150,7 +150,7 @@ void JournalImportDialog::onCmdChooseClicked() {
   const bool chosen = ctx_.runner.run(chooser) == QDialog::Accepted && !chooser.selectedFiles().isEmpty();
   activateWindow();
   if (!chosen) {
-    cmdJournalChoose_->setFocus();
+    chooseButton_->setFocus();
     return;
   }
   const QByteArray path = chooser.selectedFiles().first().toUtf8();
@@ -159,12 +159,12 @@ void JournalImportDialog::onCmdChooseClicked() {
 
 void JournalImportDialog::ReadJournalAt(const std::string& path) {
   clearJournal();
-  txtJournalSource_->setText(Utf8(path));
+  sourceEdit_->setText(Utf8(path));
   std::vector<JournalEntry> entries;
   const Status st = ReadJournal(ctx_.env(), format(), path, &entries);
   if (!st.ok()) {
     ctx_.messages().show(jm::JournalUnreadable(cp1252::FromUtf8(st.detail())));
-    cmdJournalChoose_->setFocus();
+    chooseButton_->setFocus();
     return;
   }
   days_ = JoinJournalDays(std::move(entries), ctx_.clock().Today());
@@ -172,7 +172,7 @@ void JournalImportDialog::ReadJournalAt(const std::string& path) {
   const int room = RecordLength(words) - 2;
   const std::string first = days_.days.empty() ? "-" : FormatDiaryDate(days_.days.front().date);
   const std::string last = days_.days.empty() ? "-" : FormatDiaryDate(days_.days.back().date);
-  lblJournalPreview_->setText(Translated(
+  previewLabel_->setText(Translated(
       jm::Preview(days_.entries_found, first, last, days_.days_joined, JournalBookmarksWanted(days_))));
   // What the reader left out, then the days this diary's records cannot
   // hold, which the merge will list as lost, each by its date.
@@ -185,21 +185,21 @@ void JournalImportDialog::ReadJournalAt(const std::string& path) {
                          Translated(jm::TooLongForDiary(FormatDiaryDate(d.date), d.text.size(), room - 10)));
   std::stable_sort(lines.begin(), lines.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [date, line] : lines) lstJournalLeftOut_->addItem(line);
+  for (const auto& [date, line] : lines) leftOutList_->addItem(line);
   read_ = true;
   if (days_.days.empty()) {
     ctx_.messages().show(jm::NothingToImport());
-    cmdJournalChoose_->setFocus();
+    chooseButton_->setFocus();
     return;
   }
   if (days_.days.size() > static_cast<size_t>(kMaxEntries)) {
     ctx_.messages().show(jm::TooManyDays(days_.days.size()));
-    cmdJournalChoose_->setFocus();
+    chooseButton_->setFocus();
     return;
   }
-  cmdJournalImport_->setEnabled(true);
-  cmdJournalImport_->setDefault(true);
-  cmdJournalImport_->setFocus();
+  importButton_->setEnabled(true);
+  importButton_->setDefault(true);
+  importButton_->setFocus();
 }
 
 void JournalImportDialog::ImportJournal() {
@@ -210,7 +210,7 @@ void JournalImportDialog::ImportJournal() {
   if (!written.ok()) {
     ctx_.messages().show(written.is(err::kRefused) ? jm::TooManyDays(days_.days.size())
                                                    : jm::JournalNotWritten(written.code()));
-    cmdJournalCancel_->setFocus();
+    cancelButton_->setFocus();
     return;
   }
   hide();

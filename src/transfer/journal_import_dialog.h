@@ -48,16 +48,16 @@ class JournalImportDialog : public QDialog, public Activatable {
   JournalDays days_;
   bool read_ = false;
 
-  QLabel* lblJournalFormat_ = nullptr;
-  QComboBox* cboJournalFormat_ = nullptr;
-  QLabel* lblJournalSource_ = nullptr;
-  QLineEdit* txtJournalSource_ = nullptr;
-  QPushButton* cmdJournalChoose_ = nullptr;
-  QLabel* lblJournalPreview_ = nullptr;
-  QLabel* lblJournalLeftOut_ = nullptr;
-  QListWidget* lstJournalLeftOut_ = nullptr;
-  QPushButton* cmdJournalImport_ = nullptr;
-  QPushButton* cmdJournalCancel_ = nullptr;
+  QLabel* formatLabel_ = nullptr;
+  QComboBox* formatCombo_ = nullptr;
+  QLabel* sourceLabel_ = nullptr;
+  QLineEdit* sourceEdit_ = nullptr;
+  QPushButton* chooseButton_ = nullptr;
+  QLabel* previewLabel_ = nullptr;
+  QLabel* leftOutLabel_ = nullptr;
+  QListWidget* leftOutList_ = nullptr;
+  QPushButton* importButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
 };
 
 }  // namespace qb

@@ -40,52 +40,53 @@ ReconfigureDialog::ReconfigureDialog(AppContext& ctx, QWidget* parent) : QDialog
 ReconfigureDialog::~ReconfigureDialog() = default;
 
 void ReconfigureDialog::buildControls() {
-  fraReconfigureWait_ = new QGroupBox(this);
-  fraReconfigureWait_->setObjectName(QStringLiteral("fraReconfigureWait"));
-  lblReconfigureWait_ = MakeLabel(fraReconfigureWait_, "lblReconfigureWait", tm::kReconfigureWait);
-  lblReconfigureWait_->setWordWrap(true);
-  Gauge5_ = MakeGaugeBar(fraReconfigureWait_, "Gauge5");
+  reconfigureWaitPanel_ = new QGroupBox(this);
+  reconfigureWaitPanel_->setObjectName(QStringLiteral("fraReconfigureWait"));
+  reconfigureWaitLabel_ = MakeLabel(reconfigureWaitPanel_, "lblReconfigureWait", tm::kReconfigureWait);
+  reconfigureWaitLabel_->setWordWrap(true);
+  Gauge5_ = MakeGaugeBar(reconfigureWaitPanel_, "Gauge5");
   gauge_ = std::make_unique<ProgressGauge>(Gauge5_);
-  auto* wait = new QVBoxLayout(fraReconfigureWait_);
-  wait->addWidget(lblReconfigureWait_);
+  auto* wait = new QVBoxLayout(reconfigureWaitPanel_);
+  wait->addWidget(reconfigureWaitLabel_);
   wait->addWidget(Gauge5_);
-  fraReconfigureWait_->setAutoFillBackground(true);
-  fraReconfigureWait_->hide();
+  reconfigureWaitPanel_->setAutoFillBackground(true);
+  reconfigureWaitPanel_->hide();
 
-  lblCurrent_ = MakeLabel(this, "lblCurrent", "");
-  lblCurrent_->setWordWrap(true);
-  lblNewMax_ = MakeLabel(this, "lblNewMax", tm::kNewMax);
-  lblNewMax_->setWordWrap(true);
-  txtMaxWords_ = new QLineEdit(this);
-  txtMaxWords_->setObjectName(QStringLiteral("txtMaxWords"));
-  LabelFor(lblNewMax_, txtMaxWords_);
-  txtMaxWords_->setMaxLength(4);
-  txtMaxWords_->setFixedWidth(TwipsToPixelsX(800));
-  lblMinMax_ = MakeLabel(this, "lblMinMax", "");
-  lblMinMax_->setWordWrap(true);
-  cmdReconfigure_ = MakeNonDefaultButton(this, "cmdReconfigure", tm::kReconfigureButton);
-  cmdCancel_ = MakeNonDefaultButton(this, "cmdCancel", tm::kCancel);
+  currentSettingLabel_ = MakeLabel(this, "lblCurrent", "");
+  currentSettingLabel_->setWordWrap(true);
+  newMaxWordsLabel_ = MakeLabel(this, "lblNewMax", tm::kNewMax);
+  newMaxWordsLabel_->setWordWrap(true);
+  maxWordsEdit_ = new QLineEdit(this);
+  maxWordsEdit_->setObjectName(QStringLiteral("txtMaxWords"));
+  LabelFor(newMaxWordsLabel_, maxWordsEdit_);
+  maxWordsEdit_->setMaxLength(4);
+  maxWordsEdit_->setFixedWidth(TwipsToPixelsX(800));
+  allowedRangeLabel_ = MakeLabel(this, "lblMinMax", "");
+  allowedRangeLabel_->setWordWrap(true);
+  reconfigureButton_ = MakeNonDefaultButton(this, "cmdReconfigure", tm::kReconfigureButton);
+  cancelButton_ = MakeNonDefaultButton(this, "cmdCancel", tm::kCancel);
 
   auto* field = new QHBoxLayout;
-  field->addWidget(txtMaxWords_);
+  field->addWidget(maxWordsEdit_);
   field->addStretch();
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(cmdReconfigure_);
-  buttons->addWidget(cmdCancel_);
+  buttons->addWidget(reconfigureButton_);
+  buttons->addWidget(cancelButton_);
   auto* top = new QVBoxLayout(this);
-  top->addWidget(lblCurrent_);
-  top->addWidget(lblNewMax_);
+  top->addWidget(currentSettingLabel_);
+  top->addWidget(newMaxWordsLabel_);
   top->addLayout(field);
-  top->addWidget(lblMinMax_);
+  top->addWidget(allowedRangeLabel_);
   top->addLayout(buttons);
   setFixedWidth(TwipsToPixelsX(5600));
 
-  setTabOrder(txtMaxWords_, cmdReconfigure_);
-  setTabOrder(cmdReconfigure_, cmdCancel_);
-  txtMaxWords_->installEventFilter(this);
-  connect(cmdReconfigure_, &QPushButton::clicked, this, [this] { onCmdReconfigureClicked(); });
-  connect(cmdCancel_, &QPushButton::clicked, this, [this] { HideAndClose(*this, ctx_, QDialog::Rejected); });
+  setTabOrder(maxWordsEdit_, reconfigureButton_);
+  setTabOrder(reconfigureButton_, cancelButton_);
+  maxWordsEdit_->installEventFilter(this);
+  connect(reconfigureButton_, &QPushButton::clicked, this, [this] { onCmdReconfigureClicked(); });
+  connect(cancelButton_, &QPushButton::clicked, this,
+          [this] { HideAndClose(*this, ctx_, QDialog::Rejected); });
 }
 
 void ReconfigureDialog::activate() {
@@ -95,20 +96,20 @@ void ReconfigureDialog::activate() {
   // The frame is all the window shows then, and the window is only as tall
   // as the frame's text and gauge; a minimum set here lets the covered
   // controls be squeezed under it.
-  const int frame_height = fraReconfigureWait_->sizeHint().height();
+  const int frame_height = reconfigureWaitPanel_->sizeHint().height();
   setMinimumHeight(frame_height);
   resize(width(), frame_height);
-  fraReconfigureWait_->setGeometry(rect());
-  fraReconfigureWait_->raise();
-  fraReconfigureWait_->show();
-  fraReconfigureWait_->repaint();
+  reconfigureWaitPanel_->setGeometry(rect());
+  reconfigureWaitPanel_->raise();
+  reconfigureWaitPanel_->show();
+  reconfigureWaitPanel_->repaint();
   gauge_->setMax(s.EntryCount + 1);
   MinimumWords = kMinWords;
   const Result<int> longest = MeasureLongestRecord(ctx_.env(), OpenDiarySource(s), [this](int r) {
     gauge_->setValue(r);
     gauge_->repaint();
   });
-  fraReconfigureWait_->hide();
+  reconfigureWaitPanel_->hide();
   setMinimumHeight(0);
   repaint();
   if (!longest.ok()) {
@@ -122,17 +123,17 @@ void ReconfigureDialog::activate() {
     HideAndClose(*this, ctx_, QDialog::Rejected);
     return;
   }
-  lblMinMax_->setText(Translated(tm::MinMaxText(MinimumWords)));
-  lblCurrent_->setText(Translated(tm::CurrentSettingText(s.Row(s.CurrentDiary).WordsSetting)));
+  allowedRangeLabel_->setText(Translated(tm::MinMaxText(MinimumWords)));
+  currentSettingLabel_->setText(Translated(tm::CurrentSettingText(s.Row(s.CurrentDiary).WordsSetting)));
   // The texts arrive after the window was laid out without them: it grows
   // to show them whole.
   layout()->activate();
   adjustSize();
-  txtMaxWords_->setFocus();
+  maxWordsEdit_->setFocus();
 }
 
 bool ReconfigureDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtMaxWords_ && IsEnterKey(event)) {
+  if (watched == maxWordsEdit_ && IsEnterKey(event)) {
     onCmdReconfigureClicked();
     return true;
   }
@@ -141,23 +142,23 @@ bool ReconfigureDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void ReconfigureDialog::onCmdReconfigureClicked() {
   OpenDiaryState& s = ctx_.state;
-  const std::string typed = FromQString(txtMaxWords_->text());
+  const std::string typed = FromQString(maxWordsEdit_->text());
   const int v = TypedWords(typed);
   if (v == s.Row(s.CurrentDiary).WordsSetting) {
     ctx_.messages().show(tm::CantChange(typed));
-    txtMaxWords_->setFocus();
+    maxWordsEdit_->setFocus();
     return;
   }
   if (v < MinimumWords || v > kMaxWords) {
     ctx_.messages().show(tm::InvalidNumberOfWords(MinimumWords));
-    txtMaxWords_->setFocus();
+    maxWordsEdit_->setFocus();
     return;
   }
   uint64_t size = 0;
   const Status st = ctx_.env().FileSize(s.DiaryPath(s.CurrentDiary), &size);
   if (!st.ok()) {
     ctx_.messages().show(tm::ReconfigureUnexpected(st.code()));
-    cmdReconfigure_->setFocus();
+    reconfigureButton_->setFocus();
     return;
   }
   const unsigned long long needed =
@@ -181,12 +182,12 @@ ReconfiguringDialog::ReconfiguringDialog(AppContext& ctx, int new_words, QWidget
     : QDialog(parent), ctx_(ctx), new_words_(new_words) {
   setObjectName(QStringLiteral("frmReconfiguring"));
   setWindowTitle(Translated(tm::kReconfiguringCaption));
-  lblReconfiguring_ = MakeLabel(this, "lblReconfiguring", tm::kReconfiguring);
-  lblReconfiguring_->setWordWrap(true);
+  reconfiguringLabel_ = MakeLabel(this, "lblReconfiguring", tm::kReconfiguring);
+  reconfiguringLabel_->setWordWrap(true);
   Gauge2_ = MakeGaugeBar(this, "Gauge2");
   gauge_ = std::make_unique<ProgressGauge>(Gauge2_);
   auto* top = new QVBoxLayout(this);
-  top->addWidget(lblReconfiguring_);
+  top->addWidget(reconfiguringLabel_);
   top->addWidget(Gauge2_);
   setFixedWidth(TwipsToPixelsX(5000));
 }

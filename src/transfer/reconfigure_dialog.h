@@ -45,15 +45,15 @@ class ReconfigureDialog : public QDialog, public Activatable {
   void onCmdReconfigureClicked();
 
   AppContext& ctx_;
-  QGroupBox* fraReconfigureWait_ = nullptr;
+  QGroupBox* reconfigureWaitPanel_ = nullptr;
   QProgressBar* Gauge5_ = nullptr;
-  QLabel* lblReconfigureWait_ = nullptr;
-  QLabel* lblCurrent_ = nullptr;
-  QLabel* lblNewMax_ = nullptr;
-  QLineEdit* txtMaxWords_ = nullptr;
-  QLabel* lblMinMax_ = nullptr;
-  QPushButton* cmdReconfigure_ = nullptr;
-  QPushButton* cmdCancel_ = nullptr;
+  QLabel* reconfigureWaitLabel_ = nullptr;
+  QLabel* currentSettingLabel_ = nullptr;
+  QLabel* newMaxWordsLabel_ = nullptr;
+  QLineEdit* maxWordsEdit_ = nullptr;
+  QLabel* allowedRangeLabel_ = nullptr;
+  QPushButton* reconfigureButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
   std::unique_ptr<ProgressGauge> gauge_;
 };
 
@@ -74,7 +74,7 @@ class ReconfiguringDialog : public QDialog, public Activatable {
   AppContext& ctx_;
   int new_words_;
   QProgressBar* Gauge2_ = nullptr;
-  QLabel* lblReconfiguring_ = nullptr;
+  QLabel* reconfiguringLabel_ = nullptr;
   std::unique_ptr<ProgressGauge> gauge_;
 };
 

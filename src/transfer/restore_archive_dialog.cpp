@@ -39,91 +39,90 @@ RestoreArchiveDialog::RestoreArchiveDialog(AppContext& ctx, QWidget* parent) : Q
 }
 
 RestoreArchiveDialog::~RestoreArchiveDialog() {
-  ClearPassphraseBox(txtRestorePassphrase_);
+  ClearPassphraseBox(passphraseEdit_);
 }
 
 void RestoreArchiveDialog::buildControls() {
-  lblRestorePrompt_ = MakeLabel(this, "lblRestorePrompt", am::kRestorePrompt);
-  lblRestorePrompt_->setWordWrap(true);
-  lblRestorePrompt_->setMinimumWidth(TwipsToPixelsX(5400));
+  restorePromptLabel_ = MakeLabel(this, "lblRestorePrompt", am::kRestorePrompt);
+  restorePromptLabel_->setWordWrap(true);
+  restorePromptLabel_->setMinimumWidth(TwipsToPixelsX(5400));
   auto* lblFile = MakeLabel(this, "lblRestoreFile", am::kRestoreFile);
-  txtRestoreFile_ = new QLineEdit(this);
-  txtRestoreFile_->setObjectName(QStringLiteral("txtRestoreFile"));
-  LabelFor(lblFile, txtRestoreFile_);
-  cmdRestoreFile_ = MakeNonDefaultButton(this, "cmdRestoreFile", am::kBrowseFile);
+  restoreFileEdit_ = new QLineEdit(this);
+  restoreFileEdit_->setObjectName(QStringLiteral("txtRestoreFile"));
+  LabelFor(lblFile, restoreFileEdit_);
+  restoreFileButton_ = MakeNonDefaultButton(this, "cmdRestoreFile", am::kBrowseFile);
   auto* lblInto = MakeLabel(this, "lblRestoreInto", am::kRestoreInto);
-  txtRestoreInto_ = new QLineEdit(this);
-  txtRestoreInto_->setObjectName(QStringLiteral("txtRestoreInto"));
-  LabelFor(lblInto, txtRestoreInto_);
-  cmdRestoreInto_ = MakeNonDefaultButton(this, "cmdRestoreInto", am::kBrowseFolder);
+  restoreIntoEdit_ = new QLineEdit(this);
+  restoreIntoEdit_->setObjectName(QStringLiteral("txtRestoreInto"));
+  LabelFor(lblInto, restoreIntoEdit_);
+  restoreIntoButton_ = MakeNonDefaultButton(this, "cmdRestoreInto", am::kBrowseFolder);
   auto* lblPassphrase = MakeLabel(this, "lblRestorePassphrase", am::kPassphrase);
-  txtRestorePassphrase_ = MakePassphraseBox(this, "txtRestorePassphrase");
-  LabelFor(lblPassphrase, txtRestorePassphrase_);
-  cmdRestoreOK_ = MakeNonDefaultButton(this, "cmdRestoreOK", am::kRestore);
-  cmdRestoreCancel_ = MakeNonDefaultButton(this, "cmdRestoreCancel", am::kCancel);
+  passphraseEdit_ = MakePassphraseBox(this, "txtRestorePassphrase");
+  LabelFor(lblPassphrase, passphraseEdit_);
+  okButton_ = MakeNonDefaultButton(this, "cmdRestoreOK", am::kRestore);
+  cancelButton_ = MakeNonDefaultButton(this, "cmdRestoreCancel", am::kCancel);
 
-  fraRestoreWait_ = new QGroupBox(this);
-  fraRestoreWait_->setObjectName(QStringLiteral("fraRestoreWait"));
-  auto* wait_text = MakeLabel(fraRestoreWait_, "lblRestoreWait", am::kRestoreWait);
+  restoreWaitPanel_ = new QGroupBox(this);
+  restoreWaitPanel_->setObjectName(QStringLiteral("fraRestoreWait"));
+  auto* wait_text = MakeLabel(restoreWaitPanel_, "lblRestoreWait", am::kRestoreWait);
   wait_text->setWordWrap(true);
-  gagRestoreGauge_ = MakeGaugeBar(fraRestoreWait_, "gagRestoreGauge");
-  gauge_ = std::make_unique<ProgressGauge>(gagRestoreGauge_);
-  auto* wait = new QVBoxLayout(fraRestoreWait_);
+  restoreGauge_ = MakeGaugeBar(restoreWaitPanel_, "gagRestoreGauge");
+  gauge_ = std::make_unique<ProgressGauge>(restoreGauge_);
+  auto* wait = new QVBoxLayout(restoreWaitPanel_);
   wait->addWidget(wait_text);
-  wait->addWidget(gagRestoreGauge_);
-  fraRestoreWait_->hide();
+  wait->addWidget(restoreGauge_);
+  restoreWaitPanel_->hide();
 
   auto* grid = new QGridLayout;
   grid->addWidget(lblFile, 0, 0);
-  grid->addWidget(txtRestoreFile_, 0, 1);
-  grid->addWidget(cmdRestoreFile_, 0, 2);
+  grid->addWidget(restoreFileEdit_, 0, 1);
+  grid->addWidget(restoreFileButton_, 0, 2);
   grid->addWidget(lblInto, 1, 0);
-  grid->addWidget(txtRestoreInto_, 1, 1);
-  grid->addWidget(cmdRestoreInto_, 1, 2);
+  grid->addWidget(restoreIntoEdit_, 1, 1);
+  grid->addWidget(restoreIntoButton_, 1, 2);
   grid->addWidget(lblPassphrase, 2, 0);
-  grid->addWidget(txtRestorePassphrase_, 2, 1);
+  grid->addWidget(passphraseEdit_, 2, 1);
   grid->setColumnMinimumWidth(1, TwipsToPixelsX(3600));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(cmdRestoreOK_);
-  buttons->addWidget(cmdRestoreCancel_);
+  buttons->addWidget(okButton_);
+  buttons->addWidget(cancelButton_);
   auto* top = new QVBoxLayout(this);
-  top->addWidget(lblRestorePrompt_);
+  top->addWidget(restorePromptLabel_);
   top->addLayout(grid);
-  top->addWidget(fraRestoreWait_);
+  top->addWidget(restoreWaitPanel_);
   top->addLayout(buttons);
   top->setSizeConstraint(QLayout::SetFixedSize);
 
-  setTabOrder(txtRestoreFile_, cmdRestoreFile_);
-  setTabOrder(cmdRestoreFile_, txtRestoreInto_);
-  setTabOrder(txtRestoreInto_, cmdRestoreInto_);
-  setTabOrder(cmdRestoreInto_, txtRestorePassphrase_);
-  setTabOrder(txtRestorePassphrase_, cmdRestoreOK_);
-  setTabOrder(cmdRestoreOK_, cmdRestoreCancel_);
-  for (QLineEdit* box : {txtRestoreFile_, txtRestoreInto_, txtRestorePassphrase_})
-    box->installEventFilter(this);
-  connect(cmdRestoreFile_, &QPushButton::clicked, this, [this] { onCmdRestoreFileClicked(); });
-  connect(cmdRestoreInto_, &QPushButton::clicked, this, [this] { onCmdRestoreIntoClicked(); });
-  connect(cmdRestoreOK_, &QPushButton::clicked, this, [this] { onCmdRestoreOKClicked(); });
-  connect(cmdRestoreCancel_, &QPushButton::clicked, this, [this] { reject(); });
+  setTabOrder(restoreFileEdit_, restoreFileButton_);
+  setTabOrder(restoreFileButton_, restoreIntoEdit_);
+  setTabOrder(restoreIntoEdit_, restoreIntoButton_);
+  setTabOrder(restoreIntoButton_, passphraseEdit_);
+  setTabOrder(passphraseEdit_, okButton_);
+  setTabOrder(okButton_, cancelButton_);
+  for (QLineEdit* box : {restoreFileEdit_, restoreIntoEdit_, passphraseEdit_}) box->installEventFilter(this);
+  connect(restoreFileButton_, &QPushButton::clicked, this, [this] { onCmdRestoreFileClicked(); });
+  connect(restoreIntoButton_, &QPushButton::clicked, this, [this] { onCmdRestoreIntoClicked(); });
+  connect(okButton_, &QPushButton::clicked, this, [this] { onCmdRestoreOKClicked(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void RestoreArchiveDialog::activate() {
-  txtRestoreFile_->setFocus();
+  restoreFileEdit_->setFocus();
 }
 
 bool RestoreArchiveDialog::eventFilter(QObject* watched, QEvent* event) {
   if (IsEnterKey(event)) {
     // Enter moves on from box to box; in the passphrase's, the restore begins.
-    if (watched == txtRestoreFile_) {
-      txtRestoreInto_->setFocus();
+    if (watched == restoreFileEdit_) {
+      restoreIntoEdit_->setFocus();
       return true;
     }
-    if (watched == txtRestoreInto_) {
-      txtRestorePassphrase_->setFocus();
+    if (watched == restoreIntoEdit_) {
+      passphraseEdit_->setFocus();
       return true;
     }
-    if (watched == txtRestorePassphrase_) {
+    if (watched == passphraseEdit_) {
       onCmdRestoreOKClicked();
       return true;
     }
@@ -139,8 +138,8 @@ void RestoreArchiveDialog::onCmdRestoreFileClicked() {
   chooser.setNameFilters({Translated(am::kArchiveFiles), QStringLiteral("*")});
   const bool chosen = ctx_.runner.run(chooser) == QDialog::Accepted && !chooser.selectedFiles().isEmpty();
   activateWindow();
-  if (chosen) txtRestoreFile_->setText(QDir::toNativeSeparators(chooser.selectedFiles().first()));
-  (chosen ? txtRestoreInto_ : txtRestoreFile_)->setFocus();
+  if (chosen) restoreFileEdit_->setText(QDir::toNativeSeparators(chooser.selectedFiles().first()));
+  (chosen ? restoreIntoEdit_ : restoreFileEdit_)->setFocus();
 }
 
 void RestoreArchiveDialog::onCmdRestoreIntoClicked() {
@@ -150,25 +149,25 @@ void RestoreArchiveDialog::onCmdRestoreIntoClicked() {
   chooser.setOption(QFileDialog::ShowDirsOnly, true);
   const bool chosen = ctx_.runner.run(chooser) == QDialog::Accepted && !chooser.selectedFiles().isEmpty();
   activateWindow();
-  if (chosen) txtRestoreInto_->setText(QDir::toNativeSeparators(chooser.selectedFiles().first()));
-  (chosen ? txtRestorePassphrase_ : txtRestoreInto_)->setFocus();
+  if (chosen) restoreIntoEdit_->setText(QDir::toNativeSeparators(chooser.selectedFiles().first()));
+  (chosen ? passphraseEdit_ : restoreIntoEdit_)->setFocus();
 }
 
 void RestoreArchiveDialog::onCmdRestoreOKClicked() {
-  const std::string archive = PathIn(txtRestoreFile_);
-  const std::string into = PathIn(txtRestoreInto_);
+  const std::string archive = PathIn(restoreFileEdit_);
+  const std::string into = PathIn(restoreIntoEdit_);
   if (archive.empty()) {
     ctx_.messages().show(am::NoArchiveChosen());
-    txtRestoreFile_->setFocus();
+    restoreFileEdit_->setFocus();
     return;
   }
   if (into.empty()) {
     ctx_.messages().show(am::NoFolderChosen());
-    txtRestoreInto_->setFocus();
+    restoreIntoEdit_->setFocus();
     return;
   }
-  std::string passphrase = PassphraseOf(txtRestorePassphrase_);
-  ClearPassphraseBox(txtRestorePassphrase_);
+  std::string passphrase = PassphraseOf(passphraseEdit_);
+  ClearPassphraseBox(passphraseEdit_);
   ArchiveReader reader(ctx_.env());
   Status st = reader.Open(archive);
   if (st.ok()) st = CheckRestoreTarget(ctx_.env(), into);
@@ -177,8 +176,8 @@ void RestoreArchiveDialog::onCmdRestoreOKClicked() {
     showFailure(st, true, archive, into);
     return;
   }
-  fraRestoreWait_->show();
-  fraRestoreWait_->repaint();
+  restoreWaitPanel_->show();
+  restoreWaitPanel_->repaint();
   gauge_->setMax(1000);
   gauge_->setValue(0);
   gauge_->repaint();
@@ -189,7 +188,7 @@ void RestoreArchiveDialog::onCmdRestoreOKClicked() {
       gauge_->setValue(total == 0 ? 1000 : static_cast<long>(done * 1000 / total));
       gauge_->repaint();
     });
-  fraRestoreWait_->hide();
+  restoreWaitPanel_->hide();
   if (!st.ok()) {
     showFailure(st, false, archive, into);
     return;
@@ -200,15 +199,15 @@ void RestoreArchiveDialog::onCmdRestoreOKClicked() {
 
 void RestoreArchiveDialog::showFailure(const Status& st, bool opening, const std::string& archive,
                                        const std::string& into) {
-  QLineEdit* mend = txtRestoreFile_;
+  QLineEdit* mend = restoreFileEdit_;
   if (st.is(err::kArchiveNotOpened)) {
     ctx_.messages().show(am::ArchiveNotOpened());
-    mend = txtRestorePassphrase_;
+    mend = passphraseEdit_;
   } else if (st.is(err::kArchiveUnknownVersion)) {
     ctx_.messages().show(am::ArchiveUnknownVersion());
   } else if (st.is(err::kArchiveTargetNotEmpty)) {
     ctx_.messages().show(am::FolderNotEmpty(ShownPath(into)));
-    mend = txtRestoreInto_;
+    mend = restoreIntoEdit_;
   } else if (opening) {
     ctx_.messages().show(am::ArchiveUnreadable(st.code(), ShownPath(archive)));
   } else {
@@ -219,7 +218,7 @@ void RestoreArchiveDialog::showFailure(const Status& st, bool opening, const std
 }
 
 void RestoreArchiveDialog::reject() {
-  ClearPassphraseBox(txtRestorePassphrase_);
+  ClearPassphraseBox(passphraseEdit_);
   HideAndClose(*this, ctx_, QDialog::Rejected);
 }
 

@@ -40,16 +40,16 @@ class RestoreArchiveDialog : public QDialog, public Activatable {
   void showFailure(const Status& st, bool opening, const std::string& archive, const std::string& into);
 
   AppContext& ctx_;
-  QLabel* lblRestorePrompt_ = nullptr;
-  QLineEdit* txtRestoreFile_ = nullptr;
-  QPushButton* cmdRestoreFile_ = nullptr;
-  QLineEdit* txtRestoreInto_ = nullptr;
-  QPushButton* cmdRestoreInto_ = nullptr;
-  QLineEdit* txtRestorePassphrase_ = nullptr;
-  QPushButton* cmdRestoreOK_ = nullptr;
-  QPushButton* cmdRestoreCancel_ = nullptr;
-  QGroupBox* fraRestoreWait_ = nullptr;
-  QProgressBar* gagRestoreGauge_ = nullptr;
+  QLabel* restorePromptLabel_ = nullptr;
+  QLineEdit* restoreFileEdit_ = nullptr;
+  QPushButton* restoreFileButton_ = nullptr;
+  QLineEdit* restoreIntoEdit_ = nullptr;
+  QPushButton* restoreIntoButton_ = nullptr;
+  QLineEdit* passphraseEdit_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QGroupBox* restoreWaitPanel_ = nullptr;
+  QProgressBar* restoreGauge_ = nullptr;
   std::unique_ptr<ProgressGauge> gauge_;
 };
 

@@ -91,90 +91,90 @@ SaveTextDialog::SaveTextDialog(AppContext& ctx, QWidget* parent) : QDialog(paren
 SaveTextDialog::~SaveTextDialog() = default;
 
 void SaveTextDialog::buildControls() {
-  lblSaveText_ = MakeLabel(this, "lblSaveText", sm::kPrompt);
-  lblSaveFrom_ = MakeLabel(this, "lblSaveFrom", sm::kFrom);
-  txtSaveFrom_ = MakeDateBox(this, "txtSaveFrom", sm::kFirst);
-  lblSaveFrom_->setBuddy(txtSaveFrom_);
-  lblSaveTo_ = MakeLabel(this, "lblSaveTo", sm::kTo);
-  txtSaveTo_ = MakeDateBox(this, "txtSaveTo", sm::kLast);
-  lblSaveTo_->setBuddy(txtSaveTo_);
-  lblFirstLast_ = MakeLabel(this, "lblFirstLast", sm::kFirstOrLast);
-  lblSaveFormat_ = MakeLabel(this, "lblSaveFormat", sm::kFormat);
-  optSavePlain_ = MakeOption(this, "optSavePlain", sm::kPlainText);
-  optSavePlain_->setChecked(true);
-  optSaveMarkdown_ = MakeOption(this, "optSaveMarkdown", sm::kMarkdown);
-  optSaveJson_ = MakeOption(this, "optSaveJson", sm::kJrnlJson);
-  lblNotScrambled_ = MakeLabel(this, "lblNotScrambled", sm::kNotScrambled);
-  lblNotScrambled_->setWordWrap(true);
-  cmdSaveOK_ = MakeNonDefaultButton(this, "cmdSaveOK", sm::kSave);
-  cmdSaveCancel_ = MakeNonDefaultButton(this, "cmdSaveCancel", sm::kCancel);
+  promptLabel_ = MakeLabel(this, "lblSaveText", sm::kPrompt);
+  saveFromLabel_ = MakeLabel(this, "lblSaveFrom", sm::kFrom);
+  saveFromEdit_ = MakeDateBox(this, "txtSaveFrom", sm::kFirst);
+  saveFromLabel_->setBuddy(saveFromEdit_);
+  saveToLabel_ = MakeLabel(this, "lblSaveTo", sm::kTo);
+  saveToEdit_ = MakeDateBox(this, "txtSaveTo", sm::kLast);
+  saveToLabel_->setBuddy(saveToEdit_);
+  firstLastNoteLabel_ = MakeLabel(this, "lblFirstLast", sm::kFirstOrLast);
+  formatLabel_ = MakeLabel(this, "lblSaveFormat", sm::kFormat);
+  savePlainOption_ = MakeOption(this, "optSavePlain", sm::kPlainText);
+  savePlainOption_->setChecked(true);
+  saveMarkdownOption_ = MakeOption(this, "optSaveMarkdown", sm::kMarkdown);
+  saveJsonOption_ = MakeOption(this, "optSaveJson", sm::kJrnlJson);
+  notScrambledLabel_ = MakeLabel(this, "lblNotScrambled", sm::kNotScrambled);
+  notScrambledLabel_->setWordWrap(true);
+  okButton_ = MakeNonDefaultButton(this, "cmdSaveOK", sm::kSave);
+  cancelButton_ = MakeNonDefaultButton(this, "cmdSaveCancel", sm::kCancel);
 
-  fraSaveWait_ = new QGroupBox(this);
-  fraSaveWait_->setObjectName(QStringLiteral("fraSaveWait"));
-  lblSaveWait_ = MakeLabel(fraSaveWait_, "lblSaveWait", sm::kWait);
-  lblSaveWait_->setWordWrap(true);
-  gagSaveGauge_ = MakeGaugeBar(fraSaveWait_, "gagSaveGauge");
-  lblEntriesSaved_ = MakeLabel(fraSaveWait_, "lblEntriesSaved", "0");
-  auto* saved_words = MakeLabel(fraSaveWait_, "lblSaved", sm::kEntriesSaved);
-  gauge_ = std::make_unique<ProgressGauge>(gagSaveGauge_);
-  auto* wait = new QVBoxLayout(fraSaveWait_);
-  wait->addWidget(lblSaveWait_);
-  wait->addWidget(gagSaveGauge_);
+  saveWaitPanel_ = new QGroupBox(this);
+  saveWaitPanel_->setObjectName(QStringLiteral("fraSaveWait"));
+  saveWaitLabel_ = MakeLabel(saveWaitPanel_, "lblSaveWait", sm::kWait);
+  saveWaitLabel_->setWordWrap(true);
+  saveGauge_ = MakeGaugeBar(saveWaitPanel_, "gagSaveGauge");
+  savedCountLabel_ = MakeLabel(saveWaitPanel_, "lblEntriesSaved", "0");
+  auto* saved_words = MakeLabel(saveWaitPanel_, "lblSaved", sm::kEntriesSaved);
+  gauge_ = std::make_unique<ProgressGauge>(saveGauge_);
+  auto* wait = new QVBoxLayout(saveWaitPanel_);
+  wait->addWidget(saveWaitLabel_);
+  wait->addWidget(saveGauge_);
   auto* count = new QHBoxLayout;
-  count->addWidget(lblEntriesSaved_);
+  count->addWidget(savedCountLabel_);
   count->addWidget(saved_words);
   count->addStretch();
   wait->addLayout(count);
-  fraSaveWait_->hide();
+  saveWaitPanel_->hide();
 
   auto* grid = new QGridLayout;
-  grid->addWidget(lblSaveFrom_, 0, 0);
-  grid->addWidget(txtSaveFrom_, 0, 1);
-  grid->addWidget(lblSaveTo_, 0, 2);
-  grid->addWidget(txtSaveTo_, 0, 3);
+  grid->addWidget(saveFromLabel_, 0, 0);
+  grid->addWidget(saveFromEdit_, 0, 1);
+  grid->addWidget(saveToLabel_, 0, 2);
+  grid->addWidget(saveToEdit_, 0, 3);
   grid->setColumnStretch(4, 1);
   auto* formats = new QHBoxLayout;
-  formats->addWidget(lblSaveFormat_);
-  formats->addWidget(optSavePlain_);
-  formats->addWidget(optSaveMarkdown_);
-  formats->addWidget(optSaveJson_);
+  formats->addWidget(formatLabel_);
+  formats->addWidget(savePlainOption_);
+  formats->addWidget(saveMarkdownOption_);
+  formats->addWidget(saveJsonOption_);
   formats->addStretch();
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(cmdSaveOK_);
-  buttons->addWidget(cmdSaveCancel_);
+  buttons->addWidget(okButton_);
+  buttons->addWidget(cancelButton_);
   auto* top = new QVBoxLayout(this);
-  top->addWidget(lblSaveText_);
+  top->addWidget(promptLabel_);
   top->addLayout(grid);
-  top->addWidget(lblFirstLast_);
+  top->addWidget(firstLastNoteLabel_);
   top->addLayout(formats);
-  top->addWidget(lblNotScrambled_);
-  top->addWidget(fraSaveWait_);
+  top->addWidget(notScrambledLabel_);
+  top->addWidget(saveWaitPanel_);
   top->addLayout(buttons);
   top->setSizeConstraint(QLayout::SetFixedSize);
-  lblNotScrambled_->setMinimumWidth(TwipsToPixelsX(5400));
+  notScrambledLabel_->setMinimumWidth(TwipsToPixelsX(5400));
 
-  setTabOrder(txtSaveFrom_, txtSaveTo_);
-  setTabOrder(txtSaveTo_, optSavePlain_);
-  setTabOrder(optSavePlain_, optSaveMarkdown_);
-  setTabOrder(optSaveMarkdown_, optSaveJson_);
-  setTabOrder(optSaveJson_, cmdSaveOK_);
-  setTabOrder(cmdSaveOK_, cmdSaveCancel_);
+  setTabOrder(saveFromEdit_, saveToEdit_);
+  setTabOrder(saveToEdit_, savePlainOption_);
+  setTabOrder(savePlainOption_, saveMarkdownOption_);
+  setTabOrder(saveMarkdownOption_, saveJsonOption_);
+  setTabOrder(saveJsonOption_, okButton_);
+  setTabOrder(okButton_, cancelButton_);
 
-  for (QWidget* w : std::initializer_list<QWidget*>{txtSaveFrom_, txtSaveTo_, optSavePlain_, optSaveMarkdown_,
-                                                    optSaveJson_})
+  for (QWidget* w : std::initializer_list<QWidget*>{saveFromEdit_, saveToEdit_, savePlainOption_,
+                                                    saveMarkdownOption_, saveJsonOption_})
     w->installEventFilter(this);
-  connect(cmdSaveOK_, &QPushButton::clicked, this, [this] { onCmdSaveOKClicked(); });
-  connect(cmdSaveCancel_, &QPushButton::clicked, this, [this] { reject(); });
+  connect(okButton_, &QPushButton::clicked, this, [this] { onCmdSaveOKClicked(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void SaveTextDialog::activate() {
-  txtSaveFrom_->setFocus();
-  txtSaveFrom_->selectAll();
+  saveFromEdit_->setFocus();
+  saveFromEdit_->selectAll();
 }
 
 bool SaveTextDialog::eventFilter(QObject* watched, QEvent* event) {
-  const std::array<QRadioButton*, 3> options = {optSavePlain_, optSaveMarkdown_, optSaveJson_};
+  const std::array<QRadioButton*, 3> options = {savePlainOption_, saveMarkdownOption_, saveJsonOption_};
   const auto at = std::find(options.begin(), options.end(), watched);
   if (at != options.end() && IsOptionStepKey(event)) {
     // The arrow keys choose the next or the previous format, round the
@@ -188,12 +188,12 @@ bool SaveTextDialog::eventFilter(QObject* watched, QEvent* event) {
   }
   if (IsEnterKey(event)) {
     // Enter in From moves on; in To, the range is complete and the save begins.
-    if (watched == txtSaveFrom_) {
-      MoveToNextField(txtSaveFrom_);
-      txtSaveTo_->selectAll();
+    if (watched == saveFromEdit_) {
+      MoveToNextField(saveFromEdit_);
+      saveToEdit_->selectAll();
       return true;
     }
-    if (watched == txtSaveTo_) {
+    if (watched == saveToEdit_) {
       onCmdSaveOKClicked();
       return true;
     }
@@ -205,8 +205,8 @@ void SaveTextDialog::onCmdSaveOKClicked() {
   // FIRST and LAST stand for the ends of the diary; a range given backwards
   // is the same range, as in every other window.
   DateRangeForm form;
-  form.from = txtSaveFrom_;
-  form.to = txtSaveTo_;
+  form.from = saveFromEdit_;
+  form.to = saveToEdit_;
   form.invalid = sm::InvalidDate;
   form.first_word = sm::kFirst;
   form.last_word = sm::kLast;
@@ -215,16 +215,16 @@ void SaveTextDialog::onCmdSaveOKClicked() {
   if (!range) return;
   const std::string path = chooseFile();
   if (path.empty()) {
-    cmdSaveOK_->setFocus();
+    okButton_->setFocus();
     return;
   }
   runSave(range->from, range->to, path);
 }
 
 std::string SaveTextDialog::chooseFile() {
-  const SavedForm form = optSaveJson_->isChecked()       ? SavedForm::kJrnlJson
-                         : optSaveMarkdown_->isChecked() ? SavedForm::kMarkdown
-                                                         : SavedForm::kText;
+  const SavedForm form = saveJsonOption_->isChecked()       ? SavedForm::kJrnlJson
+                         : saveMarkdownOption_->isChecked() ? SavedForm::kMarkdown
+                                                            : SavedForm::kText;
   for (;;) {
     QFileDialog chooser(this, Translated(sm::kChooseFile), QDir::homePath());
     chooser.setObjectName(QStringLiteral("dlgSaveTextFile"));
@@ -246,11 +246,12 @@ std::string SaveTextDialog::chooseFile() {
 
 void SaveTextDialog::runSave(const Date& from, const Date& to, const std::string& path) {
   OpenDiaryState& s = ctx_.state;
-  const ExportFormat format = optSaveMarkdown_->isChecked() ? ExportFormat::kMarkdown : ExportFormat::kText;
+  const ExportFormat format =
+      saveMarkdownOption_->isChecked() ? ExportFormat::kMarkdown : ExportFormat::kText;
   const bool show_gauge = s.EntryCount >= kGaugeEntries;
   if (show_gauge) {
-    fraSaveWait_->show();
-    fraSaveWait_->repaint();
+    saveWaitPanel_->show();
+    saveWaitPanel_->repaint();
   }
   gauge_->setMax(s.EntryCount + 1);
   gauge_->setValue(0);
@@ -262,24 +263,24 @@ void SaveTextDialog::runSave(const Date& from, const Date& to, const std::string
     gauge_->repaint();
     if (gauge_->paints() != painted) {
       painted = gauge_->paints();
-      lblEntriesSaved_->setText(QString::number(so_far));
-      lblEntriesSaved_->repaint();
+      savedCountLabel_->setText(QString::number(so_far));
+      savedCountLabel_->repaint();
     }
   };
   const Status st =
-      optSaveJson_->isChecked()
+      saveJsonOption_->isChecked()
           ? SaveEntriesAsJrnlJson(ctx_.env(), OpenDiarySource(s), from, to, BookmarksByRecord(s), path,
                                   &saved, progress)
           : SaveEntriesAsText(ctx_.env(), OpenDiarySource(s), from, to, format, path, &saved, progress);
-  fraSaveWait_->hide();
+  saveWaitPanel_->hide();
   if (!st.ok()) {
     ctx_.messages().show(sm::SaveFailed(st.code(), path));
-    cmdSaveCancel_->setFocus();
+    cancelButton_->setFocus();
     return;
   }
   if (saved == 0) {
     ctx_.messages().show(sm::NothingToSave());
-    txtSaveFrom_->setFocus();
+    saveFromEdit_->setFocus();
     return;
   }
   ctx_.messages().show(sm::Saved(saved, path));

@@ -85,12 +85,12 @@ QLineEdit* SetSysDateDialog::makeField(const char* name, int max_length, int wid
 }
 
 void SetSysDateDialog::buildControls() {
-  lblDateInstructions_ = MakeLabel(this, "lblDateInstructions", date_messages::kInstructions);
-  lblDateInstructions_->setWordWrap(true);
-  lblTodaysDate_ = MakeLabel(this, "lblTodaysDate", date_messages::kTodaysDate);
-  lblDateHeader_ = MakeLabel(this, "lblDateHeader", date_messages::kDateHeader);
-  lblCurrTime_ = MakeLabel(this, "lblCurrTime", date_messages::kCurrTime);
-  lblTimeHeader_ = MakeLabel(this, "lblTimeHeader", date_messages::kTimeHeader);
+  dateInstructionsLabel_ = MakeLabel(this, "lblDateInstructions", date_messages::kInstructions);
+  dateInstructionsLabel_->setWordWrap(true);
+  todaysDateLabel_ = MakeLabel(this, "lblTodaysDate", date_messages::kTodaysDate);
+  dateHeaderLabel_ = MakeLabel(this, "lblDateHeader", date_messages::kDateHeader);
+  currentTimeLabel_ = MakeLabel(this, "lblCurrTime", date_messages::kCurrTime);
+  timeHeaderLabel_ = MakeLabel(this, "lblTimeHeader", date_messages::kTimeHeader);
 
   fields_[kMonth] = makeField("txtMonth", 2, kTwoDigitWidthTwips);
   fields_[kDay] = makeField("txtDay", 2, kTwoDigitWidthTwips);
@@ -104,38 +104,38 @@ void SetSysDateDialog::buildControls() {
     NameField(fields_[static_cast<size_t>(f)],
               Translated(date_messages::kFieldNames[static_cast<size_t>(f)]));
 
-  cmdDateOK_ = MakeButton(this, "cmdDateOK", date_messages::kOk);
-  cmdDateOK_->setDefault(true);
-  cmdDateCancel_ = MakeButton(this, "cmdDateCancel", date_messages::kCancel);
+  okButton_ = MakeButton(this, "cmdDateOK", date_messages::kOk);
+  okButton_->setDefault(true);
+  cancelButton_ = MakeButton(this, "cmdDateCancel", date_messages::kCancel);
 
   for (Field f : {kHour, kMinute, kAmPm})
     connect(fields_[f], &QLineEdit::textChanged, this, [this] { TimeAlt = 1; });
-  connect(cmdDateOK_, &QPushButton::clicked, this, [this] { onCmdDateOKClicked(); });
-  connect(cmdDateCancel_, &QPushButton::clicked, this, [this] { onCmdDateCancelClicked(); });
+  connect(okButton_, &QPushButton::clicked, this, [this] { onCmdDateOKClicked(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { onCmdDateCancelClicked(); });
 
   const std::array<QWidget*, 8> tab_order{fields_[kMonth],  fields_[kDay],  fields_[kYear], fields_[kHour],
-                                          fields_[kMinute], fields_[kAmPm], cmdDateOK_,     cmdDateCancel_};
+                                          fields_[kMinute], fields_[kAmPm], okButton_,      cancelButton_};
   for (size_t i = 1; i < tab_order.size(); ++i) setTabOrder(tab_order[i - 1], tab_order[i]);
 }
 
 void SetSysDateDialog::layoutControls() {
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(cmdDateOK_);
-  buttons->addWidget(cmdDateCancel_);
+  buttons->addWidget(okButton_);
+  buttons->addWidget(cancelButton_);
 
   auto* top = new QVBoxLayout(this);
-  top->addWidget(lblDateInstructions_);
+  top->addWidget(dateInstructionsLabel_);
   top->addSpacing(TwipsToPixelsY(120));
   top->addLayout(
-      FieldGroup(lblTodaysDate_, lblDateHeader_, {fields_[kMonth], fields_[kDay], fields_[kYear]}));
+      FieldGroup(todaysDateLabel_, dateHeaderLabel_, {fields_[kMonth], fields_[kDay], fields_[kYear]}));
   top->addSpacing(TwipsToPixelsY(120));
   top->addLayout(
-      FieldGroup(lblCurrTime_, lblTimeHeader_, {fields_[kHour], fields_[kMinute], fields_[kAmPm]}));
+      FieldGroup(currentTimeLabel_, timeHeaderLabel_, {fields_[kHour], fields_[kMinute], fields_[kAmPm]}));
   top->addSpacing(TwipsToPixelsY(180));
   top->addLayout(buttons);
   top->setSizeConstraint(QLayout::SetFixedSize);
-  lblDateInstructions_->setFixedWidth(TwipsToPixelsX(kInstructionsWidthTwips));
+  dateInstructionsLabel_->setFixedWidth(TwipsToPixelsX(kInstructionsWidthTwips));
 }
 
 int SetSysDateDialog::fieldIndex(const QObject* o) const {
@@ -239,7 +239,7 @@ void SetSysDateDialog::moveFocusAfter(Field f) {
   if (f + 1 < kFieldCount)
     fields_[static_cast<size_t>(f) + 1]->setFocus();
   else
-    cmdDateOK_->setFocus();
+    okButton_->setFocus();
 }
 
 void SetSysDateDialog::recomputeMaxFeb() {

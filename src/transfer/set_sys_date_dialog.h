@@ -61,14 +61,14 @@ class SetSysDateDialog : public QDialog, public Activatable {
   void closeWith(int result);
 
   AppContext& ctx_;
-  QLabel* lblDateInstructions_ = nullptr;
-  QLabel* lblTodaysDate_ = nullptr;
-  QLabel* lblDateHeader_ = nullptr;
-  QLabel* lblCurrTime_ = nullptr;
-  QLabel* lblTimeHeader_ = nullptr;
+  QLabel* dateInstructionsLabel_ = nullptr;
+  QLabel* todaysDateLabel_ = nullptr;
+  QLabel* dateHeaderLabel_ = nullptr;
+  QLabel* currentTimeLabel_ = nullptr;
+  QLabel* timeHeaderLabel_ = nullptr;
   std::array<QLineEdit*, kFieldCount> fields_{};
-  QPushButton* cmdDateOK_ = nullptr;
-  QPushButton* cmdDateCancel_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
 };
 
 }  // namespace qb
