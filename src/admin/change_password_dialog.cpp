@@ -255,12 +255,12 @@ void ChangePasswordDialog::onCmdChangePassOKClicked() {
     nameEdit_->setFocus(Qt::OtherFocusReason);
     return;
   }
-  if (!WriteChange(name, code)) return;
+  if (!writeChange(name, code)) return;
   ctx_.messages().show(adminmsg::PasswordNameChanged());
   accept();
 }
 
-bool ChangePasswordDialog::WriteChange(const std::string& name, const std::string& code) {
+bool ChangePasswordDialog::writeChange(const std::string& name, const std::string& code) {
   OpenDiaryState& s = ctx_.state;
   const OwnerChange change = ChangeOwnerAndPassword(s, ctx_.services, name, code);
   if (change.changed) return true;

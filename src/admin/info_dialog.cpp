@@ -153,11 +153,11 @@ void InfoDialog::placeControls() {
 }
 
 void InfoDialog::activate() {
-  if (!FillLists()) return;
+  if (!fillLists()) return;
   okButton_->setFocus();
 }
 
-bool InfoDialog::FillLists() {
+bool InfoDialog::fillLists() {
   for (QListWidget* list : lists_) list->clear();
   const OpenDiaryState& s = ctx_.state;
   std::vector<DiaryFileFacts> facts;

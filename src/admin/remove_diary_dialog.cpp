@@ -192,7 +192,7 @@ void RemoveDiaryDialog::onCmdRemoveOKClicked() {
     reject();
     return;
   }
-  if (!RemoveCurrentRow()) {
+  if (!removeCurrentRow()) {
     reject();
     return;
   }
@@ -202,7 +202,7 @@ void RemoveDiaryDialog::onCmdRemoveOKClicked() {
   accept();
 }
 
-bool RemoveDiaryDialog::RemoveCurrentRow() {
+bool RemoveDiaryDialog::removeCurrentRow() {
   return RemoveCurrentDiaryRow(ctx_.state, ctx_.services).ok();
 }
 

@@ -65,7 +65,7 @@ bool MainWindow::closeOnAClockBehindTheDiary(const Date& today) {
   const Answer a = ctx_.messages().show(msg::SystemClockFailure(s_.LastEntryDate));
   setEditorText({});
   if (a != Answer::Yes) return false;
-  ShowDateDialog();
+  showDateDialog();
   repaintMain();
   s_.CurrentDiary = remembered;
   // A failure has been shown and has closed the diary again.
@@ -75,7 +75,7 @@ bool MainWindow::closeOnAClockBehindTheDiary(const Date& today) {
 }
 
 void MainWindow::resetMovesAndMarks() {
-  gauge1Bar_->hide();
+  entryGaugeBar_->hide();
   showEntryGaugeLabel(false);
   for (QPushButton* b : {searchButton_, previousButton_, nextButton_, gotoButton_, hideButton_})
     b->setEnabled(false);

@@ -64,7 +64,7 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 void MainWindow::onMenuAboutToShow() {
-  RecordPendingEdit();
+  recordPendingEdit();
   Buttons();
 }
 

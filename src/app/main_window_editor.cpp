@@ -24,7 +24,7 @@ namespace qb {
 
 void MainWindow::fillEditor(const std::string& cp1252) {
   // Another entry shown: what was left out of the last one is no news here.
-  if (notStoredEntry_ != std::pair(s_.CurrentDiary, s_.EntryDate)) ClearNotStored();
+  if (notStoredEntry_ != std::pair(s_.CurrentDiary, s_.EntryDate)) clearNotStored();
   // A programmatic fill is not an edit. The flag is cleared again even when
   // the text was already there, so that it never swallows the user's first
   // keystroke.
@@ -58,7 +58,7 @@ int MainWindow::wordsLeft() const {
 }
 
 void MainWindow::onTxtEntryChanged() {
-  ClearNotStored();
+  clearNotStored();
   const std::string editorText = EditorToStored(entryEdit_->toPlainText());
   const bool differ = TrimSpaces(editorText) != TrimSpaces(s_.EntryText);
   if (differ) {
@@ -75,7 +75,7 @@ void MainWindow::onTxtEntryChanged() {
   s_.SuppressChangeOnce = false;
 }
 
-void MainWindow::ShowNotStored(const QString& left_out, int not_fitted, bool pasted) {
+void MainWindow::showNotStored(const QString& left_out, int not_fitted, bool pasted) {
   if (left_out.isEmpty() && not_fitted == 0) return;
   notStored_.left_out += left_out;
   notStored_.not_fitted += not_fitted;
@@ -84,14 +84,14 @@ void MainWindow::ShowNotStored(const QString& left_out, int not_fitted, bool pas
   showNotStoredLine();
 }
 
-void MainWindow::ShowNotice(const QString& text) {
+void MainWindow::showNotice(const QString& text) {
   if (text.isEmpty()) return;
   notStored_.notices << text;
   notStoredEntry_ = {s_.CurrentDiary, s_.EntryDate};
   showNotStoredLine();
 }
 
-void MainWindow::ClearNotStored() {
+void MainWindow::clearNotStored() {
   if (notStored_.empty()) return;
   notStored_ = {};
   showNotStoredLine();
@@ -200,7 +200,7 @@ void MainWindow::forgetBookmarksOf(int record) {
     ReportDataFileFailure(s_, ctx_.services, st.code());
 }
 
-void MainWindow::RecordPendingEdit() {
+void MainWindow::recordPendingEdit() {
   if (s_.EntryModified) Record();
 }
 

@@ -11,11 +11,11 @@
 
 namespace qb {
 
-void MainWindow::UseSpelling() {
+void MainWindow::useSpelling() {
   if (ctx_.spelling == nullptr || spelling_ != nullptr) return;
   spelling_ = new SpellingController(
-      entryEdit_, s_, *ctx_.spelling, [this](int too_many) { ShowNotStored(QString(), too_many); },
-      [this](const QString& text) { ShowNotice(text); }, this);
+      entryEdit_, s_, *ctx_.spelling, [this](int too_many) { showNotStored(QString(), too_many); },
+      [this](const QString& text) { showNotice(text); }, this);
   if (action(Command::Spelling) != nullptr) enableCommand(Command::Spelling);
 }
 

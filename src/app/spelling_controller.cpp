@@ -150,8 +150,8 @@ void SpellingController::replaceWord(int start, int length, const QString& repla
   c.setPosition(start + length, QTextCursor::KeepAnchor);
   if (editor_->maxLength() > 0) {
     const int room =
-        editor_->maxLength() - editor_->storedLength() + EntryEditor::StoredLength(c.selectedText());
-    const int needed = EntryEditor::StoredLength(replacement);
+        editor_->maxLength() - editor_->storedLength() + EntryEditor::storedLengthOf(c.selectedText());
+    const int needed = EntryEditor::storedLengthOf(replacement);
     if (needed > room) {
       if (notFitted_) notFitted_(needed - room);
       return;

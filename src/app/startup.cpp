@@ -14,20 +14,20 @@
 
 namespace qb {
 
-bool StartUp::Run() {
-  if (!LockTheInstallation()) return false;
-  if (!ReadTheRegistry()) return false;
-  RemoveTheLeftovers();
-  ShowTheWindow();
+bool StartUp::run() {
+  if (!lockInstallation()) return false;
+  if (!readTheRegistry()) return false;
+  removeLeftovers();
+  showWindow();
   // After a registry that could not be read whole, nothing more is asked or
   // opened: the window comes up with no diary in use.
   if (loaded_ != RegistryLoad::kFailed) {
-    VerifyTheDate();
-    AskTheFirstRunQuestions();
-    OpenADiary();
+    verifyTheDate();
+    askFirstRunQuestions();
+    openADiary();
   }
   window_.Buttons();
-  TellWhatTheStartFound();
+  tellWhatTheStartFound();
   return true;
 }
 
@@ -36,7 +36,7 @@ bool StartUp::Run() {
 // where the lock goes, the start says so and changes nothing. A folder that
 // cannot hold a lock still opens its diaries, with the user told that a
 // second program is not kept out.
-bool StartUp::LockTheInstallation() {
+bool StartUp::lockInstallation() {
   if (ctx_.lock == nullptr) return true;
   const InstallationLock::Outcome outcome = ctx_.lock->Acquire(s_.AppPath);
   std::optional<Message> refused;
@@ -59,7 +59,7 @@ bool StartUp::LockTheInstallation() {
   return false;
 }
 
-bool StartUp::ReadTheRegistry() {
+bool StartUp::readTheRegistry() {
   loaded_ = ReadRegistry(s_, ctx_.services);
   if (loaded_ == RegistryLoad::kEndProcess) return false;
   // A registry that could not be read whole opens no diary: the row it
@@ -75,7 +75,7 @@ bool StartUp::ReadTheRegistry() {
 // installation: unlocked, a work file may be another program's, at work. With
 // a registry not read whole no diary can be judged whole, so nothing is
 // touched either.
-void StartUp::RemoveTheLeftovers() {
+void StartUp::removeLeftovers() {
   if (!locked_ || loaded_ != RegistryLoad::kRead || ctx_.services.env == nullptr) return;
   std::vector<std::string> roots;
   for (const char letter : {'A', 'B'}) {
@@ -91,15 +91,15 @@ void StartUp::RemoveTheLeftovers() {
     found_.push_back(msg::TornRecordNotice(name(torn.path), torn.bytes, torn.cut));
 }
 
-void StartUp::ShowTheWindow() {
+void StartUp::showWindow() {
   window_.show();
   // A question asked now sits over the window, which is painted first. With
   // nothing to ask, the first paint is left to the event loop, where it shows
   // the diary already open instead of painting the window twice.
-  if (SomethingIsAskedOverTheWindow()) QApplication::processEvents();
+  if (somethingIsAskedOverTheWindow()) QApplication::processEvents();
 }
 
-bool StartUp::SomethingIsAskedOverTheWindow() const {
+bool StartUp::somethingIsAskedOverTheWindow() const {
   if (loaded_ == RegistryLoad::kFailed) return false;
   if (s_.FirstRun || s_.VerifyDateAtStartup == 1) return true;
   if (s_.DiaryCount <= 0) return false;
@@ -107,31 +107,31 @@ bool StartUp::SomethingIsAskedOverTheWindow() const {
   return s_.CurrentDiary == 0 || !s_.Row(s_.CurrentDiary).PasswordCode.empty();
 }
 
-void StartUp::VerifyTheDate() {
+void StartUp::verifyTheDate() {
   if (s_.FirstRun) ctx_.messages().show(msg::VerifyDateFirstRun());
-  if (s_.VerifyDateAtStartup == 1 || s_.FirstRun) window_.ShowDateDialog();
+  if (s_.VerifyDateAtStartup == 1 || s_.FirstRun) window_.showDateDialog();
 }
 
-void StartUp::AskTheFirstRunQuestions() {
+void StartUp::askFirstRunQuestions() {
   if (!s_.FirstRun) return;
   auto keyDisk = window_.commands.find(Command::CreateKey);
   if (keyDisk != window_.commands.end() && ctx_.messages().show(msg::CreateKeyDiskQuestion()) == Answer::Yes)
     keyDisk->second();
-  if (ctx_.messages().show(msg::CreateNewDiaryQuestion()) == Answer::Yes) window_.ShowNewDiaryWizard();
+  if (ctx_.messages().show(msg::CreateNewDiaryQuestion()) == Answer::Yes) window_.showNewDiaryWizard();
 }
 
-void StartUp::OpenADiary() {
+void StartUp::openADiary() {
   if (s_.DiaryCount <= 0) return;
   if (s_.CurrentDiary == 0) {
-    window_.ShowOpenDialog();
+    window_.showOpenDialog();
   } else {
-    ReopenTheLastDiary();
+    reopenLastDiary();
   }
 }
 
 // The diary open at the last exit opens again at its current day, behind its
 // password. A diary just made by the first run is open already.
-void StartUp::ReopenTheLastDiary() {
+void StartUp::reopenLastDiary() {
   if (!s_.FirstRun && !s_.Row(s_.CurrentDiary).PasswordCode.empty()) {
     ShowPasswordPrompt(ctx_, &window_);
     if (s_.CurrentDiary == 0) return;  // refused: no diary in use
@@ -147,10 +147,10 @@ void StartUp::ReopenTheLastDiary() {
 }
 
 // Said once, never in a box: none of it needs an answer.
-void StartUp::TellWhatTheStartFound() {
+void StartUp::tellWhatTheStartFound() {
   for (const Phrase& text : found_) {
     std::fprintf(stderr, "quillbook: %s\n", text.English().c_str());
-    window_.ShowNotice(Translated(text));
+    window_.showNotice(Translated(text));
   }
 }
 

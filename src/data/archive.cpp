@@ -346,12 +346,62 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+constexpr size_t kHiddenDigits = 16;
+
+std::string HiddenPrefix(const std::string& into) {
+  return "." + BaseName(into) + ".restore-";
+}
+
 std::string HiddenFolderBeside(const std::string& into) {
-  unsigned char random[8];
+  unsigned char random[kHiddenDigits / 2];
   randombytes_buf(random, sizeof random);
-  char suffix[17];
+  char suffix[kHiddenDigits + 1];
   for (size_t i = 0; i < sizeof random; ++i) std::snprintf(suffix + 2 * i, 3, "%02x", random[i]);
-  return JoinPath(DirName(into), "." + BaseName(into) + ".restore-" + suffix);
+  return JoinPath(DirName(into), HiddenPrefix(into) + suffix);
+}
+
+bool IsHiddenFolderName(const std::string& name, const std::string& prefix) {
+  return name.size() == prefix.size() + kHiddenDigits && name.compare(0, prefix.size(), prefix) == 0 &&
+         name.find_first_not_of("0123456789abcdef", prefix.size()) == std::string::npos;
+}
+
+bool HoldsOnlyFiles(Env& env, const std::string& folder) {
+  std::vector<std::string> names;
+  if (!env.ListDirectory(folder, &names).ok()) return false;
+  return std::all_of(names.begin(), names.end(), [&](const std::string& n) {
+    const std::string path = JoinPath(folder, n);
+    return env.IsRegularFile(path) && !env.IsSymbolicLink(path);
+  });
+}
+
+// A restore that was stopped (killed, or the power cut) leaves its hidden
+// folder beside the target, holding a readable copy of some diaries, and
+// nothing else would ever take it away. The next restore into the same
+// folder clears such folders first. Each is first moved to a fresh hidden
+// name, in one rename: a restore still running into it can then no longer
+// give it the target's name with files missing; it fails instead. Only
+// folders under our own hidden names that hold nothing but regular files
+// are touched, and what cannot be removed stays for the next restore.
+void ClearEarlierRestores(Env& env, const std::string& into) {
+  const std::string parent = DirName(into);
+  const std::string prefix = HiddenPrefix(into);
+  std::vector<std::string> names;
+  if (!env.ListDirectory(parent, &names).ok()) return;
+  for (const std::string& name : names) {
+    const std::string found = JoinPath(parent, name);
+    if (!IsHiddenFolderName(name, prefix) || env.IsSymbolicLink(found) || !env.DirectoryExists(found))
+      continue;
+    if (!HoldsOnlyFiles(env, found)) continue;
+    const std::string taken = HiddenFolderBeside(into);
+    if (!env.RenameFile(found, taken).ok()) continue;
+    std::vector<std::string> files;
+    if (!env.ListDirectory(taken, &files).ok()) continue;
+    for (const std::string& f : files) {
+      const std::string path = JoinPath(taken, f);
+      if (env.IsRegularFile(path) && !env.IsSymbolicLink(path)) LeftoverMayStay(env.RemoveFile(path));
+    }
+    LeftoverMayStay(env.RemoveDirectory(taken));
+  }
 }
 
 Status TargetUsable(Env& env, const std::string& into) {
@@ -479,6 +529,7 @@ Status RestoreArchive(Env& env, ArchiveReader& reader, const std::string& into_g
   const std::string into = WithoutTrailingSlashes(into_given);
   Status s = TargetUsable(env, into);
   if (!s.ok()) return s;
+  ClearEarlierRestores(env, into);
   const std::string hidden = HiddenFolderBeside(into);
   s = env.CreateDirectory(hidden);
   if (!s.ok()) return s;

@@ -117,10 +117,10 @@ void SearchDialog::buildControls() {
   entryView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   printMatchesCheckBox_ = MakeCheckBox(this, "chkPrint", searchmsg::kCheckToPrint);
   clearAllButton_ = MakeNonDefaultButton(this, "cmdClearAll", searchmsg::kClearAll);
-  Gauge4_ = new QProgressBar(this);
-  Gauge4_->setObjectName(QStringLiteral("Gauge4"));
-  Gauge4_->setVisible(false);
-  gauge4_ = std::make_unique<ProgressGauge>(Gauge4_);
+  searchGaugeBar_ = new QProgressBar(this);
+  searchGaugeBar_->setObjectName(QStringLiteral("Gauge4"));
+  searchGaugeBar_->setVisible(false);
+  searchGauge_ = std::make_unique<ProgressGauge>(searchGaugeBar_);
   searchGaugeLabel_ = MakeLabel(this, "lblGauge4", searchmsg::kEncryption);
   // Shown over the entry box: it covers the text under it.
   searchGaugeLabel_->setAutoFillBackground(true);
@@ -187,9 +187,9 @@ void SearchDialog::placeControls() {
   // The gauge comes up only while a long entry is unscrambled into the box,
   // so it lies over the foot of the box rather than keeping a row of its own.
   const int gauge_top = kListTop + entry_height - 360;
-  PlaceTwips(Gauge4_, kEntryLeft + 120, gauge_top, 3000, 240);
+  PlaceTwips(searchGaugeBar_, kEntryLeft + 120, gauge_top, 3000, 240);
   PlaceTwips(searchGaugeLabel_, kEntryLeft + 3240, gauge_top - 8, kEntryWidth - 3600, 255);
-  Gauge4_->raise();
+  searchGaugeBar_->raise();
   searchGaugeLabel_->raise();
 }
 
@@ -386,17 +386,17 @@ void SearchDialog::onMatchSelected(int row) {
   const bool long_entry =
       st.GaugeThresholdWords > 0 && stored.size() > static_cast<size_t>(st.GaugeThresholdWords) * 8;
   if (long_entry) {
-    gauge4_->setMax(static_cast<long>(stored.size()));
-    gauge4_->setValue(0);
-    gauge4_->setVisible(true);
+    searchGauge_->setMax(static_cast<long>(stored.size()));
+    searchGauge_->setValue(0);
+    searchGauge_->setVisible(true);
     searchGaugeLabel_->setVisible(true);
     repaint();
   }
   // The main window's gauge moves too when it shows, as for any entry read.
-  GaugeProgress progress(ctx_.services.progress->entryGauge(), *gauge4_);
+  GaugeProgress progress(ctx_.services.progress->entryGauge(), *searchGauge_);
   std::string content = std::move(stored);
   Status s = Scramble(st.ScrambleKey, ScrambleDirection::kUnscramble, content, progress);
-  gauge4_->setVisible(false);
+  searchGauge_->setVisible(false);
   searchGaugeLabel_->setVisible(false);
   if (!s.ok()) {
     failWith(s.code());

@@ -148,7 +148,7 @@ void StatisticsDialog::fitTheScreen() {
   layout()->activate();
   const int over = sizeHint().width() - ScreenRoom(this).width();
   if (over <= 0) return;
-  const int columns = YearMap::Columns();
+  const int columns = YearMap::columnCount();
   yearMap_->setLargestCell(yearMap_->cellSize() - (over + columns - 1) / columns);
   layout()->activate();
 }

@@ -96,7 +96,7 @@ void PasswordDialog::placeControls() {
   PlaceTwips(cancelButton_, left + kButtonWidth + kButtonGap, kButtonTop, kButtonWidth, kButtonHeight);
 }
 
-bool PasswordDialog::TypedPasswordMatches() const {
+bool PasswordDialog::typedPasswordMatches() const {
   const RegistryRow* row = AskedRow(ctx_.state);
   if (row == nullptr) return false;
   const QString typed = passwordEdit_->text();
@@ -107,9 +107,9 @@ bool PasswordDialog::TypedPasswordMatches() const {
   return PasswordMatches(FromQString(typed), row->PasswordCode);
 }
 
-void PasswordDialog::CheckPassword() {
+void PasswordDialog::checkPassword() {
   access_ = 1;
-  if (!TypedPasswordMatches()) {
+  if (!typedPasswordMatches()) {
     ctx_.messages().show(openmsg::IncorrectPassword());
     access_ = 0;
   }
@@ -118,7 +118,7 @@ void PasswordDialog::CheckPassword() {
 }
 
 void PasswordDialog::onCmdPasswordOKClicked() {
-  CheckPassword();
+  checkPassword();
   hide();
   repaintMain();
   done(access_ == 1 ? Accepted : Rejected);
@@ -133,7 +133,7 @@ void PasswordDialog::onCmdPasswordCancelClicked() {
 bool PasswordDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == passwordEdit_ && IsEnterKey(event)) {
     hide();
-    CheckPassword();
+    checkPassword();
     done(access_ == 1 ? Accepted : Rejected);
     return true;
   }

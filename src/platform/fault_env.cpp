@@ -185,4 +185,14 @@ Status FaultEnv::RemoveFile(const std::string& path) {
   return s.ok() ? base_->RemoveFile(path) : s;
 }
 
+Status FaultEnv::CreateDirectory(const std::string& path) {
+  Status s = Observe(MakeOp(Op::kCreateDirectory, 0, path));
+  return s.ok() ? base_->CreateDirectory(path) : s;
+}
+
+Status FaultEnv::RemoveDirectory(const std::string& path) {
+  Status s = Observe(MakeOp(Op::kRemoveDirectory, 0, path));
+  return s.ok() ? base_->RemoveDirectory(path) : s;
+}
+
 }  // namespace qb

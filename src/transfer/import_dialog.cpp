@@ -134,7 +134,7 @@ void ImportDialog::activate() {
   ImportNow();
 }
 
-void ImportDialog::MergeOnActivation(std::string transfer_path) {
+void ImportDialog::mergeOnActivation(std::string transfer_path) {
   preset_transfer_ = std::move(transfer_path);
 }
 

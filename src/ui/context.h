@@ -22,6 +22,11 @@ class Spelling;
 // services, while the main window stands.
 class MainWindowApi : public Progress {
  public:
+  // The names Record and Buttons are the ones every window's steps use, so
+  // they stay although they say little: Record stores the edit still
+  // pending in the editor into today's entry; Buttons refreshes what every
+  // command, button and label of the main window shows and enables from the
+  // state.
   virtual void Record() = 0;
   virtual void Buttons() = 0;
   // The editor, as the openers handle it before and after reading a diary.

@@ -152,9 +152,9 @@ class DiaryFixture {
   OpenDiaryState s;
   FixedClock clock;
   ScriptedMessages messages;
-  MemoryGauge gauge1, gauge4;
+  MemoryGauge entryGauge, searchGauge;
   RecordingView view;
-  RecordingProgress progress{gauge1, gauge4, view};
+  RecordingProgress progress{entryGauge, searchGauge, view};
   FaultEnv env;
   Services svc;
 };

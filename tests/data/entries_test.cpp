@@ -312,20 +312,20 @@ TEST(EncryptionGauge, LongEntriesShowItWhileReadingAndWriting) {
   fx.view.repaints = 0;
   ASSERT_TRUE(fx.RecordText(text));
   EXPECT_EQ(fx.view.labels, std::vector<bool>{true});
-  EXPECT_FALSE(fx.gauge1.visible()) << "hidden again after writing";
+  EXPECT_FALSE(fx.entryGauge.visible()) << "hidden again after writing";
   EXPECT_GE(fx.view.repaints, 2);
 
   fx.view.labels.clear();
-  fx.gauge1.setMax(1);
-  fx.gauge1.value_sets = 0;
-  fx.gauge1.painted_values.clear();
+  fx.entryGauge.setMax(1);
+  fx.entryGauge.value_sets = 0;
+  fx.entryGauge.painted_values.clear();
   fx.s.RecordNumber = 2;
   ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.view.labels, std::vector<bool>{true});
-  EXPECT_TRUE(fx.gauge1.visible()) << "the window's refresh hides it";
-  EXPECT_EQ(fx.gauge1.max(), 110);
-  EXPECT_EQ(fx.gauge1.value(), 110);
-  EXPECT_EQ(fx.gauge1.painted_values.size(), 5u);
+  EXPECT_TRUE(fx.entryGauge.visible()) << "the window's refresh hides it";
+  EXPECT_EQ(fx.entryGauge.max(), 110);
+  EXPECT_EQ(fx.entryGauge.value(), 110);
+  EXPECT_EQ(fx.entryGauge.painted_values.size(), 5u);
 }
 
 TEST(EncryptionGauge, ShortEntriesAndAZeroThresholdShowNone) {
@@ -337,7 +337,7 @@ TEST(EncryptionGauge, ShortEntriesAndAZeroThresholdShowNone) {
     fx.s.RecordNumber = 2;
     ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
     EXPECT_TRUE(fx.view.labels.empty()) << threshold;
-    EXPECT_EQ(fx.gauge1.value_sets, 0) << threshold;
+    EXPECT_EQ(fx.entryGauge.value_sets, 0) << threshold;
   }
 }
 

@@ -315,11 +315,11 @@ ProgramRun RunProgram(const std::string& dir) {
   s.AppPath = dir + "/";
   RecordingMessages messages;
   FixedClock clock(kToday);
-  MemoryGauge gauge1, gauge4;
+  MemoryGauge entryGauge, searchGauge;
   Services svc;
   svc.clock = &clock;
   svc.messages = &messages;
-  GaugeProgress progress(gauge1, gauge4);
+  GaugeProgress progress(entryGauge, searchGauge);
   svc.progress = &progress;
   ProgramRun run;
   if (ReadRegistry(s, svc) == RegistryLoad::kRead && s.DiaryCount >= 1) {

@@ -297,7 +297,7 @@ class YearTest : public ::testing::Test {
     state = fresh;
     window = std::make_unique<MainWindow>(ctx);
     RegisterCommands(*window, ctx);
-    ASSERT_TRUE(window->Load());
+    ASSERT_TRUE(window->load());
     activateMain();
   }
   void closeProgram() {
@@ -519,8 +519,8 @@ class YearTest : public ::testing::Test {
   FixedClock clock{{kFirstDay, 8, 30, 0}};
   ScriptedMessages messages;
   ScriptedRunner runner;
-  MemoryGauge gauge1, gauge4;
-  GaugeProgress progress{gauge1, gauge4};
+  MemoryGauge entryGauge, searchGauge;
+  GaugeProgress progress{entryGauge, searchGauge};
   Services services;
   Drives drives;
   RecordingHelp help;

@@ -155,7 +155,7 @@ TEST(AdministrationCommands, TheFirstRunOffersTheKeyDisk) {
     });
     if (!given) AnswerChooser(f.runner, floppy.path());
     f.messages.expect(msg::CreateNewDiaryQuestion(), Answer::No);
-    ASSERT_TRUE(f.window->Load());
+    ASSERT_TRUE(f.window->load());
 
     QStringList opened = {QStringLiteral("frmSetSysDate"), QStringLiteral("frmKeyDisk")};
     if (!given) opened << QString::fromLatin1(kDriveFolderChooser);

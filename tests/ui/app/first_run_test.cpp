@@ -62,7 +62,7 @@ TEST(FirstRun, ANewUserCreatesADiaryWritesAndComesBack) {
       EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmdNewFileOK"));
       PressEnter();
     });
-    ASSERT_TRUE(window.Load());
+    ASSERT_TRUE(window.load());
     EXPECT_EQ(f.runner.opened(),
               (QStringList{QStringLiteral("frmSetSysDate"), QStringLiteral("frmNewFile")}));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillbook - John Smith's Diary"));
@@ -85,7 +85,7 @@ TEST(FirstRun, ANewUserCreatesADiaryWritesAndComesBack) {
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("QUILL"));
     PressEnter();
   });
-  ASSERT_TRUE(window.Load());
+  ASSERT_TRUE(window.load());
   EXPECT_EQ(window.editor()->toPlainText(), QStringLiteral("My first entry."));
   EXPECT_EQ(ReadFile(f.state.RegistryPath()).substr(0, 60), key_lines);
   window.hide();

@@ -48,7 +48,7 @@ struct Start {
     window->hide();
     window.reset();
   }
-  bool load() { return window->Load(); }
+  bool load() { return window->load(); }
   QString title() const { return window->windowTitle(); }
   QString text() const { return window->editor()->toPlainText(); }
   WindowFixture& f;
