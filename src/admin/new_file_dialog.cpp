@@ -35,7 +35,7 @@ QString PasswordForm(const QString& typed) {
 
 NewFileDialog::NewFileDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmNewFile"));
-  setWindowTitle(Translated(newfilemsg::kCaption));
+  setWindowTitle(Translated(admin::msg::new_file::kCaption));
   setModal(true);
   buildIndicators();
   buildFields();
@@ -170,7 +170,7 @@ bool NewFileDialog::checkAndTidyName() {
   bool take_adjusted = false;
   if (adjusted != name && !name_question_asked_) {
     name_question_asked_ = true;
-    take_adjusted = ctx_.messages().show(newfilemsg::NameChanged(adjusted)) == Answer::Yes;
+    take_adjusted = ctx_.messages().show(admin::msg::new_file::NameChanged(adjusted)) == Answer::Yes;
   }
   if (take_adjusted) {
     // A new text re-arms the question, as any edit of the name does.
@@ -199,7 +199,7 @@ void NewFileDialog::writeNameKeepingQuestion(const std::string& name) {
 void NewFileDialog::proposeFileName() {
   const std::string proposal = ProposeFileName(nameText(), registeredBases());
   if (proposal.empty()) {
-    ctx_.messages().show(newfilemsg::PeculiarName());
+    ctx_.messages().show(admin::msg::new_file::PeculiarName());
     nameEdit_->setFocus(Qt::OtherFocusReason);
     return;
   }
@@ -209,7 +209,7 @@ void NewFileDialog::proposeFileName() {
 
 void NewFileDialog::checkWordsSetting() {
   if (!ParseWordsSetting(FromQString(maxWordsEdit_->text()))) {
-    ctx_.messages().show(newfilemsg::MaximumNumberOfWords());
+    ctx_.messages().show(admin::msg::new_file::MaximumNumberOfWords());
     maxWordsEdit_->setFocus(Qt::OtherFocusReason);
     return;
   }
@@ -229,20 +229,20 @@ void NewFileDialog::codeRepeatedPasswordAndCompare() {
 // Checks shared by the steps and the buttons.
 
 void NewFileDialog::refuseName() {
-  ctx_.messages().show(newfilemsg::EnterName());
+  ctx_.messages().show(admin::msg::new_file::EnterName());
   nameEdit_->setFocus(Qt::OtherFocusReason);
 }
 
 bool NewFileDialog::VerifyName(const std::string& name) {
   if (RowWithOwner(ctx_.state, name) == nullptr) return true;
-  ctx_.messages().show(newfilemsg::NameAlreadyExists());
+  ctx_.messages().show(admin::msg::new_file::NameAlreadyExists());
   nameEdit_->setFocus(Qt::OtherFocusReason);
   return false;
 }
 
 bool NewFileDialog::VerifyFile() {
   if (IsValidDiaryFileName(fileText())) return true;
-  ctx_.messages().show(newfilemsg::InvalidFileName());
+  ctx_.messages().show(admin::msg::new_file::InvalidFileName());
   fileNameEdit_->setFocus(Qt::OtherFocusReason);
   return false;
 }
@@ -252,7 +252,7 @@ bool NewFileDialog::passwordsDiffer() const {
 }
 
 void NewFileDialog::reportPasswordsDiffer() {
-  ctx_.messages().show(newfilemsg::PasswordError());
+  ctx_.messages().show(admin::msg::new_file::PasswordError());
   passwordEdit_->clear();
   passwordAgainEdit_->clear();
   passwordEdit_->setFocus(Qt::OtherFocusReason);
@@ -287,18 +287,18 @@ void NewFileDialog::onCmdNewFileOKClicked() {
 // when that diary's file is missing, so two diaries never share one file.
 bool NewFileDialog::checkCreatableFile() {
   if (!ParseWordsSetting(FromQString(maxWordsEdit_->text()))) {
-    ctx_.messages().show(newfilemsg::MaximumNumberOfWords());
+    ctx_.messages().show(admin::msg::new_file::MaximumNumberOfWords());
     maxWordsEdit_->setFocus(Qt::OtherFocusReason);
     return false;
   }
   const std::string file = fileText();
   if (ctx_.env().FileExists(ctx_.state.AppPath + file)) {
-    ctx_.messages().show(newfilemsg::FileAlreadyExists());
+    ctx_.messages().show(admin::msg::new_file::FileAlreadyExists());
     fileNameEdit_->setFocus(Qt::OtherFocusReason);
     return false;
   }
   if (const RegistryRow* row = rowWithFile(file)) {
-    ctx_.messages().show(newfilemsg::FileNameInUse(row->OwnerName));
+    ctx_.messages().show(admin::msg::new_file::FileNameInUse(row->OwnerName));
     fileNameEdit_->setFocus(Qt::OtherFocusReason);
     return false;
   }
@@ -321,7 +321,7 @@ bool NewFileDialog::CreateNewFile() {
   OpenDiaryState& s = ctx_.state;
   if (!RegistryWritable(ctx_)) return false;
   if (registeredRows() >= kMaxDiaries) {
-    ctx_.messages().show(msg::QuillbookFull());
+    ctx_.messages().show(data::msg::QuillbookFull());
     return false;
   }
   s.DiaryCount = registeredRows();

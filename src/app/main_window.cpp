@@ -133,7 +133,7 @@ void MainWindow::SetFonts(const EditorFont& f) {
 
 void MainWindow::onMnuNewClicked() {
   if (s_.DiaryCount >= kMaxDiaries) {
-    ctx_.messages().show(msg::QuillbookFull());
+    ctx_.messages().show(data::msg::QuillbookFull());
     Buttons();
     return;
   }

@@ -62,7 +62,7 @@ bool MainWindow::closeOnAClockBehindTheDiary(const Date& today) {
   if (!last || !(*last > today)) return false;
   const int remembered = s_.CurrentDiary;
   CloseDiaryState(s_);
-  const Answer a = ctx_.messages().show(msg::SystemClockFailure(s_.LastEntryDate));
+  const Answer a = ctx_.messages().show(app::msg::SystemClockFailure(s_.LastEntryDate));
   setEditorText({});
   if (a != Answer::Yes) return false;
   showDateDialog();

@@ -69,7 +69,7 @@ void MainWindow::onTxtEntryChanged() {
   enableCommand(Command::SysDate);
   if (!s_.SuppressChangeOnce && !s_.EntryEditable && differ) {
     setEditorText(s_.EntryText);  // nested notification: texts equal again
-    ctx_.messages().show(msg::PermanentEntry());
+    ctx_.messages().show(app::msg::PermanentEntry());
   }
   wordsLeftCountLabel_->setText(QString::number(wordsLeft()));
   s_.SuppressChangeOnce = false;
@@ -146,7 +146,7 @@ void MainWindow::Record() {
   }
   // A stored entry has been emptied: it goes only when the user says so.
   if (TrimSpaces(text).empty() && !s_.EntryText.empty()) {
-    if (ctx_.messages().show(msg::EntryErased()) != Answer::Yes) {
+    if (ctx_.messages().show(app::msg::EntryErased()) != Answer::Yes) {
       fillEditor(TrimSpaces(s_.EntryText));
       s_.EntryModified = false;
       return;
@@ -172,7 +172,7 @@ void MainWindow::Record() {
     }
     if (s_.EntryCount > kMaxEntries) {
       // The header cannot count a 10,000th entry; keep the text in the editor.
-      ctx_.messages().show(msg::DiaryFull());
+      ctx_.messages().show(data::msg::DiaryFull());
       keepUnstoredEdit(countBefore, recordBefore, textBefore);
       return;
     }

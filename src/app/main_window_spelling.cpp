@@ -20,7 +20,8 @@ void MainWindow::useSpelling() {
 }
 
 ToggleState MainWindow::spellingToggle() const {
-  if (ctx_.spelling == nullptr || !ctx_.spelling->available()) return {false, spellmsg::kNoDictionary};
+  if (ctx_.spelling == nullptr || !ctx_.spelling->available())
+    return {false, app::msg::spelling::kNoDictionary};
   return {ctx_.spelling->on(), nullptr};
 }
 

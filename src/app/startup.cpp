@@ -45,13 +45,13 @@ bool StartUp::lockInstallation() {
       return true;
     case InstallationLock::Outcome::kUnlocked:
       locked_ = false;
-      found_.push_back(msg::UnlockedNotice(ctx_.lock->error()));
+      found_.push_back(app::msg::UnlockedNotice(ctx_.lock->error()));
       return true;
     case InstallationLock::Outcome::kInUse:
-      refused = msg::InstallationInUse(ctx_.lock->holder());
+      refused = app::msg::InstallationInUse(ctx_.lock->holder());
       break;
     case InstallationLock::Outcome::kInTheWay:
-      refused = msg::LockFileInTheWay(ctx_.lock->obstacle(), ctx_.lock->error());
+      refused = app::msg::LockFileInTheWay(ctx_.lock->obstacle(), ctx_.lock->error());
       break;
   }
   std::fprintf(stderr, "quillbook: %s\n", refused->text.c_str());
@@ -86,9 +86,9 @@ void StartUp::removeLeftovers() {
   // what stays, and a diary's torn end, is news to the user.
   const LeftoverSweep sweep = RemoveLeftovers(*ctx_.services.env, s_, roots);
   const auto name = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
-  for (const std::string& kept : sweep.kept) found_.push_back(msg::KeptLeftoverNotice(name(kept)));
+  for (const std::string& kept : sweep.kept) found_.push_back(app::msg::KeptLeftoverNotice(name(kept)));
   for (const TornRecord& torn : sweep.torn)
-    found_.push_back(msg::TornRecordNotice(name(torn.path), torn.bytes, torn.cut));
+    found_.push_back(app::msg::TornRecordNotice(name(torn.path), torn.bytes, torn.cut));
 }
 
 void StartUp::showWindow() {
@@ -108,16 +108,17 @@ bool StartUp::somethingIsAskedOverTheWindow() const {
 }
 
 void StartUp::verifyTheDate() {
-  if (s_.FirstRun) ctx_.messages().show(msg::VerifyDateFirstRun());
+  if (s_.FirstRun) ctx_.messages().show(app::msg::VerifyDateFirstRun());
   if (s_.VerifyDateAtStartup == 1 || s_.FirstRun) window_.showDateDialog();
 }
 
 void StartUp::askFirstRunQuestions() {
   if (!s_.FirstRun) return;
   auto keyDisk = window_.commands.find(Command::CreateKey);
-  if (keyDisk != window_.commands.end() && ctx_.messages().show(msg::CreateKeyDiskQuestion()) == Answer::Yes)
+  if (keyDisk != window_.commands.end() &&
+      ctx_.messages().show(app::msg::CreateKeyDiskQuestion()) == Answer::Yes)
     keyDisk->second();
-  if (ctx_.messages().show(msg::CreateNewDiaryQuestion()) == Answer::Yes) window_.showNewDiaryWizard();
+  if (ctx_.messages().show(app::msg::CreateNewDiaryQuestion()) == Answer::Yes) window_.showNewDiaryWizard();
 }
 
 void StartUp::openADiary() {

@@ -135,7 +135,7 @@ OwnerChange ChangeOwnerAndPassword(OpenDiaryState& s, Services& svc, const std::
   // renamed into place and its directory then fail to keep it.
   std::string old_registry;
   if (Status st = ReadWholeFile(env, s.RegistryPath(), &old_registry); !st.ok()) {
-    svc.messages->show(msg::RegistryNotWritable(st.code()));
+    svc.messages->show(data::msg::RegistryNotWritable(st.code()));
     s.BackupOnExit = 0;
     return result;
   }

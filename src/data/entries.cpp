@@ -26,7 +26,7 @@ EntryAccess AccessOf(const OpenDiaryState& s, Services& svc) {
 // The header names another password code than the row: the diary closes
 // with its own message.
 Status RefuseMismatchedHeader(OpenDiaryState& s, Services& svc) {
-  svc.messages->show(msg::PasswordCodeMismatch());
+  svc.messages->show(data::msg::PasswordCodeMismatch());
   CloseDiaryState(s);
   return Status::Error(err::kRefused, "the header's password code differs from the registry's");
 }
@@ -59,18 +59,18 @@ Status WriteCurrentEntry(OpenDiaryState& s, Services& svc) {
   const HeaderWrite start = s.NewDiaryFile ? HeaderWrite::kFresh : HeaderWrite::kKeepStored;
   const Result<StoreOutcome> stored = s.StoreEntry(place, access, start);
   if (stored.ok() && *stored == StoreOutcome::kDiaryFull) {
-    svc.messages->show(msg::DiaryFull());
+    svc.messages->show(data::msg::DiaryFull());
     return Status::Error(err::kRefused, "the diary is full");
   }
   if (stored.ok() && *stored == StoreOutcome::kEntryTooLong) {
-    svc.messages->show(msg::EntryTooLong());
+    svc.messages->show(data::msg::EntryTooLong());
     return Status::Error(err::kRefused, "the entry does not fit its record");
   }
   // Past the refusals the store has begun: the fresh header is written, or
   // the diary closes on the failure.
   if (start == HeaderWrite::kFresh) s.NewDiaryFile = false;
   if (stored.status().is(err::kDiskFull)) {
-    svc.messages->show(msg::EntryDiskFull());
+    svc.messages->show(data::msg::EntryDiskFull());
     return stored.status();
   }
   if (!stored.ok()) {

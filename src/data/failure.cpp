@@ -10,7 +10,7 @@ void CloseDiaryState(OpenDiaryState& s) {
 }
 
 void ReportDataFileFailure(OpenDiaryState& s, Services& svc, int code) {
-  svc.messages->show(msg::DataFileFailure(code));
+  svc.messages->show(data::msg::DataFileFailure(code));
   // The registry is rewritten at exit, so this also keeps later exits from
   // copying a diary that may be damaged over its last good back-up.
   s.BackupOnExit = 0;

@@ -1,6 +1,6 @@
 #include "data/messages.h"
 
-namespace qb::msg {
+namespace qb::data::msg {
 
 namespace {
 Message Box(const Phrase& text, const Phrase& title, Icon icon) {
@@ -92,4 +92,4 @@ Message EntryTooLong() {
              QB_TR_NOOP("Quillbook", "Entry Too Long"), Icon::Exclamation);
 }
 
-}  // namespace qb::msg
+}  // namespace qb::data::msg

@@ -4,7 +4,7 @@
 
 #include "platform/message_service.h"
 
-namespace qb::msg {
+namespace qb::data::msg {
 
 // Registry
 // Ten diaries are registered: New Diary and the wizard's writers refuse.
@@ -23,4 +23,4 @@ Message DiaryFull();
 // diary stays open and the text stays in the editor.
 Message EntryTooLong();
 
-}  // namespace qb::msg
+}  // namespace qb::data::msg

@@ -79,7 +79,7 @@ Status CreateNewDiary(OpenDiaryState& s, Services& svc, const RegistryRow& row) 
   Status st = WriteNewDiaryFile(s, svc, s.DiaryPath(r));
   if (!st.ok()) {
     if (st.is(err::kDiskFull)) {
-      svc.messages->show(msg::EntryDiskFull());
+      svc.messages->show(data::msg::EntryDiskFull());
     } else {
       ReportDataFileFailure(s, svc, st.code());
     }

@@ -127,7 +127,7 @@ Status ReconfigureOpenDiary(OpenDiaryState& s, Services& svc, int new_words, con
     file.reset();
     if (!st.ok()) {
       if (st.is(err::kDiskFull)) {
-        svc.messages->show(msg::EntryDiskFull());
+        svc.messages->show(data::msg::EntryDiskFull());
       } else {
         ReportDataFileFailure(s, svc, st.code());
       }

@@ -138,10 +138,10 @@ bool IsMissing(const Status& s) {
 // reported and start-up goes on without back-ups.
 RegistryLoad ReportLoadFailure(OpenDiaryState& s, Services& svc, const Status& st) {
   if (st.is(err::kDiskFull)) {
-    ShowIfAble(svc, msg::RegistryDiskFull());
+    ShowIfAble(svc, data::msg::RegistryDiskFull());
     return RegistryLoad::kEndProcess;
   }
-  ShowIfAble(svc, msg::RegistryUnreadable(st.code()));
+  ShowIfAble(svc, data::msg::RegistryUnreadable(st.code()));
   s.BackupOnExit = 0;
   s.RegistryComplete = false;
   return RegistryLoad::kFailed;
@@ -271,7 +271,7 @@ RegistryLoad CreateRegistry(OpenDiaryState& s, Services& svc) {
 
 Status RegistryWritable(const OpenDiaryState& s, Services& svc) {
   if (s.RegistryComplete) return Status::Ok();
-  ShowIfAble(svc, msg::RegistryIncomplete());
+  ShowIfAble(svc, data::msg::RegistryIncomplete());
   return Status::Error(err::kRefused, "the registry was not read whole");
 }
 
@@ -283,7 +283,7 @@ Status WriteRegistry(OpenDiaryState& s, Services& svc) {
   Status st = EncodeRegistry(s, RewrittenFinalSpaces(s.DiaryCount), &bytes);
   if (st.ok()) st = WriteFileAtomically(*svc.env, s.RegistryPath(), bytes);
   if (st.ok()) return st;
-  ShowIfAble(svc, msg::RegistryNotWritable(st.code()));
+  ShowIfAble(svc, data::msg::RegistryNotWritable(st.code()));
   s.BackupOnExit = 0;
   return st;
 }

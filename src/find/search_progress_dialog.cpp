@@ -22,10 +22,10 @@ constexpr int kHeight = 1890;
 SearchingDialog::SearchingDialog(AppContext& ctx, SearchDialog& search, QWidget* parent)
     : QDialog(parent), ctx_(ctx), search_(search) {
   setObjectName(QStringLiteral("frmSearching"));
-  setWindowTitle(Translated(searchmsg::kSearchingCaption));
+  setWindowTitle(Translated(find::msg::search::kSearchingCaption));
   setModal(true);
-  searchingLabel_ = MakeLabel(this, "lblSearching", searchmsg::kSearching);
-  matchesFoundLabel_ = MakeLabel(this, "lblMatchesFound", searchmsg::kMatchesFound);
+  searchingLabel_ = MakeLabel(this, "lblSearching", find::msg::search::kSearching);
+  matchesFoundLabel_ = MakeLabel(this, "lblMatchesFound", find::msg::search::kMatchesFound);
   matchCountLabel_ = MakeLabel(this, "lblMatchCount", "0");
   searchingGaugeBar_ = new QProgressBar(this);
   searchingGaugeBar_->setObjectName(QStringLiteral("Gauge3"));
@@ -81,7 +81,7 @@ void SearchingDialog::activate() {
       hide();
       search_.repaint();
       reject();
-      ctx_.messages().show(searchmsg::NoEntryInRange());
+      ctx_.messages().show(find::msg::search::NoEntryInRange());
       search_.focusSearchFrom();
       return;
     }
@@ -127,9 +127,9 @@ void SearchingDialog::activate() {
     return;
   }
   search.matches = std::move(result.matches);
-  if (result.limit_reached) ctx_.messages().show(searchmsg::TooManyMatches());
+  if (result.limit_reached) ctx_.messages().show(find::msg::search::TooManyMatches());
   if (search.matches.empty()) {
-    ctx_.messages().show(searchmsg::NoMatches());
+    ctx_.messages().show(find::msg::search::NoMatches());
     hide();
     search_.focusSearchText();
     search_.repaint();

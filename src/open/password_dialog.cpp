@@ -46,11 +46,11 @@ const RegistryRow* AskedRow(const OpenDiaryState& s) {
 
 PasswordDialog::PasswordDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmPassword"));
-  setWindowTitle(Translated(openmsg::kPasswordCaption));
+  setWindowTitle(Translated(open::msg::kPasswordCaption));
   setModal(true);
   buildControls();
   const RegistryRow* row = AskedRow(ctx_.state);
-  passwordNoticeLabel_->setText(Translated(openmsg::PasswordNotice(row ? row->OwnerName : std::string())));
+  passwordNoticeLabel_->setText(Translated(open::msg::PasswordNotice(row ? row->OwnerName : std::string())));
   placeControls();
   passwordEdit_->setFocus();
 }
@@ -60,20 +60,20 @@ void PasswordDialog::buildControls() {
   // An owner name is shown as typed, never taken for markup.
   passwordNoticeLabel_->setTextFormat(Qt::PlainText);
 
-  passwordNotice2Label_ = MakeLabel(this, "lblPasswordNotice2", openmsg::kPasswordNotice2);
+  passwordNotice2Label_ = MakeLabel(this, "lblPasswordNotice2", open::msg::kPasswordNotice2);
   passwordNotice2Label_->setTextFormat(Qt::PlainText);
 
   passwordEdit_ = new QLineEdit(this);
   passwordEdit_->setObjectName(QStringLiteral("txtPasswordEntry"));
-  NameField(passwordEdit_, Translated(openmsg::kPasswordName));
+  NameField(passwordEdit_, Translated(open::msg::kPasswordName));
   passwordEdit_->setEchoMode(QLineEdit::Password);
   // Styles differ in their mask character; this prompt has always shown '*'.
   passwordEdit_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-  passwordEdit_->setMaxLength(openmsg::kPasswordMaxLength);
+  passwordEdit_->setMaxLength(open::msg::kPasswordMaxLength);
   passwordEdit_->installEventFilter(this);
 
-  okButton_ = MakeButton(this, "cmdPasswordOK", openmsg::kPasswordOk);
-  cancelButton_ = MakeButton(this, "cmdPasswordCancel", openmsg::kPasswordCancel);
+  okButton_ = MakeButton(this, "cmdPasswordOK", open::msg::kPasswordOk);
+  cancelButton_ = MakeButton(this, "cmdPasswordCancel", open::msg::kPasswordCancel);
   // Enter in the text box is taken there and checks once; on a button that has
   // the focus it presses that button, as on every other dialog.
 
@@ -110,7 +110,7 @@ bool PasswordDialog::typedPasswordMatches() const {
 void PasswordDialog::checkPassword() {
   access_ = 1;
   if (!typedPasswordMatches()) {
-    ctx_.messages().show(openmsg::IncorrectPassword());
+    ctx_.messages().show(open::msg::IncorrectPassword());
     access_ = 0;
   }
   // The typed password has done its work; it is not kept in the window.

@@ -19,7 +19,7 @@
 
 namespace qb {
 
-namespace tm = transfer_messages;
+namespace tm = transfer::msg;
 
 namespace {
 constexpr int kWidth = 5400;

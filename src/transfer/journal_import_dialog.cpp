@@ -26,7 +26,7 @@
 
 namespace qb {
 
-namespace jm = journal_messages;
+namespace jm = transfer::msg::journal;
 
 namespace {
 

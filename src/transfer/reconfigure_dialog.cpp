@@ -21,7 +21,7 @@
 
 namespace qb {
 
-namespace tm = transfer_messages;
+namespace tm = transfer::msg;
 
 int TypedWords(const std::string& text) {
   const double v = LeadingNumber(text);

@@ -180,7 +180,7 @@ TEST(PasswordCode, AHeaderThatDiffersFromTheRegistryRefusesTheDiary) {
   fx.CreateDiary();
   fx.s.Row(1).PasswordCode = "TULIP";
   fx.s.BackupOnExit = 1;
-  fx.messages.expect(msg::PasswordCodeMismatch());
+  fx.messages.expect(data::msg::PasswordCodeMismatch());
   fx.s.RecordNumber = 0;
   EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.s.CurrentDiary, 0);
@@ -192,7 +192,7 @@ TEST(PasswordCode, AHeaderThatDiffersFromTheRegistryRefusesTheDiary) {
 
 TEST(PasswordCode, AMissingFileHasAnEmptyCode) {
   DiaryFixture fx(250, "ROSE");
-  fx.messages.expect(msg::PasswordCodeMismatch());
+  fx.messages.expect(data::msg::PasswordCodeMismatch());
   EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_FALSE(Exists(fx.path()));
 }
@@ -247,7 +247,7 @@ TEST(TrailingScrambledSpace, AnEntryThatFillsItsRecordAndNeedsTheGuardIsRefused)
   std::string text(RecordLength(100) - 13, 'q');
   text.push_back(ScramblesToSpace(RecordLength(100) - 3));
   ASSERT_EQ(text.size(), static_cast<size_t>(EditorMaxLength(100)));
-  fx.messages.expect(msg::EntryTooLong());
+  fx.messages.expect(data::msg::EntryTooLong());
   EXPECT_FALSE(fx.RecordText(text));
   EXPECT_EQ(fx.bytes(), before);
   EXPECT_EQ(fx.s.CurrentDiary, 1) << "the diary stays open";
@@ -284,7 +284,7 @@ TEST(EntryCountLimit, The9999thEntryFitsAndThe10000thIsRefused) {
   ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.s.RecordNumber, 10001);
   const std::string before = fx.bytes();
-  fx.messages.expect(msg::DiaryFull());
+  fx.messages.expect(data::msg::DiaryFull());
   EXPECT_FALSE(fx.RecordText("number 10000"));
   EXPECT_EQ(fx.bytes(), before);
   EXPECT_EQ(fx.s.CurrentDiary, 1) << "the diary stays open";
@@ -359,7 +359,7 @@ TEST_P(DamagedDiaries, AreReportedWithTheirNumberAndCloseTheDiary) {
   GetParam().damage(fx, file);
   WriteFile(fx.path(), file);
   fx.s.BackupOnExit = 1;
-  fx.messages.expect(msg::DataFileFailure(GetParam().code));
+  fx.messages.expect(data::msg::DataFileFailure(GetParam().code));
   fx.s.RecordNumber = GetParam().record;
   EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc).ok());
   EXPECT_EQ(fx.s.CurrentDiary, 0);
@@ -425,7 +425,7 @@ TEST(DataFileFailure, ReportShowsTheNumberSwitchesBackUpOffAndClosesTheDiary) {
   fx.s.EntryCount = 4;
   fx.s.RecordNumber = 3;
   fx.s.EntryText = "text";
-  fx.messages.expect(Message{msg::DataFileFailure(57).text, "Error  57", Icon::Stop, ButtonSet::Ok});
+  fx.messages.expect(Message{data::msg::DataFileFailure(57).text, "Error  57", Icon::Stop, ButtonSet::Ok});
   ReportDataFileFailure(fx.s, fx.svc, 57);
   EXPECT_EQ(fx.s.BackupOnExit, 0);
   EXPECT_EQ(fx.s.CurrentDiary, 0);
@@ -437,7 +437,7 @@ TEST(DataFileFailure, ReportShowsTheNumberSwitchesBackUpOffAndClosesTheDiary) {
 TEST(DataFileFailure, TheDiaryOpensAgainAfterAReport) {
   DiaryFixture fx;
   fx.DiaryWithEntries({"kept"});
-  fx.messages.expect(msg::DataFileFailure(err::kBadRecordNumber));
+  fx.messages.expect(data::msg::DataFileFailure(err::kBadRecordNumber));
   fx.s.RecordNumber = -4;
   EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc).ok());
   fx.s.CurrentDiary = 1;

@@ -942,7 +942,7 @@ TEST_F(ReconfigureOpenDiaryTest, RecordsTheNewSettingInTheRegistryAndTheHeader) 
 
 TEST_F(ReconfigureOpenDiaryTest, ARegistryReadOnlyInPartIsNeverRewrittenAndTheDiaryIsNotTouched) {
   fx.s.RegistryComplete = false;
-  fx.messages.expect(msg::RegistryIncomplete());
+  fx.messages.expect(data::msg::RegistryIncomplete());
   EXPECT_EQ(ReconfigureOpenDiary(fx.s, fx.svc, 300).code(), err::kRefused);
   fx.messages.verify();
   EXPECT_EQ(fx.bytes(), diary_before);

@@ -219,15 +219,15 @@ bool IsRegistry(const Fault& f) {
 }
 
 Reports EntryReports(const Fault& f) {
-  return {{f.code == err::kDiskFull ? msg::EntryDiskFull() : msg::DataFileFailure(f.code)}};
+  return {{f.code == err::kDiskFull ? data::msg::EntryDiskFull() : data::msg::DataFileFailure(f.code)}};
 }
 
 Reports DataFileReports(const Fault& f) {
-  return {{msg::DataFileFailure(f.code)}};
+  return {{data::msg::DataFileFailure(f.code)}};
 }
 
 Reports RegistryWriteReports(const Fault& f) {
-  return {{msg::RegistryNotWritable(f.code)}};
+  return {{data::msg::RegistryNotWritable(f.code)}};
 }
 
 // ---- The operations ----
@@ -654,8 +654,8 @@ const std::vector<WritePath>& WritePaths() {
          return in.Done(load == RegistryLoad::kCreated || load == RegistryLoad::kRead);
        },
        [](const Fault& f) {
-         return Reports{
-             {f.code == err::kDiskFull ? msg::RegistryDiskFull() : msg::RegistryUnreadable(f.code)}};
+         return Reports{{f.code == err::kDiskFull ? data::msg::RegistryDiskFull()
+                                                  : data::msg::RegistryUnreadable(f.code)}};
        },
        {std::string(kRegistryName)}},
       {"BackUpAtExit",

@@ -367,7 +367,7 @@ TEST_P(DamagedInstallation, TheProgramFailsClearlyAndChangesNothing) {
       break;
     case Program::kPasswordMismatch:
       ASSERT_EQ(run.shown.size(), 1u);
-      EXPECT_EQ(run.shown[0], msg::PasswordCodeMismatch());
+      EXPECT_EQ(run.shown[0], data::msg::PasswordCodeMismatch());
       break;
     case Program::kReads:
       EXPECT_TRUE(run.shown.empty()) << run.shown[0].title << ": " << run.shown[0].text;

@@ -30,7 +30,7 @@ TEST(DamagedRegistry, OpensNoDiaryAndLeavesEveryFileAlone) {
   f.state = OpenDiaryState{};
   f.state.AppPath = dir;
   auto window = std::make_unique<MainWindow>(f.ctx);
-  f.messages.expect(msg::RegistryUnreadable(62));
+  f.messages.expect(data::msg::RegistryUnreadable(62));
   ASSERT_TRUE(window->load());
   EXPECT_EQ(f.state.CurrentDiary, 0);
   EXPECT_FALSE(f.state.RegistryComplete);

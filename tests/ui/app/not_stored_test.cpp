@@ -171,7 +171,7 @@ TEST(NotStored, TheLineStaysWithItsEntry) {
   EXPECT_EQ(f.shown(), QString());
   // Nothing goes into a permanent entry, so nothing is told for it either:
   // its own message says so.
-  f.messages.expect(msg::PermanentEntry());
+  f.messages.expect(app::msg::PermanentEntry());
   f.paste(QStringLiteral("Ж and more"));
   EXPECT_EQ(f.shown(), QString());
 }

@@ -334,7 +334,7 @@ TEST(SpellingInTheEditor, AddToDictionaryThatIsNotKeptIsToldOnTheLineUnderTheEdi
   EXPECT_FALSE(w.controller().underlinedAt(at));
   QLabel* line = w.f.label("lblNotStored");
   EXPECT_TRUE(line->isVisible());
-  EXPECT_EQ(line->text(), QString::fromLatin1(spellmsg::kNotInWordList)
+  EXPECT_EQ(line->text(), QString::fromLatin1(app::msg::spelling::kNotInWordList)
                               .arg(QStringLiteral("Quillbook"), QString::fromStdString(list)));
   EXPECT_EQ(w.f.state.EntryModified, 0);
 }
@@ -367,7 +367,7 @@ TEST(SpellingInTheEditor, WithoutADictionaryTheCommandIsDisabledAndSaysWhy) {
   QAction* toggle = f.window->action(Command::Spelling);
   EXPECT_FALSE(toggle->isEnabled());
   EXPECT_FALSE(toggle->isChecked());
-  EXPECT_EQ(toggle->toolTip(), QString::fromLatin1(spellmsg::kNoDictionary));
+  EXPECT_EQ(toggle->toolTip(), QString::fromLatin1(app::msg::spelling::kNoDictionary));
   auto* options = f.window->menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions"));
   ASSERT_NE(options, nullptr);
   EXPECT_TRUE(options->toolTipsVisible());
