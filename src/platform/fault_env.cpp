@@ -107,6 +107,7 @@ class FaultWritableFile : public WritableFile {
     return s.ok() ? base_->Sync() : s;
   }
   Status Close() override { return base_->Close(); }
+  void StartWriteBack(uint64_t offset, uint64_t n) override { base_->StartWriteBack(offset, n); }
 
  private:
   FaultEnv& env_;
