@@ -28,13 +28,16 @@ struct StoppedRow {
 
 // The new back-up is made at 20:00 on March 3rd, 1996.
 const StoppedRow kStopped[] = {
-    {"StoppedOnAnEarlierDay", ".Quillbook-1996-03-02-200000.qba.tmp-0123456789abcdef", Shape::kArchiveBytes, true},
-    {"StoppedBeforeItsFirstWrite", ".Quillbook-1996-03-01-080000.qba.tmp-00000000000000ff", Shape::kEmpty, true},
+    {"StoppedOnAnEarlierDay", ".Quillbook-1996-03-02-200000.qba.tmp-0123456789abcdef", Shape::kArchiveBytes,
+     true},
+    {"StoppedBeforeItsFirstWrite", ".Quillbook-1996-03-01-080000.qba.tmp-00000000000000ff", Shape::kEmpty,
+     true},
     {"StoppedTheSecondOfTheSameName", ".Quillbook-1996-03-03-080000-2.qba.tmp-0123456789abcdef",
      Shape::kArchiveBytes, true},
     {"StoppedJustAnHourBefore", ".Quillbook-1996-03-03-190000.qba.tmp-0123456789abcdef", Shape::kArchiveBytes,
      true},
-    {"StampedWithinTheHour", ".Quillbook-1996-03-03-190001.qba.tmp-0123456789abcdef", Shape::kArchiveBytes, false},
+    {"StampedWithinTheHour", ".Quillbook-1996-03-03-190001.qba.tmp-0123456789abcdef", Shape::kArchiveBytes,
+     false},
     {"StampedLater", ".Quillbook-1996-03-04-080000.qba.tmp-0123456789abcdef", Shape::kArchiveBytes, false},
     {"NoArchive", ".Quillbook-1996-03-02-200000.qba.tmp-0123456789abcdef", Shape::kNoArchive, false},
     {"ALink", ".Quillbook-1996-03-02-200000.qba.tmp-0123456789abcdef", Shape::kLink, false},
