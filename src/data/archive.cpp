@@ -689,7 +689,7 @@ std::string HiddenFolderBeside(const std::string& into) {
   return JoinPath(DirName(into), HiddenPrefix(into) + suffix);
 }
 
-bool IsHiddenFolderName(const std::string& name, const std::string& prefix) {
+bool IsPrefixAndHexDigits(const std::string& name, const std::string& prefix) {
   return name.size() == prefix.size() + kHiddenDigits && name.compare(0, prefix.size(), prefix) == 0 &&
          name.find_first_not_of("0123456789abcdef", prefix.size()) == std::string::npos;
 }
@@ -718,7 +718,7 @@ void ClearEarlierRestores(Env& env, const std::string& into) {
   if (!env.ListDirectory(parent, &names).ok()) return;
   for (const std::string& name : names) {
     const std::string found = JoinPath(parent, name);
-    if (!IsHiddenFolderName(name, prefix) || env.IsSymbolicLink(found) || !env.DirectoryExists(found))
+    if (!IsPrefixAndHexDigits(name, prefix) || env.IsSymbolicLink(found) || !env.DirectoryExists(found))
       continue;
     if (!HoldsOnlyFiles(env, found)) continue;
     const std::string taken = HiddenFolderBeside(into);
@@ -746,6 +746,27 @@ Status TargetUsable(Env& env, const std::string& into) {
   if (!env.DirectoryExists(DirName(into)))
     return Status::Error(err::kPathNotFound, DirName(into) + ": directory not found");
   return Status::Ok();
+}
+
+// An archive that was stopped while it was written (killed, or the power
+// cut) leaves its temporary file beside it, as large as what it had written,
+// and nothing else would take it away: a start tidies only its own folders.
+// The next archive under the same name clears such files first, and only
+// regular files under that name's temporary names that are empty or begin
+// with an archive's magic, so no file of anything else goes.
+void ClearEarlierArchiveTemps(Env& env, const std::string& path) {
+  const std::string folder = DirName(path);
+  const std::string prefix = "." + BaseName(path) + ".tmp-";
+  std::vector<std::string> names;
+  if (!env.ListDirectory(folder, &names).ok()) return;
+  for (const std::string& name : names) {
+    if (!IsPrefixAndHexDigits(name, prefix)) continue;
+    const std::string found = JoinPath(folder, name);
+    if (env.IsSymbolicLink(found) || !env.IsRegularFile(found)) continue;
+    std::string head;
+    if (!ReadFilePrefix(env, found, kArchiveMagic.size(), &head).ok()) continue;
+    if (head.empty() || head == kArchiveMagic) LeftoverMayStay(env.RemoveFile(found));
+  }
 }
 
 }  // namespace
@@ -803,6 +824,7 @@ Status WriteArchive(Env& env, const std::string& path, const ArchiveOpening& ope
   if (opening.header.size() > kArchiveSealedHeaderBytes)
     return Status::Error(err::kRefused, "a clear header of the wrong length");
   const uint64_t total = MembersSize(env, members);
+  ClearEarlierArchiveTemps(env, path);
   AtomicFileWriter out(env, path);
   Status s = out.Open();
   if (!s.ok()) return s;

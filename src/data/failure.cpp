@@ -6,9 +6,7 @@ namespace qb {
 
 void CloseDiaryState(OpenDiaryState& s) {
   s.CurrentDiary = 0;
-  s.EntryCount = 0;
-  s.EntryText.clear();
-  s.RecordNumber = 0;
+  s.Close();
 }
 
 void ReportDataFileFailure(OpenDiaryState& s, Services& svc, int code) {

@@ -28,7 +28,7 @@ Status WriteNewDiaryFile(OpenDiaryState& s, Services& svc, const std::string& pa
   Status st;
   {
     std::unique_ptr<DiaryFile> file;
-    st = DiaryFile::Open(env, temp, OpenRecordLength(s), OpenMode::kReadWriteCreate, &file);
+    st = DiaryFile::Open(env, temp, OpenDiaryPlace(s).record_length, OpenMode::kReadWriteCreate, &file);
     if (st.ok()) st = UpdateHeader(s, svc, *file);
   }  // closed before it is renamed
   if (st.ok()) st = env.RenameFile(temp, path);

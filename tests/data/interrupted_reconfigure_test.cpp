@@ -3,6 +3,7 @@
 // setting in the header, reads every entry with it, and records it.
 #include "data/interrupted_reconfigure.h"
 #include "data/diary_header.h"
+#include "data/header_check.h"
 
 #include "data/data_fixture.h"
 #include "data/reconfigure.h"
@@ -61,8 +62,8 @@ TEST(InterruptedReconfigure, AHeaderWordsFieldOfNoSettingChangesNothing) {
   fx.DiaryWithEntries({"first day"});
   ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
   EXPECT_FALSE(FinishInterruptedReconfigure(fx.s, fx.svc).ok());
-  EXPECT_FALSE(HeaderNamesOtherWords(fx.s, DiaryHeader::Fresh(1, "", 0)));
-  EXPECT_TRUE(HeaderNamesOtherWords(fx.s, DiaryHeader::Fresh(1, "", 300)));
+  EXPECT_FALSE(HeaderNamesOtherWords(DiaryHeader::Fresh(1, "", 0), fx.s.Row(1).WordsSetting));
+  EXPECT_TRUE(HeaderNamesOtherWords(DiaryHeader::Fresh(1, "", 300), fx.s.Row(1).WordsSetting));
   EXPECT_EQ(fx.s.Row(1).WordsSetting, kDefaultWords);
 }
 

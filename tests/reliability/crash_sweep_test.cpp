@@ -91,25 +91,33 @@ void ExpectRecoverable(const WritePath& path, const CleanRun& clean,
   ExpectEveryDiaryBeforeOrAfter(clean, view, what);
 }
 
-// For a row with a whole copy: what a stop left beside the copy's folder
-// (a hidden folder with some of the files, which hold readable entries) the
-// next run clears, and that run leaves the whole copy. True when there was
-// something to clear.
+// For a row that tidies after a stop: what the stopped run left (an
+// archive's temporary file, a restore's hidden folder with some of the
+// files, which hold readable entries) the next run clears, and that run
+// leaves exactly what the clean run left. True when there was something to
+// clear.
 bool ExpectNextRunClears(const WritePath& path, const CleanRun& clean, const Files& files,
                          const Folders& folders, const std::string& what) {
   TempDir image;
   WriteFiles(image.path(), files, folders);
-  const bool left = !HiddenRestoreFolders(folders, path.whole_copy).empty();
+  bool left = false;
+  for (const auto& [name, bytes] : files)
+    left = left || (!clean.after.count(name) && !clean.before.count(name));
+  for (const std::string& f : folders)
+    left = left || (!clean.after_folders.count(f) && !clean.before_folders.count(f));
   Installation in(image.path());
   in.Reload();
   const Installation::Outcome again = path.run(in);
   in.env.Reset();
   EXPECT_TRUE(again.ok) << what << ": the next run fails: " << again.status.detail();
-  const Folders now = FoldersIn(image.path());
-  for (const std::string& h : HiddenRestoreFolders(now, path.whole_copy))
-    ADD_FAILURE() << what << ": the next run leaves " << h;
-  EXPECT_EQ(FilesUnder(FilesIn(image.path()), path.whole_copy), FilesUnder(clean.after, path.whole_copy))
-      << what << ": the next run does not leave the whole copy";
+  const Files now = FilesIn(image.path());
+  for (const auto& [name, bytes] : now)
+    EXPECT_TRUE(Get(clean.after, name) == bytes)
+        << what << ": after the next run, " << name << " is "
+        << (clean.after.count(name) ? "not the clean run's" : "left");
+  for (const auto& [name, bytes] : clean.after)
+    EXPECT_TRUE(now.count(name)) << what << ": after the next run, " << name << " is missing";
+  EXPECT_EQ(FoldersIn(image.path()), clean.after_folders) << what << ": the folders after the next run";
   return left;
 }
 
@@ -163,7 +171,7 @@ TEST_P(CrashSweep, AStopAfterAnyFileOperationLeavesARecoverableInstallation) {
       EXPECT_EQ(FilesUnder(disk.Synced(), path.whole_copy), FilesUnder(clean.after, path.whole_copy))
           << "a power cut after the end loses the copy";
     }
-    if (!path.whole_copy.empty()) {
+    if (path.tidies_after_a_stop) {
       cleared +=
           ExpectNextRunClears(path, clean, written, disk.WrittenFolders(), "everything written") ? 1 : 0;
       cleared += ExpectNextRunClears(path, clean, disk.Synced(), disk.SyncedFolders(), "only what was synced")
@@ -230,7 +238,7 @@ TEST_P(CrashSweep, AStopAfterAnyFileOperationLeavesARecoverableInstallation) {
   for (const std::string& s : shown) std::cout << "[ torn     ] " << s << "\n";
   std::cout << "[ crash    ] " << path.name << ": " << points << " crash points, " << torn << " torn writes"
             << (cleared > 0
-                    ? ", " + std::to_string(cleared) + " images with a hidden folder the next run cleared"
+                    ? ", " + std::to_string(cleared) + " images with something left that the next run cleared"
                     : "")
             << "\n";
   RecordProperty("crash_points", points);

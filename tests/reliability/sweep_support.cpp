@@ -250,15 +250,4 @@ void ExpectWholeCopyOrNothing(const WritePath& path, const CleanRun& clean,
                                    << " is no file of the copy";
 }
 
-std::vector<std::string> HiddenRestoreFolders(const std::set<std::string>& folders,
-                                              const std::string& folder) {
-  const std::string prefix = "." + folder + ".restore-";
-  std::vector<std::string> hidden;
-  for (const std::string& f : folders) {
-    if (f.compare(0, prefix.size(), prefix) != 0 || f.size() != prefix.size() + 16) continue;
-    if (f.find_first_not_of("0123456789abcdef", prefix.size()) == std::string::npos) hidden.push_back(f);
-  }
-  return hidden;
-}
-
 }  // namespace qb::test

@@ -72,9 +72,5 @@ std::map<std::string, std::string> FilesUnder(const std::map<std::string, std::s
 void ExpectWholeCopyOrNothing(const WritePath& path, const CleanRun& clean,
                               const std::map<std::string, std::string>& files,
                               const std::set<std::string>& folders, const std::string& what);
-// Folders that hold a restore under way into `folder` (".restored.restore-"
-// and 16 hexadecimal digits, beside it).
-std::vector<std::string> HiddenRestoreFolders(const std::set<std::string>& folders,
-                                              const std::string& folder);
 
 }  // namespace qb::test

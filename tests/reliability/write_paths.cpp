@@ -671,7 +671,9 @@ const std::vector<WritePath>& WritePaths() {
        [](const Fault& f) {
          return Reports{{}, f.code};
        },
-       {"diaries.qba"}},
+       {"diaries.qba"},
+       "",
+       true},
       {"Restore",
        SetUpArchive,
        RestoreInstallation,
@@ -679,7 +681,8 @@ const std::vector<WritePath>& WritePaths() {
          return Reports{{}, f.code};
        },
        {"restored/GenInfo.qbg", "restored/TESTDIAR.QBJ", "restored/OTHER.QBJ"},
-       kRestored},
+       kRestored,
+       true},
       {"NewDiary",
        SetUpTwoDiaries,
        CreateDiary,

@@ -98,6 +98,9 @@ struct WritePath {
   // A folder in the installation that the operation fills whole or not at
   // all; "" for the others.
   std::string whole_copy = {};
+  // What a stop leaves (a temporary file, a hidden folder) the next run of
+  // the same operation clears, the crash sweep checks from every image.
+  bool tidies_after_a_stop = false;
 };
 
 const std::vector<WritePath>& WritePaths();
