@@ -2263,7 +2263,7 @@ Signets à ajouter&#xa0;: %5</translation>
     </message>
     <message>
         <source>is in the way</source>
-        <translation>gêne</translation>
+        <translation>est en travers du chemin</translation>
     </message>
     <message>
         <source>Passphrase for the archive: </source>
@@ -2403,15 +2403,15 @@ Signets à ajouter&#xa0;: %5</translation>
     </message>
     <message>
         <source>1 day (%1 joined)</source>
-        <translation>1 jour (%1 fusionnés)</translation>
+        <translation>1 jour (regroupés&#xa0;: %1)</translation>
     </message>
     <message>
         <source>%1 days (%2 joined)</source>
-        <translation>%1 jours (%2 fusionnés)</translation>
+        <translation>%1 jours (regroupés&#xa0;: %2)</translation>
     </message>
     <message>
         <source>%1, %2 written to %3</source>
-        <translation>%1, %2 écrits dans %3</translation>
+        <translation>%1, %2&#xa0;; fichier écrit&#xa0;: %3</translation>
     </message>
     <message>
         <source>export needs the row number of a diary.</source>
