@@ -2609,7 +2609,7 @@ Options:
 </source>
         <translation>
 Optionen:
-  --dir DIR  das Installationsverzeichnis (Vorgabe QUILLBOOK_DIR oder ~/Quillbook)
+  --dir DIR  das Installationsverzeichnis (sonst QUILLBOOK_DIR oder ~/Quillbook)
   --help     dieser Text
   --version  die Version von quillbook-tool
 </translation>
