@@ -11,6 +11,7 @@
 #include "data/leftovers.h"
 #include "open/password_dialog.h"
 #include "platform/qt/translated.h"
+#include "ui/report.h"
 
 namespace qb {
 
@@ -60,7 +61,9 @@ bool StartUp::LockTheInstallation() {
 }
 
 bool StartUp::ReadTheRegistry() {
-  loaded_ = ReadRegistry(s_, ctx_.services);
+  const RegistryRead read = ReadRegistry(s_, ctx_.services);
+  loaded_ = read.load;
+  Report(ctx_, read.status);
   if (loaded_ == RegistryLoad::kEndProcess) return false;
   // A registry that could not be read whole opens no diary: the row it
   // names as current may be cut short, and the diary file was never read, so
@@ -141,7 +144,7 @@ void StartUp::ReopenTheLastDiary() {
   if (s_.CurrentDiary > 0) {
     s_.RecordNumber = 0;
     // A failure has been shown and has closed the diary.
-    AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
+    AlreadyReported(ReadCurrentEntry(ctx_));
   }
   s_.SuppressChangeOnce = true;
 }

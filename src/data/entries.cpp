@@ -8,7 +8,6 @@
 #include "data/diary_header.h"
 #include "data/failure.h"
 #include "data/interrupted_reconfigure.h"
-#include "data/messages.h"
 #include "data/scramble.h"
 #include "platform/clock.h"
 #include "platform/date.h"
@@ -16,10 +15,6 @@
 namespace qb {
 
 namespace {
-
-void ShowIfAble(Services& svc, const Message& m) {
-  svc.messages->show(m);
-}
 
 Status NoDiaryOpen() {
   return Status::Error(err::kRefused, "no diary is open");
@@ -41,13 +36,12 @@ Status ReadTrimmed(DiaryFile* file, int n, std::string* out) {
 }
 
 // Shows the "Encryption Process" gauge for a long text, as reading and
-// writing an entry both do.
+// writing an entry both do; the window paints its label at once.
 void ShowEncryptionGauge(Progress& progress, long max) {
-  progress.showEntryGaugeLabel(true);
   Gauge& gauge = progress.entryGauge();
   gauge.setVisible(true);
   gauge.setValue(0);
-  progress.repaintMain();
+  progress.showEntryGaugeLabel(true);
   gauge.setMax(max);
 }
 
@@ -90,13 +84,13 @@ Status CheckHeaderIsWhole(DiaryFile* file, const DiaryHeader& header) {
   return Status::Ok();
 }
 
-void TakeHeaderLooks(OpenDiaryState& s, Services& svc, const DiaryHeader& header) {
+// The font lands in the state; the window puts it on its editor.
+void TakeHeaderLooks(OpenDiaryState& s, const DiaryHeader& header) {
   EditorFont font = header.Font();
   // A header without font fields (a diary file that does not exist yet)
   // shows the font every new diary starts with.
   if (font.Name.empty()) font = EditorFont{};
   s.Font = font;
-  svc.progress->applyEditorFont(font);
   if (header.Length() > static_cast<size_t>(kHeaderFixedLength)) {
     const std::vector<Bookmark>& marks = header.Bookmarks();
     s.BookmarkCount = static_cast<int>(marks.size());
@@ -160,7 +154,7 @@ Status ReadEntryFromFile(OpenDiaryState& s, Services& svc, ReadOutcome* outcome)
   }
   st = CheckEntryCount(file.get(), s.EntryCount);
   if (!st.ok()) return st;
-  if (current_day) TakeHeaderLooks(s, svc, header);
+  if (current_day) TakeHeaderLooks(s, header);
 
   if (s.EntryCount == 0) {
     s.RecordNumber = 2;
@@ -199,7 +193,6 @@ Status ReadEntryFromFile(OpenDiaryState& s, Services& svc, ReadOutcome* outcome)
   st = Scramble(s.ScrambleKey, ScrambleDirection::kUnscramble, content, *svc.progress);
   if (!st.ok()) return st;
   s.EntryDate = content.substr(0, 10);
-  svc.progress->repaintMain();
   // Writers never store trailing spaces; a trailing one here is the guard
   // that kept the real last character from being trimmed away.
   s.EntryText = TrimRightSpaces(content.size() > 10 ? std::string_view(content).substr(10) : "");
@@ -254,17 +247,20 @@ Status ReadCurrentEntry(OpenDiaryState& s, Services& svc) {
   Status st = ReadEntryFromFile(s, svc, &outcome);  // the file is closed when this returns
   if (st.ok() && outcome == ReadOutcome::kPasswordMismatch && FinishInterruptedChange(s, svc).ok())
     st = ReadEntryFromFile(s, svc, &outcome);
-  if (!st.ok() && FinishInterruptedReconfigure(s, svc).ok()) st = ReadEntryFromFile(s, svc, &outcome);
   if (!st.ok()) {
-    ReportDataFileFailure(s, svc, st.code());
-    return st;
+    // A finished reconfigure whose registry could not be rewritten still
+    // reads; that failure is reported before whatever the read gives.
+    Status finished = FinishInterruptedReconfigure(s, svc);
+    if (finished.ok()) st = ReadEntryFromFile(s, svc, &outcome).After(finished);
   }
+  if (!st.ok()) return DiaryFileFailed(s, std::move(st));
   if (outcome == ReadOutcome::kPasswordMismatch) {
-    ShowIfAble(svc, msg::PasswordCodeMismatch());
     CloseDiaryState(s);
-    return Status::Error(err::kRefused, "the header's password code differs from the registry's");
+    return Status::Error(Outcome::kPasswordCodeMismatch, err::kRefused,
+                         "the header's password code differs from the registry's")
+        .After(st);
   }
-  return Status::Ok();
+  return st;
 }
 
 Status WriteCurrentEntry(OpenDiaryState& s, Services& svc) {
@@ -272,27 +268,19 @@ Status WriteCurrentEntry(OpenDiaryState& s, Services& svc) {
   if (s.EntryCount > kMaxEntries) {
     // Header positions 1-5 cannot count another entry. Back to the new entry
     // for today, unstored; the editor keeps its text.
-    ShowIfAble(svc, msg::DiaryFull());
     s.EntryCount = kMaxEntries;
     s.RecordNumber = kMaxEntries + 2;
-    return Status::Error(err::kRefused, "the diary is full");
+    return Status::Error(Outcome::kDiaryFull, err::kRefused, "the diary is full");
   }
   const std::string content = EntryContent(s);
   const int length = OpenRecordLength(s);
   if (s.EntryCount > 0 && length > 0 && !FitsRecord(s.ScrambleKey, content, length)) {
-    ShowIfAble(svc, msg::EntryTooLong());
-    return Status::Error(err::kRefused, "the entry does not fit its record");
+    return Status::Error(Outcome::kEntryTooLong, err::kRefused, "the entry does not fit its record");
   }
   const bool entry_written = s.EntryCount > 0;
   Status st = WriteEntryToFile(s, svc, content);  // the file is closed when this returns
-  if (st.is(err::kDiskFull)) {
-    ShowIfAble(svc, msg::EntryDiskFull());
-    return st;
-  }
-  if (!st.ok()) {
-    ReportDataFileFailure(s, svc, st.code());
-    return st;
-  }
+  if (st.is(err::kDiskFull)) return std::move(st).As(Outcome::kEntryDiskFull);
+  if (!st.ok()) return DiaryFileFailed(s, std::move(st));
   Status read = ReadCurrentEntry(s, svc);
   if (entry_written) svc.progress->entryGauge().setVisible(false);
   return read;

@@ -22,7 +22,7 @@ class InterruptedReconfigure : public ::testing::TestWithParam<Cut> {};
 TEST_P(InterruptedReconfigure, TheNextOpeningReadsWithTheHeadersSettingAndRecordsIt) {
   DiaryFixture fx;
   fx.DiaryWithEntries({"first day", "second day", "third day"});
-  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
   // The rewrite alone: the registry still names the old setting.
   ASSERT_TRUE(RewriteWithWords(fx.env, OpenDiarySource(fx.s), GetParam().words,
                                fx.s.AppPath + std::string(kReconfigureTempName))
@@ -30,22 +30,22 @@ TEST_P(InterruptedReconfigure, TheNextOpeningReadsWithTheHeadersSettingAndRecord
 
   OpenDiaryState s;
   s.AppPath = fx.s.AppPath;
-  ASSERT_EQ(ReadRegistry(s, fx.svc), RegistryLoad::kRead);
+  ASSERT_EQ(fx.Report(ReadRegistry(s, fx.svc)), RegistryLoad::kRead);
   ASSERT_EQ(s.Row(1).WordsSetting, kDefaultWords);
   s.CurrentDiary = 1;
   s.RecordNumber = 0;
-  ASSERT_TRUE(ReadCurrentEntry(s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(ReadCurrentEntry(s, fx.svc)).ok());
   EXPECT_TRUE(fx.messages.shown().empty());
   EXPECT_EQ(s.Row(1).WordsSetting, GetParam().words);
   EXPECT_EQ(s.EntryCount, 3);
   EXPECT_EQ(s.EntryText, "third day");
   s.RecordNumber = 2;
-  ASSERT_TRUE(ReadCurrentEntry(s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(ReadCurrentEntry(s, fx.svc)).ok());
   EXPECT_EQ(s.EntryText, "first day");
 
   OpenDiaryState again;
   again.AppPath = fx.s.AppPath;
-  ASSERT_EQ(ReadRegistry(again, fx.svc), RegistryLoad::kRead);
+  ASSERT_EQ(fx.Report(ReadRegistry(again, fx.svc)), RegistryLoad::kRead);
   EXPECT_EQ(again.Row(1).WordsSetting, GetParam().words) << "the registry took the new setting";
 }
 
@@ -59,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, InterruptedReconfigure,
 TEST(InterruptedReconfigure, AHeaderWordsFieldOfNoSettingChangesNothing) {
   DiaryFixture fx;
   fx.DiaryWithEntries({"first day"});
-  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
-  EXPECT_FALSE(FinishInterruptedReconfigure(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
+  EXPECT_FALSE(fx.Report(FinishInterruptedReconfigure(fx.s, fx.svc)).ok());
   EXPECT_FALSE(HeaderNamesOtherWords(fx.s, DiaryHeader::Fresh(1, "", 0)));
   EXPECT_TRUE(HeaderNamesOtherWords(fx.s, DiaryHeader::Fresh(1, "", 300)));
   EXPECT_EQ(fx.s.Row(1).WordsSetting, kDefaultWords);

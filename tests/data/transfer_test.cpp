@@ -904,7 +904,7 @@ class ReconfigureOpenDiaryTest : public ::testing::Test {
   void SetUp() override {
     fx.DiaryWithEntries({"first", "second", "third"});  // today is March 3rd, shown
     fx.s.CurrentDiary = 1;
-    ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
+    ASSERT_TRUE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
     diary_before = fx.bytes();
     registry_before = ReadFile(fx.s.RegistryPath());
   }
@@ -923,10 +923,10 @@ TEST_F(ReconfigureOpenDiaryTest, RecordsTheNewSettingInTheRegistryAndTheHeader) 
     if (next_day) {
       fx.clock.SetToday(Mar(4));
       fx.s.RecordNumber = 0;
-      ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+      ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
     }
     const int words = next_day ? 120 : 300;
-    const Status done = ReconfigureOpenDiary(fx.s, fx.svc, words);
+    const Status done = fx.Report(ReconfigureOpenDiary(fx.s, fx.svc, words));
     ASSERT_TRUE(done.ok()) << done.detail();
     EXPECT_EQ(fx.bytes().size(), static_cast<size_t>(RecordLength(words)) * 4) << "no record past the count";
     EXPECT_EQ(fx.s.Row(1).WordsSetting, words);
@@ -943,7 +943,7 @@ TEST_F(ReconfigureOpenDiaryTest, RecordsTheNewSettingInTheRegistryAndTheHeader) 
 TEST_F(ReconfigureOpenDiaryTest, ARegistryReadOnlyInPartIsNeverRewrittenAndTheDiaryIsNotTouched) {
   fx.s.RegistryComplete = false;
   fx.messages.expect(msg::RegistryIncomplete());
-  EXPECT_EQ(ReconfigureOpenDiary(fx.s, fx.svc, 300).code(), err::kRefused);
+  EXPECT_EQ(fx.Report(ReconfigureOpenDiary(fx.s, fx.svc, 300)).code(), err::kRefused);
   fx.messages.verify();
   EXPECT_EQ(fx.bytes(), diary_before);
   EXPECT_EQ(ReadFile(fx.s.RegistryPath()), registry_before);
@@ -952,7 +952,7 @@ TEST_F(ReconfigureOpenDiaryTest, ARegistryReadOnlyInPartIsNeverRewrittenAndTheDi
 
 TEST_F(ReconfigureOpenDiaryTest, AFullDiskLeavesDiaryRegistryAndSettingAsTheyWere) {
   fx.env.DiskFullAfter(4000);
-  EXPECT_EQ(ReconfigureOpenDiary(fx.s, fx.svc, 300).code(), err::kDiskFull);
+  EXPECT_EQ(fx.Report(ReconfigureOpenDiary(fx.s, fx.svc, 300)).code(), err::kDiskFull);
   EXPECT_EQ(fx.bytes(), diary_before);
   EXPECT_EQ(ReadFile(fx.s.RegistryPath()), registry_before);
   EXPECT_EQ(fx.s.Row(1).WordsSetting, 250);
