@@ -5,9 +5,11 @@
 #include "data/diary_header.h"
 
 #include "data/data_fixture.h"
+#include "data/messages.h"
 #include "data/reconfigure.h"
 #include "data/registry.h"
 #include "data/transfer_file.h"
+#include "support/fault_files.h"
 
 namespace qb::test {
 namespace {
@@ -53,6 +55,29 @@ INSTANTIATE_TEST_SUITE_P(Settings, InterruptedReconfigure,
                          ::testing::Values(Cut{"LargerRecords", 300}, Cut{"SmallerRecords", 200},
                                            Cut{"Smallest", kMinWords}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The opening that finishes the change cannot record it: the diary still
+// reads with the header's setting, held in memory, and the registry's failure
+// is told before anything the read says.
+TEST(InterruptedReconfigure, ARegistryThatCannotTakeTheSettingIsToldAndTheDiaryStillReads) {
+  DiaryFixture fx;
+  fx.DiaryWithEntries({"first day", "second day"});
+  ASSERT_TRUE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
+  ASSERT_TRUE(
+      RewriteWithWords(fx.env, OpenDiarySource(fx.s), 300, fx.s.AppPath + std::string(kReconfigureTempName))
+          .ok());
+  FailOn(fx.env, FaultEnv::Operation::kRename, std::string(kRegistryName), err::kDeviceIO);
+  fx.s.BackupOnExit = 1;
+  fx.s.RecordNumber = 0;
+  fx.messages.expect(msg::RegistryNotWritable(err::kDeviceIO));
+  const Status read = fx.Report(ReadCurrentEntry(fx.s, fx.svc));
+  fx.messages.verify();
+  ASSERT_TRUE(read.ok());
+  ASSERT_EQ(read.earlier().size(), 1u);
+  EXPECT_EQ(fx.s.Row(1).WordsSetting, 300);
+  EXPECT_EQ(fx.s.EntryText, "second day");
+  EXPECT_EQ(fx.s.BackupOnExit, 0);
+}
 
 // A diary that reads with its registry's setting is never touched, whatever
 // its header's words field says.

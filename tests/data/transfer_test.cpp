@@ -21,6 +21,7 @@
 #include "data_fixture.h"
 #include "platform/message_service.h"
 #include "support/daily_dates.h"
+#include "support/fault_files.h"
 #include "support/replace_record.h"
 #include "support/table_rows.h"
 
@@ -948,6 +949,25 @@ TEST_F(ReconfigureOpenDiaryTest, ARegistryReadOnlyInPartIsNeverRewrittenAndTheDi
   EXPECT_EQ(fx.bytes(), diary_before);
   EXPECT_EQ(ReadFile(fx.s.RegistryPath()), registry_before);
   EXPECT_EQ(fx.s.Row(1).WordsSetting, 250);
+}
+
+// The new file is in place when the registry refuses its rewrite: the
+// reconfigure stands (the header names the setting, and the registry is
+// written again at exit), and the failure it went past is still told.
+TEST_F(ReconfigureOpenDiaryTest, ARegistryThatCannotBeRewrittenIsToldAndTheNewFileStands) {
+  FailOn(fx.env, FaultEnv::Operation::kRename, std::string(kRegistryName), err::kPermissionDenied);
+  fx.messages.expect(msg::RegistryNotWritable(err::kPermissionDenied));
+  const Status done = fx.Report(ReconfigureOpenDiary(fx.s, fx.svc, 300));
+  fx.messages.verify();
+  EXPECT_TRUE(done.ok());
+  ASSERT_EQ(done.earlier().size(), 1u);
+  EXPECT_EQ(done.earlier()[0].outcome(), Outcome::kRegistryNotWritten);
+  EXPECT_EQ(fx.s.BackupOnExit, 0);
+  EXPECT_EQ(ReadFile(fx.s.RegistryPath()), registry_before);
+  EXPECT_EQ(fx.s.Row(1).WordsSetting, 300);
+  EXPECT_EQ(DiaryHeader::Decode(fx.Content(1)).Words(), 300);
+  EXPECT_EQ(fx.s.CurrentDiary, 1) << "the diary stays open on its new records";
+  EXPECT_EQ(fx.s.EntryText, "third");
 }
 
 TEST_F(ReconfigureOpenDiaryTest, AFullDiskLeavesDiaryRegistryAndSettingAsTheyWere) {
