@@ -18,12 +18,13 @@
 #include "password_prompt.h"
 #include "platform/installation_lock.h"
 #include "platform/numbers.h"
+#include "tell.h"
 
 namespace qb::tool {
 namespace {
 
-bool Complain(const std::string& message) {
-  fputs(message.c_str(), stderr);
+bool Complain(const Text& message) {
+  Tell(message);
   return false;
 }
 
@@ -69,8 +70,8 @@ bool SameFile(const std::string& a, const std::string& b) {
 // standard input otherwise. Empty when refused (the reason is printed).
 std::string NewPassphrase() {
   std::string first, again;
-  const bool typed_twice =
-      AskNewPassphrase(msg::kArchivePassphrasePrompt, msg::kArchivePassphraseAgainPrompt, &first, &again);
+  const bool typed_twice = AskNewPassphrase(Localized(msg::kArchivePassphrasePrompt),
+                                            Localized(msg::kArchivePassphraseAgainPrompt), &first, &again);
   const bool differ = typed_twice && again != first;
   Forget(again);
   if (first.empty() || differ) {
@@ -81,31 +82,31 @@ std::string NewPassphrase() {
 }
 
 // What stands under the lock file's name, for the tool's message.
-std::string InTheWay(InstallationLock::Obstacle o) {
+Text InTheWay(InstallationLock::Obstacle o) {
   using Obstacle = InstallationLock::Obstacle;
   switch (o) {
     case Obstacle::kFolder:
-      return "is a folder";
+      return QB_TR_NOOP("Quillbook", "is a folder");
     case Obstacle::kSymbolicLink:
-      return "is a symbolic link";
+      return QB_TR_NOOP("Quillbook", "is a symbolic link");
     case Obstacle::kNotRegularFile:
-      return "is not a regular file";
+      return QB_TR_NOOP("Quillbook", "is not a regular file");
     case Obstacle::kOtherOwner:
-      return "belongs to another user";
+      return QB_TR_NOOP("Quillbook", "belongs to another user");
     case Obstacle::kOtherNames:
-      return "is a file with another name too (a hard link)";
+      return QB_TR_NOOP("Quillbook", "is a file with another name too (a hard link)");
     case Obstacle::kForeignContent:
-      return "is a file that Quillbook did not write";
+      return QB_TR_NOOP("Quillbook", "is a file that Quillbook did not write");
     case Obstacle::kCannotOpen:
-      return "cannot be opened";
+      return QB_TR_NOOP("Quillbook", "cannot be opened");
     case Obstacle::kNone:
       break;
   }
-  return "is in the way";
+  return QB_TR_NOOP("Quillbook", "is in the way");
 }
 
-int ExitWith(const std::string& message, int status) {
-  fputs(message.c_str(), stderr);
+int ExitWith(const Text& message, int status) {
+  Tell(message);
   return status;
 }
 
@@ -161,7 +162,7 @@ int RunArchive(const std::string& default_dir, const std::vector<std::string>& a
     Complain(msg::ArchiveNotWritten(ForOutput(request.file), msg::WriteReason(s.code())));
     return kExitError;
   }
-  return Print(msg::ArchiveWritten(ForOutput(request.file), members.size())) ? kExitOk : kExitError;
+  return PrintText(msg::ArchiveWritten(ForOutput(request.file), members.size())) ? kExitOk : kExitError;
 }
 
 int RunRestore(const std::vector<std::string>& args) {
@@ -192,12 +193,12 @@ int RunRestore(const std::vector<std::string>& args) {
     return ExitWith(msg::ArchiveUnreadable(ForOutput(file), msg::Reason(s.code())), kExitError);
   if (s.ok()) s = CheckRestoreTarget(env, into);
   if (s.ok()) {
-    std::string passphrase = AskPassword(msg::kRestorePassphrasePrompt);
+    std::string passphrase = AskPassword(Localized(msg::kRestorePassphrasePrompt));
     s = reader.Unlock(passphrase);
     Forget(passphrase);
   }
   if (s.ok()) s = RestoreArchive(env, reader, into);
-  if (s.ok()) return Print(msg::Restored(ForOutput(into))) ? kExitOk : kExitError;
+  if (s.ok()) return PrintText(msg::Restored(ForOutput(into))) ? kExitOk : kExitError;
   if (s.is(err::kArchiveNotOpened)) return ExitWith(msg::ArchiveNotOpened(), kExitWrongPassword);
   if (s.is(err::kArchiveUnknownVersion)) return ExitWith(msg::ArchiveUnknownVersion(), kExitError);
   if (s.is(err::kArchiveTargetNotEmpty))

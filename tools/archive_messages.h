@@ -8,84 +8,101 @@
 
 namespace qb::tool::msg {
 
-inline constexpr const char* kArchivePassphrasePrompt = "Passphrase for the archive: ";
-inline constexpr const char* kArchivePassphraseAgainPrompt = "The same passphrase again: ";
-inline constexpr const char* kRestorePassphrasePrompt = "Passphrase of the archive: ";
+// Asked on the terminal; printed in the user's language as the other texts.
+inline constexpr const char* kArchivePassphrasePrompt =
+    QB_TR_NOOP("Quillbook", "Passphrase for the archive: ");
+inline constexpr const char* kArchivePassphraseAgainPrompt =
+    QB_TR_NOOP("Quillbook", "The same passphrase again: ");
+inline constexpr const char* kRestorePassphrasePrompt =
+    QB_TR_NOOP("Quillbook", "Passphrase of the archive: ");
 
-inline std::string ArchiveMissingFile() {
-  return UsageError("archive needs the name of the archive file to write.");
+inline Text ArchiveMissingFile() {
+  return UsageError(QB_TR_NOOP("Quillbook", "archive needs the name of the archive file to write."));
 }
-inline std::string RestoreMissingFile() {
-  return UsageError("restore needs the archive file and --into DIR.");
+inline Text RestoreMissingFile() {
+  return UsageError(QB_TR_NOOP("Quillbook", "restore needs the archive file and --into DIR."));
 }
-inline std::string RestoreMissingInto() {
-  return UsageError("restore needs --into DIR, a new or empty folder.");
+inline Text RestoreMissingInto() {
+  return UsageError(QB_TR_NOOP("Quillbook", "restore needs --into DIR, a new or empty folder."));
 }
-inline std::string ArchiveOptionRepeated(const std::string& option) {
-  return UsageError(option + " is given twice.");
+inline Text ArchiveOptionRepeated(const std::string& option) {
+  return UsageError(Say(QB_TR_NOOP("Quillbook", "%1 is given twice."), option));
 }
-inline std::string ArchiveOptionNeedsValue(const std::string& option) {
-  return UsageError(option + " needs a value.");
+inline Text ArchiveOptionNeedsValue(const std::string& option) {
+  return UsageError(Say(QB_TR_NOOP("Quillbook", "%1 needs a value."), option));
 }
-inline std::string EmptyPassphrase() {
-  return std::string(kProgram) + ": the passphrase is empty; nothing was written.\n";
+inline Text EmptyPassphrase() {
+  return ToolLine(QB_TR_NOOP("Quillbook", "the passphrase is empty; nothing was written."));
 }
-inline std::string PassphrasesDiffer() {
-  return std::string(kProgram) + ": the two passphrases differ; nothing was written.\n";
+inline Text PassphrasesDiffer() {
+  return ToolLine(QB_TR_NOOP("Quillbook", "the two passphrases differ; nothing was written."));
 }
-inline std::string InstallationInUse(const std::string& dir, long holder) {
-  const std::string who = holder > 0 ? "Quillbook (process " + std::to_string(holder) + ")" : "Quillbook";
-  return std::string(kProgram) + ": " + who + " is using the installation in " + dir +
-         "; close it and try again. Nothing was written.\n";
+inline Text InstallationInUse(const std::string& dir, long holder) {
+  if (holder > 0)
+    return ToolLine(Say(QB_TR_NOOP("Quillbook",
+                                   "Quillbook (process %1) is using the installation in %2; close it and try "
+                                   "again. Nothing was written."),
+                        std::to_string(holder), dir));
+  return ToolLine(Say(
+      QB_TR_NOOP("Quillbook",
+                 "Quillbook is using the installation in %1; close it and try again. Nothing was written."),
+      dir));
 }
 // `what` says what stands under the lock file's name ("is a folder").
-inline std::string LockInTheWay(const std::string& dir, const std::string& what) {
-  return std::string(kProgram) + ": the installation in " + dir +
-         " cannot be locked because Quillbook.lock " + what + "; nothing was written.\n";
+inline Text LockInTheWay(const std::string& dir, const Text& what) {
+  return ToolLine(Say(
+      QB_TR_NOOP("Quillbook",
+                 "the installation in %1 cannot be locked because Quillbook.lock %2; nothing was written."),
+      dir, what));
 }
-inline std::string ArchiveIsInstallationFile(const std::string& file) {
-  return std::string(kProgram) + ": " + file +
-         " is a file of the installation itself; name another file for the archive.\n";
+inline Text ArchiveIsInstallationFile(const std::string& file) {
+  return ToolLine(Say(
+      QB_TR_NOOP("Quillbook", "%1 is a file of the installation itself; name another file for the archive."),
+      file));
 }
-inline std::string ArchiveNotWritten(const std::string& file, const std::string& reason) {
-  return std::string(kProgram) + ": the archive " + file + " was not written: " + reason + ".\n";
+inline Text ArchiveNotWritten(const std::string& file, const Text& reason) {
+  return ToolLine(Say(QB_TR_NOOP("Quillbook", "the archive %1 was not written: %2."), file, reason));
 }
-inline std::string ArchiveWritten(const std::string& file, size_t files) {
-  return file + ": " + std::to_string(files) + " files archived.\n";
+inline Text ArchiveWritten(const std::string& file, size_t files) {
+  return Say(QB_TR_NOOP("Quillbook", "%1: %2 files archived.\n"), file, std::to_string(files));
 }
 // The same words as the program's window.
-inline std::string ArchiveNotOpened() {
-  return std::string(kProgram) +
-         ": This archive can not be opened with this passphrase, or it has been changed.\n";
+inline Text ArchiveNotOpened() {
+  return ToolLine(QB_TR_NOOP("Quillbook",
+                             "This archive can not be opened with this passphrase, or it has been changed."));
 }
-inline std::string ArchiveUnknownVersion() {
-  return std::string(kProgram) +
-         ": this archive was written in a newer format than this Quillbook can read; nothing was restored.\n";
+inline Text ArchiveUnknownVersion() {
+  return ToolLine(QB_TR_NOOP(
+      "Quillbook",
+      "this archive was written in a newer format than this Quillbook can read; nothing was restored."));
 }
-inline std::string RestoreTargetNotEmpty(const std::string& dir) {
-  return std::string(kProgram) + ": " + dir +
-         " is not a new or empty folder; an archive is restored only into one. Nothing was restored.\n";
+inline Text RestoreTargetNotEmpty(const std::string& dir) {
+  return ToolLine(
+      Say(QB_TR_NOOP(
+              "Quillbook",
+              "%1 is not a new or empty folder; an archive is restored only into one. Nothing was restored."),
+          dir));
 }
-inline std::string RestoreFailed(const std::string& reason) {
-  return std::string(kProgram) + ": nothing was restored: " + reason + ".\n";
+inline Text RestoreFailed(const Text& reason) {
+  return ToolLine(Say(QB_TR_NOOP("Quillbook", "nothing was restored: %1."), reason));
 }
-inline std::string ArchiveUnreadable(const std::string& file, const std::string& reason) {
-  return std::string(kProgram) + ": the archive " + file + " cannot be read: " + reason + ".\n";
+inline Text ArchiveUnreadable(const std::string& file, const Text& reason) {
+  return ToolLine(Say(QB_TR_NOOP("Quillbook", "the archive %1 cannot be read: %2."), file, reason));
 }
-inline std::string Restored(const std::string& dir) {
-  return dir + ": the archive is restored.\n";
+inline Text Restored(const std::string& dir) {
+  return Say(QB_TR_NOOP("Quillbook", "%1: the archive is restored.\n"), dir);
 }
 // Why a file could not be written, for a failure number of the data layer.
-inline std::string WriteReason(int code) {
+inline Text WriteReason(int code) {
   switch (code) {
     case 61:
-      return "the disk is full";
+      return QB_TR_NOOP("Quillbook", "the disk is full");
     case 70:
-      return "permission to write there was denied";
+      return QB_TR_NOOP("Quillbook", "permission to write there was denied");
     case 76:
-      return "its folder does not exist";
+      return QB_TR_NOOP("Quillbook", "its folder does not exist");
     default:
-      return "error " + std::to_string(code) + " occurred";
+      return Say(QB_TR_NOOP("Quillbook", "error %1 occurred"), std::to_string(code));
   }
 }
 

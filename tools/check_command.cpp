@@ -14,6 +14,7 @@
 #include "platform/date.h"
 #include "platform/numbers.h"
 #include "registry_scan.h"
+#include "tell.h"
 #include "tool_messages.h"
 
 namespace qb::tool {
@@ -28,27 +29,27 @@ constexpr long long kMostListedPerFile = 50;
 // Where the problems of one file go, with the per-file limit.
 class ProblemList {
  public:
-  explicit ProblemList(std::string where) : where_(std::move(where)) {}
+  explicit ProblemList(Text where) : where_(std::move(where)) {}
   ~ProblemList() {
     if (count_ > kMostListedPerFile) {
-      Print(problem::Line(where_, problem::MoreProblems(count_ - kMostListedPerFile)));
+      PrintText(problem::Line(where_, problem::MoreProblems(count_ - kMostListedPerFile)));
     }
   }
   ProblemList(const ProblemList&) = delete;
   ProblemList& operator=(const ProblemList&) = delete;
 
-  void Add(const std::string& what) { AddAt("", what); }
-  void AddAt(const std::string& at, const std::string& what) {
-    if (++count_ <= kMostListedPerFile) Print(problem::Line(at.empty() ? where_ : where_ + ": " + at, what));
+  void Add(const Text& what) {
+    if (++count_ <= kMostListedPerFile) PrintText(problem::Line(where_, what));
+  }
+  void AddAt(const Text& at, const Text& what) {
+    if (++count_ <= kMostListedPerFile) PrintText(problem::Line(problem::At(where_, at), what));
   }
   // A finding that does not make the file unsound: listed, not counted.
-  void WarnAt(const std::string& at, const std::string& what) {
-    Print(problem::Line(at.empty() ? where_ : where_ + ": " + at, what));
-  }
+  void WarnAt(const Text& at, const Text& what) { PrintText(problem::Line(problem::At(where_, at), what)); }
   long long count() const { return count_; }
 
  private:
-  std::string where_;
+  Text where_;
   long long count_ = 0;
 };
 
@@ -61,10 +62,7 @@ long long StoredBookmarkCount(const DiaryHeader& header) {
 class DiaryChecker {
  public:
   DiaryChecker(const InstallDir& dir, const ScrambleKeyValues& key, int r, const ScannedRow& row)
-      : dir_(dir),
-        key_(key),
-        row_(row),
-        problems_(ForOutput(row.file_name) + " (row " + std::to_string(r) + ")") {}
+      : dir_(dir), key_(key), row_(row), problems_(problem::DiaryOfRow(ForOutput(row.file_name), r)) {}
 
   long long Run() {
     Check();
@@ -77,9 +75,9 @@ class DiaryChecker {
       problems_.Add(problem::DiaryNotChecked(problem::RegistryWordsDamaged()));
       return;
     }
-    const Status opened = OpenDiary(dir_, row_.file_name, *row_.words, &diary_);
+    const Outcome opened = OpenDiary(dir_, row_.file_name, *row_.words, &diary_);
     if (!opened.ok()) {
-      problems_.Add(problem::DiaryUnreadable(opened.detail()));
+      problems_.Add(problem::DiaryUnreadable(opened.reason));
       return;
     }
     if (diary_.size == 0) {
@@ -141,36 +139,40 @@ class DiaryChecker {
   // The fields after the count, password and words setting: the editor font
   // and the bookmarks, each in the form every writer stores it.
   void CheckLooks(const DiaryHeader& header) {
-    const std::string at = problem::AtRecord(1);
+    const Text at = problem::AtRecord(1);
     if (header.Length() < static_cast<size_t>(kHeaderFixedLength)) {
       problems_.AddAt(at, problem::HeaderTooShort(header.Length()));
       return;
     }
     const std::string size = header.Text(header::kFontSize);
-    if (!IsFontSize(size)) problems_.AddAt(at, problem::HeaderFieldNotOfItsForm("font size", size, "a size"));
+    if (!IsFontSize(size))
+      problems_.AddAt(at,
+                      problem::HeaderFieldNotOfItsForm(problem::FontSizeField(), size, problem::FormSize()));
     struct Flag {
-      const char* name;
+      Text name;
       HeaderFieldSpan field;
     };
-    for (const Flag& f : {Flag{"bold setting", header::kBold}, Flag{"italic setting", header::kItalic},
-                          Flag{"underline setting", header::kUnderline},
-                          Flag{"strikethrough setting", header::kStrikethrough}}) {
+    for (const Flag& f :
+         {Flag{problem::BoldField(), header::kBold}, Flag{problem::ItalicField(), header::kItalic},
+          Flag{problem::UnderlineField(), header::kUnderline},
+          Flag{problem::StrikethroughField(), header::kStrikethrough}}) {
       const std::string value = header.Text(f.field);
       if (value != "True" && value != "False")
-        problems_.AddAt(at, problem::HeaderFieldNotOfItsForm(f.name, ForOutput(value), "True or False"));
+        problems_.AddAt(
+            at, problem::HeaderFieldNotOfItsForm(f.name, ForOutput(value), problem::FormTrueOrFalse()));
     }
     const std::string colour = header.Text(header::kColour);
     const auto rgb = WholeNumber(colour);
     if (!rgb || *rgb < 0 || *rgb > 0xFFFFFF)
-      problems_.AddAt(at, problem::HeaderFieldNotOfItsForm("text colour", ForOutput(colour), "a colour"));
+      problems_.AddAt(at, problem::HeaderFieldNotOfItsForm(problem::ColourField(), ForOutput(colour),
+                                                           problem::FormColour()));
     const size_t marks = header.Length() - kHeaderFixedLength;
     if (marks % kBookmarkFieldLength != 0) problems_.AddAt(at, problem::BookmarksCut(marks));
     for (size_t b = 0; b < marks / kBookmarkFieldLength; ++b) {
       const std::string record = header.Text(header::BookmarkRecord(static_cast<int>(b) + 1));
       if (!WholeNumber(record)) {
-        problems_.AddAt(at,
-                        problem::HeaderFieldNotOfItsForm("record number of bookmark " + std::to_string(b + 1),
-                                                         ForOutput(record), "a whole number"));
+        problems_.AddAt(at, problem::HeaderFieldNotOfItsForm(problem::BookmarkRecordField(b + 1),
+                                                             ForOutput(record), problem::FormWholeNumber()));
       }
     }
   }
@@ -179,7 +181,7 @@ class DiaryChecker {
   // naming the header or a record past the last entry cannot be gone to. 0,
   // the current day, and a field not of its form (listed above) are passed.
   void CheckBookmarkTargets(const DiaryHeader& header, long long count) {
-    const std::string at = problem::AtRecord(1);
+    const Text at = problem::AtRecord(1);
     const std::vector<Bookmark>& marks = header.Bookmarks();
     for (size_t i = 0; i < marks.size(); ++i) {
       const auto record = WholeNumber(marks[i].RecordNumber);
@@ -205,7 +207,7 @@ class DiaryChecker {
   // The header's fields against the registry row and the file; the entry
   // count when it can be used to find the entries.
   std::optional<long long> CheckHeader(const DiaryHeader& header) {
-    const std::string at = problem::AtRecord(1);
+    const Text at = problem::AtRecord(1);
     CheckLooks(header);
     if (header.PasswordCode() != row_.password_code) problems_.AddAt(at, problem::HeaderPasswordMismatch());
     const std::string words_field = header.Text(header::kWords);
@@ -265,14 +267,18 @@ class DiaryChecker {
   OpenedDiary diary_;
 };
 
+// Where the registry's own problems are.
+Text RegistryWhere() {
+  return Phrase::Verbatim(std::string(kRegistryName));
+}
+
 // The data layer's own reading of the registry, so that a file the line scan
 // passes but the program would refuse is not called sound.
 long long CrossCheckDecoder(const std::string& bytes) {
   OpenDiaryState s;
   Status status = DecodeRegistry(bytes, &s);
   if (status.ok()) return 0;
-  Print(
-      problem::Line(std::string(kRegistryName), problem::DecoderRefuses(msg::RegistryReason(status.code()))));
+  PrintText(problem::Line(RegistryWhere(), problem::DecoderRefuses(msg::RegistryReason(status.code()))));
   return 1;
 }
 
@@ -281,15 +287,15 @@ long long CrossCheckDecoder(const std::string& bytes) {
 int RunCheck(const InstallDir& dir) {
   std::string bytes;
   bool oversized = false;
-  const Status read = ReadRegistryBytes(dir, &bytes, &oversized);
+  const Outcome read = ReadRegistryBytes(dir, &bytes, &oversized);
   if (!read.ok()) {
-    fputs(msg::RegistryUnreadable(dir.RegistryPath(), read.detail()).c_str(), stderr);
+    Tell(msg::RegistryUnreadable(dir.RegistryPath(), read.reason));
     return kExitError;
   }
-  if (oversized) Print(problem::Line(std::string(kRegistryName), problem::RegistryOversized()));
+  if (oversized) PrintText(problem::Line(RegistryWhere(), problem::RegistryOversized()));
   const RegistryScan scan = ScanRegistry(bytes);
   long long found = static_cast<long long>(scan.problems.size()) + (oversized ? 1 : 0);
-  for (const std::string& line : scan.problems) Print(line);
+  for (const Text& line : scan.problems) PrintText(line);
   if (found == 0) found += CrossCheckDecoder(bytes);
   if (scan.key_sound) {
     for (size_t i = 0; i < scan.rows.size(); ++i) {

@@ -12,6 +12,7 @@
 #include "data/transfer_file.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
+#include "tell.h"
 
 namespace qb::tool {
 namespace {
@@ -21,8 +22,8 @@ struct ConvertRequest {
   std::string source, folder;
 };
 
-bool ConvertFail(const std::string& message) {
-  fputs(message.c_str(), stderr);
+bool ConvertFail(const Text& message) {
+  Tell(message);
   return false;
 }
 
@@ -85,18 +86,17 @@ int RunConvert(const std::vector<std::string>& arguments) {
   ProgramClock clock;
   const JournalDays days = JoinJournalDays(std::move(entries), clock.Today());
   for (const JournalLeftOut& item : days.left_out)
-    fputs(msg::ConvertLeftOut(ForTerminal(DescribeLeftOut(item))).c_str(), stderr);
+    Tell(msg::ConvertLeftOut(ForTerminal(DescribeLeftOut(item))));
   for (const JournalDay& d : days.days)
     if (!d.bookmark.empty())
-      fputs(msg::ConvertBookmarkNotCarried(FormatDiaryDate(d.date), ForTerminal(cp1252::ToUtf8(d.bookmark)))
-                .c_str(),
-            stderr);
+      Tell(msg::ConvertBookmarkNotCarried(FormatDiaryDate(d.date), ForTerminal(cp1252::ToUtf8(d.bookmark))));
   if (days.days.empty()) return ConvertFail(msg::ConvertNothing(ForTerminal(r.source))), kExitProblems;
   const std::string path = JoinPath(r.folder, std::string(kTransferFileName));
   s = WriteJournalTransfer(env, days, path);
   if (!s.ok())
     return ConvertFail(msg::ConvertNotWritten(ForTerminal(path), ForTerminal(s.detail()))), kExitProblems;
-  return Print(msg::ConvertDone(days.entries_found, days.days.size(), days.days_joined, ForTerminal(path)))
+  return PrintText(
+             msg::ConvertDone(days.entries_found, days.days.size(), days.days_joined, ForTerminal(path)))
              ? kExitOk
              : kExitProblems;
 }

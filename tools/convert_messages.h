@@ -7,42 +7,57 @@
 
 namespace qb::tool::msg {
 
-inline std::string ConvertUsage() {
+inline Text ConvertUsage() {
   return UsageError(
-      "convert needs --from FORMAT SOURCE --to FOLDER; FORMAT is jrnl, jrnl-json, dayone, dayone-json, "
-      "rednotebook or dated-files.");
+      QB_TR_NOOP("Quillbook",
+                 "convert needs --from FORMAT SOURCE --to FOLDER; FORMAT is jrnl, jrnl-json, dayone, "
+                 "dayone-json, rednotebook or dated-files."));
 }
-inline std::string ConvertBadFormat(const std::string& text) {
-  return UsageError("'" + text +
-                    "' is not a journal format; use jrnl, jrnl-json, dayone, dayone-json, rednotebook or "
-                    "dated-files.");
+inline Text ConvertBadFormat(const std::string& text) {
+  return UsageError(Say(QB_TR_NOOP("Quillbook",
+                                   "'%1' is not a journal format; use jrnl, jrnl-json, dayone, dayone-json, "
+                                   "rednotebook or dated-files."),
+                        text));
 }
-inline std::string ConvertRepeatedOption(const std::string& option) {
-  return UsageError(option + " is given twice.");
+inline Text ConvertRepeatedOption(const std::string& option) {
+  return UsageError(Say(QB_TR_NOOP("Quillbook", "%1 is given twice."), option));
 }
-inline std::string ConvertNoFolder(const std::string& folder) {
-  return std::string(kProgram) + ": " + folder + " is not a folder.\n";
+inline Text ConvertNoFolder(const std::string& folder) {
+  return ToolLine(Say(QB_TR_NOOP("Quillbook", "%1 is not a folder."), folder));
 }
-inline std::string ConvertUnreadable(const std::string& detail) {
-  return std::string(kProgram) + ": the journal cannot be read: " + detail + "\n";
+// `detail` is the reader's own account (a file and line, what is wrong).
+inline Text ConvertUnreadable(const std::string& detail) {
+  return ToolLine(Say(QB_TR_NOOP("Quillbook", "the journal cannot be read: %1"), detail));
 }
-inline std::string ConvertNothing(const std::string& source) {
-  return std::string(kProgram) + ": " + source + " holds no entry that a diary can take.\n";
+inline Text ConvertNothing(const std::string& source) {
+  return ToolLine(Say(QB_TR_NOOP("Quillbook", "%1 holds no entry that a diary can take."), source));
 }
-inline std::string ConvertNotWritten(const std::string& path, const std::string& detail) {
-  return std::string(kProgram) + ": " + path + " was not written: " + detail + "\n";
+inline Text ConvertNotWritten(const std::string& path, const std::string& detail) {
+  return ToolLine(Say(QB_TR_NOOP("Quillbook", "%1 was not written: %2"), path, detail));
 }
-inline std::string ConvertLeftOut(const std::string& line) {
-  return std::string(kProgram) + ": " + line + "\n";
+inline Text ConvertLeftOut(const std::string& line) {
+  return ToolLine(Say("%1", line));
 }
-inline std::string ConvertBookmarkNotCarried(const std::string& date, const std::string& name) {
-  return std::string(kProgram) + ": " + date + ": starred; the transfer file carries no bookmark, so \"" +
-         name + "\" is not made (Import from Another Journal makes it)\n";
+inline Text ConvertBookmarkNotCarried(const std::string& date, const std::string& name) {
+  return ToolLine(
+      Say(QB_TR_NOOP("Quillbook",
+                     "%1: starred; the transfer file carries no bookmark, so \"%2\" is not made (Import "
+                     "from Another Journal makes it)"),
+          date, name));
 }
-inline std::string ConvertDone(size_t entries, size_t days, int joined, const std::string& path) {
-  return std::to_string(entries) + (entries == 1 ? " entry" : " entries") + " read, " + std::to_string(days) +
-         (days == 1 ? " day" : " days") + " (" + std::to_string(joined) + " joined) written to " + path +
-         "\n";
+// The counts by their own words, so each language can say one and many.
+inline Text EntriesRead(size_t entries) {
+  return entries == 1 ? Text(QB_TR_NOOP("Quillbook", "1 entry read"))
+                      : Say(QB_TR_NOOP("Quillbook", "%1 entries read"), std::to_string(entries));
+}
+inline Text DaysWritten(size_t days, int joined) {
+  return days == 1 ? Say(QB_TR_NOOP("Quillbook", "1 day (%1 joined)"), std::to_string(joined))
+                   : Say(QB_TR_NOOP("Quillbook", "%1 days (%2 joined)"), std::to_string(days),
+                         std::to_string(joined));
+}
+inline Text ConvertDone(size_t entries, size_t days, int joined, const std::string& path) {
+  return Say("%1\n", Say(QB_TR_NOOP("Quillbook", "%1, %2 written to %3"), EntriesRead(entries),
+                         DaysWritten(days, joined), path));
 }
 
 }  // namespace qb::tool::msg

@@ -9,6 +9,7 @@
 #include "output_text.h"
 #include "platform/cp1252.h"
 #include "row_diary.h"
+#include "tell.h"
 #include "tool_messages.h"
 
 namespace qb::tool {
@@ -31,7 +32,7 @@ class Walker {
 
  private:
   void LeaveOut(long long n, int code) {
-    fputs(msg::RecordUnreadable(name_, static_cast<int>(n), msg::Reason(code)).c_str(), stderr);
+    Tell(msg::RecordUnreadable(name_, static_cast<int>(n), msg::Reason(code)));
     sink_.RecordLeftOut();
     complete_ = false;
   }
@@ -43,7 +44,7 @@ class Walker {
       Status s = reader_.Next(&stored, &end);
       // A record cut short by the end of the file is the end of the diary too.
       if ((s.ok() && end) || s.is(err::kInputPastEnd)) {
-        fputs(msg::DiaryEndsEarly(name_, n - 1, count).c_str(), stderr);
+        Tell(msg::DiaryEndsEarly(name_, n - 1, count));
         return kExitError;
       }
       if (s.is(err::kBadRecordLength)) {
@@ -53,7 +54,7 @@ class Walker {
         continue;
       }
       if (!s.ok()) {
-        fputs(msg::DiaryUnreadable(name_, msg::Reason(s.code())).c_str(), stderr);
+        Tell(msg::DiaryUnreadable(name_, msg::Reason(s.code())));
         return kExitError;
       }
       // Any prefix unscrambles on its own, so a date outside the wanted range

@@ -14,6 +14,7 @@
 #include "export_messages.h"
 #include "output_text.h"
 #include "registry_scan.h"
+#include "tell.h"
 
 namespace qb::tool {
 namespace {
@@ -25,8 +26,8 @@ struct ExportRequest {
   bool json = false;  // jrnl's JSON form instead of `format`
 };
 
-bool Fail(const std::string& message) {
-  fputs(message.c_str(), stderr);
+bool Fail(const Text& message) {
+  Tell(message);
   return false;
 }
 
@@ -87,7 +88,7 @@ class ExportSink : public EntrySink {
     if (!d) {
       // A range cannot place an entry without a date; saying so keeps the
       // archive from silently missing it.
-      fputs(msg::ExportUndatedEntry(ForOutput(date)).c_str(), stderr);
+      Tell(msg::ExportUndatedEntry(ForOutput(date)));
       undated_ = true;
       return false;
     }
@@ -127,8 +128,7 @@ int RunExport(const InstallDir& dir, const std::vector<std::string>& arguments) 
   if (status != kExitOk) return status;
   if (sink.undated()) return kExitError;
   if (sink.exported() == 0) {
-    fputs((request.from || request.to ? msg::ExportNothingInRange() : msg::ExportNoEntries()).c_str(),
-          stderr);
+    Tell((request.from || request.to ? msg::ExportNothingInRange() : msg::ExportNoEntries()));
     return kExitProblems;
   }
   return kExitOk;

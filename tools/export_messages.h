@@ -7,33 +7,36 @@
 
 namespace qb::tool::msg {
 
-inline std::string ExportMissingRow() {
-  return UsageError("export needs the row number of a diary.");
+inline Text ExportMissingRow() {
+  return UsageError(QB_TR_NOOP("Quillbook", "export needs the row number of a diary."));
 }
-inline std::string ExportMissingValue(const std::string& option) {
-  return UsageError(option + " needs a value.");
+inline Text ExportMissingValue(const std::string& option) {
+  return UsageError(Say(QB_TR_NOOP("Quillbook", "%1 needs a value."), option));
 }
-inline std::string ExportBadDate(const std::string& option, const std::string& text) {
-  return UsageError("'" + text + "' after " + option + " is not a date; write it as mm-dd-yyyy.");
+inline Text ExportBadDate(const std::string& option, const std::string& text) {
+  return UsageError(
+      Say(QB_TR_NOOP("Quillbook", "'%1' after %2 is not a date; write it as mm-dd-yyyy."), text, option));
 }
-inline std::string ExportBadFormat(const std::string& text) {
-  return UsageError("'" + text + "' is not a format; use text, markdown or json.");
+inline Text ExportBadFormat(const std::string& text) {
+  return UsageError(Say(QB_TR_NOOP("Quillbook", "'%1' is not a format; use text, markdown or json."), text));
 }
-inline std::string ExportRepeatedOption(const std::string& option) {
-  return UsageError(option + " is given twice.");
+inline Text ExportRepeatedOption(const std::string& option) {
+  return UsageError(Say(QB_TR_NOOP("Quillbook", "%1 is given twice."), option));
 }
-inline std::string ExportUndatedEntry(const std::string& date) {
-  return std::string(kProgram) + ": an entry dated \"" + date +
-         "\", which is not a valid date, is left out of the range.\n";
+inline Text ExportUndatedEntry(const std::string& date) {
+  return ToolLine(Say(
+      QB_TR_NOOP("Quillbook", "an entry dated \"%1\", which is not a valid date, is left out of the range."),
+      date));
 }
 
 // Nothing written is said, so that an empty archive is never taken for a
 // whole one; the exit status is 1, as for a search that finds nothing.
-inline std::string ExportNothingInRange() {
-  return std::string(kProgram) + ": no entry of this diary lies within the dates given; nothing exported.\n";
+inline Text ExportNothingInRange() {
+  return ToolLine(
+      QB_TR_NOOP("Quillbook", "no entry of this diary lies within the dates given; nothing exported."));
 }
-inline std::string ExportNoEntries() {
-  return std::string(kProgram) + ": this diary has no entries; nothing exported.\n";
+inline Text ExportNoEntries() {
+  return ToolLine(QB_TR_NOOP("Quillbook", "this diary has no entries; nothing exported."));
 }
 
 }  // namespace qb::tool::msg

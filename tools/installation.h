@@ -9,6 +9,7 @@
 #include "data/diary_file.h"
 #include "data/state.h"
 #include "platform/env.h"
+#include "tool_text.h"
 
 namespace qb::tool {
 
@@ -24,11 +25,22 @@ class InstallDir {
   std::string dir_;
 };
 
+// How one of the helpers below went: on failure its number, and the reason
+// the tool gives the user ("it does not exist"), a text of its own so that it
+// is told in the user's language inside the sentence that names the file.
+struct [[nodiscard]] Outcome {
+  Status status;
+  Text reason;
+
+  static Outcome Ok() { return {}; }
+  bool ok() const { return status.ok(); }
+  int code() const { return status.code(); }
+};
+
 // The registry's bytes, at most its first megabyte as the program reads it
 // (`*oversized` tells whether there was more). Fails when the file is
-// missing, not a regular file, or unreadable; every failure of these helpers
-// carries the reason for the user as its detail().
-Status ReadRegistryBytes(const InstallDir& dir, std::string* bytes, bool* oversized = nullptr);
+// missing, not a regular file, or unreadable.
+Outcome ReadRegistryBytes(const InstallDir& dir, std::string* bytes, bool* oversized = nullptr);
 
 // The registry decoded by the data layer, for list and dump. Prints the error
 // on standard error and returns the failure when it cannot be read.
@@ -44,11 +56,11 @@ struct OpenedDiary {
 // Opens a diary file of a registry row for reading. Refuses a words setting
 // without a record length, a name that leaves the directory, and anything that
 // is not a regular file (a FIFO would block the tool forever).
-Status OpenDiary(const InstallDir& dir, const std::string& file_name, long long words, OpenedDiary* out);
+Outcome OpenDiary(const InstallDir& dir, const std::string& file_name, long long words, OpenedDiary* out);
 
 // Record 1 of an opened diary, unscrambled, read as the first record of
-// `reader` (which then goes on with the entries).
-Result<std::string> ReadHeaderContent(const OpenedDiary& diary, RecordReader& reader,
-                                      const ScrambleKeyValues& key);
+// `reader` (which then goes on with the entries), into `*content`.
+Outcome ReadHeaderContent(const OpenedDiary& diary, RecordReader& reader, const ScrambleKeyValues& key,
+                          std::string* content);
 
 }  // namespace qb::tool

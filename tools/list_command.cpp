@@ -7,6 +7,7 @@
 #include "data/diary_header.h"
 #include "output_text.h"
 #include "platform/numbers.h"
+#include "tell.h"
 #include "tool_messages.h"
 
 namespace qb::tool {
@@ -17,26 +18,25 @@ namespace {
 std::string EntryCountOf(const InstallDir& dir, const OpenDiaryState& s, int r) {
   const RegistryRow& row = s.Row(r);
   OpenedDiary diary;
-  Status st = OpenDiary(dir, row.DiaryFileName, row.WordsSetting, &diary);
+  Outcome st = OpenDiary(dir, row.DiaryFileName, row.WordsSetting, &diary);
   if (st.ok()) {
     // One record's worth of buffer: only the header is wanted.
     RecordReader reader(*diary.file, diary.record_length, static_cast<size_t>(diary.record_length));
-    const Result<std::string> header = ReadHeaderContent(diary, reader, s.ScrambleKey);
+    std::string header;
+    st = ReadHeaderContent(diary, reader, s.ScrambleKey, &header);
     // A header read with another installation's key unscrambles into
     // noise, which counts as 0: only a count and words field of their own
     // form are a count.
-    if (header.ok()) {
-      const DiaryHeader decoded = DiaryHeader::Decode(*header);
+    if (st.ok()) {
+      const DiaryHeader decoded = DiaryHeader::Decode(header);
       const auto count = WholeNumber(decoded.Text(header::kEntryCount));
       const auto words = WholeNumber(decoded.Text(header::kWords));
       if (count && *count >= 0 && *count <= kMaxEntries && words && *words == row.WordsSetting)
         return std::to_string(*count);
-      st = Status::Error(err::kInputPastEnd, msg::HeaderNotOfThisInstallation());
-    } else {
-      st = header.status();
+      st.reason = msg::HeaderNotOfThisInstallation();
     }
   }
-  fputs(msg::ListWarning(r, ForOutput(row.DiaryFileName), st.detail()).c_str(), stderr);
+  Tell(msg::ListWarning(r, ForOutput(row.DiaryFileName), st.reason));
   return "?";
 }
 

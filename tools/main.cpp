@@ -12,8 +12,10 @@
 #include "platform/installation_dir.h"
 #include "platform/numbers.h"
 #include "platform/process_privacy.h"
+#include "qt/tool_language.h"
 #include "quillbook_version.h"
 #include "registry_scan.h"
+#include "tell.h"
 #include "tool_messages.h"
 
 namespace qb::tool {
@@ -39,11 +41,11 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* cl) {
   size_t i = 0;
   while (i < args.size() && args[i].starts_with("-")) {
     if (args[i] != "--dir") {
-      fputs(msg::UnknownOption(args[i]).c_str(), stderr);
+      Tell(msg::UnknownOption(args[i]));
       return false;
     }
     if (i + 1 >= args.size() || args[i + 1].empty()) {
-      fputs(msg::MissingDir().c_str(), stderr);
+      Tell(msg::MissingDir());
       return false;
     }
     cl->dir = args[i + 1];
@@ -51,11 +53,11 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* cl) {
   }
   if (cl->dir.empty()) cl->dir = DefaultInstallationDirectory();
   if (cl->dir.empty()) {
-    fputs(msg::NoHomeDirectory().c_str(), stderr);
+    Tell(msg::NoHomeDirectory());
     return false;
   }
   if (i >= args.size()) {
-    fputs(msg::NoCommand().c_str(), stderr);
+    Tell(msg::NoCommand());
     return false;
   }
   cl->command = args[i++];
@@ -65,23 +67,23 @@ bool ParseCommandLine(int argc, char** argv, CommandLine* cl) {
 
 bool NoArguments(const CommandLine& cl) {
   if (cl.arguments.empty()) return true;
-  fputs(msg::ExtraArgument(cl.arguments.front()).c_str(), stderr);
+  Tell(msg::ExtraArgument(cl.arguments.front()));
   return false;
 }
 
 std::optional<long long> RowArgument(const CommandLine& cl) {
   if (cl.arguments.empty()) {
-    fputs(msg::MissingRow().c_str(), stderr);
+    Tell(msg::MissingRow());
     return std::nullopt;
   }
   if (cl.arguments.size() > 1) {
-    fputs(msg::ExtraArgument(cl.arguments[1]).c_str(), stderr);
+    Tell(msg::ExtraArgument(cl.arguments[1]));
     return std::nullopt;
   }
   const std::string& text = cl.arguments.front();
   const auto row = WholeNumber(text);
   if (!row || text.find(' ') != std::string::npos) {
-    fputs(msg::BadRow(text).c_str(), stderr);
+    Tell(msg::BadRow(text));
     return std::nullopt;
   }
   return row;
@@ -92,29 +94,28 @@ std::optional<long long> RowArgument(const CommandLine& cl) {
 bool SearchArguments(const CommandLine& cl, long long* row, SearchOptions* options) {
   const std::vector<std::string>& a = cl.arguments;
   if (a.size() < 2) {
-    fputs(msg::MissingSearchText().c_str(), stderr);
+    Tell(msg::MissingSearchText());
     return false;
   }
   const auto r = WholeNumber(a[0]);
   if (!r || a[0].find(' ') != std::string::npos) {
-    fputs(msg::BadRow(a[0]).c_str(), stderr);
+    Tell(msg::BadRow(a[0]));
     return false;
   }
   *row = *r;
   options->text = a[1];
   if (options->text.empty()) {
-    fputs(msg::EmptySearchText().c_str(), stderr);
+    Tell(msg::EmptySearchText());
     return false;
   }
   for (size_t i = 2; i < a.size(); i += 2) {
     const std::string& option = a[i];
     if (option != "--from" && option != "--to" && option != "--limit") {
-      fputs((option.starts_with("-") ? msg::UnknownOption(option) : msg::ExtraArgument(option)).c_str(),
-            stderr);
+      Tell(option.starts_with("-") ? msg::UnknownOption(option) : msg::ExtraArgument(option));
       return false;
     }
     if (i + 1 >= a.size()) {
-      fputs(msg::OptionNeedsValue(option).c_str(), stderr);
+      Tell(msg::OptionNeedsValue(option));
       return false;
     }
     const std::string& value = a[i + 1];
@@ -123,14 +124,14 @@ bool SearchArguments(const CommandLine& cl, long long* row, SearchOptions* optio
     if (option == "--limit") {
       const auto n = WholeNumber(value);
       if (!n || *n < 1 || value.find(' ') != std::string::npos) {
-        fputs(msg::BadLimit(value).c_str(), stderr);
+        Tell(msg::BadLimit(value));
         return false;
       }
       options->limit = *n;
     }
   }
   if (options->from.empty() != options->to.empty()) {
-    fputs(msg::FromAndToTogether().c_str(), stderr);
+    Tell(msg::FromAndToTogether());
     return false;
   }
   return true;
@@ -153,7 +154,7 @@ int Run(const CommandLine& cl) {
     SearchOptions options;
     return SearchArguments(cl, &row, &options) ? RunSearch(dir, row, options) : kExitError;
   }
-  fputs(msg::UnknownCommand(cl.command).c_str(), stderr);
+  Tell(msg::UnknownCommand(cl.command));
   return kExitError;
 }
 
@@ -168,10 +169,15 @@ int main(int argc, char** argv) {
   // Dumps of long diaries are written in large pieces.
   static char buffer[1 << 16];
   setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+  // Every message, from the first on the command line, in the user's language.
+  SpeakTheUsersLanguage();
   CommandLine cl;
   if (!ParseCommandLine(argc, argv, &cl)) return kExitError;
   if (cl.help || cl.version) {
-    Print(cl.help ? msg::Usage() : std::string(msg::kProgram) + " " QUILLBOOK_VERSION "\n");
+    if (cl.help)
+      PrintText(msg::Usage());
+    else
+      Print(std::string(msg::kProgram) + " " QUILLBOOK_VERSION "\n");
     return fflush(stdout) == 0 ? kExitOk : kExitError;
   }
   int status = kExitError;
@@ -179,11 +185,11 @@ int main(int argc, char** argv) {
     status = Run(cl);
   } catch (const std::exception& e) {
     fflush(stdout);
-    fputs(msg::InternalError(e.what()).c_str(), stderr);
+    Tell(msg::InternalError(e.what()));
     return kExitError;
   }
   if (fflush(stdout) != 0 || ferror(stdout)) {
-    fputs(msg::OutputFailed().c_str(), stderr);
+    Tell(msg::OutputFailed());
     return kExitError;
   }
   return status;

@@ -13,6 +13,7 @@
 
 #include "output_text.h"
 #include "platform/cp1252.h"
+#include "tell.h"
 #include "tool_messages.h"
 
 namespace qb::tool {
@@ -113,7 +114,7 @@ void Forget(std::string& secret) {
 
 bool PasswordAccepted(const RegistryRow& row) {
   if (row.PasswordCode.empty()) return true;
-  std::string typed = AskPassword(msg::PasswordPrompt(ForOutput(row.OwnerName)));
+  std::string typed = AskPassword(Localized(msg::PasswordPrompt(ForOutput(row.OwnerName))));
   bool representable = false;
   std::string bytes = cp1252::FromUtf8(typed, &representable);
   // The same comparison as the program's password prompt.

@@ -45,13 +45,11 @@ class Scanner {
   }
 
  private:
-  std::string Where(int line) const { return std::string(kRegistryName) + ": " + problem::AtLine(line); }
-  void ProblemAt(int line, const std::string& what) {
-    scan_.problems.push_back(problem::Line(Where(line), what));
+  static tool::Text File() { return Phrase::Verbatim(std::string(kRegistryName)); }
+  void ProblemAt(int line, const tool::Text& what) {
+    scan_.problems.push_back(problem::Line(problem::At(File(), problem::AtLine(line)), what));
   }
-  void Problem(const std::string& what) {
-    scan_.problems.push_back(problem::Line(std::string(kRegistryName), what));
-  }
+  void Problem(const tool::Text& what) { scan_.problems.push_back(problem::Line(File(), what)); }
   bool Has(int line) const { return line <= static_cast<int>(lines_.size()); }
   std::string_view Raw(int line) const { return lines_[static_cast<size_t>(line - 1)]; }
 
@@ -87,7 +85,7 @@ class Scanner {
   }
 
   // A number line checked against its range [low, high].
-  std::optional<long long> Number(int line, const std::string& name, long long low, long long high,
+  std::optional<long long> Number(int line, const tool::Text& name, long long low, long long high,
                                   const std::string& range) {
     auto text = Text(line);
     if (!text) return std::nullopt;
@@ -105,12 +103,12 @@ class Scanner {
       Problem(problem::RegistryEnds(static_cast<int>(lines_.size()), kSettingsLines));
       return false;
     }
-    (void)Number(kBackupOnExitLine, "the back-up setting", 0, 1, "0..1");
-    scan_.diary_count = Number(kDiaryCountLine, "the diary count", 0, kMaxDiaries, "0..10");
+    (void)Number(kBackupOnExitLine, problem::BackupSetting(), 0, 1, "0..1");
+    scan_.diary_count = Number(kDiaryCountLine, problem::DiaryCountSetting(), 0, kMaxDiaries, "0..10");
     const long long rows = scan_.diary_count ? std::clamp<long long>(*scan_.diary_count, 0, kMaxDiaries) : 0;
-    (void)Number(kCurrentDiaryLine, "the current diary", 0, rows, "0.." + std::to_string(rows));
-    (void)Number(kVerifyDateLine, "the date check setting", 0, 1, "0..1");
-    (void)Number(kGaugeThresholdLine, "the gauge threshold", 0, 1000000, "0..1000000");
+    (void)Number(kCurrentDiaryLine, problem::CurrentDiarySetting(), 0, rows, "0.." + std::to_string(rows));
+    (void)Number(kVerifyDateLine, problem::DateCheckSetting(), 0, 1, "0..1");
+    (void)Number(kGaugeThresholdLine, problem::GaugeThresholdSetting(), 0, 1000000, "0..1000000");
     (void)Text(kReserved1Line);
     (void)Text(kReserved2Line);
     return true;
@@ -161,8 +159,8 @@ class Scanner {
       row.password_code = *code;
       CheckPasswordCode(r, code_line, *code);
     }
-    row.words = Number(RowLineNumber(r, kRowWordsSetting), "row " + std::to_string(r) + ": the words setting",
-                       kMinWords, kMaxWords, "100..1875");
+    row.words = Number(RowLineNumber(r, kRowWordsSetting), problem::RowWordsSetting(r), kMinWords, kMaxWords,
+                       "100..1875");
     return row;
   }
 

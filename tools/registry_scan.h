@@ -10,6 +10,7 @@
 
 #include "data/scramble.h"
 #include "platform/numbers.h"
+#include "tool_text.h"
 
 namespace qb::tool {
 
@@ -21,7 +22,7 @@ struct ScannedRow {
 };
 
 struct RegistryScan {
-  std::vector<std::string> problems;  // finished lines, "GenInfo.qbg: line 3: ..."
+  std::vector<Text> problems;  // finished lines, "GenInfo.qbg: line 3: ..."
   bool key_sound = false;
   ScrambleKeyValues key{};
   std::optional<long long> diary_count;  // as read from line 22

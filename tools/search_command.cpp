@@ -11,13 +11,14 @@
 #include "platform/date.h"
 #include "platform/numbers.h"
 #include "row_diary.h"
+#include "tell.h"
 #include "tool_messages.h"
 
 namespace qb::tool {
 namespace {
 
-std::string ReasonFor(int code) {
-  if (code == err::kTypeMismatch) return "an entry in it does not start with a date";
+Text ReasonFor(int code) {
+  if (code == err::kTypeMismatch) return msg::ReasonNoDate();
   return msg::Reason(code);
 }
 
@@ -32,11 +33,11 @@ class Searcher {
     if (!header_count) return kExitError;
     const long long count = *header_count;
     if (count == 0) {
-      fputs(msg::NoEntriesToSearch().c_str(), stderr);
+      Tell(msg::NoEntriesToSearch());
       return kExitProblems;
     }
     if (diary_.records() < static_cast<uint64_t>(count) + 1) {
-      fputs(msg::DiaryEndsEarly(name_, static_cast<long long>(diary_.records()), count).c_str(), stderr);
+      Tell(msg::DiaryEndsEarly(name_, static_cast<long long>(diary_.records()), count));
       return kExitError;
     }
     SearchRequest request;
@@ -57,7 +58,7 @@ class Searcher {
     if (!Print(out)) return kExitError;
     if (!st.ok()) {
       fflush(stdout);
-      fputs(msg::DiaryUnreadable(name_, ReasonFor(st.code())).c_str(), stderr);
+      Tell(msg::DiaryUnreadable(name_, ReasonFor(st.code())));
       return kExitError;
     }
     return result.matches.empty() ? kExitProblems : kExitOk;
@@ -76,17 +77,17 @@ class Searcher {
     const auto last = ParseDiaryDate(last_date);
     if (st.ok() && !last) st = Status::Error(err::kTypeMismatch);
     if (!st.ok()) {
-      fputs(msg::DiaryUnreadable(name_, ReasonFor(st.code())).c_str(), stderr);
+      Tell(msg::DiaryUnreadable(name_, ReasonFor(st.code())));
       return kExitError;
     }
     if (from > *last) {
-      fputs(msg::RangeAfterLastEntry(ForOutput(last_date)).c_str(), stderr);
+      Tell(msg::RangeAfterLastEntry(ForOutput(last_date)));
       return kExitProblems;
     }
     const Result<SearchRange> range =
         FindSearchRange(*diary_.file, diary_.record_length, s_.ScrambleKey, count, from, to);
     if (!range.ok()) {
-      fputs(msg::DiaryUnreadable(name_, ReasonFor(range.code())).c_str(), stderr);
+      Tell(msg::DiaryUnreadable(name_, ReasonFor(range.code())));
       return kExitError;
     }
     const int first = range->first, final = range->last;
@@ -94,7 +95,7 @@ class Searcher {
     // earliest on or after From comes after the latest on or before To). A
     // From before the first entry leaves `first` at 0.
     if (final == 0 || (first != 0 && first > final)) {
-      fputs(msg::NoEntryInRange().c_str(), stderr);
+      Tell(msg::NoEntryInRange());
       return kExitProblems;
     }
     request->first_record = first == 0 ? 2 : first;
@@ -127,12 +128,12 @@ int RunSearch(const InstallDir& dir, long long row_number, const SearchOptions& 
   bool storable = false;
   const std::string text = cp1252::FromUtf8(options.text, &storable);
   if (!storable) {
-    fputs(msg::SearchTextNotStorable().c_str(), stderr);
+    Tell(msg::SearchTextNotStorable());
     return kExitError;
   }
   for (const auto& [name, value] : {std::pair{"--from", &options.from}, std::pair{"--to", &options.to}}) {
     if (!value->empty() && !ParseUserDate(*value)) {
-      fputs(msg::BadSearchDate(name, *value).c_str(), stderr);
+      Tell(msg::BadSearchDate(name, *value));
       return kExitError;
     }
   }

@@ -12,7 +12,7 @@
         <translation>Passwortfehler</translation>
     </message>
     <message>
-        <source>You didn't change anything.</source>
+        <source>You didn&apos;t change anything.</source>
         <translation>Sie haben nichts geändert.</translation>
     </message>
     <message>
@@ -36,7 +36,7 @@
         <translation>Name bereits vorhanden</translation>
     </message>
     <message>
-        <source>Your name must consist of at least three characters. Please re-enter, or press 'CANCEL' to exit and change nothing.</source>
+        <source>Your name must consist of at least three characters. Please re-enter, or press &apos;CANCEL&apos; to exit and change nothing.</source>
         <translation>Ihr Name muss aus mindestens drei Zeichen bestehen. Bitte geben Sie ihn erneut ein, oder klicken Sie auf „Abbrechen“, um nichts zu ändern.</translation>
     </message>
     <message>
@@ -52,15 +52,15 @@
         <translation>Passwort/Name geändert</translation>
     </message>
     <message>
-        <source>To remove %1's diary file, please verify your password below, then click the 'Remove' button on the right:</source>
+        <source>To remove %1&apos;s diary file, please verify your password below, then click the &apos;Remove&apos; button on the right:</source>
         <translation>Um die Tagebuchdatei von %1 zu entfernen, bestätigen Sie bitte unten Ihr Passwort und klicken Sie dann rechts auf „Entfernen“:</translation>
     </message>
     <message>
-        <source>To remove %1's file, click the 'Remove' button on the right:</source>
+        <source>To remove %1&apos;s file, click the &apos;Remove&apos; button on the right:</source>
         <translation>Um die Datei von %1 zu entfernen, klicken Sie rechts auf „Entfernen“:</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove %1's diary from Quillbook?</source>
+        <source>Are you sure you want to remove %1&apos;s diary from Quillbook?</source>
         <translation>Möchten Sie das Tagebuch von %1 wirklich aus Quillbook entfernen?</translation>
     </message>
     <message>
@@ -68,7 +68,7 @@
         <translation>Sind Sie sicher?</translation>
     </message>
     <message>
-        <source>%1's diary has been removed from Quillbook.</source>
+        <source>%1&apos;s diary has been removed from Quillbook.</source>
         <translation>Das Tagebuch von %1 wurde aus Quillbook entfernt.</translation>
     </message>
     <message>
@@ -92,7 +92,7 @@
         <translation>Diskette nicht bereit</translation>
     </message>
     <message>
-        <source>A fatal disk read/write error has occured.  Quillbook will be shut down now.  You must then restart it, and attempt this procedure again.  Please make sure that the disk you are using to create your 'KeyDisk' is BLANK.  The reason Quillbook will be shut down is because Quillbook can't close the file it just create on the disk in Drive A: because it's full.</source>
+        <source>A fatal disk read/write error has occured.  Quillbook will be shut down now.  You must then restart it, and attempt this procedure again.  Please make sure that the disk you are using to create your &apos;KeyDisk&apos; is BLANK.  The reason Quillbook will be shut down is because Quillbook can&apos;t close the file it just create on the disk in Drive A: because it&apos;s full.</source>
         <translation>Ein schwerer Lese-/Schreibfehler der Diskette ist aufgetreten. Quillbook wird jetzt beendet. Starten Sie es danach neu und versuchen Sie es noch einmal. Die Diskette für Ihre Schlüsseldiskette muss LEER sein. Quillbook wird beendet, weil es die soeben auf der Diskette in Laufwerk A: angelegte Datei nicht schließen kann, da die Diskette voll ist.</translation>
     </message>
     <message>
@@ -132,7 +132,7 @@
         <translation>Name/Passwort ändern</translation>
     </message>
     <message>
-        <source>Please change your name and/or your password below.  Click 'CHANGE' to save your changes, or click 'CANCEL' to exit and change nothing.</source>
+        <source>Please change your name and/or your password below.  Click &apos;CHANGE&apos; to save your changes, or click &apos;CANCEL&apos; to exit and change nothing.</source>
         <translation>Ändern Sie unten Ihren Namen und/oder Ihr Passwort. „Ändern“ speichert die Änderungen, „Abbrechen“ lässt alles, wie es ist.</translation>
     </message>
     <message>
@@ -152,11 +152,11 @@
         <translation>Aktuelles Passwort</translation>
     </message>
     <message>
-        <source>To change your password to the new one you've entered above, please verify your current password here then click 'Change':</source>
+        <source>To change your password to the new one you&apos;ve entered above, please verify your current password here then click &apos;Change&apos;:</source>
         <translation>Um Ihr Passwort in das oben eingegebene neue zu ändern, bestätigen Sie bitte hier Ihr aktuelles Passwort und klicken Sie dann auf „Ändern“:</translation>
     </message>
     <message>
-        <source>Click 'Change' to create a password, or change your name.</source>
+        <source>Click &apos;Change&apos; to create a password, or change your name.</source>
         <translation>Klicken Sie auf „Ändern“, um ein Passwort festzulegen, oder ändern Sie Ihren Namen.</translation>
     </message>
     <message>
@@ -168,7 +168,7 @@
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <source>Click 'Cancel' to change nothing --&gt;</source>
+        <source>Click &apos;Cancel&apos; to change nothing --&gt;</source>
         <translation>„Abbrechen“ ändert nichts --&gt;</translation>
     </message>
     <message>
@@ -180,7 +180,7 @@
         <translation>Hier können Sie Ihre Tagebuchdatei aus Quillbook entfernen.</translation>
     </message>
     <message>
-        <source>Please read 'Removing a diary from Quillbook' in 'Help' on the menu bar of Quillbook's main entry screen before attempting this procedure.</source>
+        <source>Please read &apos;Removing a diary from Quillbook&apos; in &apos;Help&apos; on the menu bar of Quillbook&apos;s main entry screen before attempting this procedure.</source>
         <translation>Bitte lesen Sie vorher „Removing a diary from Quillbook“ unter „Hilfe“ in der Menüleiste des Hauptfensters von Quillbook.</translation>
     </message>
     <message>
@@ -192,7 +192,7 @@
         <translation>&amp;Entfernen</translation>
     </message>
     <message>
-        <source>If you would like to exit this procedure, click 'Cancel' and nothing will be changed.</source>
+        <source>If you would like to exit this procedure, click &apos;Cancel&apos; and nothing will be changed.</source>
         <translation>Wenn Sie diesen Vorgang verlassen möchten, klicken Sie auf „Abbrechen“; es wird nichts geändert.</translation>
     </message>
     <message>
@@ -204,7 +204,7 @@
         <translation>Gesamt           Durchschnitt       Gesamt</translation>
     </message>
     <message>
-        <source>User's Name</source>
+        <source>User&apos;s Name</source>
         <translation>Name</translation>
     </message>
     <message>
@@ -228,7 +228,7 @@
         <translation>Die folgenden Angaben dienen nur zu Ihrer Information. Sie helfen Ihnen, Tagebücher auf einen anderen Computer zu übertragen, Ihre Tagebuchdatei zu sichern, sie in einen anderen Ordner zu kopieren oder eine Tagebuchdatei wieder einzubinden.</translation>
     </message>
     <message>
-        <source>Please see 'HELP' on the main menu bar for instructions on completing the above described procedures.</source>
+        <source>Please see &apos;HELP&apos; on the main menu bar for instructions on completing the above described procedures.</source>
         <translation>Anleitungen zu diesen Vorgängen finden Sie unter „Hilfe“ in der Menüleiste des Hauptfensters.</translation>
     </message>
     <message>
@@ -240,7 +240,7 @@
         <translation>Quillbook ist in folgendem Ordner installiert:</translation>
     </message>
     <message>
-        <source>Click 'OK' when finished ---&gt;</source>
+        <source>Click &apos;OK&apos; when finished ---&gt;</source>
         <translation>Danach auf „OK“ ---&gt;</translation>
     </message>
     <message>
@@ -260,7 +260,7 @@
         <translation>Schlüsseldiskette erstellen</translation>
     </message>
     <message>
-        <source>Please insert a blank, formatted disk into drive A: or B: then click 'Make Disk' or click 'Cancel' below to exit this procedure.</source>
+        <source>Please insert a blank, formatted disk into drive A: or B: then click &apos;Make Disk&apos; or click &apos;Cancel&apos; below to exit this procedure.</source>
         <translation>Legen Sie eine leere, formatierte Diskette in Laufwerk A: oder B: ein und klicken Sie auf „Erstellen“, oder unten auf „Abbrechen“.</translation>
     </message>
     <message>
@@ -272,7 +272,7 @@
         <translation>&amp;Erstellen</translation>
     </message>
     <message>
-        <source>Click 'Cancel' to exit this procedure --&gt;</source>
+        <source>Click &apos;Cancel&apos; to exit this procedure --&gt;</source>
         <translation>„Abbrechen“ verlässt den Vorgang --&gt;</translation>
     </message>
     <message>
@@ -288,7 +288,7 @@
         <translation>Beim Beenden s&amp;ichern</translation>
     </message>
     <message>
-        <source>'&amp;Ecryption Process' gauge visible at</source>
+        <source>&apos;&amp;Ecryption Process&apos; gauge visible at</source>
         <translation>Fortschritt beim &amp;Verschlüsseln zeigen ab</translation>
     </message>
     <message>
@@ -304,27 +304,27 @@
         <translation>Wörtern.</translation>
     </message>
     <message>
-        <source>To make your new diary, you must enter your name now.  You may enter your full name or just your first name if you like, then press 'Enter.'</source>
+        <source>To make your new diary, you must enter your name now.  You may enter your full name or just your first name if you like, then press &apos;Enter.&apos;</source>
         <translation>Für Ihr neues Tagebuch geben Sie jetzt bitte Ihren Namen ein, den vollen Namen oder nur den Vornamen, und drücken Sie dann die Eingabetaste.</translation>
     </message>
     <message>
-        <source>Quillbook has created a diary file name for you already. To accept it, press 'Enter' now.  You may change it if you like, then press 'Enter'.</source>
+        <source>Quillbook has created a diary file name for you already. To accept it, press &apos;Enter&apos; now.  You may change it if you like, then press &apos;Enter&apos;.</source>
         <translation>Quillbook hat bereits einen Dateinamen für Ihr Tagebuch vorgeschlagen. Drücken Sie die Eingabetaste, um ihn zu übernehmen, oder ändern Sie ihn und drücken Sie dann die Eingabetaste.</translation>
     </message>
     <message>
-        <source>Quillbook uses the 'maximum average number of words' setting to determine the most words you will enter per diary entry (on average).  The default is 250 words.  Just press 'Enter' to accept this setting, or change it then press 'Enter'.  (The default setting is a good one to start with, you can always change it later.  See 'Reconfiguring a Diary File' in 'Help'.)</source>
+        <source>Quillbook uses the &apos;maximum average number of words&apos; setting to determine the most words you will enter per diary entry (on average).  The default is 250 words.  Just press &apos;Enter&apos; to accept this setting, or change it then press &apos;Enter&apos;.  (The default setting is a good one to start with, you can always change it later.  See &apos;Reconfiguring a Diary File&apos; in &apos;Help&apos;.)</source>
         <translation>Mit der „durchschnittlichen Höchstzahl an Wörtern“ legt Quillbook fest, wie viele Wörter Sie je Eintrag (im Durchschnitt) höchstens schreiben. Vorgegeben sind 250 Wörter. Drücken Sie die Eingabetaste, um den Wert zu übernehmen, oder ändern Sie ihn und drücken Sie dann die Eingabetaste. (Der vorgegebene Wert ist ein guter Anfang und lässt sich später jederzeit ändern. Siehe „Reconfiguring a Diary File“ in der Hilfe.)</translation>
     </message>
     <message>
-        <source>Enter a password now, then press 'Enter'.  Without a password, anyone can open and read your diary.  (If you don't want one, just press 'Enter'.)</source>
+        <source>Enter a password now, then press &apos;Enter&apos;.  Without a password, anyone can open and read your diary.  (If you don&apos;t want one, just press &apos;Enter&apos;.)</source>
         <translation>Geben Sie jetzt ein Passwort ein und drücken Sie die Eingabetaste. Ohne Passwort kann jeder Ihr Tagebuch öffnen und lesen. (Wenn Sie keines möchten, drücken Sie einfach die Eingabetaste.)</translation>
     </message>
     <message>
-        <source>Enter your password again, then press 'Enter'.  This is to verify that you entered your password correctly.  If you didn't enter one, just press 'Enter'.</source>
+        <source>Enter your password again, then press &apos;Enter&apos;.  This is to verify that you entered your password correctly.  If you didn&apos;t enter one, just press &apos;Enter&apos;.</source>
         <translation>Geben Sie Ihr Passwort noch einmal ein und drücken Sie die Eingabetaste. So wird geprüft, ob Sie es richtig eingegeben haben. Wenn Sie keines eingegeben haben, drücken Sie einfach die Eingabetaste.</translation>
     </message>
     <message>
-        <source>You're done!  Just click the button marked 'Create New' below and you can immediately begin using your diary.</source>
+        <source>You&apos;re done!  Just click the button marked &apos;Create New&apos; below and you can immediately begin using your diary.</source>
         <translation>Fertig! Klicken Sie unten auf „Neu erstellen“, und Sie können Ihr Tagebuch sofort benutzen.</translation>
     </message>
     <message>
@@ -360,7 +360,7 @@
         <translation>Ungewöhnlicher Name</translation>
     </message>
     <message>
-        <source>The diary file name that you've entered above is invalid.  A valid file name will consist of one letter followed by any combination of letters and numbers, followed by a '.QBJ'.  Please make your corrections now.</source>
+        <source>The diary file name that you&apos;ve entered above is invalid.  A valid file name will consist of one letter followed by any combination of letters and numbers, followed by a &apos;.QBJ&apos;.  Please make your corrections now.</source>
         <translation>Der oben eingegebene Dateiname ist ungültig. Ein gültiger Dateiname besteht aus einem Buchstaben, gefolgt von beliebigen Buchstaben und Ziffern, und endet auf „.QBJ“. Bitte korrigieren Sie ihn jetzt.</translation>
     </message>
     <message>
@@ -376,7 +376,7 @@
         <translation>Höchstzahl an Wörtern</translation>
     </message>
     <message>
-        <source>The file name you've entered is currently on your hard drive.  If you would like to reinstate a diary file, click 'Reinstate'.  Otherwise, rename your file to something else.</source>
+        <source>The file name you&apos;ve entered is currently on your hard drive.  If you would like to reinstate a diary file, click &apos;Reinstate&apos;.  Otherwise, rename your file to something else.</source>
         <translation>Eine Datei dieses Namens ist bereits auf Ihrer Festplatte. Wenn Sie eine Tagebuchdatei wieder einbinden möchten, klicken Sie auf „Wieder einbinden“. Andernfalls wählen Sie einen anderen Dateinamen.</translation>
     </message>
     <message>
@@ -384,7 +384,7 @@
         <translation>Datei bereits vorhanden</translation>
     </message>
     <message>
-        <source>That diary file name is already used by %1's diary, although the file itself is missing.  Please choose another file name.</source>
+        <source>That diary file name is already used by %1&apos;s diary, although the file itself is missing.  Please choose another file name.</source>
         <translation>Dieser Dateiname gehört bereits zum Tagebuch von %1, auch wenn die Datei selbst fehlt. Bitte wählen Sie einen anderen Dateinamen.</translation>
     </message>
     <message>
@@ -400,7 +400,7 @@
         <translation>Keine Tagebuchdatei</translation>
     </message>
     <message>
-        <source>This diary's password is different from the one you have supplied.  Check the password and try again.</source>
+        <source>This diary&apos;s password is different from the one you have supplied.  Check the password and try again.</source>
         <translation>Das Passwort dieses Tagebuchs ist ein anderes als das eingegebene. Prüfen Sie das Passwort und versuchen Sie es noch einmal.</translation>
     </message>
     <message>
@@ -408,7 +408,7 @@
         <translation>Falsches Passwort</translation>
     </message>
     <message>
-        <source>%1's diary file has been successfully reinstated.</source>
+        <source>%1&apos;s diary file has been successfully reinstated.</source>
         <translation>Die Tagebuchdatei von %1 wurde wieder eingebunden.</translation>
     </message>
     <message>
@@ -420,7 +420,7 @@
         <translation>Entweder ist beim Zugriff auf den Datenträger ein Fehler aufgetreten, oder die Datei, die Quillbook wieder einbinden wollte, ist keine Tagebuchdatei oder beschädigt. Sie kann nicht wieder eingebunden werden.</translation>
     </message>
     <message>
-        <source>That diary file is already in use by %1's diary.  It can not be reinstated twice.</source>
+        <source>That diary file is already in use by %1&apos;s diary.  It can not be reinstated twice.</source>
         <translation>Diese Tagebuchdatei gehört bereits zum Tagebuch von %1. Sie kann nicht zweimal eingebunden werden.</translation>
     </message>
     <message>
@@ -460,15 +460,15 @@
         <translation>&amp;Wieder einbinden</translation>
     </message>
     <message>
-        <source>Click 'Create New' if this is a new diary.</source>
+        <source>Click &apos;Create New&apos; if this is a new diary.</source>
         <translation>Klicken Sie auf „Neu erstellen“ für ein neues Tagebuch.</translation>
     </message>
     <message>
-        <source>Click 'Reinstate' to re-activate a diary file. (See 'Reinstating a Diary File' in 'Help' on the main menu bar before clicking 'Reinstate'.)</source>
+        <source>Click &apos;Reinstate&apos; to re-activate a diary file. (See &apos;Reinstating a Diary File&apos; in &apos;Help&apos; on the main menu bar before clicking &apos;Reinstate&apos;.)</source>
         <translation>Klicken Sie auf „Wieder einbinden“, um eine Tagebuchdatei wieder zu verwenden. (Lesen Sie vorher „Reinstating a Diary File“ unter „Hilfe“ in der Menüleiste des Hauptfensters.)</translation>
     </message>
     <message>
-        <source>Click 'Cancel' to exit this procedure.</source>
+        <source>Click &apos;Cancel&apos; to exit this procedure.</source>
         <translation>Klicken Sie auf „Abbrechen“, um den Vorgang zu verlassen.</translation>
     </message>
     <message>
@@ -476,7 +476,7 @@
         <translation>.QBJ</translation>
     </message>
     <message>
-        <source>Click this button to reinstate a diary.  See 'Reinstating a Diary File' in 'Help' on the menu bar of Quillbook's main entry screen for information on this procedure.</source>
+        <source>Click this button to reinstate a diary.  See &apos;Reinstating a Diary File&apos; in &apos;Help&apos; on the menu bar of Quillbook&apos;s main entry screen for information on this procedure.</source>
         <translation>Klicken Sie hier, um ein Tagebuch wieder einzubinden. Näheres unter „Reinstating a Diary File“ in der Hilfe (Menüleiste des Hauptfensters).</translation>
     </message>
     <message>
@@ -492,7 +492,7 @@
         <translation>&amp;Info</translation>
     </message>
     <message>
-        <source>You don't have enough memory to run Quillbook on this computer.  Sorry.</source>
+        <source>You don&apos;t have enough memory to run Quillbook on this computer.  Sorry.</source>
         <translation>Dieser Computer hat leider nicht genug Arbeitsspeicher für Quillbook.</translation>
     </message>
     <message>
@@ -508,7 +508,7 @@
         <translation>Systemdatum/-uhrzeit bestätigen</translation>
     </message>
     <message>
-        <source>You are highly encouraged to create a KeyDisk. This will be required to transfer Quillbook's diary files from one computer to another, or restore diary files in the event of disk failure. Do you want to do that now?</source>
+        <source>You are highly encouraged to create a KeyDisk. This will be required to transfer Quillbook&apos;s diary files from one computer to another, or restore diary files in the event of disk failure. Do you want to do that now?</source>
         <translation>Es wird dringend empfohlen, eine Schlüsseldiskette zu erstellen. Sie wird gebraucht, um Quillbooks Tagebuchdateien auf einen anderen Computer zu übertragen oder nach einem Festplattenausfall wiederherzustellen. Möchten Sie das jetzt tun?</translation>
     </message>
     <message>
@@ -516,7 +516,7 @@
         <translation>Schlüsseldiskette erstellen</translation>
     </message>
     <message>
-        <source>Would you like to create a new diary for yourself now? (If you feel uncomfortable, you may click 'No' then choose 'Help' from the main menu bar and look for 'Creating a New Diary' under the table of contents.</source>
+        <source>Would you like to create a new diary for yourself now? (If you feel uncomfortable, you may click &apos;No&apos; then choose &apos;Help&apos; from the main menu bar and look for &apos;Creating a New Diary&apos; under the table of contents.</source>
         <translation>Möchten Sie jetzt ein neues Tagebuch für sich anlegen? (Wenn Sie unsicher sind, klicken Sie auf „Nein“, wählen Sie dann „Hilfe“ in der Menüleiste und suchen Sie im Inhaltsverzeichnis „Creating a New Diary“.)</translation>
     </message>
     <message>
@@ -568,7 +568,7 @@
         <translation>Festplatte voll</translation>
     </message>
     <message>
-        <source>An unexpected error has occured while trying to back-up Quillbook's files.  Your diary file(s) may NOT be backed-up.</source>
+        <source>An unexpected error has occured while trying to back-up Quillbook&apos;s files.  Your diary file(s) may NOT be backed-up.</source>
         <translation>Beim Sichern der Dateien von Quillbook ist ein unerwarteter Fehler aufgetreten. Ihre Tagebuchdatei(en) wurde(n) möglicherweise NICHT gesichert.</translation>
     </message>
     <message>
@@ -576,7 +576,7 @@
         <translation>Keine Sicherung</translation>
     </message>
     <message>
-        <source>'%1' is not available in this version of Quillbook.</source>
+        <source>&apos;%1&apos; is not available in this version of Quillbook.</source>
         <translation>„%1“ ist in dieser Version von Quillbook nicht verfügbar.</translation>
     </message>
     <message>
@@ -680,15 +680,15 @@
         <translation>Ungespeicherter Eintrag gefunden</translation>
     </message>
     <message>
-        <source>Quillbook found an entry for today (%1) that was never saved, most likely because Quillbook or your computer stopped before it could be saved.  Do you want it put back into your diary?  (If you choose 'No', it will be discarded.)</source>
+        <source>Quillbook found an entry for today (%1) that was never saved, most likely because Quillbook or your computer stopped before it could be saved.  Do you want it put back into your diary?  (If you choose &apos;No&apos;, it will be discarded.)</source>
         <translation>Quillbook hat einen Eintrag für heute (%1) gefunden, der nie gespeichert wurde, wahrscheinlich weil Quillbook oder Ihr Computer vorher angehalten hat. Möchten Sie ihn wieder in Ihr Tagebuch übernehmen? (Bei „Nein“ wird er verworfen.)</translation>
     </message>
     <message>
-        <source>Quillbook found an entry for %1 that was never saved, most likely because Quillbook or your computer stopped before it could be saved.  Do you want it saved as your entry for %1?  (If you choose 'No', it will be discarded.)</source>
+        <source>Quillbook found an entry for %1 that was never saved, most likely because Quillbook or your computer stopped before it could be saved.  Do you want it saved as your entry for %1?  (If you choose &apos;No&apos;, it will be discarded.)</source>
         <translation>Quillbook hat einen Eintrag für %1 gefunden, der nie gespeichert wurde, wahrscheinlich weil Quillbook oder Ihr Computer vorher angehalten hat. Möchten Sie ihn als Ihren Eintrag für %1 speichern? (Bei „Nein“ wird er verworfen.)</translation>
     </message>
     <message>
-        <source>Quillbook found an entry for %1 that was never saved, most likely because Quillbook or your computer stopped before it could be saved.  It cannot be saved for that day without changing a permanent entry.  Do you want it added to today's entry instead?  (If you choose 'No', it will be discarded.)</source>
+        <source>Quillbook found an entry for %1 that was never saved, most likely because Quillbook or your computer stopped before it could be saved.  It cannot be saved for that day without changing a permanent entry.  Do you want it added to today&apos;s entry instead?  (If you choose &apos;No&apos;, it will be discarded.)</source>
         <translation>Quillbook hat einen Eintrag für %1 gefunden, der nie gespeichert wurde, wahrscheinlich weil Quillbook oder Ihr Computer vorher angehalten hat. Für diesen Tag kann er nicht gespeichert werden, ohne einen dauerhaften Eintrag zu ändern. Möchten Sie ihn stattdessen an den heutigen Eintrag anfügen? (Bei „Nein“ wird er verworfen.)</translation>
     </message>
     <message>
@@ -728,7 +728,7 @@
         <translation>S&amp;chließen</translation>
     </message>
     <message>
-        <source>Quillbook - %1's Diary</source>
+        <source>Quillbook - %1&apos;s Diary</source>
         <translation>Quillbook - Tagebuch von %1</translation>
     </message>
     <message>
@@ -768,19 +768,19 @@
         <translation>nicht gespeichert: %1; ein Tagebuch kann nur westeuropäische Zeichen aufnehmen</translation>
     </message>
     <message>
-        <source>%1 character of the paste did not fit the entry's room</source>
+        <source>%1 character of the paste did not fit the entry&apos;s room</source>
         <translation>%1 Zeichen des Eingefügten passte nicht mehr in den Eintrag</translation>
     </message>
     <message>
-        <source>%1 character did not fit the entry's room</source>
+        <source>%1 character did not fit the entry&apos;s room</source>
         <translation>%1 Zeichen passte nicht mehr in den Eintrag</translation>
     </message>
     <message>
-        <source>%1 characters of the paste did not fit the entry's room</source>
+        <source>%1 characters of the paste did not fit the entry&apos;s room</source>
         <translation>%1 Zeichen des Eingefügten passten nicht mehr in den Eintrag</translation>
     </message>
     <message>
-        <source>%1 characters did not fit the entry's room</source>
+        <source>%1 characters did not fit the entry&apos;s room</source>
         <translation>%1 Zeichen passten nicht mehr in den Eintrag</translation>
     </message>
     <message>
@@ -800,7 +800,7 @@
         <translation>Es ist kein Wörterbuch für die Rechtschreibprüfung installiert. Installieren Sie eines für Ihre Sprache (zum Beispiel hunspell-de-de), um die Rechtschreibung zu prüfen.</translation>
     </message>
     <message>
-        <source>Quillbook is capable of creating and maintaining 10 individual diaries.  For additional information choose 'Creating More Than 10 Diaries' from 'Help' on the main menu bar.</source>
+        <source>Quillbook is capable of creating and maintaining 10 individual diaries.  For additional information choose &apos;Creating More Than 10 Diaries&apos; from &apos;Help&apos; on the main menu bar.</source>
         <translation>Quillbook kann bis zu 10 Tagebücher anlegen und führen. Weitere Informationen finden Sie unter „Creating More Than 10 Diaries“ in der Hilfe der Menüleiste.</translation>
     </message>
     <message>
@@ -808,7 +808,7 @@
         <translation>Quillbook ist voll</translation>
     </message>
     <message>
-        <source>Your hard drive is full.  After you correct this problem, you may need erase the 'GenInfo.qbg' file in the directory where you've installed Quillbook, then restart Quillbook.</source>
+        <source>Your hard drive is full.  After you correct this problem, you may need erase the &apos;GenInfo.qbg&apos; file in the directory where you&apos;ve installed Quillbook, then restart Quillbook.</source>
         <translation>Ihre Festplatte ist voll. Nachdem Sie das behoben haben, müssen Sie womöglich die Datei „GenInfo.qbg“ im Installationsordner von Quillbook löschen und Quillbook neu starten.</translation>
     </message>
     <message>
@@ -816,11 +816,11 @@
         <translation>Datenträger voll</translation>
     </message>
     <message>
-        <source>An unexpected error has occured while accessing a Quillbook data file.  Please see 'GenInfo.qbg File Error' in 'Help' on the main menu bar immediately.</source>
+        <source>An unexpected error has occured while accessing a Quillbook data file.  Please see &apos;GenInfo.qbg File Error&apos; in &apos;Help&apos; on the main menu bar immediately.</source>
         <translation>Beim Zugriff auf eine Datendatei von Quillbook ist ein unerwarteter Fehler aufgetreten. Bitte lesen Sie sofort „GenInfo.qbg File Error“ in der Hilfe der Menüleiste.</translation>
     </message>
     <message>
-        <source>An unexpected error has occured while trying to access a Quillbook data file.  See 'GenInfo.qbg' File Error' in 'Help' on the menu bar of Quillbook's main entry screen immediately.</source>
+        <source>An unexpected error has occured while trying to access a Quillbook data file.  See &apos;GenInfo.qbg&apos; File Error&apos; in &apos;Help&apos; on the menu bar of Quillbook&apos;s main entry screen immediately.</source>
         <translation>Beim Zugriff auf eine Datendatei von Quillbook ist ein unerwarteter Fehler aufgetreten. Bitte lesen Sie sofort „GenInfo.qbg File Error“ in der Hilfe der Menüleiste des Hauptfensters.</translation>
     </message>
     <message>
@@ -832,11 +832,11 @@
         <translation>Fehler in der Datei GenInfo.qbg</translation>
     </message>
     <message>
-        <source>An unexpected error has occured while accessing a Quillbook data file.  Your diary has been closed.  Please see 'Data file access error' in 'Help' on the main menu bar immediately.</source>
+        <source>An unexpected error has occured while accessing a Quillbook data file.  Your diary has been closed.  Please see &apos;Data file access error&apos; in &apos;Help&apos; on the main menu bar immediately.</source>
         <translation>Beim Zugriff auf eine Datendatei von Quillbook ist ein unerwarteter Fehler aufgetreten. Ihr Tagebuch wurde geschlossen. Bitte lesen Sie sofort „Data file access error“ in der Hilfe der Menüleiste.</translation>
     </message>
     <message>
-        <source>There is a problem with the diary file you are trying to open.  The password code in the diary file doesn't match the one your currently using. Your diary file may be corrupted.</source>
+        <source>There is a problem with the diary file you are trying to open.  The password code in the diary file doesn&apos;t match the one your currently using. Your diary file may be corrupted.</source>
         <translation>Mit der Tagebuchdatei, die Sie öffnen möchten, stimmt etwas nicht. Der Passwortcode in der Datei passt nicht zu dem, den Sie gerade verwenden. Ihre Tagebuchdatei ist möglicherweise beschädigt.</translation>
     </message>
     <message>
@@ -848,7 +848,7 @@
         <translation>Ihre Festplatte ist voll. Ihr letzter Eintrag ist wahrscheinlich verloren. Beenden Sie Quillbook, beheben Sie das Problem und starten Sie Quillbook neu.</translation>
     </message>
     <message>
-        <source>This diary already holds 9999 entries, the most a diary file can keep.  Today's entry can not be added to it.</source>
+        <source>This diary already holds 9999 entries, the most a diary file can keep.  Today&apos;s entry can not be added to it.</source>
         <translation>Dieses Tagebuch enthält bereits 9999 Einträge, mehr kann eine Tagebuchdatei nicht aufnehmen. Der heutige Eintrag kann nicht hinzugefügt werden.</translation>
     </message>
     <message>
@@ -864,7 +864,7 @@
         <translation>Eintrag zu lang</translation>
     </message>
     <message>
-        <source>Please enter a valid date in the following format: 'mm-dd-yyyy'.</source>
+        <source>Please enter a valid date in the following format: &apos;mm-dd-yyyy&apos;.</source>
         <translation>Bitte geben Sie ein gültiges Datum in dieser Form ein: „mm-dd-yyyy“ (Monat-Tag-Jahr).</translation>
     </message>
     <message>
@@ -872,11 +872,11 @@
         <translation>Ungültiges Datum</translation>
     </message>
     <message>
-        <source>To change the current bookmark for %1, make your change below, then click 'Change' to the right or click 'Remove' to erase this bookmark.</source>
+        <source>To change the current bookmark for %1, make your change below, then click &apos;Change&apos; to the right or click &apos;Remove&apos; to erase this bookmark.</source>
         <translation>Um das Lesezeichen für %1 zu ändern, ändern Sie es unten und klicken Sie dann rechts auf „Ändern“, oder auf „Entfernen“, um es zu löschen.</translation>
     </message>
     <message>
-        <source>To create a bookmark for %1, enter a bookmark name below, then click the 'Create' button to the right.</source>
+        <source>To create a bookmark for %1, enter a bookmark name below, then click the &apos;Create&apos; button to the right.</source>
         <translation>Um ein Lesezeichen für %1 anzulegen, geben Sie unten einen Namen ein und klicken Sie dann rechts auf „Anlegen“.</translation>
     </message>
     <message>
@@ -956,7 +956,7 @@
         <translation>Bitte geben Sie ein gültiges Datum ein.</translation>
     </message>
     <message>
-        <source>The date range you've entered is invalid.  The last entry in your diary is dated %1.</source>
+        <source>The date range you&apos;ve entered is invalid.  The last entry in your diary is dated %1.</source>
         <translation>Der eingegebene Zeitraum ist ungültig. Der letzte Eintrag in Ihrem Tagebuch ist vom %1.</translation>
     </message>
     <message>
@@ -964,7 +964,7 @@
         <translation>Ungültiger Zeitraum</translation>
     </message>
     <message>
-        <source>Your current entry is blank.  If you wish to print a range of entries other than your current one, choose the 'Print from/to entry dates' option above.</source>
+        <source>Your current entry is blank.  If you wish to print a range of entries other than your current one, choose the &apos;Print from/to entry dates&apos; option above.</source>
         <translation>Ihr aktueller Eintrag ist leer. Wenn Sie andere Einträge drucken möchten, wählen Sie oben „Einträge von/bis drucken“.</translation>
     </message>
     <message>
@@ -976,7 +976,7 @@
         <translation>Beim Drucken ist ein unerwarteter Fehler aufgetreten. Zur Sicherheit wurde Ihr Tagebuch geschlossen. Bitte öffnen Sie es jetzt erneut.</translation>
     </message>
     <message>
-        <source>Can't print</source>
+        <source>Can&apos;t print</source>
         <translation>Drucken fehlgeschlagen</translation>
     </message>
     <message>
@@ -1024,7 +1024,7 @@
         <translation>Der letzte Eintrag in Ihrem Tagebuch ist vom %1. Bitte geben Sie einen gültigen Zeitraum ein.</translation>
     </message>
     <message>
-        <source>You must first type a word or phrase in the box next to 'Search for:' above.  Then click 'SEARCH'.</source>
+        <source>You must first type a word or phrase in the box next to &apos;Search for:&apos; above.  Then click &apos;SEARCH&apos;.</source>
         <translation>Geben Sie zuerst oben neben „Suchen nach:“ ein Wort oder eine Wendung ein. Klicken Sie dann auf „Suchen“.</translation>
     </message>
     <message>
@@ -1032,7 +1032,7 @@
         <translation>Kein Suchbegriff</translation>
     </message>
     <message>
-        <source>Please enter a date range that is within the range of your diary's entry date(s).</source>
+        <source>Please enter a date range that is within the range of your diary&apos;s entry date(s).</source>
         <translation>Bitte geben Sie einen Zeitraum ein, der innerhalb der Einträge Ihres Tagebuchs liegt.</translation>
     </message>
     <message>
@@ -1040,11 +1040,11 @@
         <translation>Ungültiges Datum</translation>
     </message>
     <message>
-        <source>The search word or phrase you provided is used very frequently. Quillbook wasn't able to search every entry. It did, however, find 250 entries for you to look through.</source>
+        <source>The search word or phrase you provided is used very frequently. Quillbook wasn&apos;t able to search every entry. It did, however, find 250 entries for you to look through.</source>
         <translation>Der Suchbegriff kommt sehr häufig vor. Quillbook konnte nicht alle Einträge durchsuchen, hat aber 250 Einträge zum Durchsehen gefunden.</translation>
     </message>
     <message>
-        <source>Didn't Search Entire Diary</source>
+        <source>Didn&apos;t Search Entire Diary</source>
         <translation>Nicht das ganze Tagebuch durchsucht</translation>
     </message>
     <message>
@@ -1056,7 +1056,7 @@
         <translation>Keine Treffer</translation>
     </message>
     <message>
-        <source>Your computer doesn't have enough memory to complete this procedure, sorry.</source>
+        <source>Your computer doesn&apos;t have enough memory to complete this procedure, sorry.</source>
         <translation>Ihr Computer hat leider nicht genug Arbeitsspeicher für diesen Vorgang.</translation>
     </message>
     <message>
@@ -1092,7 +1092,7 @@
         <translation>Gefundene Tage:</translation>
     </message>
     <message>
-        <source>Check to &amp;print when you click 'DONE'</source>
+        <source>Check to &amp;print when you click &apos;DONE&apos;</source>
         <translation>Anhaken zum &amp;Drucken bei „Fertig“</translation>
     </message>
     <message>
@@ -1184,11 +1184,11 @@
         <translation>Klicken Sie auf einen Tag oder drücken Sie die Eingabetaste, um seinen Eintrag zu lesen.</translation>
     </message>
     <message>
-        <source>%1's diary is</source>
+        <source>%1&apos;s diary is</source>
         <translation>Das Tagebuch von %1 ist</translation>
     </message>
     <message>
-        <source>%1's diary is already open.</source>
+        <source>%1&apos;s diary is already open.</source>
         <translation>Das Tagebuch von %1 ist bereits geöffnet.</translation>
     </message>
     <message>
@@ -1228,7 +1228,7 @@
         <translation>Bitte wählen Sie Ihren Namen aus der Liste und klicken Sie dann auf „OK“.</translation>
     </message>
     <message>
-        <source>Click 'OK' to open your diary.</source>
+        <source>Click &apos;OK&apos; to open your diary.</source>
         <translation>Klicken Sie auf „OK“, um Ihr Tagebuch zu öffnen.</translation>
     </message>
     <message>
@@ -1244,7 +1244,7 @@
         <translation>Fehler %1</translation>
     </message>
     <message>
-        <source>The date you've entered is invalid, please re-enter.</source>
+        <source>The date you&apos;ve entered is invalid, please re-enter.</source>
         <translation>Das eingegebene Datum ist ungültig, bitte geben Sie es erneut ein.</translation>
     </message>
     <message>
@@ -1256,11 +1256,11 @@
         <translation>Quillbook konnte seine Uhr nicht auf diese Uhrzeit stellen. Bitte wählen Sie eine andere Uhrzeit.</translation>
     </message>
     <message>
-        <source>Please use the +/- keys to set the date and time below.  If they are correct, click 'OK'.</source>
+        <source>Please use the +/- keys to set the date and time below.  If they are correct, click &apos;OK&apos;.</source>
         <translation>Stellen Sie Datum und Uhrzeit unten mit den Tasten +/- ein. Wenn sie stimmen, klicken Sie auf „OK“.</translation>
     </message>
     <message>
-        <source>Enter today's date:</source>
+        <source>Enter today&apos;s date:</source>
         <translation>Heutiges Datum:</translation>
     </message>
     <message>
@@ -1420,11 +1420,11 @@
         <translation>Derzeit erlaubt Ihr Tagebuch im Durchschnitt%1 Wörter je Eintrag.</translation>
     </message>
     <message>
-        <source>The last entry in your diary is dated %1.  Please enter a date range that is within your diary's limits.</source>
+        <source>The last entry in your diary is dated %1.  Please enter a date range that is within your diary&apos;s limits.</source>
         <translation>Der letzte Eintrag in Ihrem Tagebuch ist vom %1. Bitte geben Sie einen Zeitraum innerhalb Ihres Tagebuchs ein.</translation>
     </message>
     <message>
-        <source>Export: %1 to %2   Insert a blank, formated disk into Drive %3:, then click 'OK'.</source>
+        <source>Export: %1 to %2   Insert a blank, formated disk into Drive %3:, then click &apos;OK&apos;.</source>
         <translation>Export: %1 bis %2   Legen Sie eine leere, formatierte Diskette in Laufwerk %3: ein und klicken Sie dann auf „OK“.</translation>
     </message>
     <message>
@@ -1448,7 +1448,7 @@
         <translation>Nichts exportiert</translation>
     </message>
     <message>
-        <source>Your selected entries have been exported.  Label your disk 'Exported Entries' and keep it in a secure place as it is not encrypted.</source>
+        <source>Your selected entries have been exported.  Label your disk &apos;Exported Entries&apos; and keep it in a secure place as it is not encrypted.</source>
         <translation>Die gewählten Einträge wurden exportiert. Beschriften Sie die Diskette mit „Exportierte Einträge“ und bewahren Sie sie sicher auf, denn sie ist nicht verschlüsselt.</translation>
     </message>
     <message>
@@ -1456,15 +1456,15 @@
         <translation>Export erfolgreich</translation>
     </message>
     <message>
-        <source>An error has occured while trying to export your selected entries.  Please attempt to correct the problem.  If you keep getting this message, and you don't have any external problems, your diary file may be corrupted.  See 'Data File Access Error' in 'Help' for important information.</source>
+        <source>An error has occured while trying to export your selected entries.  Please attempt to correct the problem.  If you keep getting this message, and you don&apos;t have any external problems, your diary file may be corrupted.  See &apos;Data File Access Error&apos; in &apos;Help&apos; for important information.</source>
         <translation>Beim Exportieren der gewählten Einträge ist ein Fehler aufgetreten. Bitte versuchen Sie, das Problem zu beheben. Wenn diese Meldung immer wieder erscheint, ohne dass es einen äußeren Grund gibt, ist Ihre Tagebuchdatei möglicherweise beschädigt. Wichtige Hinweise finden Sie unter „Data File Access Error“ in der Hilfe.</translation>
     </message>
     <message>
-        <source>You will need approximately %1 bytes free on your hard drive to complete this procedure.<byte value="xd" />
-<byte value="xd" />
-Click 'OK' to continue.</source>
-        <translation>Für diesen Vorgang brauchen Sie etwa %1 Bytes freien Platz auf Ihrer Festplatte.<byte value="xd" />
-<byte value="xd" />
+        <source>You will need approximately %1 bytes free on your hard drive to complete this procedure.<byte value="xd"/>
+<byte value="xd"/>
+Click &apos;OK&apos; to continue.</source>
+        <translation>Für diesen Vorgang brauchen Sie etwa %1 Bytes freien Platz auf Ihrer Festplatte.<byte value="xd"/>
+<byte value="xd"/>
 Klicken Sie auf „OK“, um fortzufahren.</translation>
     </message>
     <message>
@@ -1480,7 +1480,7 @@ Klicken Sie auf „OK“, um fortzufahren.</translation>
         <translation>Nichts importiert</translation>
     </message>
     <message>
-        <source>The 'Bookmarks' that you've created may not coorespond to the appropriate diary entry(s) now.  Check them and make any changes that you need to.</source>
+        <source>The &apos;Bookmarks&apos; that you&apos;ve created may not coorespond to the appropriate diary entry(s) now.  Check them and make any changes that you need to.</source>
         <translation>Ihre Lesezeichen zeigen jetzt möglicherweise nicht mehr auf die richtigen Einträge. Bitte prüfen Sie sie und ändern Sie sie bei Bedarf.</translation>
     </message>
     <message>
@@ -1504,7 +1504,7 @@ Klicken Sie auf „OK“, um fortzufahren.</translation>
         <translation>Erfolgreich</translation>
     </message>
     <message>
-        <source>An error has occured while trying to read your 'Exported Entries' disk.  Please correct this problem, then try again.  If you keep getting this message, your diary my be corrupted.  See 'Data Access File Error' in 'Help' for important information.</source>
+        <source>An error has occured while trying to read your &apos;Exported Entries&apos; disk.  Please correct this problem, then try again.  If you keep getting this message, your diary my be corrupted.  See &apos;Data Access File Error&apos; in &apos;Help&apos; for important information.</source>
         <translation>Beim Lesen Ihrer Diskette „Exportierte Einträge“ ist ein Fehler aufgetreten. Bitte beheben Sie das Problem und versuchen Sie es noch einmal. Wenn diese Meldung immer wieder erscheint, ist Ihr Tagebuch möglicherweise beschädigt. Wichtige Hinweise finden Sie unter „Data File Access Error“ in der Hilfe.</translation>
     </message>
     <message>
@@ -1520,7 +1520,7 @@ Klicken Sie auf „OK“, um fortzufahren.</translation>
         <translation>Quillbook erlaubt eine Eintragsgröße von höchstens 1875 Wörtern. Ihr längster Eintrag erreicht diese Grenze bereits, daher kann Quillbook Ihre Datei leider weder vergrößern noch verkleinern.</translation>
     </message>
     <message>
-        <source>Can't Reconfigure</source>
+        <source>Can&apos;t Reconfigure</source>
         <translation>Umkonfigurieren nicht möglich</translation>
     </message>
     <message>
@@ -1528,7 +1528,7 @@ Klicken Sie auf „OK“, um fortzufahren.</translation>
         <translation>Die Eintragsgröße Ihres Tagebuchs ist bereits auf %1 eingestellt.</translation>
     </message>
     <message>
-        <source>Can't Change</source>
+        <source>Can&apos;t Change</source>
         <translation>Keine Änderung möglich</translation>
     </message>
     <message>
@@ -1540,11 +1540,11 @@ Klicken Sie auf „OK“, um fortzufahren.</translation>
         <translation>Ungültige Anzahl Wörter</translation>
     </message>
     <message>
-        <source>You will need %1 bytes free on your hard drive to complete this procedure.<byte value="xd" />
-<byte value="xd" />
-Click 'OK' to continue.</source>
-        <translation>Für diesen Vorgang brauchen Sie %1 Bytes freien Platz auf Ihrer Festplatte.<byte value="xd" />
-<byte value="xd" />
+        <source>You will need %1 bytes free on your hard drive to complete this procedure.<byte value="xd"/>
+<byte value="xd"/>
+Click &apos;OK&apos; to continue.</source>
+        <translation>Für diesen Vorgang brauchen Sie %1 Bytes freien Platz auf Ihrer Festplatte.<byte value="xd"/>
+<byte value="xd"/>
 Klicken Sie auf „OK“, um fortzufahren.</translation>
     </message>
     <message>
@@ -1552,7 +1552,7 @@ Klicken Sie auf „OK“, um fortzufahren.</translation>
         <translation>Bei diesem Vorgang ist ein unerwarteter Fehler aufgetreten. Prüfen Sie, ob Ihre Festplatte richtig funktioniert, und versuchen Sie es dann noch einmal.</translation>
     </message>
     <message>
-        <source>Your hard drive if full and doesn't have enough room to perform this procedure.  Make room on your hard drive and attempt this procedure again.</source>
+        <source>Your hard drive if full and doesn&apos;t have enough room to perform this procedure.  Make room on your hard drive and attempt this procedure again.</source>
         <translation>Ihre Festplatte ist voll und hat nicht genug Platz für diesen Vorgang. Schaffen Sie Platz auf der Festplatte und versuchen Sie es noch einmal.</translation>
     </message>
     <message>
@@ -1592,7 +1592,7 @@ Klicken Sie auf „OK“, um fortzufahren.</translation>
         <translation>Import - Verlorene Einträge</translation>
     </message>
     <message>
-        <source>Insert your 'Exported Entries'</source>
+        <source>Insert your &apos;Exported Entries&apos;</source>
         <translation>Legen Sie Ihre Diskette „Exportierte Einträge“</translation>
     </message>
     <message>
@@ -1600,7 +1600,7 @@ Klicken Sie auf „OK“, um fortzufahren.</translation>
         <translation>in dieses Laufwerk ein:</translation>
     </message>
     <message>
-        <source>Click 'OK' to begin importing.</source>
+        <source>Click &apos;OK&apos; to begin importing.</source>
         <translation>Klicken Sie auf „OK“, um den Import zu beginnen.</translation>
     </message>
     <message>
@@ -1608,11 +1608,11 @@ Klicken Sie auf „OK“, um fortzufahren.</translation>
         <translation>Quillbook importiert Ihre Einträge in Ihr Tagebuch. Bitte warten ...</translation>
     </message>
     <message>
-        <source>Because of the size of your current diary's entries, some entries couldn't be imported.  The dates are listed below.</source>
+        <source>Because of the size of your current diary&apos;s entries, some entries couldn&apos;t be imported.  The dates are listed below.</source>
         <translation>Wegen der Eintragsgröße Ihres Tagebuchs konnten einige Einträge nicht importiert werden. Ihre Daten stehen unten.</translation>
     </message>
     <message>
-        <source>Your diary's entries are configured to 1875 words. The largest Quillbook will allow, can't import the entries listed below.</source>
+        <source>Your diary&apos;s entries are configured to 1875 words. The largest Quillbook will allow, can&apos;t import the entries listed below.</source>
         <translation>Die Einträge Ihres Tagebuchs sind bereits auf 1875 Wörter eingestellt, das Höchste, was Quillbook erlaubt. Die unten aufgeführten Einträge können nicht importiert werden.</translation>
     </message>
     <message>
@@ -1628,7 +1628,7 @@ Klicken Sie auf „OK“, um fortzufahren.</translation>
         <translation>(Tagebuch umkonfigurieren auf </translation>
     </message>
     <message>
-        <source>See 'Importing Lost Entries' in 'Help' for important information.</source>
+        <source>See &apos;Importing Lost Entries&apos; in &apos;Help&apos; for important information.</source>
         <translation>Wichtige Hinweise finden Sie unter „Importing Lost Entries“ in der Hilfe.</translation>
     </message>
     <message>
@@ -1660,11 +1660,11 @@ Klicken Sie auf „OK“, um fortzufahren.</translation>
         <translation>Ordner für Laufwerk %1: wählen</translation>
     </message>
     <message>
-        <source>The folder %1 cannot stand for drive %2: because it is the installation directory %3.  Making a key disk or exporting deletes every file in the drive's folder, which would erase your diaries.  Please choose a folder of its own for drive %2:</source>
+        <source>The folder %1 cannot stand for drive %2: because it is the installation directory %3.  Making a key disk or exporting deletes every file in the drive&apos;s folder, which would erase your diaries.  Please choose a folder of its own for drive %2:</source>
         <translation>Der Ordner %1 kann nicht für Laufwerk %2: stehen, weil er der Installationsordner %3 ist. Beim Erstellen einer Schlüsseldiskette oder beim Export wird jede Datei im Ordner des Laufwerks gelöscht, auch Ihre Tagebücher. Bitte wählen Sie einen eigenen Ordner für Laufwerk %2:</translation>
     </message>
     <message>
-        <source>The folder %1 cannot stand for drive %2: because it holds the installation directory %3.  Making a key disk or exporting deletes every file in the drive's folder, which would erase your diaries.  Please choose a folder of its own for drive %2:</source>
+        <source>The folder %1 cannot stand for drive %2: because it holds the installation directory %3.  Making a key disk or exporting deletes every file in the drive&apos;s folder, which would erase your diaries.  Please choose a folder of its own for drive %2:</source>
         <translation>Der Ordner %1 kann nicht für Laufwerk %2: stehen, weil er den Installationsordner %3 enthält. Beim Erstellen einer Schlüsseldiskette oder beim Export wird jede Datei im Ordner des Laufwerks gelöscht, auch Ihre Tagebücher. Bitte wählen Sie einen eigenen Ordner für Laufwerk %2:</translation>
     </message>
     <message>
@@ -1712,7 +1712,7 @@ Klicken Sie auf „OK“, um fortzufahren.</translation>
         <translation>Automatisch</translation>
     </message>
     <message>
-        <source>The language of Quillbook's windows. A new choice takes effect when Quillbook next starts.</source>
+        <source>The language of Quillbook&apos;s windows. A new choice takes effect when Quillbook next starts.</source>
         <translation>Die Sprache der Fenster von Quillbook. Eine neue Wahl gilt ab dem nächsten Start.</translation>
     </message>
     <message>
@@ -1852,11 +1852,11 @@ Klicken Sie auf „OK“, um fortzufahren.</translation>
         <translation>%1 aus einem früheren Lauf bleibt erhalten: sie wird vielleicht noch gebraucht</translation>
     </message>
     <message>
-        <source>%1 ended in %2 byte of a new day's record cut short; it was cut off, every entry is as it was</source>
+        <source>%1 ended in %2 byte of a new day&apos;s record cut short; it was cut off, every entry is as it was</source>
         <translation>%1 endete in %2 Byte eines abgebrochenen neuen Tageseintrags; es wurde abgeschnitten, jeder Eintrag ist wie zuvor</translation>
     </message>
     <message>
-        <source>%1 ended in %2 bytes of a new day's record cut short; they were cut off, every entry is as it was</source>
+        <source>%1 ended in %2 bytes of a new day&apos;s record cut short; they were cut off, every entry is as it was</source>
         <translation>%1 endete in %2 Bytes eines abgebrochenen neuen Tageseintrags; sie wurden abgeschnitten, jeder Eintrag ist wie zuvor</translation>
     </message>
     <message>
@@ -1968,7 +1968,7 @@ Klicken Sie auf „OK“, um fortzufahren.</translation>
         <translation>%1 von %2</translation>
     </message>
     <message>
-        <source>"%1" was not kept in your word list (%2 could not be written); it counts as right until Quillbook ends</source>
+        <source>&quot;%1&quot; was not kept in your word list (%2 could not be written); it counts as right until Quillbook ends</source>
         <translation>„%1“ wurde nicht in Ihre Wortliste aufgenommen (%2 konnte nicht geschrieben werden); es gilt bis zum Beenden von Quillbook als richtig</translation>
     </message>
     <message>
@@ -2114,7 +2114,7 @@ Zusammengelegte Tage: %4
 Neue Lesezeichen: %5</translation>
     </message>
     <message>
-        <source>%1: %2 characters, more than this diary's entries hold (%3); listed under Lost Entries</source>
+        <source>%1: %2 characters, more than this diary&apos;s entries hold (%3); listed under Lost Entries</source>
         <translation>%1: %2 Zeichen, mehr als die Einträge dieses Tagebuchs fassen (%3); unter „Verlorene Einträge“ aufgeführt</translation>
     </message>
     <message>
@@ -2138,7 +2138,7 @@ Neue Lesezeichen: %5</translation>
         <translation>Das Journal hat Einträge an %1 Tagen; ein Tagebuch fasst höchstens 9999. Es wurde nichts importiert.</translation>
     </message>
     <message>
-        <source>An error has occured while trying to prepare the journal's entries for the import.  Nothing was imported.</source>
+        <source>An error has occured while trying to prepare the journal&apos;s entries for the import.  Nothing was imported.</source>
         <translation>Beim Vorbereiten der Einträge des Journals für den Import ist ein Fehler aufgetreten. Es wurde nichts importiert.</translation>
     </message>
     <message>
@@ -2202,7 +2202,7 @@ Neue Lesezeichen: %5</translation>
         <translation>Aus&amp;wählen...</translation>
     </message>
     <message>
-        <source>Choose the journal's file or folder.</source>
+        <source>Choose the journal&apos;s file or folder.</source>
         <translation>Wählen Sie die Datei oder den Ordner des Journals.</translation>
     </message>
     <message>
@@ -2214,11 +2214,11 @@ Neue Lesezeichen: %5</translation>
         <translation>&amp;Importieren</translation>
     </message>
     <message>
-        <source>Choose the Journal's File</source>
+        <source>Choose the Journal&apos;s File</source>
         <translation>Datei des Journals wählen</translation>
     </message>
     <message>
-        <source>Choose the Journal's Folder</source>
+        <source>Choose the Journal&apos;s Folder</source>
         <translation>Ordner des Journals wählen</translation>
     </message>
     <message>
@@ -2230,8 +2230,852 @@ Neue Lesezeichen: %5</translation>
         <translation>Aus anderem &amp;Journal importieren...</translation>
     </message>
     <message>
-        <source>The following has been printed from %1's Diary:</source>
+        <source>The following has been printed from %1&apos;s Diary:</source>
         <translation>Das Folgende wurde aus dem Tagebuch von %1 gedruckt:</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>is a symbolic link</source>
+        <translation>ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>belongs to another user</source>
+        <translation>gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>is a file with another name too (a hard link)</source>
+        <translation>ist eine Datei, die noch einen anderen Namen hat (eine harte Verknüpfung)</translation>
+    </message>
+    <message>
+        <source>is a file that Quillbook did not write</source>
+        <translation>ist eine Datei, die nicht von Quillbook stammt</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>is in the way</source>
+        <translation>steht im Weg</translation>
+    </message>
+    <message>
+        <source>Passphrase for the archive: </source>
+        <translation>Passphrase für das Archiv: </translation>
+    </message>
+    <message>
+        <source>The same passphrase again: </source>
+        <translation>Dieselbe Passphrase noch einmal: </translation>
+    </message>
+    <message>
+        <source>Passphrase of the archive: </source>
+        <translation>Passphrase des Archivs: </translation>
+    </message>
+    <message>
+        <source>archive needs the name of the archive file to write.</source>
+        <translation>archive braucht den Namen der zu schreibenden Archivdatei.</translation>
+    </message>
+    <message>
+        <source>restore needs the archive file and --into DIR.</source>
+        <translation>restore braucht die Archivdatei und --into DIR.</translation>
+    </message>
+    <message>
+        <source>restore needs --into DIR, a new or empty folder.</source>
+        <translation>restore braucht --into DIR, einen neuen oder leeren Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is given twice.</source>
+        <translation>%1 ist zweimal angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 braucht einen Wert.</translation>
+    </message>
+    <message>
+        <source>the passphrase is empty; nothing was written.</source>
+        <translation>die Passphrase ist leer; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>the two passphrases differ; nothing was written.</source>
+        <translation>die beiden Passphrasen stimmen nicht überein; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Quillbook (process %1) is using the installation in %2; close it and try again. Nothing was written.</source>
+        <translation>Quillbook (Prozess %1) verwendet die Installation in %2; schließen Sie es und versuchen Sie es erneut. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Quillbook is using the installation in %1; close it and try again. Nothing was written.</source>
+        <translation>Quillbook verwendet die Installation in %1; schließen Sie es und versuchen Sie es erneut. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>the installation in %1 cannot be locked because Quillbook.lock %2; nothing was written.</source>
+        <translation>die Installation in %1 lässt sich nicht sperren, weil Quillbook.lock %2; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 is a file of the installation itself; name another file for the archive.</source>
+        <translation>%1 ist eine Datei der Installation selbst; geben Sie eine andere Datei für das Archiv an.</translation>
+    </message>
+    <message>
+        <source>the archive %1 was not written: %2.</source>
+        <translation>die Archivdatei %1 wurde nicht geschrieben: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 files archived.
+</source>
+        <translation>%1: %2 Dateien archiviert.
+</translation>
+    </message>
+    <message>
+        <source>this archive was written in a newer format than this Quillbook can read; nothing was restored.</source>
+        <translation>dieses Archiv wurde in einem neueren Format geschrieben, als dieses Quillbook lesen kann; es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a new or empty folder; an archive is restored only into one. Nothing was restored.</source>
+        <translation>%1 ist kein neuer oder leerer Ordner; ein Archiv wird nur in einen solchen wiederhergestellt. Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>nothing was restored: %1.</source>
+        <translation>es wurde nichts wiederhergestellt: %1.</translation>
+    </message>
+    <message>
+        <source>the archive %1 cannot be read: %2.</source>
+        <translation>die Archivdatei %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1: the archive is restored.
+</source>
+        <translation>%1: das Archiv ist wiederhergestellt.
+</translation>
+    </message>
+    <message>
+        <source>permission to write there was denied</source>
+        <translation>die Berechtigung zum Schreiben dort wurde verweigert</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>ihr Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>error %1 occurred</source>
+        <translation>Fehler %1 ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>convert needs --from FORMAT SOURCE --to FOLDER; FORMAT is jrnl, jrnl-json, dayone, dayone-json, rednotebook or dated-files.</source>
+        <translation>convert braucht --from FORMAT SOURCE --to FOLDER; FORMAT ist jrnl, jrnl-json, dayone, dayone-json, rednotebook oder dated-files.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a journal format; use jrnl, jrnl-json, dayone, dayone-json, rednotebook or dated-files.</source>
+        <translation>„%1“ ist kein Journalformat; verwenden Sie jrnl, jrnl-json, dayone, dayone-json, rednotebook oder dated-files.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>the journal cannot be read: %1</source>
+        <translation>das Journal kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no entry that a diary can take.</source>
+        <translation>%1 enthält keinen Eintrag, den ein Tagebuch aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 wurde nicht geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>%1: starred; the transfer file carries no bookmark, so &quot;%2&quot; is not made (Import from Another Journal makes it)</source>
+        <translation>%1: markiert; die Übertragungsdatei trägt keine Lesezeichen, daher wird „%2“ nicht angelegt („Aus anderem Journal importieren“ legt es an)</translation>
+    </message>
+    <message>
+        <source>1 entry read</source>
+        <translation>1 Eintrag gelesen</translation>
+    </message>
+    <message>
+        <source>%1 entries read</source>
+        <translation>%1 Einträge gelesen</translation>
+    </message>
+    <message>
+        <source>1 day (%1 joined)</source>
+        <translation>1 Tag (%1 zusammengeführt)</translation>
+    </message>
+    <message>
+        <source>%1 days (%2 joined)</source>
+        <translation>%1 Tage (%2 zusammengeführt)</translation>
+    </message>
+    <message>
+        <source>%1, %2 written to %3</source>
+        <translation>%1, %2 nach %3 geschrieben</translation>
+    </message>
+    <message>
+        <source>export needs the row number of a diary.</source>
+        <translation>export braucht die Nummer eines Tagebuchs.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; after %2 is not a date; write it as mm-dd-yyyy.</source>
+        <translation>„%1“ nach %2 ist kein Datum; schreiben Sie es als mm-dd-yyyy.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a format; use text, markdown or json.</source>
+        <translation>„%1“ ist kein Format; verwenden Sie text, markdown oder json.</translation>
+    </message>
+    <message>
+        <source>an entry dated &quot;%1&quot;, which is not a valid date, is left out of the range.</source>
+        <translation>ein Eintrag mit dem Datum „%1“, das kein gültiges Datum ist, bleibt außerhalb des Zeitraums.</translation>
+    </message>
+    <message>
+        <source>no entry of this diary lies within the dates given; nothing exported.</source>
+        <translation>kein Eintrag dieses Tagebuchs liegt zwischen den angegebenen Daten; es wurde nichts exportiert.</translation>
+    </message>
+    <message>
+        <source>this diary has no entries; nothing exported.</source>
+        <translation>dieses Tagebuch hat keine Einträge; es wurde nichts exportiert.</translation>
+    </message>
+    <message>
+        <source>Usage: quillbook-tool [--dir DIR] COMMAND [ARGUMENTS]
+
+Reads a Quillbook installation (GenInfo.qbg and its diary files) without
+changing any file (restore writes a new one). DIR is the installation
+directory; it defaults to QUILLBOOK_DIR, else ~/Quillbook, as for the
+program (--dir . is the current directory).
+
+Commands:
+</source>
+        <translation>Aufruf: quillbook-tool [--dir DIR] COMMAND [ARGUMENTS]
+
+Liest eine Quillbook-Installation (GenInfo.qbg und ihre Tagebuchdateien),
+ohne eine Datei zu ändern (restore schreibt eine neue). DIR ist das
+Installationsverzeichnis; ohne Angabe gilt QUILLBOOK_DIR, sonst ~/Quillbook,
+wie für das Programm (--dir . ist das aktuelle Verzeichnis).
+
+Befehle:
+</translation>
+    </message>
+    <message>
+        <source>  list       one line per diary, separated by tabs: row, owner name, diary
+             file name, words setting, &apos;password&apos; or &apos;-&apos;, and the entry
+             count from the diary file&apos;s header (&apos;?&apos; with a warning when
+             the diary file cannot be read; the exit status stays 0)
+</source>
+        <translation>  list       eine Zeile je Tagebuch, durch Tabulatoren getrennt: Nummer,
+             Name des Besitzers, Name der Tagebuchdatei, Wortzahl-Einstellung,
+             „password“ oder „-“ und die Eintragszahl aus dem Kopfsatz der
+             Tagebuchdatei („?“ mit einer Warnung, wenn die Tagebuchdatei
+             nicht gelesen werden kann; der Exit-Status bleibt 0)
+</translation>
+    </message>
+    <message>
+        <source>  dump ROW   every entry of the diary in registry row ROW, one line each:
+             the date (mm-dd-yyyy), a tab, and the text in UTF-8. A line
+             break is written as \n, a backslash as \\, and any other
+             control character as \xHH. A diary with a password asks for
+             it on the terminal, or reads one line from standard input when
+             that is not a terminal. The password is never taken from the
+             command line.
+</source>
+        <translation>  dump ROW   jeder Eintrag des Tagebuchs Nr. ROW, eine Zeile je Eintrag:
+             das Datum (mm-dd-yyyy), ein Tabulator und der Text in UTF-8. Ein
+             Zeilenumbruch wird als \n geschrieben, ein Backslash als \\ und
+             jedes andere Steuerzeichen als \xHH. Bei einem Tagebuch mit
+             Passwort wird es im Terminal abgefragt oder, wenn die
+             Standardeingabe kein Terminal ist, als eine Zeile von dort
+             gelesen. Das Passwort wird nie von der Befehlszeile genommen.
+</translation>
+    </message>
+    <message>
+        <source>  export ROW [--from DATE] [--to DATE] [--format text|markdown|json]
+             the entries of the diary in row ROW (those from DATE and/or to
+             DATE, mm-dd-yyyy) in UTF-8: as text, each the date line, the
+             text and an empty line; as Markdown, a heading with the long
+             date per entry and the text as paragraphs; or as json, jrnl&apos;s
+             JSON form (title, body, date, starred for a bookmarked entry)
+             that other journal programs import. The output is NOT
+             scrambled: keep it as safe as the diary. Password as for dump.
+</source>
+        <translation>  export ROW [--from DATE] [--to DATE] [--format text|markdown|json]
+             die Einträge des Tagebuchs Nr. ROW (die ab DATE und/oder bis
+             DATE, mm-dd-yyyy) in UTF-8: als text je die Datumszeile, der
+             Text und eine Leerzeile; als Markdown je Eintrag eine
+             Überschrift mit dem ausgeschriebenen Datum und der Text als
+             Absätze; oder als json die JSON-Form von jrnl (title, body,
+             date, starred für einen Eintrag mit Lesezeichen), die andere
+             Journalprogramme importieren. Die Ausgabe ist NICHT
+             verschlüsselt: Bewahren Sie sie so sicher auf wie das Tagebuch.
+             Passwort wie bei dump.
+</translation>
+    </message>
+    <message>
+        <source>  check      reads the registry and every diary file completely and prints
+             one line per problem found
+</source>
+        <translation>  check      liest die Tagebuchliste und jede Tagebuchdatei vollständig
+             und gibt eine Zeile je gefundenem Problem aus
+</translation>
+    </message>
+    <message>
+        <source>  archive [--dir DIR] [--diary ROW] FILE
+             writes FILE, an encrypted archive of the installation (the
+             registry and every diary), or of the diary in row ROW with
+             its registry row. The passphrase is asked twice on the
+             terminal, or read as one line of standard input when that is
+             not a terminal; never from the command line. The tool holds
+             the installation&apos;s lock meanwhile: while Quillbook runs on
+             it, archive says so and ends with status 1
+</source>
+        <translation>  archive [--dir DIR] [--diary ROW] FILE
+             schreibt FILE, ein verschlüsseltes Archiv der Installation (die
+             Tagebuchliste und jedes Tagebuch) oder des Tagebuchs Nr. ROW
+             mit seinem Eintrag in der Tagebuchliste. Die Passphrase wird im
+             Terminal zweimal abgefragt oder, wenn die Standardeingabe kein
+             Terminal ist, als eine Zeile von dort gelesen; nie von der
+             Befehlszeile. Das Werkzeug hält währenddessen die Sperre der
+             Installation: Läuft Quillbook mit ihr, meldet archive das und
+             endet mit Status 1
+</translation>
+    </message>
+    <message>
+        <source>  restore FILE --into DIR
+             the installation of archive FILE, byte for byte, into DIR, a
+             new or empty folder: the whole archive is read and checked
+             before any file takes its name, and nothing is left when it
+             fails. Passphrase as for archive, asked once
+</source>
+        <translation>  restore FILE --into DIR
+             die Installation aus dem Archiv FILE, Byte für Byte, in DIR,
+             einen neuen oder leeren Ordner: Das ganze Archiv wird gelesen
+             und geprüft, bevor eine Datei ihren Namen erhält, und bei einem
+             Fehler bleibt nichts zurück. Passphrase wie bei archive, nur
+             einmal abgefragt
+</translation>
+    </message>
+    <message>
+        <source>  search ROW TEXT [--from DATE --to DATE] [--limit N]
+             the entries of the diary in row ROW whose text, date included,
+             contains TEXT, letter case ignored and TEXT taken as it is
+             (spaces included): one line each, the record number, a tab
+             and the date. --from and --to (mm-dd-yyyy) limit the search
+             to the entries between the two dates; --limit stops after N
+             matches. The password is asked as for dump
+</source>
+        <translation>  search ROW TEXT [--from DATE --to DATE] [--limit N]
+             die Einträge des Tagebuchs Nr. ROW, deren Text samt Datum TEXT
+             enthält, ohne Beachtung der Groß-/Kleinschreibung und mit TEXT
+             so, wie er ist (Leerzeichen eingeschlossen): je eine Zeile mit
+             der Datensatznummer, einem Tabulator und dem Datum. --from und
+             --to (mm-dd-yyyy) beschränken die Suche auf die Einträge
+             zwischen den beiden Daten; --limit hört nach N Treffern auf.
+             Das Passwort wird wie bei dump abgefragt
+</translation>
+    </message>
+    <message>
+        <source>  convert --from FORMAT SOURCE --to FOLDER
+             a journal kept in another program written as FOLDER/TempFile.mrg,
+             the transfer file that Import Entries reads (the only file this
+             command writes; no installation is read). FORMAT is jrnl (a
+             file, or its YYYY/MM/DD.txt folder), jrnl-json, dayone (a
+             .dayone folder), dayone-json, rednotebook (its data folder) or
+             dated-files (a folder of YYYY-MM-DD.md/.txt). Each day becomes
+             one entry; what a diary cannot keep (days after today,
+             characters outside Windows-1252, a day too long, bookmarks) is
+             listed on standard error. Exit status 0, or 1 with a message
+</source>
+        <translation>  convert --from FORMAT SOURCE --to FOLDER
+             ein in einem anderen Programm geführtes Journal, geschrieben als
+             FOLDER/TempFile.mrg, die Übertragungsdatei, die „Einträge
+             importieren“ liest (die einzige Datei, die dieser Befehl
+             schreibt; keine Installation wird gelesen). FORMAT ist jrnl
+             (eine Datei oder ihr Ordner YYYY/MM/DD.txt), jrnl-json, dayone
+             (ein .dayone-Ordner), dayone-json, rednotebook (sein
+             Datenordner) oder dated-files (ein Ordner mit
+             YYYY-MM-DD.md/.txt). Jeder Tag wird ein Eintrag; was ein
+             Tagebuch nicht aufnehmen kann (Tage nach heute, Zeichen
+             außerhalb von Windows-1252, ein zu langer Tag, Lesezeichen),
+             wird auf der Standardfehlerausgabe aufgeführt. Exit-Status 0,
+             oder 1 mit einer Meldung
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  --dir DIR  the installation directory (default QUILLBOOK_DIR or ~/Quillbook)
+  --help     this text
+  --version  the version of quillbook-tool
+</source>
+        <translation>
+Optionen:
+  --dir DIR  das Installationsverzeichnis (Vorgabe QUILLBOOK_DIR oder ~/Quillbook)
+  --help     dieser Text
+  --version  die Version von quillbook-tool
+</translation>
+    </message>
+    <message>
+        <source>
+Exit status: 0 success (for check: no problem found, warnings aside; for
+search: found; for export: entries written); 1 check found problems,
+search found nothing, export had no entry to write, convert could not
+convert, or Quillbook holds the installation that archive is to read;
+2 an error (a file that cannot be read, a wrong command line); 3 a wrong
+password, or an archive that this passphrase does not open.
+</source>
+        <translation>
+Exit-Status: 0 Erfolg (bei check: kein Problem gefunden, Warnungen
+ausgenommen; bei search: gefunden; bei export: Einträge geschrieben);
+1 check hat Probleme gefunden, search hat nichts gefunden, export hatte
+keinen Eintrag zu schreiben, convert konnte nicht umwandeln, oder Quillbook
+hält die Installation, die archive lesen soll; 2 ein Fehler (eine Datei,
+die nicht gelesen werden kann, eine falsche Befehlszeile); 3 ein falsches
+Passwort oder ein Archiv, das sich mit dieser Passphrase nicht öffnet.
+</translation>
+    </message>
+    <message>
+        <source>quillbook-tool: %1</source>
+        <translation>quillbook-tool: %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillbook-tool --help&apos; for more information.</source>
+        <translation>„quillbook-tool --help“ gibt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>no command given.</source>
+        <translation>kein Befehl angegeben.</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;.</source>
+        <translation>unbekannter Befehl „%1“.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;.</source>
+        <translation>unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>--dir needs a directory.</source>
+        <translation>--dir braucht ein Verzeichnis.</translation>
+    </message>
+    <message>
+        <source>no home directory for ~/Quillbook: name the installation with --dir.</source>
+        <translation>kein persönlicher Ordner für ~/Quillbook: geben Sie die Installation mit --dir an.</translation>
+    </message>
+    <message>
+        <source>dump needs the row number of a diary.</source>
+        <translation>dump braucht die Nummer eines Tagebuchs.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a row number; use the numbers that &apos;list&apos; shows.</source>
+        <translation>„%1“ ist keine Tagebuchnummer; verwenden Sie die Nummern, die „list“ anzeigt.</translation>
+    </message>
+    <message>
+        <source>search needs the row number of a diary and the text to look for.</source>
+        <translation>search braucht die Nummer eines Tagebuchs und den zu suchenden Text.</translation>
+    </message>
+    <message>
+        <source>the text to look for is empty.</source>
+        <translation>der zu suchende Text ist leer.</translation>
+    </message>
+    <message>
+        <source>the text to look for has characters that no diary entry can hold.</source>
+        <translation>der zu suchende Text enthält Zeichen, die kein Tagebucheintrag aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a date; write it as mm-dd-yyyy.</source>
+        <translation>%1 „%2“ ist kein Datum; schreiben Sie es als mm-dd-yyyy.</translation>
+    </message>
+    <message>
+        <source>--from and --to go together.</source>
+        <translation>--from und --to gehören zusammen.</translation>
+    </message>
+    <message>
+        <source>--limit &apos;%1&apos; is not a whole number of 1 or more.</source>
+        <translation>--limit „%1“ ist keine ganze Zahl ab 1.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>a value in it does not unscramble with this installation&apos;s key</source>
+        <translation>ein Wert darin lässt sich mit dem Schlüssel dieser Installation nicht entschlüsseln</translation>
+    </message>
+    <message>
+        <source>its name is not a valid file name</source>
+        <translation>ihr Name ist kein gültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>sie existiert nicht</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>das Gerät meldete einen Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>a length field is longer than its record</source>
+        <translation>ein Längenfeld ist länger als sein Datensatz</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a record</source>
+        <translation>sie endet mitten in einem Datensatz</translation>
+    </message>
+    <message>
+        <source>permission to read it was denied</source>
+        <translation>die Berechtigung zum Lesen wurde verweigert</translation>
+    </message>
+    <message>
+        <source>it cannot be accessed</source>
+        <translation>auf sie kann nicht zugegriffen werden</translation>
+    </message>
+    <message>
+        <source>its directory does not exist</source>
+        <translation>ihr Verzeichnis existiert nicht</translation>
+    </message>
+    <message>
+        <source>error %1 occurred while reading it</source>
+        <translation>beim Lesen ist Fehler %1 aufgetreten</translation>
+    </message>
+    <message>
+        <source>it ends before the lines it must have, or lists more than 10 diaries</source>
+        <translation>sie endet vor den Zeilen, die sie haben muss, oder führt mehr als 10 Tagebücher auf</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>its name in the registry is not a plain file name</source>
+        <translation>ihr Name in der Tagebuchliste ist kein einfacher Dateiname</translation>
+    </message>
+    <message>
+        <source>its words setting %1 is outside 100..1875</source>
+        <translation>ihre Wortzahl-Einstellung %1 liegt außerhalb von 100..1875</translation>
+    </message>
+    <message>
+        <source>it has no header record</source>
+        <translation>sie hat keinen Kopfsatz</translation>
+    </message>
+    <message>
+        <source>its diary count %1 is outside 0..10</source>
+        <translation>ihre Anzahl der Tagebücher %1 liegt außerhalb von 0..10</translation>
+    </message>
+    <message>
+        <source>an entry in it does not start with a date</source>
+        <translation>ein Eintrag darin beginnt nicht mit einem Datum</translation>
+    </message>
+    <message>
+        <source>the registry file %1 cannot be read: %2.</source>
+        <translation>die Tagebuchliste %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>this installation has no diaries.</source>
+        <translation>diese Installation hat keine Tagebücher.</translation>
+    </message>
+    <message>
+        <source>there is no diary in row %1; the registry lists rows 1 to %2.</source>
+        <translation>es gibt kein Tagebuch Nr. %1; die Tagebuchliste führt Nr. 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>its header holds no entry count and words setting of this installation&apos;s diaries (is it scrambled with another key?)</source>
+        <translation>ihr Kopfsatz enthält keine Eintragszahl und Wortzahl-Einstellung eines Tagebuchs dieser Installation (ist sie mit einem anderen Schlüssel verschlüsselt?)</translation>
+    </message>
+    <message>
+        <source>warning: row %1: the diary file %2 cannot be read: %3.</source>
+        <translation>Warnung: Tagebuch %1: die Tagebuchdatei %2 kann nicht gelesen werden: %3.</translation>
+    </message>
+    <message>
+        <source>the diary file %1 cannot be read: %2.</source>
+        <translation>die Tagebuchdatei %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1: record %2 cannot be read: %3; it is left out.</source>
+        <translation>%1: Datensatz %2 kann nicht gelesen werden: %3; er wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 ends after record %2, but its header counts %3 entries.</source>
+        <translation>%1 endet nach Datensatz %2, aber sein Kopfsatz zählt %3 Einträge.</translation>
+    </message>
+    <message>
+        <source>%1: the entry count &quot;%2&quot; in the header is damaged.</source>
+        <translation>%1: die Eintragszahl „%2“ im Kopfsatz ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>the password code in %1 does not match the registry; the diary file may be damaged.</source>
+        <translation>der Passwortcode in %1 passt nicht zur Tagebuchliste; die Tagebuchdatei ist möglicherweise beschädigt.</translation>
+    </message>
+    <message>
+        <source>the last entry in this diary is dated %1; nothing to search after it.</source>
+        <translation>der letzte Eintrag dieses Tagebuchs ist vom %1; danach gibt es nichts zu durchsuchen.</translation>
+    </message>
+    <message>
+        <source>no entry of this diary lies within the dates given.</source>
+        <translation>kein Eintrag dieses Tagebuchs liegt zwischen den angegebenen Daten.</translation>
+    </message>
+    <message>
+        <source>this diary has no entries; nothing to search.</source>
+        <translation>dieses Tagebuch hat keine Einträge; es gibt nichts zu durchsuchen.</translation>
+    </message>
+    <message>
+        <source>Password for the diary of %1: </source>
+        <translation>Passwort für das Tagebuch von %1: </translation>
+    </message>
+    <message>
+        <source>the password is not correct.</source>
+        <translation>das Passwort ist nicht richtig.</translation>
+    </message>
+    <message>
+        <source>the output could not be written.</source>
+        <translation>die Ausgabe konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>an internal error stopped the command: %1.</source>
+        <translation>ein interner Fehler hat den Befehl abgebrochen: %1.</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>Datensatz %1</translation>
+    </message>
+    <message>
+        <source>%1 (row %2)</source>
+        <translation>%1 (Tagebuch %2)</translation>
+    </message>
+    <message>
+        <source>the registry ends after line %1; its contents need at least %2 lines</source>
+        <translation>die Tagebuchliste endet nach Zeile %1; ihr Inhalt braucht mindestens %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>the key value &quot;%1&quot; is not a multiple of %2 from %2 to %3</source>
+        <translation>der Schlüsselwert „%1“ ist kein Vielfaches von %2 zwischen %2 und %3</translation>
+    </message>
+    <message>
+        <source>the file is larger than a megabyte; a registry is a few kilobytes, and only its first megabyte is read</source>
+        <translation>die Datei ist größer als ein Megabyte; eine Tagebuchliste hat wenige Kilobyte, und nur ihr erstes Megabyte wird gelesen</translation>
+    </message>
+    <message>
+        <source>the closing line of spaces after the last row is missing; the file may have been cut short</source>
+        <translation>die abschließende Zeile aus Leerzeichen nach dem letzten Tagebuch fehlt; die Datei wurde möglicherweise abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the closing line of spaces has no line end; the file was cut short</source>
+        <translation>die abschließende Zeile aus Leerzeichen hat kein Zeilenende; die Datei wurde abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the line after the last row is not the closing line of spaces; the diary count may be too small</source>
+        <translation>die Zeile nach dem letzten Tagebuch ist nicht die abschließende Zeile aus Leerzeichen; die Anzahl der Tagebücher ist möglicherweise zu klein</translation>
+    </message>
+    <message>
+        <source>the remaining lines cannot be checked without a sound key</source>
+        <translation>die übrigen Zeilen lassen sich ohne einwandfreien Schlüssel nicht prüfen</translation>
+    </message>
+    <message>
+        <source>the line does not unscramble with the key</source>
+        <translation>die Zeile lässt sich mit dem Schlüssel nicht entschlüsseln</translation>
+    </message>
+    <message>
+        <source>the back-up setting</source>
+        <translation>die Einstellung der Sicherung</translation>
+    </message>
+    <message>
+        <source>the diary count</source>
+        <translation>die Anzahl der Tagebücher</translation>
+    </message>
+    <message>
+        <source>the current diary</source>
+        <translation>das aktuelle Tagebuch</translation>
+    </message>
+    <message>
+        <source>the date check setting</source>
+        <translation>die Einstellung der Datumsprüfung</translation>
+    </message>
+    <message>
+        <source>the gauge threshold</source>
+        <translation>der Schwellenwert der Fortschrittsanzeige</translation>
+    </message>
+    <message>
+        <source>row %1: the words setting</source>
+        <translation>Tagebuch %1: die Wortzahl-Einstellung</translation>
+    </message>
+    <message>
+        <source>%1 reads &quot;%2&quot;, which is not a whole number</source>
+        <translation>%1 lautet „%2“, das ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is %2, outside %3</source>
+        <translation>%1 ist %2, außerhalb von %3</translation>
+    </message>
+    <message>
+        <source>row %1: the diary file name &quot;%2&quot; is not a plain file name</source>
+        <translation>Tagebuch %1: der Name der Tagebuchdatei „%2“ ist kein einfacher Dateiname</translation>
+    </message>
+    <message>
+        <source>row %1: the owner name is empty</source>
+        <translation>Tagebuch %1: der Name des Besitzers ist leer</translation>
+    </message>
+    <message>
+        <source>row %1: the password code has %2 characters; at most 15 fit the diary header</source>
+        <translation>Tagebuch %1: der Passwortcode hat %2 Zeichen; in den Kopfsatz des Tagebuchs passen höchstens 15</translation>
+    </message>
+    <message>
+        <source>row %1: the password code is not in upper case, so no typed password matches it</source>
+        <translation>Tagebuch %1: der Passwortcode ist nicht in Großbuchstaben, daher passt kein eingegebenes Passwort dazu</translation>
+    </message>
+    <message>
+        <source>row %1: the password code has surrounding spaces, which the diary header cannot hold</source>
+        <translation>Tagebuch %1: der Passwortcode hat Leerzeichen am Anfang oder Ende, die der Kopfsatz des Tagebuchs nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>the program cannot read this registry: %1</source>
+        <translation>das Programm kann diese Tagebuchliste nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>not checked: %1</source>
+        <translation>nicht geprüft: %1</translation>
+    </message>
+    <message>
+        <source>its words setting in the registry is damaged</source>
+        <translation>seine Wortzahl-Einstellung in der Tagebuchliste ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the file is empty; it has no header record</source>
+        <translation>die Datei ist leer; sie hat keinen Kopfsatz</translation>
+    </message>
+    <message>
+        <source>the file ends in a partial record of %1 bytes after %2 whole records (the file size %3 is not a multiple of the record length %4)</source>
+        <translation>die Datei endet in einem unvollständigen Datensatz von %1 Byte nach %2 ganzen Datensätzen (die Dateigröße %3 ist kein Vielfaches der Datensatzlänge %4)</translation>
+    </message>
+    <message>
+        <source>the length field %1 is longer than the record (at most %2)</source>
+        <translation>das Längenfeld %1 ist länger als der Datensatz (höchstens %2)</translation>
+    </message>
+    <message>
+        <source>the file ends in the middle of this record</source>
+        <translation>die Datei endet mitten in diesem Datensatz</translation>
+    </message>
+    <message>
+        <source>the record does not unscramble with the key</source>
+        <translation>der Datensatz lässt sich mit dem Schlüssel nicht entschlüsseln</translation>
+    </message>
+    <message>
+        <source>the entry count &quot;%1&quot; in the header is not a whole number</source>
+        <translation>die Eintragszahl „%1“ im Kopfsatz ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>the header counts %1 entries; at most 9999 fit the header</source>
+        <translation>der Kopfsatz zählt %1 Einträge; höchstens 9999 passen hinein</translation>
+    </message>
+    <message>
+        <source>the header counts %1 entries</source>
+        <translation>der Kopfsatz zählt %1 Einträge</translation>
+    </message>
+    <message>
+        <source>the header counts %1 entries, but the file holds records for only %2</source>
+        <translation>der Kopfsatz zählt %1 Einträge, aber die Datei enthält Datensätze für nur %2</translation>
+    </message>
+    <message>
+        <source>the password code in the header does not match the registry row</source>
+        <translation>der Passwortcode im Kopfsatz passt nicht zum Eintrag in der Tagebuchliste</translation>
+    </message>
+    <message>
+        <source>the header&apos;s words setting &quot;%1&quot; differs from the registry&apos;s %2</source>
+        <translation>die Wortzahl-Einstellung „%1“ im Kopfsatz weicht von der in der Tagebuchliste (%2) ab</translation>
+    </message>
+    <message>
+        <source>the header holds %1 bookmarks; at most 25 are possible</source>
+        <translation>der Kopfsatz enthält %1 Lesezeichen; höchstens 25 sind möglich</translation>
+    </message>
+    <message>
+        <source>the header holds %1 characters, fewer than its 99 fixed ones</source>
+        <translation>der Kopfsatz enthält %1 Zeichen, weniger als seine 99 festen</translation>
+    </message>
+    <message>
+        <source>font size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>bold setting</source>
+        <translation>Einstellung für Fett</translation>
+    </message>
+    <message>
+        <source>italic setting</source>
+        <translation>Einstellung für Kursiv</translation>
+    </message>
+    <message>
+        <source>underline setting</source>
+        <translation>Einstellung für Unterstrichen</translation>
+    </message>
+    <message>
+        <source>strikethrough setting</source>
+        <translation>Einstellung für Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>text colour</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>record number of bookmark %1</source>
+        <translation>Datensatznummer von Lesezeichen %1</translation>
+    </message>
+    <message>
+        <source>a size</source>
+        <translation>keine Größe</translation>
+    </message>
+    <message>
+        <source>True or False</source>
+        <translation>weder True noch False</translation>
+    </message>
+    <message>
+        <source>a colour</source>
+        <translation>keine Farbe</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>the %1 &quot;%2&quot; in the header is not %3</source>
+        <translation>die %1 „%2“ im Kopfsatz ist %3</translation>
+    </message>
+    <message>
+        <source>the bookmarks take %1 characters, not 25 for each</source>
+        <translation>die Lesezeichen belegen %1 Zeichen, nicht 25 für jedes</translation>
+    </message>
+    <message>
+        <source>warning: bookmark %1 &quot;%2&quot; points at record 1, the header, not at an entry; the program cannot go to it</source>
+        <translation>Warnung: Lesezeichen %1 „%2“ zeigt auf Datensatz 1, den Kopfsatz, nicht auf einen Eintrag; das Programm kann nicht dorthin gehen</translation>
+    </message>
+    <message>
+        <source>warning: bookmark %1 &quot;%2&quot; points at record %3, not at an entry; the program cannot go to it</source>
+        <translation>Warnung: Lesezeichen %1 „%2“ zeigt auf Datensatz %3, nicht auf einen Eintrag; das Programm kann nicht dorthin gehen</translation>
+    </message>
+    <message>
+        <source>warning: bookmark %1 &quot;%2&quot; points at record %3, past the last entry (record %4); the program cannot go to it</source>
+        <translation>Warnung: Lesezeichen %1 „%2“ zeigt auf Datensatz %3, hinter den letzten Eintrag (Datensatz %4); das Programm kann nicht dorthin gehen</translation>
+    </message>
+    <message>
+        <source>the date &quot;%1&quot; is not a valid date</source>
+        <translation>das Datum „%1“ ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>the date %1 does not come after the previous entry&apos;s %2</source>
+        <translation>das Datum %1 liegt nicht nach dem des vorigen Eintrags (%2)</translation>
+    </message>
+    <message>
+        <source>%1 further problems in this file are not listed</source>
+        <translation>%1 weitere Probleme in dieser Datei werden nicht aufgeführt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 #include "admin/admin_messages.h"
 
-namespace qb::adminmsg {
+namespace qb::admin::msg {
 
 namespace {
 Message Box(const Phrase& text, const Phrase& title, Icon icon, ButtonSet buttons = ButtonSet::Ok) {
@@ -132,4 +132,4 @@ Message InvalidSetting() {
       QB_TR_NOOP("Quillbook", "Invalid Setting"), Icon::Information);
 }
 
-}  // namespace qb::adminmsg
+}  // namespace qb::admin::msg

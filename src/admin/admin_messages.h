@@ -8,7 +8,7 @@
 
 #include "platform/message_service.h"
 
-namespace qb::adminmsg {
+namespace qb::admin::msg {
 
 // ---- frmChangePassword ----
 inline constexpr char kChangeCaption[] = QB_TR_NOOP("Quillbook", "Change Name/Password");
@@ -120,4 +120,4 @@ inline constexpr char kContOfEncryption2[] = QB_TR_NOOP("Quillbook", "words.");
 Message BackupWarning();
 Message InvalidSetting();
 
-}  // namespace qb::adminmsg
+}  // namespace qb::admin::msg

@@ -21,24 +21,25 @@
 namespace qb {
 
 ArchiveBackUpBox::ArchiveBackUpBox(AppContext& ctx, QWidget* parent)
-    : QGroupBox(Translated(backupmsg::kFrame), parent), ctx_(ctx) {
+    : QGroupBox(Translated(admin::msg::archive_backup::kFrame), parent), ctx_(ctx) {
   setObjectName(QStringLiteral("fraArchiveBackUp"));
-  archiveOnExitCheckBox_ = MakeCheckBox(this, "chkArchiveOnExit", backupmsg::kOnExit);
+  archiveOnExitCheckBox_ = MakeCheckBox(this, "chkArchiveOnExit", admin::msg::archive_backup::kOnExit);
   archiveFolderEdit_ = new QLineEdit(this);
   archiveFolderEdit_->setObjectName(QStringLiteral("txtArchiveFolder"));
   archiveFolderEdit_->setReadOnly(true);
-  NameField(archiveFolderEdit_, Translated(backupmsg::kFolderName));
-  archiveFolderButton_ = MakeNonDefaultButton(this, "cmdArchiveFolder", backupmsg::kBrowse);
-  archiveKeepLabel_ = MakeLabel(this, "lblArchiveKeep", backupmsg::kKeep);
+  NameField(archiveFolderEdit_, Translated(admin::msg::archive_backup::kFolderName));
+  archiveFolderButton_ = MakeNonDefaultButton(this, "cmdArchiveFolder", admin::msg::archive_backup::kBrowse);
+  archiveKeepLabel_ = MakeLabel(this, "lblArchiveKeep", admin::msg::archive_backup::kKeep);
   archiveKeepSpin_ = new QSpinBox(this);
   archiveKeepSpin_->setObjectName(QStringLiteral("spnArchiveKeep"));
   archiveKeepSpin_->setRange(1, kMostBackUpsKept);
-  archiveKeepSpin_->setSuffix(Translated(backupmsg::kKeepSuffix));
+  archiveKeepSpin_->setSuffix(Translated(admin::msg::archive_backup::kKeepSuffix));
   LabelFor(archiveKeepLabel_, archiveKeepSpin_);
   // The box's own field is what a screen reader lands in.
   if (auto* field = archiveKeepSpin_->findChild<QLineEdit*>())
-    NameField(field, Translated(backupmsg::kKeepName));
-  archivePassphraseButton_ = MakeNonDefaultButton(this, "cmdArchivePassphrase", backupmsg::kChangePassphrase);
+    NameField(field, Translated(admin::msg::archive_backup::kKeepName));
+  archivePassphraseButton_ =
+      MakeNonDefaultButton(this, "cmdArchivePassphrase", admin::msg::archive_backup::kChangePassphrase);
   auto* grid = new QGridLayout(this);
   grid->addWidget(archiveOnExitCheckBox_, 0, 0, 1, 3);
   grid->addWidget(archiveFolderEdit_, 1, 0, 1, 2);
@@ -98,7 +99,7 @@ void ArchiveBackUpBox::onChkArchiveOnExitClicked(bool on) {
 bool ArchiveBackUpBox::chooseFolder() {
   ArchiveBackUpSetting s = RememberedArchiveBackUp();
   QFileDialog chooser(
-      window(), Translated(backupmsg::kChooseFolder),
+      window(), Translated(admin::msg::archive_backup::kChooseFolder),
       s.folder.empty() ? QDir::homePath() : QFile::decodeName(QByteArray::fromStdString(s.folder)));
   chooser.setObjectName(QStringLiteral("dlgArchiveFolder"));
   chooser.setFileMode(QFileDialog::Directory);
@@ -121,7 +122,7 @@ bool ArchiveBackUpBox::makeKey() {
   const Status st = MakeBackUpKey(passphrase, DefaultArchiveKdfCost(), &s.key);
   ForgetPassphrase(passphrase);
   if (!st.ok()) {
-    ctx_.messages().show(backupmsg::KeyNotMade());
+    ctx_.messages().show(admin::msg::archive_backup::KeyNotMade());
     return false;
   }
   s.has_key = true;
@@ -130,7 +131,7 @@ bool ArchiveBackUpBox::makeKey() {
 }
 
 void ArchiveBackUpBox::onCmdArchivePassphraseClicked() {
-  if (makeKey()) ctx_.messages().show(backupmsg::PassphraseChanged());
+  if (makeKey()) ctx_.messages().show(admin::msg::archive_backup::PassphraseChanged());
   show();
 }
 

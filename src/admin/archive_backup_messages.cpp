@@ -1,6 +1,6 @@
 #include "admin/archive_backup_messages.h"
 
-namespace qb::backupmsg {
+namespace qb::admin::msg::archive_backup {
 
 Message NoPassphrase() {
   return MakeMessage(QB_TR_NOOP("Quillbook", "Please type a passphrase for the back-ups."),
@@ -28,4 +28,4 @@ Message PassphraseChanged() {
       kPassphraseCaption, Icon::Information);
 }
 
-}  // namespace qb::backupmsg
+}  // namespace qb::admin::msg::archive_backup

@@ -4,7 +4,7 @@
 
 #include "platform/message_service.h"
 
-namespace qb::backupmsg {
+namespace qb::admin::msg::archive_backup {
 
 inline constexpr char kFrame[] = QB_TR_NOOP("Quillbook", "Encrypted back-up");
 inline constexpr char kOnExit[] = QB_TR_NOOP("Quillbook", "Back up to a &folder on exit");
@@ -32,4 +32,4 @@ Message KeyNotMade();
 // After "Change Back-up Passphrase...": the archives written before keep theirs.
 Message PassphraseChanged();
 
-}  // namespace qb::backupmsg
+}  // namespace qb::admin::msg::archive_backup

@@ -20,19 +20,20 @@ namespace qb {
 BackUpPassphraseDialog::BackUpPassphraseDialog(AppContext& ctx, QWidget* parent)
     : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmBackUpPassphrase"));
-  setWindowTitle(Translated(backupmsg::kPassphraseCaption));
+  setWindowTitle(Translated(admin::msg::archive_backup::kPassphraseCaption));
   setModal(true);
-  auto* prompt = MakeLabel(this, "lblBackUpPassphrasePrompt", backupmsg::kPassphrasePrompt);
+  auto* prompt = MakeLabel(this, "lblBackUpPassphrasePrompt", admin::msg::archive_backup::kPassphrasePrompt);
   prompt->setWordWrap(true);
   prompt->setMinimumWidth(TwipsToPixelsX(5400));
-  auto* lblPassphrase = MakeLabel(this, "lblBackUpPassphrase", backupmsg::kPassphrase);
+  auto* lblPassphrase = MakeLabel(this, "lblBackUpPassphrase", admin::msg::archive_backup::kPassphrase);
   passphraseEdit_ = MakePassphraseBox(this, "txtBackUpPassphrase");
   LabelFor(lblPassphrase, passphraseEdit_);
-  auto* lblAgain = MakeLabel(this, "lblBackUpAgain", backupmsg::kPassphraseAgain);
+  auto* lblAgain = MakeLabel(this, "lblBackUpAgain", admin::msg::archive_backup::kPassphraseAgain);
   passphraseAgainEdit_ = MakePassphraseBox(this, "txtBackUpAgain");
   LabelFor(lblAgain, passphraseAgainEdit_);
-  okButton_ = MakeNonDefaultButton(this, "cmdBackUpPassphraseOK", backupmsg::kOk);
-  cancelButton_ = MakeNonDefaultButton(this, "cmdBackUpPassphraseCancel", backupmsg::kCancel);
+  okButton_ = MakeNonDefaultButton(this, "cmdBackUpPassphraseOK", admin::msg::archive_backup::kOk);
+  cancelButton_ =
+      MakeNonDefaultButton(this, "cmdBackUpPassphraseCancel", admin::msg::archive_backup::kCancel);
   auto* fields = new QFormLayout;
   fields->addRow(lblPassphrase, passphraseEdit_);
   fields->addRow(lblAgain, passphraseAgainEdit_);
@@ -80,12 +81,12 @@ bool BackUpPassphraseDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void BackUpPassphraseDialog::onCmdBackUpPassphraseOKClicked() {
   if (passphraseEdit_->text().isEmpty()) {
-    ctx_.messages().show(backupmsg::NoPassphrase());
+    ctx_.messages().show(admin::msg::archive_backup::NoPassphrase());
     passphraseEdit_->setFocus();
     return;
   }
   if (passphraseEdit_->text() != passphraseAgainEdit_->text()) {
-    ctx_.messages().show(backupmsg::PassphrasesDiffer());
+    ctx_.messages().show(admin::msg::archive_backup::PassphrasesDiffer());
     ClearPassphraseBox(passphraseEdit_);
     ClearPassphraseBox(passphraseAgainEdit_);
     passphraseEdit_->setFocus();

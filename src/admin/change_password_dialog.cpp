@@ -54,7 +54,7 @@ QString Text(const char* text) {
 
 ChangePasswordDialog::ChangePasswordDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmChangePassword"));
-  setWindowTitle(Text(adminmsg::kChangeCaption));
+  setWindowTitle(Text(admin::msg::kChangeCaption));
   setModal(true);
   buildControls();
   placeControls();
@@ -101,13 +101,13 @@ QLineEdit* ChangePasswordDialog::addField(const char* name, int max_length, bool
 }
 
 void ChangePasswordDialog::buildControls() {
-  instructionsLabel_ = addLabel("lblChangePassInstr", adminmsg::kChangeInstr, true);
-  nameLabel_ = addLabel("lblChangeName", adminmsg::kChangeNameLabel, false);
-  passwordLabel_ = addLabel("lblChangePass", adminmsg::kChangePassLabel, false);
-  passwordAgainLabel_ = addLabel("lblChangePassAgain", adminmsg::kChangePassAgainLabel, false);
-  verifyPasswordLabel_ = addLabel("lblVerifyPass", adminmsg::kVerifyPassLabel, true);
-  noPasswordLabel_ = addLabel("lblNoPassword", adminmsg::kNoPassword, true);
-  cancelNoteLabel_ = addLabel("lblChangePassCancel", adminmsg::kChangeCancelLabel, false);
+  instructionsLabel_ = addLabel("lblChangePassInstr", admin::msg::kChangeInstr, true);
+  nameLabel_ = addLabel("lblChangeName", admin::msg::kChangeNameLabel, false);
+  passwordLabel_ = addLabel("lblChangePass", admin::msg::kChangePassLabel, false);
+  passwordAgainLabel_ = addLabel("lblChangePassAgain", admin::msg::kChangePassAgainLabel, false);
+  verifyPasswordLabel_ = addLabel("lblVerifyPass", admin::msg::kVerifyPassLabel, true);
+  noPasswordLabel_ = addLabel("lblNoPassword", admin::msg::kNoPassword, true);
+  cancelNoteLabel_ = addLabel("lblChangePassCancel", admin::msg::kChangeCancelLabel, false);
   cancelNoteLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   nameEdit_ = addField("txtNameChange", kOwnerNameMaxLength, false);
@@ -117,10 +117,10 @@ void ChangePasswordDialog::buildControls() {
   LabelFor(nameLabel_, nameEdit_);
   LabelFor(passwordLabel_, passwordEdit_);
   LabelFor(passwordAgainLabel_, passwordAgainEdit_);
-  NameField(verifyPasswordEdit_, Translated(adminmsg::kVerifyPassName));
+  NameField(verifyPasswordEdit_, Translated(admin::msg::kVerifyPassName));
 
-  okButton_ = MakeButton(this, "cmdChangePassOK", adminmsg::kChangeButton);
-  cancelButton_ = MakeButton(this, "cmdChangePassCancel", adminmsg::kCancelButton);
+  okButton_ = MakeButton(this, "cmdChangePassOK", admin::msg::kChangeButton);
+  cancelButton_ = MakeButton(this, "cmdChangePassCancel", admin::msg::kCancelButton);
   // Enter in a field moves on (below); on a focused button it presses that one.
   connect(okButton_, &QPushButton::clicked, this, [this] { onCmdChangePassOKClicked(); });
   connect(cancelButton_, &QPushButton::clicked, this, [this] { onCmdChangePassCancelClicked(); });
@@ -177,7 +177,7 @@ bool ChangePasswordDialog::leaveField(QWidget* left) {
 }
 
 void ChangePasswordDialog::refusePasswords() {
-  ctx_.messages().show(adminmsg::PasswordError());
+  ctx_.messages().show(admin::msg::PasswordError());
   passwordEdit_->clear();
   passwordAgainEdit_->clear();
   passwordEdit_->setFocus(Qt::OtherFocusReason);
@@ -228,7 +228,7 @@ void ChangePasswordDialog::onCmdChangePassOKClicked() {
     return;
   }
   if (name == row->OwnerName && code == cp1252::ToUpper(row->PasswordCode)) {
-    ctx_.messages().show(adminmsg::NothingChanged());
+    ctx_.messages().show(admin::msg::NothingChanged());
     accept();
     return;
   }
@@ -239,29 +239,29 @@ void ChangePasswordDialog::onCmdChangePassOKClicked() {
   if (!PasswordMatches(FromQString(verifyPasswordEdit_->text()), row->PasswordCode)) {
     // The typed passwords have done their work; none stays in the window.
     verifyPasswordEdit_->clear();
-    ctx_.messages().show(adminmsg::InvalidCurrentPassword());
+    ctx_.messages().show(admin::msg::InvalidCurrentPassword());
     CloseDiaryState(s);
     reject();
     return;
   }
   for (int r = 1; r <= s.DiaryCount && r <= kMaxDiaries; ++r) {
     if (r != s.CurrentDiary && cp1252::EqualsIgnoreCase(name, s.Row(r).OwnerName)) {
-      ctx_.messages().show(adminmsg::NameAlreadyExists());
+      ctx_.messages().show(admin::msg::NameAlreadyExists());
       nameEdit_->setFocus(Qt::OtherFocusReason);
       return;
     }
   }
   if (name.size() < static_cast<size_t>(kMinOwnerNameLength)) {
-    ctx_.messages().show(adminmsg::NameInvalid());
+    ctx_.messages().show(admin::msg::NameInvalid());
     nameEdit_->setFocus(Qt::OtherFocusReason);
     return;
   }
-  if (!WriteChange(name, code)) return;
-  ctx_.messages().show(adminmsg::PasswordNameChanged());
+  if (!writeChange(name, code)) return;
+  ctx_.messages().show(admin::msg::PasswordNameChanged());
   accept();
 }
 
-bool ChangePasswordDialog::WriteChange(const std::string& name, const std::string& code) {
+bool ChangePasswordDialog::writeChange(const std::string& name, const std::string& code) {
   OpenDiaryState& s = ctx_.state;
   const OwnerChange change = ChangeOwnerAndPassword(s, ctx_.services, name, code);
   Report(ctx_, change.registry_failure);

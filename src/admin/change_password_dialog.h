@@ -41,7 +41,7 @@ class ChangePasswordDialog : public QDialog {
   void onCmdChangePassCancelClicked();
   // The change itself, after every check: header, then registry. False when
   // a write failed (the failure is reported and nothing stays changed).
-  bool WriteChange(const std::string& name, const std::string& code);
+  bool writeChange(const std::string& name, const std::string& code);
 
   const RegistryRow* currentRow() const;
   std::string newCode() const;

@@ -61,7 +61,7 @@ class PathField : public QLineEdit {
 }  // namespace
 
 DriveFolderBox::DriveFolderBox(AppContext& ctx, QWidget* parent)
-    : QGroupBox(Translated(drivemsg::kDrivesFrame), parent), ctx_(ctx) {
+    : QGroupBox(Translated(ui::msg::kDrivesFrame), parent), ctx_(ctx) {
   setObjectName(QStringLiteral("fraDrives"));
   auto* grid = new QGridLayout(this);
   auto field = [this](const char* name, QPushButton* button) {
@@ -72,8 +72,8 @@ DriveFolderBox::DriveFolderBox(AppContext& ctx, QWidget* parent)
     f->setAccessibleName(button->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")));
     return f;
   };
-  driveAFolderButton_ = MakeNonDefaultButton(this, "cmdDriveA", drivemsg::kDriveAButton);
-  driveBFolderButton_ = MakeNonDefaultButton(this, "cmdDriveB", drivemsg::kDriveBButton);
+  driveAFolderButton_ = MakeNonDefaultButton(this, "cmdDriveA", ui::msg::kDriveAButton);
+  driveBFolderButton_ = MakeNonDefaultButton(this, "cmdDriveB", ui::msg::kDriveBButton);
   driveAFolderEdit_ = field("txtDriveA", driveAFolderButton_);
   driveBFolderEdit_ = field("txtDriveB", driveBFolderButton_);
   grid->addWidget(driveAFolderButton_, 0, 0);
@@ -97,8 +97,8 @@ void DriveFolderBox::showFolder(char letter) {
   const std::string folder = ctx_.drives.Folder(letter);
   const bool given = ctx_.drives.IsGiven(letter);
   QString shown = QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(folder)));
-  if (given) shown += ToQString(letter == 'A' ? drivemsg::kGivenA : drivemsg::kGivenB);
-  field->setPlaceholderText(Translated(drivemsg::kNotSet));
+  if (given) shown += ToQString(letter == 'A' ? ui::msg::kGivenA : ui::msg::kGivenB);
+  field->setPlaceholderText(Translated(ui::msg::kNotSet));
   static_cast<PathField*>(field)->setPath(shown);
   button->setEnabled(!given);
 }

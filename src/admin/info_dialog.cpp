@@ -53,7 +53,7 @@ QString Text(const char* text) {
 
 InfoDialog::InfoDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmInfo"));
-  setWindowTitle(Text(adminmsg::kInfoCaption));
+  setWindowTitle(Text(admin::msg::kInfoCaption));
   setModal(true);
   buildControls();
   placeControls();
@@ -78,15 +78,15 @@ QLabel* InfoDialog::addLabel(const char* name, const QString& text, bool wrap, Q
 }
 
 void InfoDialog::buildControls() {
-  instructionsLabel_ = addLabel("lblInfoInst", Text(adminmsg::kInfoInst), true);
-  instructions2Label_ = addLabel("lblInfoInst2", Text(adminmsg::kInfoInst2), true);
+  instructionsLabel_ = addLabel("lblInfoInst", Text(admin::msg::kInfoInst), true);
+  instructions2Label_ = addLabel("lblInfoInst2", Text(admin::msg::kInfoInst2), true);
   // Two heading rows, each heading at its column: the upper row's words
   // stand over the last three columns, whatever the font makes of the
   // spaces between them.
   title2Label_ = addLabel("lblInfoTitle2", QString(), false);
   static constexpr std::array<const char*, kColumns - kEntries> upper_names = {
       "lblInfoTitle2Entries", "lblInfoTitle2MaxWords", "lblInfoTitle2Bytes"};
-  const QStringList upper_words = Text(adminmsg::kInfoTitle2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  const QStringList upper_words = Text(admin::msg::kInfoTitle2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
   for (size_t c = 0; c < upper_headings_.size(); ++c)
     upper_headings_[c] =
         addLabel(upper_names[c], upper_words.value(static_cast<int>(c)), false, title2Label_);
@@ -96,9 +96,9 @@ void InfoDialog::buildControls() {
       "lblInfoTitleBytes"};
   static constexpr std::array<const char*, kColumns> list_names = {
       "lstInfoUsers", "lstInfoDiary", "lstInfoEntries", "lstInfoMaxWords", "lstInfoBytes"};
-  QFont list_font(Text(adminmsg::kInfoListFont));
+  QFont list_font(Text(admin::msg::kInfoListFont));
   for (size_t c = 0; c < kColumns; ++c) {
-    headings_[c] = addLabel(heading_names[c], Text(adminmsg::kInfoColumnHeadings[c]), false, titleLabel_);
+    headings_[c] = addLabel(heading_names[c], Text(admin::msg::kInfoColumnHeadings[c]), false, titleLabel_);
     auto* list = new QListWidget(this);
     list->setObjectName(QString::fromLatin1(list_names[c]));
     list->setFont(list_font);
@@ -112,12 +112,12 @@ void InfoDialog::buildControls() {
     lists_[c] = list;
     LabelFor(headings_[c], list);
   }
-  asteriskNoteLabel_ = addLabel("lblInfoAsterisk", Text(adminmsg::kInfoAsterisk), false);
-  installedLabel_ = addLabel("lblInfoInstalled", Text(adminmsg::kInfoInstalled), false);
+  asteriskNoteLabel_ = addLabel("lblInfoAsterisk", Text(admin::msg::kInfoAsterisk), false);
+  installedLabel_ = addLabel("lblInfoInstalled", Text(admin::msg::kInfoInstalled), false);
   directoryLabel_ = addLabel("lblInfoDir", QString(), false);
-  clickOkLabel_ = addLabel("lblInfoClickOK", Text(adminmsg::kInfoClickOK), false);
+  clickOkLabel_ = addLabel("lblInfoClickOK", Text(admin::msg::kInfoClickOK), false);
   clickOkLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  okButton_ = MakeButton(this, "cmdOK", adminmsg::kOkButton);
+  okButton_ = MakeButton(this, "cmdOK", admin::msg::kOkButton);
   connect(okButton_, &QPushButton::clicked, this, [this] { onCmdOKClicked(); });
 }
 
@@ -154,11 +154,11 @@ void InfoDialog::placeControls() {
 }
 
 void InfoDialog::activate() {
-  if (!FillLists()) return;
+  if (!fillLists()) return;
   okButton_->setFocus();
 }
 
-bool InfoDialog::FillLists() {
+bool InfoDialog::fillLists() {
   for (QListWidget* list : lists_) list->clear();
   const OpenDiaryState& s = ctx_.state;
   std::vector<DiaryFileFacts> facts;

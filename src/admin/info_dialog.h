@@ -34,7 +34,7 @@ class InfoDialog : public QDialog, public Activatable {
   void buildControls();
   void placeControls();
   QLabel* addLabel(const char* name, const QString& text, bool wrap, QWidget* parent = nullptr);
-  bool FillLists();
+  bool fillLists();
   void onCmdOKClicked();
 
   AppContext& ctx_;

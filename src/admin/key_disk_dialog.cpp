@@ -40,7 +40,7 @@ QString Text(const char* text) {
 
 KeyDiskDialog::KeyDiskDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmKeyDisk"));
-  setWindowTitle(Text(adminmsg::kKeyCaption));
+  setWindowTitle(Text(admin::msg::kKeyCaption));
   setModal(true);
   buildControls();
   placeControls();
@@ -50,16 +50,16 @@ KeyDiskDialog::KeyDiskDialog(AppContext& ctx, QWidget* parent) : QDialog(parent)
 }
 
 void KeyDiskDialog::buildControls() {
-  createKeyDiskPanel_ = new QGroupBox(Text(adminmsg::kKeyFrame), this);
+  createKeyDiskPanel_ = new QGroupBox(Text(admin::msg::kKeyFrame), this);
   createKeyDiskPanel_->setObjectName(QStringLiteral("fraCreateKeyDisk"));
   auto label = [this](const char* name, const char* text, bool wrap) {
     auto* l = MakeLabel(createKeyDiskPanel_, name, text);
     l->setWordWrap(wrap);
     return l;
   };
-  instructions2Label_ = label("lblKeyInstr2", adminmsg::kKeyInstr2, true);
-  driveLabel_ = label("lblKeyDrive", adminmsg::kKeyDriveLabel, false);
-  cancelNoteLabel_ = label("lblKeyCancel", adminmsg::kKeyCancelLabel, false);
+  instructions2Label_ = label("lblKeyInstr2", admin::msg::kKeyInstr2, true);
+  driveLabel_ = label("lblKeyDrive", admin::msg::kKeyDriveLabel, false);
+  cancelNoteLabel_ = label("lblKeyCancel", admin::msg::kKeyCancelLabel, false);
   cancelNoteLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   driveCombo_ = new QComboBox(createKeyDiskPanel_);
@@ -68,11 +68,11 @@ void KeyDiskDialog::buildControls() {
   driveCombo_->setCurrentIndex(0);
   LabelFor(driveLabel_, driveCombo_);
 
-  makeDiskButton_ = MakeButton(createKeyDiskPanel_, "cmdMakeDisk", adminmsg::kMakeDiskButton);
+  makeDiskButton_ = MakeButton(createKeyDiskPanel_, "cmdMakeDisk", admin::msg::kMakeDiskButton);
   // Enter in the drive choice goes on to Make Disk, never to a Cancel that
   // had the focus before.
   makeDiskButton_->setDefault(true);
-  cancelButton_ = MakeButton(createKeyDiskPanel_, "cmdKeyCancel", adminmsg::kCancelButton);
+  cancelButton_ = MakeButton(createKeyDiskPanel_, "cmdKeyCancel", admin::msg::kCancelButton);
   connect(makeDiskButton_, &QPushButton::clicked, this, [this] { onCmdMakeDiskClicked(); });
   connect(cancelButton_, &QPushButton::clicked, this, [this] { onCmdKeyCancelClicked(); });
 }
@@ -97,29 +97,29 @@ void KeyDiskDialog::placeControls() {
 void KeyDiskDialog::onCmdMakeDiskClicked() {
   const char drive = driveCombo_->currentText() == QStringLiteral("B") ? 'B' : 'A';
   if (!DriveFolderReady(ctx_, drive, this)) {
-    ctx_.messages().show(adminmsg::DiskNotReady());
+    ctx_.messages().show(admin::msg::DiskNotReady());
     makeDiskButton_->setFocus(Qt::OtherFocusReason);
     return;
   }
-  if (ctx_.messages().show(adminmsg::ContentsErased(drive)) != Answer::Ok) {
+  if (ctx_.messages().show(admin::msg::ContentsErased(drive)) != Answer::Ok) {
     reject();
     return;
   }
   const Status st = MakeKeyDisk(ctx_.env(), ctx_.drives, drive, ctx_.state.ScrambleKey);
   if (st.ok()) {
-    ctx_.messages().show(adminmsg::KeyDiskCreated());
+    ctx_.messages().show(admin::msg::KeyDiskCreated());
     accept();
   } else if (st.is(err::kDiskNotReady)) {
-    ctx_.messages().show(adminmsg::DiskNotReady());
+    ctx_.messages().show(admin::msg::DiskNotReady());
     makeDiskButton_->setFocus(Qt::OtherFocusReason);
   } else if (st.is(err::kFileAlreadyOpen)) {
     // Every file is closed on every path now, so only the system can still
     // report this; the program has always ended here.
-    ctx_.messages().show(adminmsg::DiskError());
+    ctx_.messages().show(admin::msg::DiskError());
     done(kEndProgram);
     if (onEndProgram) onEndProgram();
   } else {
-    ctx_.messages().show(adminmsg::KeyDiskFailed(st.code()));
+    ctx_.messages().show(admin::msg::KeyDiskFailed(st.code()));
     reject();
   }
 }

@@ -36,7 +36,7 @@ QString PasswordForm(const QString& typed) {
 
 NewFileDialog::NewFileDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmNewFile"));
-  setWindowTitle(Translated(newfilemsg::kCaption));
+  setWindowTitle(Translated(admin::msg::new_file::kCaption));
   setModal(true);
   buildIndicators();
   buildFields();
@@ -96,9 +96,9 @@ void NewFileDialog::onFocusChanged(QWidget* now) {
 void NewFileDialog::enterControl(QWidget* w) {
   current_ = w;
   if (w == fileNameEdit_) {
-    EnterStep2();
+    checkNameAndProposeFile();
   } else if (w == passwordEdit_) {
-    EnterStep4();
+    checkWordsSetting();
   } else {
     setIndicatorVisible(indicatorOf(w), true);
   }
@@ -108,11 +108,11 @@ void NewFileDialog::leaveControl(QWidget* w) {
   current_ = nullptr;
   setIndicatorVisible(indicatorOf(w), false);
   if (w == nameEdit_) {
-    LeaveStep1();
+    enableCreateOnceNamed();
   } else if (w == passwordEdit_) {
-    LeaveStep4();
+    codePassword();
   } else if (w == passwordAgainEdit_) {
-    LeaveStep5();
+    codeRepeatedPasswordAndCompare();
   }
 }
 
@@ -145,24 +145,24 @@ void NewFileDialog::moveFocusOnEnter(QWidget* from) {
 // ---------------------------------------------------------------------------
 // The steps.
 
-void NewFileDialog::LeaveStep1() {
+void NewFileDialog::enableCreateOnceNamed() {
   if (!TrimSpaces(nameText()).empty()) {
     okButton_->setEnabled(true);
     reinstateButton_->setEnabled(true);
   }
 }
 
-void NewFileDialog::EnterStep2() {
-  if (!AdjustName()) return;
-  ProposeFile();
+void NewFileDialog::checkNameAndProposeFile() {
+  if (!checkAndTidyName()) return;
+  proposeFileName();
 }
 
 // The name checks and the offer of a tidied name. False when the name was
 // refused (the focus is then back in the name field).
-bool NewFileDialog::AdjustName() {
+bool NewFileDialog::checkAndTidyName() {
   const std::string name = TrimSpaces(nameText());
   if (!IsOwnerNameLongEnough(name)) {
-    RefuseName();
+    refuseName();
     return false;
   }
   if (!VerifyName(name)) return false;
@@ -171,7 +171,7 @@ bool NewFileDialog::AdjustName() {
   bool take_adjusted = false;
   if (adjusted != name && !name_question_asked_) {
     name_question_asked_ = true;
-    take_adjusted = ctx_.messages().show(newfilemsg::NameChanged(adjusted)) == Answer::Yes;
+    take_adjusted = ctx_.messages().show(admin::msg::new_file::NameChanged(adjusted)) == Answer::Yes;
   }
   if (take_adjusted) {
     // A new text re-arms the question, as any edit of the name does.
@@ -182,7 +182,7 @@ bool NewFileDialog::AdjustName() {
 
   if (!VerifyName(nameText())) return false;
   if (!IsOwnerNameLongEnough(nameText())) {
-    RefuseName();
+    refuseName();
     return false;
   }
   return true;
@@ -197,10 +197,10 @@ void NewFileDialog::writeNameKeepingQuestion(const std::string& name) {
   keep_question_on_write_ = false;
 }
 
-void NewFileDialog::ProposeFile() {
+void NewFileDialog::proposeFileName() {
   const std::string proposal = ProposeFileName(nameText(), registeredBases());
   if (proposal.empty()) {
-    ctx_.messages().show(newfilemsg::PeculiarName());
+    ctx_.messages().show(admin::msg::new_file::PeculiarName());
     nameEdit_->setFocus(Qt::OtherFocusReason);
     return;
   }
@@ -208,52 +208,52 @@ void NewFileDialog::ProposeFile() {
   setIndicatorVisible(2, true);
 }
 
-void NewFileDialog::EnterStep4() {
+void NewFileDialog::checkWordsSetting() {
   if (!ParseWordsSetting(FromQString(maxWordsEdit_->text()))) {
-    ctx_.messages().show(newfilemsg::MaximumNumberOfWords());
+    ctx_.messages().show(admin::msg::new_file::MaximumNumberOfWords());
     maxWordsEdit_->setFocus(Qt::OtherFocusReason);
     return;
   }
   setIndicatorVisible(4, true);
 }
 
-void NewFileDialog::LeaveStep4() {
+void NewFileDialog::codePassword() {
   passwordEdit_->setText(PasswordForm(passwordEdit_->text()));
 }
 
-void NewFileDialog::LeaveStep5() {
+void NewFileDialog::codeRepeatedPasswordAndCompare() {
   passwordAgainEdit_->setText(PasswordForm(passwordAgainEdit_->text()));
-  if (PasswordsDiffer()) ReportPasswordError();
+  if (passwordsDiffer()) reportPasswordsDiffer();
 }
 
 // ---------------------------------------------------------------------------
 // Checks shared by the steps and the buttons.
 
-void NewFileDialog::RefuseName() {
-  ctx_.messages().show(newfilemsg::EnterName());
+void NewFileDialog::refuseName() {
+  ctx_.messages().show(admin::msg::new_file::EnterName());
   nameEdit_->setFocus(Qt::OtherFocusReason);
 }
 
 bool NewFileDialog::VerifyName(const std::string& name) {
   if (RowWithOwner(ctx_.state, name) == nullptr) return true;
-  ctx_.messages().show(newfilemsg::NameAlreadyExists());
+  ctx_.messages().show(admin::msg::new_file::NameAlreadyExists());
   nameEdit_->setFocus(Qt::OtherFocusReason);
   return false;
 }
 
 bool NewFileDialog::VerifyFile() {
   if (IsValidDiaryFileName(fileText())) return true;
-  ctx_.messages().show(newfilemsg::InvalidFileName());
+  ctx_.messages().show(admin::msg::new_file::InvalidFileName());
   fileNameEdit_->setFocus(Qt::OtherFocusReason);
   return false;
 }
 
-bool NewFileDialog::PasswordsDiffer() const {
+bool NewFileDialog::passwordsDiffer() const {
   return PasswordForm(passwordEdit_->text()) != PasswordForm(passwordAgainEdit_->text());
 }
 
-void NewFileDialog::ReportPasswordError() {
-  ctx_.messages().show(newfilemsg::PasswordError());
+void NewFileDialog::reportPasswordsDiffer() {
+  ctx_.messages().show(admin::msg::new_file::PasswordError());
   passwordEdit_->clear();
   passwordAgainEdit_->clear();
   passwordEdit_->setFocus(Qt::OtherFocusReason);
@@ -270,12 +270,12 @@ bool NewFileDialog::takeRefusedClick(QPushButton* button) {
 
 void NewFileDialog::onCmdNewFileOKClicked() {
   if (takeRefusedClick(okButton_)) return;
-  if (PasswordsDiffer()) {
-    ReportPasswordError();
+  if (passwordsDiffer()) {
+    reportPasswordsDiffer();
     return;
   }
-  if (!CheckNameAndFile()) return;
-  if (!CheckCreatableFile()) return;
+  if (!checkNameAndFile()) return;
+  if (!checkCreatableFile()) return;
   if (!CreateNewFile()) return;
   accept();
   ctx_.mainWindow().applyEditorFont(EditorFont{});
@@ -286,20 +286,20 @@ void NewFileDialog::onCmdNewFileOKClicked() {
 // setting outside 100..1875 would give the diary a record length that cannot
 // hold its header. A file name that a registered diary uses is refused even
 // when that diary's file is missing, so two diaries never share one file.
-bool NewFileDialog::CheckCreatableFile() {
+bool NewFileDialog::checkCreatableFile() {
   if (!ParseWordsSetting(FromQString(maxWordsEdit_->text()))) {
-    ctx_.messages().show(newfilemsg::MaximumNumberOfWords());
+    ctx_.messages().show(admin::msg::new_file::MaximumNumberOfWords());
     maxWordsEdit_->setFocus(Qt::OtherFocusReason);
     return false;
   }
   const std::string file = fileText();
   if (ctx_.env().FileExists(ctx_.state.AppPath + file)) {
-    ctx_.messages().show(newfilemsg::FileAlreadyExists());
+    ctx_.messages().show(admin::msg::new_file::FileAlreadyExists());
     fileNameEdit_->setFocus(Qt::OtherFocusReason);
     return false;
   }
   if (const RegistryRow* row = rowWithFile(file)) {
-    ctx_.messages().show(newfilemsg::FileNameInUse(row->OwnerName));
+    ctx_.messages().show(admin::msg::new_file::FileNameInUse(row->OwnerName));
     fileNameEdit_->setFocus(Qt::OtherFocusReason);
     return false;
   }
@@ -309,10 +309,10 @@ bool NewFileDialog::CheckCreatableFile() {
 // The buttons check the name and the file name again as the steps do: the
 // name field can be emptied after its step, and a diary without an owner
 // name would have no caption and no entry in the open-diary list.
-bool NewFileDialog::CheckNameAndFile() {
+bool NewFileDialog::checkNameAndFile() {
   const std::string name = TrimSpaces(nameText());
   if (!IsOwnerNameLongEnough(name)) {
-    RefuseName();
+    refuseName();
     return false;
   }
   return VerifyName(name) && VerifyFile();
@@ -322,7 +322,7 @@ bool NewFileDialog::CreateNewFile() {
   OpenDiaryState& s = ctx_.state;
   if (!RegistryWritable(ctx_)) return false;
   if (registeredRows() >= kMaxDiaries) {
-    ctx_.messages().show(msg::QuillbookFull());
+    ctx_.messages().show(data::msg::QuillbookFull());
     return false;
   }
   s.DiaryCount = registeredRows();
@@ -343,17 +343,17 @@ bool NewFileDialog::CreateNewFile() {
 
 void NewFileDialog::onCmdReinstateClicked() {
   if (takeRefusedClick(reinstateButton_)) return;
-  if (PasswordsDiffer()) {
-    ReportPasswordError();
+  if (passwordsDiffer()) {
+    reportPasswordsDiffer();
     return;
   }
-  if (!CheckNameAndFile()) return;
-  Reinstate();
+  if (!checkNameAndFile()) return;
+  reinstateFile();
 }
 
 // Reinstating shows its own messages; the wizard moves the focus to where
 // the user goes on from its end.
-void NewFileDialog::Reinstate() {
+void NewFileDialog::reinstateFile() {
   switch (ReinstateDiary(ctx_, {.owner = nameText(), .file = fileText(), .password_code = passwordCode()})) {
     case ReinstateEnd::kReinstated:
       accept();

@@ -77,27 +77,27 @@ class NewFileDialog : public QDialog {
   int indicatorOf(const QWidget* w) const;
   void setIndicatorVisible(int indicator, bool visible);
 
-  void LeaveStep1();
-  void EnterStep2();
-  bool AdjustName();
-  void ProposeFile();
-  void EnterStep4();
-  void LeaveStep4();
-  void LeaveStep5();
+  void enableCreateOnceNamed();
+  void checkNameAndProposeFile();
+  bool checkAndTidyName();
+  void proposeFileName();
+  void checkWordsSetting();
+  void codePassword();
+  void codeRepeatedPasswordAndCompare();
 
   void onCmdNewFileOKClicked();
   void onCmdReinstateClicked();
   void onCmdCreateNewCancelClicked();
   // Reinstates the file of the fields (reinstate.h) and moves the focus on.
-  void Reinstate();
+  void reinstateFile();
   bool takeRefusedClick(QPushButton* button);
 
   // Shared checks and refusals.
-  void RefuseName();
-  bool PasswordsDiffer() const;
-  void ReportPasswordError();
-  bool CheckCreatableFile();
-  bool CheckNameAndFile();
+  void refuseName();
+  bool passwordsDiffer() const;
+  void reportPasswordsDiffer();
+  bool checkCreatableFile();
+  bool checkNameAndFile();
 
   // Field texts as the program stores them.
   std::string nameText() const;

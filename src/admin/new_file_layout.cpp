@@ -106,14 +106,14 @@ QLineEdit* NewFileDialog::addField(const char* name, int max_length) {
 }
 
 void NewFileDialog::buildFields() {
-  nameLabel_ = addLabel("lblEnterName", Text(newfilemsg::kEnterNameLabel), false);
+  nameLabel_ = addLabel("lblEnterName", Text(admin::msg::new_file::kEnterNameLabel), false);
   nameEdit_ = addField("txtEnterName", kOwnerNameMaxLength);
   nameEdit_->setValidator(new StorableTextValidator(false, nameEdit_));
   connect(nameEdit_, &QLineEdit::textChanged, this, [this] {
     if (!keep_question_on_write_) name_question_asked_ = false;
   });
 
-  fileNameLabel_ = addLabel("lblUserFileName", Text(newfilemsg::kUserFileNameLabel), false);
+  fileNameLabel_ = addLabel("lblUserFileName", Text(admin::msg::new_file::kUserFileNameLabel), false);
   const QString directory = QDir::toNativeSeparators(QString::fromStdString(ctx_.state.AppPath));
   directoryLabel_ = addLabel("lblDirectory", directory, false);
   // A long directory keeps its end, next to the file name, in view.
@@ -121,15 +121,15 @@ void NewFileDialog::buildFields() {
   directoryLabel_->setToolTip(directory);
   fileNameEdit_ = addField("txtUserFileName", kDiaryFileNameMaxLength);
   fileNameEdit_->setValidator(new StorableTextValidator(true, fileNameEdit_));
-  fileNameEdit_->setText(Text(newfilemsg::kInitialFileName));
+  fileNameEdit_->setText(Text(admin::msg::new_file::kInitialFileName));
 
-  maxWordsLabel_ = addLabel("lblMaxWords", Text(newfilemsg::kMaxWordsLabel), true);
+  maxWordsLabel_ = addLabel("lblMaxWords", Text(admin::msg::new_file::kMaxWordsLabel), true);
   maxWordsEdit_ = addField("txtMaxWords", kWordsFieldMaxLength);
   maxWordsEdit_->setValidator(new StorableTextValidator(false, maxWordsEdit_));
-  maxWordsEdit_->setText(Text(newfilemsg::kInitialMaxWords));
+  maxWordsEdit_->setText(Text(admin::msg::new_file::kInitialMaxWords));
 
-  passwordLabel_ = addLabel("lblPassword", Text(newfilemsg::kPasswordLabel), false);
-  passwordAgainLabel_ = addLabel("lblPasswordAgain", Text(newfilemsg::kPasswordAgainLabel), false);
+  passwordLabel_ = addLabel("lblPassword", Text(admin::msg::new_file::kPasswordLabel), false);
+  passwordAgainLabel_ = addLabel("lblPasswordAgain", Text(admin::msg::new_file::kPasswordAgainLabel), false);
   passwordEdit_ = addField("txtPassword", kPasswordMaxLength);
   passwordAgainEdit_ = addField("txtPasswordAgain", kPasswordMaxLength);
   for (QLineEdit* field : {passwordEdit_, passwordAgainEdit_}) {
@@ -146,16 +146,16 @@ void NewFileDialog::buildFields() {
 }
 
 void NewFileDialog::buildButtons() {
-  okButton_ = MakeButton(this, "cmdNewFileOK", newfilemsg::kCreateNewButton);
-  reinstateButton_ = MakeButton(this, "cmdReinstate", newfilemsg::kReinstateButton);
-  cancelButton_ = MakeButton(this, "cmdCreateNewCancel", newfilemsg::kCancelButton);
+  okButton_ = MakeButton(this, "cmdNewFileOK", admin::msg::new_file::kCreateNewButton);
+  reinstateButton_ = MakeButton(this, "cmdReinstate", admin::msg::new_file::kReinstateButton);
+  cancelButton_ = MakeButton(this, "cmdCreateNewCancel", admin::msg::new_file::kCancelButton);
   // Both stay disabled until a name has been typed and left.
   okButton_->setEnabled(false);
   reinstateButton_->setEnabled(false);
 
-  instructions1Label_ = addLabel("lblInstr1", Text(newfilemsg::kInstr1), true);
-  instructions2Label_ = addLabel("lblInstr2", Text(newfilemsg::kInstr2), true);
-  instructions3Label_ = addLabel("lblInstr3", Text(newfilemsg::kInstr3), true);
+  instructions1Label_ = addLabel("lblInstr1", Text(admin::msg::new_file::kInstr1), true);
+  instructions2Label_ = addLabel("lblInstr2", Text(admin::msg::new_file::kInstr2), true);
+  instructions3Label_ = addLabel("lblInstr3", Text(admin::msg::new_file::kInstr3), true);
 
   connect(okButton_, &QPushButton::clicked, this, [this] { onCmdNewFileOKClicked(); });
   connect(reinstateButton_, &QPushButton::clicked, this, [this] { onCmdReinstateClicked(); });
@@ -179,7 +179,7 @@ void NewFileDialog::buildIndicators() {
     const bool is_step = i != kReinstateIndicator;
     if (is_step) {
       ind.heading = addLabel(qPrintable(QStringLiteral("lblStep%1").arg(i)),
-                             Translated(newfilemsg::StepHeading(i)), false);
+                             Translated(admin::msg::new_file::StepHeading(i)), false);
       ind.heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       QFont bold = ind.heading->font();
       bold.setBold(true);
@@ -188,8 +188,8 @@ void NewFileDialog::buildIndicators() {
     }
     const QString instr_name =
         is_step ? QStringLiteral("lblStep%1Instr").arg(i) : QStringLiteral("lblReinstateInstr");
-    const QString instr_text =
-        is_step ? Translated(newfilemsg::StepInstruction(i)) : Text(newfilemsg::kReinstateInstr);
+    const QString instr_text = is_step ? Translated(admin::msg::new_file::StepInstruction(i))
+                                       : Text(admin::msg::new_file::kReinstateInstr);
     ind.instruction = addLabel(qPrintable(instr_name), instr_text, true);
     ind.instruction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ShowIndicatorLabel(*ind.instruction, pair);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace qb::newfilemsg {
+namespace qb::admin::msg::new_file {
 
 namespace {
 
@@ -151,4 +151,4 @@ Message AlreadyRegistered(const std::string& owner) {
       QB_TR_NOOP("Quillbook", "Already Registered"), Icon::Exclamation);
 }
 
-}  // namespace qb::newfilemsg
+}  // namespace qb::admin::msg::new_file

@@ -8,7 +8,7 @@
 
 #include "platform/message_service.h"
 
-namespace qb::newfilemsg {
+namespace qb::admin::msg::new_file {
 
 inline constexpr char kCaption[] = QB_TR_NOOP("Quillbook", "Create a New Diary");
 
@@ -62,4 +62,4 @@ Message Reinstated(const std::string& owner);
 Message NotReinstatable(int code);
 Message AlreadyRegistered(const std::string& owner);
 
-}  // namespace qb::newfilemsg
+}  // namespace qb::admin::msg::new_file

@@ -59,7 +59,7 @@ QString Text(const char* text) {
 
 OptionsDialog::OptionsDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmOptions"));
-  setWindowTitle(Text(adminmsg::kOptionsCaption));
+  setWindowTitle(Text(admin::msg::kOptionsCaption));
   setModal(true);
   buildControls();
   placeControls();
@@ -93,18 +93,18 @@ OptionsDialog::~OptionsDialog() {
 
 void OptionsDialog::buildControls() {
   auto check = [this](const char* name, const char* text) { return MakeCheckBox(this, name, text); };
-  autoDateCheckBox_ = check("chkAutoDate", adminmsg::kAutoDate);
-  backUpOnExitCheckBox_ = check("chkBackUpOnExit", adminmsg::kBackUpOnExit);
-  encryptionCheckBox_ = check("chkEncryption", adminmsg::kEncryption);
-  encryptionNoteLabel_ = MakeLabel(this, "lblContOfEncryption", adminmsg::kContOfEncryption);
-  encryptionNote2Label_ = MakeLabel(this, "lblContOfEncryption2", adminmsg::kContOfEncryption2);
+  autoDateCheckBox_ = check("chkAutoDate", admin::msg::kAutoDate);
+  backUpOnExitCheckBox_ = check("chkBackUpOnExit", admin::msg::kBackUpOnExit);
+  encryptionCheckBox_ = check("chkEncryption", admin::msg::kEncryption);
+  encryptionNoteLabel_ = MakeLabel(this, "lblContOfEncryption", admin::msg::kContOfEncryption);
+  encryptionNote2Label_ = MakeLabel(this, "lblContOfEncryption2", admin::msg::kContOfEncryption2);
   encryptionEdit_ = new QLineEdit(this);
   encryptionEdit_->setObjectName(QStringLiteral("txtEncryption"));
   encryptionEdit_->setMaxLength(kThresholdFieldLength);
   encryptionEdit_->installEventFilter(this);
-  NameField(encryptionEdit_, Translated(adminmsg::kEncryptionName));
+  NameField(encryptionEdit_, Translated(admin::msg::kEncryptionName));
   drives_ = new DriveFolderBox(ctx_, this);
-  spellingLanguageLabel_ = MakeLabel(this, "lblSpellingLanguage", adminmsg::kSpellingLanguage);
+  spellingLanguageLabel_ = MakeLabel(this, "lblSpellingLanguage", admin::msg::kSpellingLanguage);
   spellingLanguageCombo_ = new QComboBox(this);
   spellingLanguageCombo_->setObjectName(QStringLiteral("cboSpellingLanguage"));
   LabelFor(spellingLanguageLabel_, spellingLanguageCombo_);
@@ -118,22 +118,22 @@ void OptionsDialog::buildControls() {
     spellingLanguageLabel_->hide();
     spellingLanguageCombo_->hide();
   }
-  languageLabel_ = MakeLabel(this, "lblLanguage", adminmsg::kLanguage);
+  languageLabel_ = MakeLabel(this, "lblLanguage", admin::msg::kLanguage);
   languageCombo_ = new QComboBox(this);
   languageCombo_->setObjectName(QStringLiteral("cboLanguage"));
   LabelFor(languageLabel_, languageCombo_);
   // Each language by its own name, as a person who reads only that one
   // looks for it.
-  languageCombo_->addItem(Text(adminmsg::kLanguageAutomatic), QString());
+  languageCombo_->addItem(Text(admin::msg::kLanguageAutomatic), QString());
   languageCombo_->addItem(QStringLiteral("English"), QStringLiteral("en"));
   languageCombo_->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
   languageCombo_->addItem(QStringLiteral(u"Fran\u00e7ais"), QStringLiteral("fr"));
   languageCombo_->setCurrentIndex(std::max(0, languageCombo_->findData(LanguageChoice())));
-  languageCombo_->setToolTip(Text(adminmsg::kLanguageNextStart));
+  languageCombo_->setToolTip(Text(admin::msg::kLanguageNextStart));
   connect(languageCombo_, &QComboBox::activated, this,
           [this](int i) { KeepLanguageChoice(languageCombo_->itemData(i).toString()); });
   archive_ = new ArchiveBackUpBox(ctx_, this);
-  okButton_ = MakeButton(this, "cmdOptionOK", adminmsg::kOkButton);
+  okButton_ = MakeButton(this, "cmdOptionOK", admin::msg::kOkButton);
 }
 
 void OptionsDialog::placeControls() {
@@ -185,7 +185,7 @@ bool OptionsDialog::thresholdInRange() const {
 
 bool OptionsDialog::leaveThreshold() {
   if (!thresholdInRange()) {
-    ctx_.messages().show(adminmsg::InvalidSetting());
+    ctx_.messages().show(admin::msg::InvalidSetting());
     encryptionEdit_->setFocus(Qt::OtherFocusReason);
     return false;
   }
@@ -211,7 +211,7 @@ void OptionsDialog::onChkBackUpOnExitClicked(bool on) {
     backUpOnExitCheckBox_->setChecked(!on);
     return;
   }
-  if (!on) ctx_.messages().show(adminmsg::BackupWarning());
+  if (!on) ctx_.messages().show(admin::msg::BackupWarning());
 }
 
 bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -227,7 +227,7 @@ void OptionsDialog::onCmdOptionOKClicked() {
   const bool gauge = encryptionCheckBox_->isChecked();
   // A threshold never left (one the registry brought in) is checked here.
   if (gauge && !thresholdInRange()) {
-    ctx_.messages().show(adminmsg::InvalidSetting());
+    ctx_.messages().show(admin::msg::InvalidSetting());
     encryptionEdit_->setFocus(Qt::OtherFocusReason);
     return;
   }

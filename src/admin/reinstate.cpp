@@ -30,30 +30,30 @@ ReinstateEnd ReinstateDiary(AppContext& ctx, const ReinstateFields& fields) {
   if (!RegistryWritable(ctx)) return ReinstateEnd::kNotStarted;
   const std::string path = s.AppPath + fields.file;
   if (!ctx.env().FileExists(path)) {
-    ctx.messages().show(newfilemsg::NoDiaryFile());
+    ctx.messages().show(admin::msg::new_file::NoDiaryFile());
     return ReinstateEnd::kFileRefused;
   }
   // A second row on the same file would write it with its own words setting
   // and ruin the first one's records.
   if (const RegistryRow* row = RowWithFile(s, fields.file)) {
-    ctx.messages().show(newfilemsg::AlreadyRegistered(row->OwnerName));
+    ctx.messages().show(admin::msg::new_file::AlreadyRegistered(row->OwnerName));
     return ReinstateEnd::kFileRefused;
   }
   if (RegisteredRows(s) >= kMaxDiaries) {
-    ctx.messages().show(msg::QuillbookFull());
+    ctx.messages().show(data::msg::QuillbookFull());
     return ReinstateEnd::kNotStarted;
   }
 
   const Result<HeaderStart> start = ReadHeaderStart(ctx.env(), path, s.ScrambleKey);
   if (start.ok() && !PasswordMatches(fields.password_code, start->header.PasswordCode())) {
-    ctx.messages().show(newfilemsg::IncorrectPassword());
+    ctx.messages().show(admin::msg::new_file::IncorrectPassword());
     return ReinstateEnd::kPasswordRefused;
   }
   const Result<ReinstatableHeader> header = start.ok() ? CheckReinstatableHeader(*start) : start.status();
   if (!header.ok()) {
     // A header with no content has always been reported as number 0.
     ctx.messages().show(
-        newfilemsg::NotReinstatable(header.status().is(err::kEmptyHeader) ? 0 : header.code()));
+        admin::msg::new_file::NotReinstatable(header.status().is(err::kEmptyHeader) ? 0 : header.code()));
     CloseDiaryState(s);
     return ReinstateEnd::kNotReinstated;
   }
@@ -76,7 +76,7 @@ ReinstateEnd ReinstateDiary(AppContext& ctx, const ReinstateFields& fields) {
     ForgetNewRow(s);
     return ReinstateEnd::kNotReinstated;
   }
-  ctx.messages().show(newfilemsg::Reinstated(row.OwnerName));
+  ctx.messages().show(admin::msg::new_file::Reinstated(row.OwnerName));
   return ReinstateEnd::kReinstated;
 }
 

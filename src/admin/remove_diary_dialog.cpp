@@ -56,7 +56,7 @@ QString Text(const char* text) {
 
 RemoveDiaryDialog::RemoveDiaryDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmRemoveDiary"));
-  setWindowTitle(Text(adminmsg::kRemoveCaption));
+  setWindowTitle(Text(admin::msg::kRemoveCaption));
   setModal(true);
   buildControls();
   placeControls();
@@ -64,7 +64,7 @@ RemoveDiaryDialog::RemoveDiaryDialog(AppContext& ctx, QWidget* parent) : QDialog
   const RegistryRow* row = currentRow();
   const bool has_password = row != nullptr && !row->PasswordCode.empty();
   nameLabel_->setText(
-      Translated(adminmsg::RemoveNameLabel(row != nullptr ? row->OwnerName : std::string(), has_password)));
+      Translated(admin::msg::RemoveNameLabel(row != nullptr ? row->OwnerName : std::string(), has_password)));
   fitNameLabel();
   verifyLabel_->setVisible(has_password);
   passwordEdit_->setVisible(has_password);
@@ -88,12 +88,12 @@ QLabel* RemoveDiaryDialog::addLabel(const char* name, const QString& text) {
 }
 
 void RemoveDiaryDialog::buildControls() {
-  instructionsLabel_ = addLabel("lblRemoveInstr", Text(adminmsg::kRemoveInstr));
-  warningLabel_ = addLabel("lblRemoveWarning", Text(adminmsg::kRemoveWarning));
+  instructionsLabel_ = addLabel("lblRemoveInstr", Text(admin::msg::kRemoveInstr));
+  warningLabel_ = addLabel("lblRemoveWarning", Text(admin::msg::kRemoveWarning));
   nameLabel_ = addLabel("lblRemoveName", QString());
-  verifyLabel_ = addLabel("lblRemoveInst2", Text(adminmsg::kRemoveVerifyLabel));
+  verifyLabel_ = addLabel("lblRemoveInst2", Text(admin::msg::kRemoveVerifyLabel));
   verifyLabel_->setWordWrap(false);
-  cancelNoteLabel_ = addLabel("lblRemoveCancel", Text(adminmsg::kRemoveCancelLabel));
+  cancelNoteLabel_ = addLabel("lblRemoveCancel", Text(admin::msg::kRemoveCancelLabel));
 
   passwordEdit_ = new QLineEdit(this);
   passwordEdit_->setObjectName(QStringLiteral("txtRemovePassword"));
@@ -106,8 +106,8 @@ void RemoveDiaryDialog::buildControls() {
   passwordEdit_->installEventFilter(this);
   connect(passwordEdit_, &QLineEdit::textChanged, this, [this] { onTxtRemovePasswordChanged(); });
 
-  okButton_ = MakeButton(this, "cmdRemoveOK", adminmsg::kRemoveButton);
-  cancelButton_ = MakeButton(this, "cmdRemoveCancel", adminmsg::kCancelButton);
+  okButton_ = MakeButton(this, "cmdRemoveOK", admin::msg::kRemoveButton);
+  cancelButton_ = MakeButton(this, "cmdRemoveCancel", admin::msg::kCancelButton);
   connect(okButton_, &QPushButton::clicked, this, [this] { onCmdRemoveOKClicked(); });
   connect(cancelButton_, &QPushButton::clicked, this, [this] { onCmdRemoveCancelClicked(); });
 }
@@ -183,27 +183,27 @@ void RemoveDiaryDialog::onCmdRemoveOKClicked() {
   // The typed password has done its work; it is not kept in the window.
   passwordEdit_->clear();
   if (!matches) {
-    ctx_.messages().show(adminmsg::InvalidCurrentPassword());
+    ctx_.messages().show(admin::msg::InvalidCurrentPassword());
     CloseDiaryState(s);
     reject();
     return;
   }
   const std::string owner = row->OwnerName;
-  if (ctx_.messages().show(adminmsg::AreYouSure(owner)) != Answer::Yes) {
+  if (ctx_.messages().show(admin::msg::AreYouSure(owner)) != Answer::Yes) {
     reject();
     return;
   }
-  if (!RemoveCurrentRow()) {
+  if (!removeCurrentRow()) {
     reject();
     return;
   }
-  ctx_.messages().show(adminmsg::DiaryRemoved(owner));
+  ctx_.messages().show(admin::msg::DiaryRemoved(owner));
   // The editor is emptied next; that is no edit of an entry.
   s.SuppressChangeOnce = true;
   accept();
 }
 
-bool RemoveDiaryDialog::RemoveCurrentRow() {
+bool RemoveDiaryDialog::removeCurrentRow() {
   return Report(ctx_, RemoveCurrentDiaryRow(ctx_.state, ctx_.services));
 }
 

@@ -30,7 +30,7 @@ class RemoveDiaryDialog : public QDialog {
   void onCmdRemoveCancelClicked();
   // Takes the row out and rewrites the registry; false (with everything in
   // memory as it was) when the registry could not be written.
-  bool RemoveCurrentRow();
+  bool removeCurrentRow();
   bool typedSomething() const;
   const RegistryRow* currentRow() const;
 

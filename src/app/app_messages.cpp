@@ -5,7 +5,7 @@
 
 #include "platform/status.h"
 
-namespace qb::msg {
+namespace qb::app::msg {
 
 namespace {
 
@@ -210,4 +210,4 @@ Message NotAvailable(const std::string& command) {
       command, Icon::Information);
 }
 
-}  // namespace qb::msg
+}  // namespace qb::app::msg

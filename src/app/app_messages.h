@@ -8,7 +8,7 @@
 #include "platform/installation_lock.h"
 #include "platform/message_service.h"
 
-namespace qb::msg {
+namespace qb::app::msg {
 
 Message OutOfMemory();
 Message VerifyDateFirstRun();
@@ -40,4 +40,4 @@ Phrase TornRecordNotice(const std::string& file_name, uint64_t bytes, bool cut);
 // A command whose window this version does not have yet.
 Message NotAvailable(const std::string& command);
 
-}  // namespace qb::msg
+}  // namespace qb::app::msg

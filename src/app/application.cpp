@@ -210,11 +210,11 @@ int RunApplication(int argc, char** argv) {
   std::unique_ptr<Spelling> spelling;
   MainWindow window(ctx);
   RegisterCommands(window, ctx);
-  window.RememberPlace();
+  window.rememberPlace();
   messages.setMainWindow(&window);
   QObject::connect(
       &window, &MainWindow::exited, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-  if (!window.Load()) return 1;
+  if (!window.load()) return 1;
   // The start-up benchmark times launch to the painted main window: with this
   // set the program leaves once the window's first frame is painted, writing
   // nothing, and says so on stdout.
@@ -226,7 +226,7 @@ int RunApplication(int argc, char** argv) {
     QTimer::singleShot(0, &window, [&] {
       spelling = std::make_unique<Spelling>(MakeEnchantEngine());
       ctx.spelling = spelling.get();
-      window.UseSpelling();
+      window.useSpelling();
     });
   });
   return app.exec();

@@ -22,7 +22,7 @@ enum class Command {
   Configure,
   RemoveDiary,
   Import,
-  ImportJournal,
+  importJournal,
   Export,
   SaveText,
   BackUpArchive,
@@ -100,7 +100,7 @@ struct OpensWindow {
     if (window_name == nullptr || window_name[0] != 'f' || window_name[1] != 'r' || window_name[2] != 'm')
       throw "a command names the objectName (frm...) of the window it opens";
   }
-  static consteval OpensWindow None(const char* why) {
+  static consteval OpensWindow none(const char* why) {
     if (why == nullptr || why[0] == '\0') throw "a command that opens no window says why";
     return OpensWindow();
   }

@@ -113,16 +113,17 @@ void DraftKeeper::offerDraft(const std::string& path) {
     case DraftFate::kAlreadyStored:
       break;
     case DraftFate::kToday:
-      if (ctx_.messages().show(msg::DraftOfToday(d.date)) == Answer::Yes) {
+      if (ctx_.messages().show(app::msg::draft::DraftOfToday(d.date)) == Answer::Yes) {
         placed = putIntoEditor(d.text);
         discard = false;
       }
       break;
     case DraftFate::kEarlierDay:
-      if (ctx_.messages().show(msg::DraftOfEarlierDay(d.date)) == Answer::Yes) discard = storeAsEarlierDay(d);
+      if (ctx_.messages().show(app::msg::draft::DraftOfEarlierDay(d.date)) == Answer::Yes)
+        discard = storeAsEarlierDay(d);
       break;
     case DraftFate::kIntoToday:
-      if (ctx_.messages().show(msg::DraftOfPermanentDay(d.date)) == Answer::Yes) {
+      if (ctx_.messages().show(app::msg::draft::DraftOfPermanentDay(d.date)) == Answer::Yes) {
         placed = putIntoEditor(JoinDraftToToday(todayText, d.text));
         discard = false;
       }

@@ -1,6 +1,6 @@
 #include "app/draft_messages.h"
 
-namespace qb::msg {
+namespace qb::app::msg::draft {
 
 namespace {
 constexpr const char* kTitle = QB_TR_NOOP("Quillbook", "Unsaved Entry Found");
@@ -40,4 +40,4 @@ Message DraftOfPermanentDay(const std::string& date) {
       kTitle, Icon::Question, ButtonSet::YesNo);
 }
 
-}  // namespace qb::msg
+}  // namespace qb::app::msg::draft

@@ -6,11 +6,11 @@
 
 #include "platform/message_service.h"
 
-namespace qb::msg {
+namespace qb::app::msg::draft {
 
 // Dates are "mm-dd-yyyy", as the program's other messages give them.
 Message DraftOfToday(const std::string& date);
 Message DraftOfEarlierDay(const std::string& date);
 Message DraftOfPermanentDay(const std::string& date);
 
-}  // namespace qb::msg
+}  // namespace qb::app::msg::draft

@@ -53,17 +53,17 @@ void EntryEditor::resizeEvent(QResizeEvent* e) {
   if (e->oldSize().width() != e->size().width()) countLayout();
 }
 
-int EntryEditor::StoredLength(const QString& t) {
+int EntryEditor::storedLengthOf(const QString& t) {
   return static_cast<int>(t.size() + t.count(QChar(u'\n')));
 }
 
 int EntryEditor::storedLength() const {
-  return StoredLength(toPlainText());
+  return storedLengthOf(toPlainText());
 }
 
 int EntryEditor::roomFor() const {
   if (max_length_ <= 0) return INT_MAX;
-  const int selected = StoredLength(textCursor().selectedText().replace(QChar(0x2029), QChar(u'\n')));
+  const int selected = storedLengthOf(textCursor().selectedText().replace(QChar(0x2029), QChar(u'\n')));
   return max_length_ - storedLength() + selected;
 }
 

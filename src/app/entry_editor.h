@@ -20,7 +20,7 @@ class EntryEditor : public QPlainTextEdit {
   int maxLength() const { return max_length_; }
   // Length of the text as it would be stored.
   int storedLength() const;
-  static int StoredLength(const QString& editor_text);
+  static int storedLengthOf(const QString& editor_text);
 
   // Asked for every key press that would type something; false discards it.
   std::function<bool(QKeyEvent*)> acceptKey;

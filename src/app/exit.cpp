@@ -31,12 +31,12 @@ void BackUpEveryDiary(AppContext& ctx) {
   for (int r = 1; r <= s.DiaryCount; ++r) {
     const Status st = BackUpDiary(ctx.env(), s, r);
     if (st.is(err::kDiskFull)) {
-      ctx.messages().show(msg::BackupDiskFull());
+      ctx.messages().show(app::msg::BackupDiskFull());
       return;
     }
     if (!st.ok()) failed = true;
   }
-  if (failed) ctx.messages().show(msg::NoBackUp());
+  if (failed) ctx.messages().show(app::msg::NoBackUp());
 }
 
 void ArchiveBackUpAtExit(AppContext& ctx) {
@@ -48,7 +48,7 @@ void ArchiveBackUpAtExit(AppContext& ctx) {
   std::string written;
   const Status st = WriteBackUpArchive(ctx.env(), ctx.state, setting.key, setting.folder, setting.keep,
                                        ctx.clock().Now(), created, &written);
-  if (!st.ok()) ctx.messages().show(msg::ArchiveBackUpFailed(ShownPath(setting.folder), st.code()));
+  if (!st.ok()) ctx.messages().show(app::msg::ArchiveBackUpFailed(ShownPath(setting.folder), st.code()));
 }
 
 }  // namespace qb

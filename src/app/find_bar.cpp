@@ -68,7 +68,7 @@ FindBar::FindBar(QPlainTextEdit* editor, QWidget* parent) : QFrame(parent), edit
   hide();
 }
 
-int FindBar::HeightTwips() {
+int FindBar::heightTwips() {
   return kBarHeight;
 }
 

@@ -30,7 +30,7 @@ class FindBar : public QFrame {
   void findNext();
   void findPrevious();
   // The bar's height in twips, which the editor gives up while it is shown.
-  static int HeightTwips();
+  static int heightTwips();
 
   int matchCount() const { return static_cast<int>(matches_.size()); }
 

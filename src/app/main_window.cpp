@@ -50,7 +50,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
   openDiaryLabel_->hide();
   entryEdit_->setReadOnly(true);
   paintEditor(Shade::ClosedPage);
-  gauge1_ = std::make_unique<ProgressGauge>(gauge1Bar_);
+  entryGauge_ = std::make_unique<ProgressGauge>(entryGaugeBar_);
   outerProgress_ = ctx_.services.progress;
   ctx_.services.progress = this;
   ctx_.main = this;
@@ -59,7 +59,7 @@ MainWindow::MainWindow(AppContext& ctx, QWidget* parent) : QMainWindow(parent), 
   };
   setWindowTitle(QStringLiteral("Quillbook"));
   setWindowIcon(QuillbookIcon());
-  UseSpelling();
+  useSpelling();
   setInitialSize();
 }
 
@@ -114,7 +114,7 @@ void MainWindow::showEvent(QShowEvent* e) {
 }
 
 Gauge& MainWindow::entryGauge() {
-  return *gauge1_;
+  return *entryGauge_;
 }
 
 void MainWindow::showEntryGaugeLabel(bool visible) {
@@ -137,11 +137,11 @@ void MainWindow::SetFonts(const EditorFont& f) {
 
 void MainWindow::onMnuNewClicked() {
   if (s_.DiaryCount >= kMaxDiaries) {
-    ctx_.messages().show(msg::QuillbookFull());
+    ctx_.messages().show(data::msg::QuillbookFull());
     Buttons();
     return;
   }
-  ShowNewDiaryWizard();
+  showNewDiaryWizard();
   Buttons();
 }
 
@@ -154,7 +154,7 @@ void MainWindow::onMnuExitClicked() {
 }
 
 void MainWindow::onMnuSysDateClicked() {
-  ShowDateDialog();
+  showDateDialog();
   if (!s_.SystemDateUnchanged && s_.CurrentDiary > 0) {
     // The current day is worked out again for the new date.
     const int remembered = s_.CurrentDiary;
@@ -191,40 +191,40 @@ void MainWindow::onMnuAboutClicked() {
   Buttons();
 }
 
-void MainWindow::ShowDateDialog() {
+void MainWindow::showDateDialog() {
   SetSysDateDialog dlg(ctx_, this);
   ctx_.runner.run(dlg);
 }
 
-void MainWindow::ShowNewDiaryWizard() {
+void MainWindow::showNewDiaryWizard() {
   NewFileDialog dlg(ctx_, this);
   ctx_.runner.run(dlg);
 }
 
-void MainWindow::ShowOpenDialog() {
+void MainWindow::showOpenDialog() {
   OpenFileDialog dlg(ctx_, this);
   ctx_.runner.run(dlg);
 }
 
-bool MainWindow::Load() {
-  return StartUp(ctx_, *this).Run();
+bool MainWindow::load() {
+  return StartUp(ctx_, *this).run();
 }
 
-void MainWindow::RememberPlace() {
+void MainWindow::rememberPlace() {
   rememberPlace_ = true;
   RestoreWindowPlace(*this);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-  ExitProgram();
+  exitProgram();
   e->accept();
 }
 
-void MainWindow::ExitProgram() {
+void MainWindow::exitProgram() {
   if (exited_) return;
   exited_ = true;
   if (rememberPlace_ && isVisible()) KeepWindowPlace(*this);
-  RecordPendingEdit();
+  recordPendingEdit();
   drafts_->atExit();
   RunExitSteps(ctx_);
   emit exited();

@@ -41,9 +41,10 @@ class MainWindow : public QMainWindow, public MainWindowApi {
 
   // The load: registry, first-run prompts, reopening the last diary, Buttons.
   // False when the process must end at once (disk full creating the registry).
-  bool Load();
+  bool load();
 
-  // MainWindowApi
+  // MainWindowApi (Record stores the pending edit, Buttons refreshes every
+  // command's enabling and the labels: see ui/context.h)
   void Record() override;
   void Buttons() override;
   void setEditorText(const std::string& cp1252) override;
@@ -60,20 +61,20 @@ class MainWindow : public QMainWindow, public MainWindowApi {
 
   // Closing the program: the pending edit recorded, then the exit steps
   // (exit.h). Runs once; the window then closes and `exited` is emitted.
-  void ExitProgram();
+  void exitProgram();
 
   // Opens the window where the person last left it and keeps its place at
   // the exit (the program does; a test window keeps its design size).
-  void RememberPlace();
+  void rememberPlace();
 
   // Records the editor's text when it has been changed, as every command does
   // before it acts, so that no command can lose an edit.
-  void RecordPendingEdit();
+  void recordPendingEdit();
 
   // The windows that start-up and the menus open.
-  void ShowDateDialog();
-  void ShowNewDiaryWizard();
-  void ShowOpenDialog();
+  void showDateDialog();
+  void showNewDiaryWizard();
+  void showOpenDialog();
 
   // The font chooser; the program's uses QFontDialog, tests replace it.
   // Returns nothing when the user cancels.
@@ -88,11 +89,11 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   // of the text between add up; the next change of the text, or another
   // entry shown, clears it. The editor's own insertions come here; so may
   // any other writer into the entry (a replaced word).
-  void ShowNotStored(const QString& left_out, int not_fitted = 0, bool pasted = false);
+  void showNotStored(const QString& left_out, int not_fitted = 0, bool pasted = false);
   // A notice of the program's own on the same line, with the same life: what
   // the start found, a word the personal word list did not take.
-  void ShowNotice(const QString& text);
-  void ClearNotStored();
+  void showNotice(const QString& text);
+  void clearNotStored();
 
   EntryEditor* editor() const { return entryEdit_; }
   FindBar* findBar() const { return findBar_; }
@@ -101,7 +102,7 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   // Checks the editor's spelling with ctx.spelling from now on (the
   // program gives it once the window is shown, so start-up does not wait
   // for the dictionaries).
-  void UseSpelling();
+  void useSpelling();
   QAction* action(Command c) const;
 
  signals:
@@ -197,7 +198,7 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   QLabel* notStoredLabel_ = nullptr;
   QLabel* wordsLeftLabel_ = nullptr;
   QLabel* wordsLeftCountLabel_ = nullptr;
-  QProgressBar* gauge1Bar_ = nullptr;
+  QProgressBar* entryGaugeBar_ = nullptr;
   QLabel* entryGaugeLabel_ = nullptr;
   QLabel* openDiaryPicture_ = nullptr;
   QLabel* openDiaryLabel_ = nullptr;
@@ -208,7 +209,7 @@ class MainWindow : public QMainWindow, public MainWindowApi {
   QPushButton* hideButton_ = nullptr;
   QPushButton* exitButton_ = nullptr;
   FindBar* findBar_ = nullptr;
-  std::unique_ptr<ProgressGauge> gauge1_;
+  std::unique_ptr<ProgressGauge> entryGauge_;
   // The progress the services reported to before this window took them.
   Progress* outerProgress_ = nullptr;
   DraftKeeper* drafts_ = nullptr;

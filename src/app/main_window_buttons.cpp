@@ -63,10 +63,10 @@ bool MainWindow::closeOnAClockBehindTheDiary(const Date& today) {
   if (!last || !(*last > today)) return false;
   const int remembered = s_.CurrentDiary;
   CloseDiaryState(s_);
-  const Answer a = ctx_.messages().show(msg::SystemClockFailure(s_.LastEntryDate));
+  const Answer a = ctx_.messages().show(app::msg::SystemClockFailure(s_.LastEntryDate));
   setEditorText({});
   if (a != Answer::Yes) return false;
-  ShowDateDialog();
+  showDateDialog();
   repaintMain();
   s_.CurrentDiary = remembered;
   // A failure has been shown and has closed the diary again.
@@ -76,7 +76,7 @@ bool MainWindow::closeOnAClockBehindTheDiary(const Date& today) {
 }
 
 void MainWindow::resetMovesAndMarks() {
-  gauge1Bar_->hide();
+  entryGaugeBar_->hide();
   showEntryGaugeLabel(false);
   for (QPushButton* b : {searchButton_, previousButton_, nextButton_, gotoButton_, hideButton_})
     b->setEnabled(false);

@@ -64,7 +64,7 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 void MainWindow::onMenuAboutToShow() {
-  RecordPendingEdit();
+  recordPendingEdit();
   Buttons();
 }
 
@@ -73,7 +73,7 @@ void MainWindow::runWindow(Command c) {
   if (it != commands.end() && it->second) {
     it->second();
   } else {
-    ctx_.messages().show(msg::NotAvailable(PlainCaption(CommandOf(c).caption)));
+    ctx_.messages().show(app::msg::NotAvailable(PlainCaption(CommandOf(c).caption)));
   }
   Buttons();
 }

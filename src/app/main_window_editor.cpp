@@ -25,7 +25,7 @@ namespace qb {
 
 void MainWindow::fillEditor(const std::string& cp1252) {
   // Another entry shown: what was left out of the last one is no news here.
-  if (notStoredEntry_ != std::pair(s_.CurrentDiary, s_.EntryDate)) ClearNotStored();
+  if (notStoredEntry_ != std::pair(s_.CurrentDiary, s_.EntryDate)) clearNotStored();
   // A programmatic fill is not an edit. The flag is cleared again even when
   // the text was already there, so that it never swallows the user's first
   // keystroke.
@@ -59,7 +59,7 @@ int MainWindow::wordsLeft() const {
 }
 
 void MainWindow::onTxtEntryChanged() {
-  ClearNotStored();
+  clearNotStored();
   const std::string editorText = EditorToStored(entryEdit_->toPlainText());
   const bool differ = TrimSpaces(editorText) != TrimSpaces(s_.EntryText);
   if (differ) {
@@ -70,13 +70,13 @@ void MainWindow::onTxtEntryChanged() {
   enableCommand(Command::SysDate);
   if (!s_.SuppressChangeOnce && !s_.EntryEditable && differ) {
     setEditorText(s_.EntryText);  // nested notification: texts equal again
-    ctx_.messages().show(msg::PermanentEntry());
+    ctx_.messages().show(app::msg::PermanentEntry());
   }
   wordsLeftCountLabel_->setText(QString::number(wordsLeft()));
   s_.SuppressChangeOnce = false;
 }
 
-void MainWindow::ShowNotStored(const QString& left_out, int not_fitted, bool pasted) {
+void MainWindow::showNotStored(const QString& left_out, int not_fitted, bool pasted) {
   if (left_out.isEmpty() && not_fitted == 0) return;
   notStored_.left_out += left_out;
   notStored_.not_fitted += not_fitted;
@@ -85,14 +85,14 @@ void MainWindow::ShowNotStored(const QString& left_out, int not_fitted, bool pas
   showNotStoredLine();
 }
 
-void MainWindow::ShowNotice(const QString& text) {
+void MainWindow::showNotice(const QString& text) {
   if (text.isEmpty()) return;
   notStored_.notices << text;
   notStoredEntry_ = {s_.CurrentDiary, s_.EntryDate};
   showNotStoredLine();
 }
 
-void MainWindow::ClearNotStored() {
+void MainWindow::clearNotStored() {
   if (notStored_.empty()) return;
   notStored_ = {};
   showNotStoredLine();
@@ -147,7 +147,7 @@ void MainWindow::Record() {
   }
   // A stored entry has been emptied: it goes only when the user says so.
   if (TrimSpaces(text).empty() && !s_.EntryText.empty()) {
-    if (ctx_.messages().show(msg::EntryErased()) != Answer::Yes) {
+    if (ctx_.messages().show(app::msg::EntryErased()) != Answer::Yes) {
       fillEditor(TrimSpaces(s_.EntryText));
       s_.EntryModified = false;
       return;
@@ -173,7 +173,7 @@ void MainWindow::Record() {
     }
     if (s_.EntryCount > kMaxEntries) {
       // The header cannot count a 10,000th entry; keep the text in the editor.
-      ctx_.messages().show(msg::DiaryFull());
+      ctx_.messages().show(data::msg::DiaryFull());
       keepUnstoredEdit(countBefore, recordBefore, textBefore);
       return;
     }
@@ -200,7 +200,7 @@ void MainWindow::forgetBookmarksOf(int record) {
   if (const Status st = WriteBookmarks(s_, ctx_.services); !st.ok()) ReportDataFileFailure(ctx_, st.code());
 }
 
-void MainWindow::RecordPendingEdit() {
+void MainWindow::recordPendingEdit() {
   if (s_.EntryModified) Record();
 }
 

@@ -98,14 +98,14 @@ void MainWindow::buildControls() {
   connect(entryEdit_, &EntryEditor::notStored, this,
           [this](const QString& left_out, int not_fitted, bool pasted) {
             // A permanent entry takes nothing: its own message says so.
-            if (s_.EntryEditable) ShowNotStored(left_out, not_fitted, pasted);
+            if (s_.EntryEditable) showNotStored(left_out, not_fitted, pasted);
           });
   wordsLeftLabel_ = label("lblWordsLeft", QB_TR_NOOP("Quillbook", "Estimated words remaining:"));
   wordsLeftCountLabel_ = label("lblWordsLeftCounter", "0");
   wordsLeftCountLabel_->setFont(bold);
-  gauge1Bar_ = new QProgressBar(central);
-  gauge1Bar_->setObjectName(QStringLiteral("Gauge1"));
-  gauge1Bar_->hide();
+  entryGaugeBar_ = new QProgressBar(central);
+  entryGaugeBar_->setObjectName(QStringLiteral("Gauge1"));
+  entryGaugeBar_->hide();
   entryGaugeLabel_ = label("lblGauge1", QB_TR_NOOP("Quillbook", "Encryption Process...please wait"));
   entryGaugeLabel_->hide();
   openDiaryPicture_ = label("picOpenDiary", "");
@@ -207,7 +207,7 @@ void MainWindow::placeControls() {
   const int markedLeft = std::max(120 + entryWidth + 4200, markedRight - std::max(2760, widestName));
   place(entryMarkedLabel_, markedLeft, 90, markedRight - markedLeft, 285);
   // Find in Entry takes its height from the editor while it is shown.
-  const int findHeight = findBar_->isVisibleTo(this) ? FindBar::HeightTwips() : 0;
+  const int findHeight = findBar_->isVisibleTo(this) ? FindBar::heightTwips() : 0;
   place(entryEdit_, 120, 420, W - 360, H - 2340 - findHeight);
   if (findHeight > 0) place(findBar_, 120, 420 + H - 2340 - findHeight, W - 360, findHeight);
   const int row = H - 1860;
@@ -228,7 +228,7 @@ void MainWindow::placeControls() {
   const int gaugeLabelLeft =
       std::min(W - 2625, W - 120 - PixelsToTwipsX(entryGaugeLabel_->sizeHint().width()));
   place(entryGaugeLabel_, gaugeLabelLeft, row, W - 120 - gaugeLabelLeft, 285);
-  place(gauge1Bar_, W - 2655, row + 300, 2535, 225);
+  place(entryGaugeBar_, W - 2655, row + 300, 2535, 225);
   const int top = H - 1245;
   // The buttons are as wide as the widest caption needs, in every language.
   QPushButton* row_buttons[] = {gotoButton_,   previousButton_, nextButton_,

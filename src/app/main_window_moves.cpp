@@ -12,7 +12,7 @@
 namespace qb {
 
 void MainWindow::onCmdPreviousClicked() {
-  RecordPendingEdit();
+  recordPendingEdit();
   s_.RecordNumber -= 1;
   AlreadyReported(ReadCurrentEntry(ctx_));
   Buttons();
@@ -25,24 +25,24 @@ void MainWindow::onCmdNextClicked() {
 }
 
 void MainWindow::onCmdGotoClicked() {
-  RecordPendingEdit();
+  recordPendingEdit();
   runWindow(Command::Goto);
 }
 
 void MainWindow::onCmdSearchClicked() {
-  RecordPendingEdit();
+  recordPendingEdit();
   Buttons();
   runWindow(Command::Search);
 }
 
 void MainWindow::onOpenDiaryClicked() {
-  RecordPendingEdit();
-  ShowOpenDialog();
+  recordPendingEdit();
+  showOpenDialog();
   Buttons();
 }
 
 void MainWindow::onCmdHideClicked() {
-  RecordPendingEdit();
+  recordPendingEdit();
   const int remembered = s_.CurrentDiary;
   s_.EntryText.clear();
   s_.CurrentDiary = 0;

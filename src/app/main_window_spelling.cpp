@@ -11,16 +11,17 @@
 
 namespace qb {
 
-void MainWindow::UseSpelling() {
+void MainWindow::useSpelling() {
   if (ctx_.spelling == nullptr || spelling_ != nullptr) return;
   spelling_ = new SpellingController(
-      entryEdit_, s_, *ctx_.spelling, [this](int too_many) { ShowNotStored(QString(), too_many); },
-      [this](const QString& text) { ShowNotice(text); }, this);
+      entryEdit_, s_, *ctx_.spelling, [this](int too_many) { showNotStored(QString(), too_many); },
+      [this](const QString& text) { showNotice(text); }, this);
   if (action(Command::Spelling) != nullptr) enableCommand(Command::Spelling);
 }
 
 ToggleState MainWindow::spellingToggle() const {
-  if (ctx_.spelling == nullptr || !ctx_.spelling->available()) return {false, spellmsg::kNoDictionary};
+  if (ctx_.spelling == nullptr || !ctx_.spelling->available())
+    return {false, app::msg::spelling::kNoDictionary};
   return {ctx_.spelling->on(), nullptr};
 }
 

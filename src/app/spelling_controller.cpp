@@ -131,13 +131,13 @@ std::unique_ptr<QMenu> SpellingController::contextMenuAt(QPoint viewport_pos) {
     a->setObjectName(QStringLiteral("actSuggestion%1").arg(shown));
     connect(a, &QAction::triggered, this, [this, start, len = w->length, s] { replaceWord(start, len, s); });
   }
-  if (shown == 0) add(Translated(spellmsg::kNoSuggestions), "actNoSuggestions")->setEnabled(false);
-  connect(add(Translated(spellmsg::kAddToDictionary), "actAddToDictionary"), &QAction::triggered, this,
-          [this, word] {
+  if (shown == 0) add(Translated(app::msg::spelling::kNoSuggestions), "actNoSuggestions")->setEnabled(false);
+  connect(add(Translated(app::msg::spelling::kAddToDictionary), "actAddToDictionary"), &QAction::triggered,
+          this, [this, word] {
             if (!spelling_.addToDictionary(word) && notice_)
-              notice_(Translated(spellmsg::kNotInWordList).arg(word, spelling_.personalList()));
+              notice_(Translated(app::msg::spelling::kNotInWordList).arg(word, spelling_.personalList()));
           });
-  connect(add(Translated(spellmsg::kIgnore), "actIgnore"), &QAction::triggered, this,
+  connect(add(Translated(app::msg::spelling::kIgnore), "actIgnore"), &QAction::triggered, this,
           [this, word] { spelling_.ignore(word); });
   if (first != nullptr) menu->insertSeparator(first);
   return menu;
@@ -150,8 +150,8 @@ void SpellingController::replaceWord(int start, int length, const QString& repla
   c.setPosition(start + length, QTextCursor::KeepAnchor);
   if (editor_->maxLength() > 0) {
     const int room =
-        editor_->maxLength() - editor_->storedLength() + EntryEditor::StoredLength(c.selectedText());
-    const int needed = EntryEditor::StoredLength(replacement);
+        editor_->maxLength() - editor_->storedLength() + EntryEditor::storedLengthOf(c.selectedText());
+    const int needed = EntryEditor::storedLengthOf(replacement);
     if (needed > room) {
       if (notFitted_) notFitted_(needed - room);
       return;

@@ -5,7 +5,7 @@
 
 #include "platform/phrase.h"
 
-namespace qb::spellmsg {
+namespace qb::app::msg::spelling {
 
 inline constexpr char kAddToDictionary[] = QB_TR_NOOP("Quillbook", "&Add to Dictionary");
 inline constexpr char kIgnore[] = QB_TR_NOOP("Quillbook", "&Ignore");
@@ -22,4 +22,4 @@ inline constexpr char kNotInWordList[] =
                "\"%1\" was not kept in your word list (%2 could not be written); it counts as right until "
                "Quillbook ends");
 
-}  // namespace qb::spellmsg
+}  // namespace qb::app::msg::spelling

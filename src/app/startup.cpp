@@ -15,20 +15,20 @@
 
 namespace qb {
 
-bool StartUp::Run() {
-  if (!LockTheInstallation()) return false;
-  if (!ReadTheRegistry()) return false;
-  RemoveTheLeftovers();
-  ShowTheWindow();
+bool StartUp::run() {
+  if (!lockInstallation()) return false;
+  if (!readTheRegistry()) return false;
+  removeLeftovers();
+  showWindow();
   // After a registry that could not be read whole, nothing more is asked or
   // opened: the window comes up with no diary in use.
   if (loaded_ != RegistryLoad::kFailed) {
-    VerifyTheDate();
-    AskTheFirstRunQuestions();
-    OpenADiary();
+    verifyTheDate();
+    askFirstRunQuestions();
+    openADiary();
   }
   window_.Buttons();
-  TellWhatTheStartFound();
+  tellWhatTheStartFound();
   return true;
 }
 
@@ -37,7 +37,7 @@ bool StartUp::Run() {
 // where the lock goes, the start says so and changes nothing. A folder that
 // cannot hold a lock still opens its diaries, with the user told that a
 // second program is not kept out.
-bool StartUp::LockTheInstallation() {
+bool StartUp::lockInstallation() {
   if (ctx_.lock == nullptr) return true;
   const InstallationLock::Outcome outcome = ctx_.lock->Acquire(s_.AppPath);
   std::optional<Message> refused;
@@ -46,13 +46,13 @@ bool StartUp::LockTheInstallation() {
       return true;
     case InstallationLock::Outcome::kUnlocked:
       locked_ = false;
-      found_.push_back(msg::UnlockedNotice(ctx_.lock->error()));
+      found_.push_back(app::msg::UnlockedNotice(ctx_.lock->error()));
       return true;
     case InstallationLock::Outcome::kInUse:
-      refused = msg::InstallationInUse(ctx_.lock->holder());
+      refused = app::msg::InstallationInUse(ctx_.lock->holder());
       break;
     case InstallationLock::Outcome::kInTheWay:
-      refused = msg::LockFileInTheWay(ctx_.lock->obstacle(), ctx_.lock->error());
+      refused = app::msg::LockFileInTheWay(ctx_.lock->obstacle(), ctx_.lock->error());
       break;
   }
   std::fprintf(stderr, "quillbook: %s\n", refused->text.c_str());
@@ -60,7 +60,7 @@ bool StartUp::LockTheInstallation() {
   return false;
 }
 
-bool StartUp::ReadTheRegistry() {
+bool StartUp::readTheRegistry() {
   const RegistryRead read = ReadRegistry(s_, ctx_.services);
   loaded_ = read.load;
   Report(ctx_, read.status);
@@ -78,7 +78,7 @@ bool StartUp::ReadTheRegistry() {
 // installation: unlocked, a work file may be another program's, at work. With
 // a registry not read whole no diary can be judged whole, so nothing is
 // touched either.
-void StartUp::RemoveTheLeftovers() {
+void StartUp::removeLeftovers() {
   if (!locked_ || loaded_ != RegistryLoad::kRead || ctx_.services.env == nullptr) return;
   std::vector<std::string> roots;
   for (const char letter : {'A', 'B'}) {
@@ -89,20 +89,20 @@ void StartUp::RemoveTheLeftovers() {
   // what stays, and a diary's torn end, is news to the user.
   const LeftoverSweep sweep = RemoveLeftovers(*ctx_.services.env, s_, roots);
   const auto name = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
-  for (const std::string& kept : sweep.kept) found_.push_back(msg::KeptLeftoverNotice(name(kept)));
+  for (const std::string& kept : sweep.kept) found_.push_back(app::msg::KeptLeftoverNotice(name(kept)));
   for (const TornRecord& torn : sweep.torn)
-    found_.push_back(msg::TornRecordNotice(name(torn.path), torn.bytes, torn.cut));
+    found_.push_back(app::msg::TornRecordNotice(name(torn.path), torn.bytes, torn.cut));
 }
 
-void StartUp::ShowTheWindow() {
+void StartUp::showWindow() {
   window_.show();
   // A question asked now sits over the window, which is painted first. With
   // nothing to ask, the first paint is left to the event loop, where it shows
   // the diary already open instead of painting the window twice.
-  if (SomethingIsAskedOverTheWindow()) QApplication::processEvents();
+  if (somethingIsAskedOverTheWindow()) QApplication::processEvents();
 }
 
-bool StartUp::SomethingIsAskedOverTheWindow() const {
+bool StartUp::somethingIsAskedOverTheWindow() const {
   if (loaded_ == RegistryLoad::kFailed) return false;
   if (s_.FirstRun || s_.VerifyDateAtStartup == 1) return true;
   if (s_.DiaryCount <= 0) return false;
@@ -110,31 +110,32 @@ bool StartUp::SomethingIsAskedOverTheWindow() const {
   return s_.CurrentDiary == 0 || !s_.Row(s_.CurrentDiary).PasswordCode.empty();
 }
 
-void StartUp::VerifyTheDate() {
-  if (s_.FirstRun) ctx_.messages().show(msg::VerifyDateFirstRun());
-  if (s_.VerifyDateAtStartup == 1 || s_.FirstRun) window_.ShowDateDialog();
+void StartUp::verifyTheDate() {
+  if (s_.FirstRun) ctx_.messages().show(app::msg::VerifyDateFirstRun());
+  if (s_.VerifyDateAtStartup == 1 || s_.FirstRun) window_.showDateDialog();
 }
 
-void StartUp::AskTheFirstRunQuestions() {
+void StartUp::askFirstRunQuestions() {
   if (!s_.FirstRun) return;
   auto keyDisk = window_.commands.find(Command::CreateKey);
-  if (keyDisk != window_.commands.end() && ctx_.messages().show(msg::CreateKeyDiskQuestion()) == Answer::Yes)
+  if (keyDisk != window_.commands.end() &&
+      ctx_.messages().show(app::msg::CreateKeyDiskQuestion()) == Answer::Yes)
     keyDisk->second();
-  if (ctx_.messages().show(msg::CreateNewDiaryQuestion()) == Answer::Yes) window_.ShowNewDiaryWizard();
+  if (ctx_.messages().show(app::msg::CreateNewDiaryQuestion()) == Answer::Yes) window_.showNewDiaryWizard();
 }
 
-void StartUp::OpenADiary() {
+void StartUp::openADiary() {
   if (s_.DiaryCount <= 0) return;
   if (s_.CurrentDiary == 0) {
-    window_.ShowOpenDialog();
+    window_.showOpenDialog();
   } else {
-    ReopenTheLastDiary();
+    reopenLastDiary();
   }
 }
 
 // The diary open at the last exit opens again at its current day, behind its
 // password. A diary just made by the first run is open already.
-void StartUp::ReopenTheLastDiary() {
+void StartUp::reopenLastDiary() {
   if (!s_.FirstRun && !s_.Row(s_.CurrentDiary).PasswordCode.empty()) {
     ShowPasswordPrompt(ctx_, &window_);
     if (s_.CurrentDiary == 0) return;  // refused: no diary in use
@@ -150,10 +151,10 @@ void StartUp::ReopenTheLastDiary() {
 }
 
 // Said once, never in a box: none of it needs an answer.
-void StartUp::TellWhatTheStartFound() {
+void StartUp::tellWhatTheStartFound() {
   for (const Phrase& text : found_) {
     std::fprintf(stderr, "quillbook: %s\n", text.English().c_str());
-    window_.ShowNotice(Translated(text));
+    window_.showNotice(Translated(text));
   }
 }
 

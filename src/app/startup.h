@@ -24,20 +24,20 @@ class StartUp {
   // The steps in order. False when the process must end at once (another
   // program holds the installation, or something is in the way of its lock;
   // the disk was full while the registry was being made).
-  bool Run();
+  bool run();
 
  private:
   // False when the process must end.
-  bool LockTheInstallation();
-  bool ReadTheRegistry();
-  void RemoveTheLeftovers();
-  void ShowTheWindow();
-  bool SomethingIsAskedOverTheWindow() const;
-  void VerifyTheDate();
-  void AskTheFirstRunQuestions();
-  void OpenADiary();
-  void ReopenTheLastDiary();
-  void TellWhatTheStartFound();
+  bool lockInstallation();
+  bool readTheRegistry();
+  void removeLeftovers();
+  void showWindow();
+  bool somethingIsAskedOverTheWindow() const;
+  void verifyTheDate();
+  void askFirstRunQuestions();
+  void openADiary();
+  void reopenLastDiary();
+  void tellWhatTheStartFound();
 
   AppContext& ctx_;
   OpenDiaryState& s_;

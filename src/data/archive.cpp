@@ -3,7 +3,12 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <array>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "data/archive_bytes.h"
 #include "data/registry.h"
@@ -14,9 +19,11 @@ namespace {
 
 using StreamState = crypto_secretstream_xchacha20poly1305_state;
 constexpr size_t kSealedChunk = kArchiveChunk + kArchiveChunkTagBytes;
-// Reads and writes go to the disk this many chunks at a time.
-constexpr size_t kChunksPerBlock = 16;
-constexpr size_t kFileBlock = size_t{1} << 20;
+// Reads and writes go to the disk this many chunks at a time: small blocks
+// let the cipher start soon after the first read and end soon after the last
+// write, and the ring keeps enough of them in flight (3 MiB) to ride out a
+// slow read or write.
+constexpr size_t kChunksPerBlock = 4;
 constexpr size_t kPreambleBytes = 8 + 2;
 
 Status NotOpened(const char* why) {
@@ -29,105 +36,358 @@ struct WipedStreamState {
   ~WipedStreamState() { sodium_memzero(&state, sizeof state); }
 };
 
-// Content in, sealed chunks out, handed to the file a block at a time.
-class ChunkSealer {
+// An archive is made and restored by two hands over a small ring of block
+// slots. The file hand reads blocks ahead and writes finished ones behind,
+// on a thread of its own; the cipher hand, the calling thread, seals or
+// opens each block in between. The stream's chunks chain one to the next, so
+// the cipher cannot be shared out; what the two hands buy is that the reading,
+// the writing and the disk's write-back all happen while the cipher works.
+// The file hand keeps one fixed order of file operations (fill the ring,
+// then drain block i and fill block i + kSlots, block after block), the same
+// order the calling thread keeps when no thread can be started, so a fault
+// sweep meets the same operations in the same order either way; and the
+// cipher hand touches no file while the file hand runs.
+constexpr size_t kSlots = 12;
+constexpr size_t kPlainBlock = kChunksPerBlock * kArchiveChunk;
+constexpr size_t kSealedBlock = kChunksPerBlock * kSealedChunk;
+
+class BlockWork {
  public:
-  ChunkSealer(AtomicFileWriter& out, std::string_view clear) : out_(out), clear_(clear) {
-    pending_.reserve(kArchiveChunk);
-    sealed_.reserve(kChunksPerBlock * kSealedChunk + kSealedChunk);
-  }
-  ~ChunkSealer() { sodium_memzero(pending_.data(), pending_.size()); }
+  virtual ~BlockWork() = default;
+  // File hand: the next block into `slot`; `*last` when no block follows.
+  virtual Status Fill(size_t slot, bool* last) = 0;
+  // Cipher hand: the block filled into `slot`, the stream's last when `last`.
+  virtual Status Turn(size_t slot, bool last) = 0;
+  // File hand: the turned block of `slot` to where it goes.
+  virtual Status Drain(size_t slot) = 0;
+};
 
-  Status Begin(const ArchiveSecret& key) {
-    unsigned char opening[kArchiveStreamOpeningBytes];
-    if (crypto_secretstream_xchacha20poly1305_init_push(&state_.state, opening, key.data()) != 0)
-      return Status::Error(err::kDeviceIO, "the stream could not be started");
-    sealed_.assign(clear_);
-    sealed_.append(reinterpret_cast<const char*>(opening), sizeof opening);
-    return Status::Ok();
+// Both hands on the calling thread, in the file hand's order.
+Status RunOnOneThread(BlockWork& work) {
+  size_t filled = 0;
+  bool filled_last = false;
+  auto fill = [&] {
+    Status s = work.Fill(filled % kSlots, &filled_last);
+    ++filled;
+    return s;
+  };
+  while (filled < kSlots && !filled_last) {
+    Status s = fill();
+    if (!s.ok()) return s;
   }
+  for (size_t i = 0;; ++i) {
+    const bool last = filled_last && i + 1 == filled;
+    Status s = work.Turn(i % kSlots, last);
+    if (s.ok()) s = work.Drain(i % kSlots);
+    if (!s.ok() || last) return s;
+    if (!filled_last) s = fill();
+    if (!s.ok()) return s;
+  }
+}
 
-  Status Add(std::string_view bytes) {
-    while (!bytes.empty()) {
-      const size_t n = std::min(bytes.size(), kArchiveChunk - pending_.size());
-      pending_.append(bytes.substr(0, n));
-      bytes.remove_prefix(n);
-      if (pending_.size() == kArchiveChunk) {
-        Status s = Seal(crypto_secretstream_xchacha20poly1305_TAG_MESSAGE);
-        if (!s.ok()) return s;
-      }
+// The file hand on a thread of its own. What a slot holds is handed over
+// with the counts, under the lock: a slot is the file hand's until it is
+// counted filled, the cipher hand's until it is counted turned.
+class TwoHands {
+ public:
+  explicit TwoHands(BlockWork& work) : work_(work) {}
+  ~TwoHands() { Stop(); }
+  TwoHands(const TwoHands&) = delete;
+  TwoHands& operator=(const TwoHands&) = delete;
+
+  // False when the thread could not be started; nothing runs then.
+  bool Start(const ArchiveStartThread& start) {
+    std::function<void()> run = [this] { FileHand(); };
+    try {
+      if (start)
+        thread_ = start(std::move(run));
+      else
+        thread_ = std::thread(std::move(run));
+    } catch (const std::system_error&) {
+      return false;
     }
-    return Status::Ok();
+    return thread_.joinable();
   }
 
-  Status Finish() {
-    Status s = Seal(crypto_secretstream_xchacha20poly1305_TAG_FINAL);
-    return s.ok() ? Flush() : s;
+  // The cipher hand, then the file hand's end awaited.
+  Status Run() {
+    for (size_t i = 0;; ++i) {
+      bool last = false;
+      {
+        std::unique_lock<std::mutex> lock(mu_);
+        cv_.wait(lock, [&] { return filled_ > i || failed_; });
+        if (failed_) break;
+        last = filled_last_ && i + 1 == filled_;
+      }
+      Status s = work_.Turn(i % kSlots, last);
+      const bool ok = s.ok();
+      {
+        std::lock_guard<std::mutex> lock(mu_);
+        if (!ok) Fail(std::move(s));
+        ++turned_;
+      }
+      cv_.notify_all();
+      if (last || !ok) break;
+    }
+    thread_.join();
+    return status_;
   }
 
  private:
-  Status Seal(unsigned char tag) {
-    const size_t at = sealed_.size();
-    sealed_.resize(at + pending_.size() + kArchiveChunkTagBytes);
-    // The first chunk carries the clear header as additional data.
-    const auto* ad = first_ ? reinterpret_cast<const unsigned char*>(clear_.data()) : nullptr;
-    const size_t ad_length = first_ ? clear_.size() : 0;
-    first_ = false;
-    crypto_secretstream_xchacha20poly1305_push(
-        &state_.state, reinterpret_cast<unsigned char*>(sealed_.data() + at), nullptr,
-        reinterpret_cast<const unsigned char*>(pending_.data()), pending_.size(), ad, ad_length, tag);
-    pending_.clear();
-    return sealed_.size() >= kChunksPerBlock * kSealedChunk ? Flush() : Status::Ok();
+  void Stop() {
+    if (!thread_.joinable()) return;
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      Fail(Status::Error(err::kDeviceIO, "the archive was left unfinished"));
+    }
+    cv_.notify_all();
+    thread_.join();
   }
-  Status Flush() {
-    Status s = out_.Append(sealed_);
-    sealed_.clear();
-    return s;
+  // Under the lock; the first failure is the one reported.
+  void Fail(Status s) {
+    if (!failed_) status_ = std::move(s);
+    failed_ = true;
+  }
+  // Fills the next slot; false when the hand is to stop.
+  bool FillNext() {
+    bool last = false;
+    Status s = work_.Fill(filled_by_me_ % kSlots, &last);
+    const bool ok = s.ok();
+    ++filled_by_me_;
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      if (!ok) Fail(std::move(s));
+      filled_ = filled_by_me_;
+      filled_last_ = last;
+    }
+    cv_.notify_all();
+    last_filled_ = last;
+    return ok;
+  }
+  void FileHand() {
+    while (filled_by_me_ < kSlots && !last_filled_)
+      if (!FillNext()) return;
+    for (size_t i = 0;; ++i) {
+      {
+        std::unique_lock<std::mutex> lock(mu_);
+        cv_.wait(lock, [&] { return turned_ > i || failed_; });
+        if (failed_) return;
+      }
+      Status s = work_.Drain(i % kSlots);
+      if (!s.ok()) {
+        {
+          std::lock_guard<std::mutex> lock(mu_);
+          Fail(std::move(s));
+        }
+        cv_.notify_all();
+        return;
+      }
+      if (last_filled_ && i + 1 == filled_by_me_) return;
+      if (!last_filled_ && !FillNext()) return;
+    }
   }
 
-  AtomicFileWriter& out_;
-  std::string_view clear_;
-  WipedStreamState state_;
-  std::string pending_, sealed_;
-  bool first_ = true;
+  BlockWork& work_;
+  std::thread thread_;
+  std::mutex mu_;
+  std::condition_variable cv_;
+  size_t filled_ = 0, turned_ = 0;
+  bool filled_last_ = false, failed_ = false;
+  Status status_;
+  // The file hand's own.
+  size_t filled_by_me_ = 0;
+  bool last_filled_ = false;
 };
+
+Status RunBlockWork(BlockWork& work, bool threads, const ArchiveStartThread& start) {
+  if (threads) {
+    TwoHands hands(work);
+    if (hands.Start(start)) return hands.Run();
+  }
+  return RunOnOneThread(work);
+}
+
+// Clears a buffer's bytes before it goes.
+void Wipe(std::string& s) {
+  if (!s.empty()) sodium_memzero(s.data(), s.size());
+}
 
 void PutUint16(uint64_t v, std::string* out) {
   PutArchiveUint(v, 2, out);
 }
 
-Status AddMember(Env& env, const ArchiveMember& m, ChunkSealer& sealer, uint64_t* done, uint64_t total,
-                 const ArchiveProgress& progress) {
-  std::unique_ptr<RandomFile> in;
-  uint64_t size = m.bytes ? m.bytes->size() : 0;
-  if (!m.bytes) {
-    Status s = env.OpenRandom(m.path, OpenMode::kReadOnly, &in);
-    if (s.ok()) s = in->Size(&size);
-    if (!s.ok()) return s;
+// The archive's content, a block at a time: the preamble, then each file's
+// name and size and its bytes. Runs on the file hand.
+class ContentSource {
+ public:
+  ContentSource(Env& env, const std::vector<ArchiveMember>& members, int64_t created)
+      : env_(env), members_(members) {
+    PutArchiveU64(static_cast<uint64_t>(created), &small_);
+    PutUint16(members.size(), &small_);
   }
-  std::string head;
-  PutUint16(m.name.size(), &head);
-  head += m.name;
-  PutArchiveU64(size, &head);
-  Status s = sealer.Add(head);
-  if (!s.ok()) return s;
-  if (m.bytes) {
-    *done += size;
-    return sealer.Add(*m.bytes);
+  ~ContentSource() { Wipe(scratch_); }
+
+  Status Fill(std::string* out, bool* last) {
+    out->clear();
+    *last = false;
+    while (out->size() < kPlainBlock) {
+      const size_t room = kPlainBlock - out->size();
+      if (small_at_ < small_.size()) {
+        const size_t n = std::min(room, small_.size() - small_at_);
+        out->append(small_, small_at_, n);
+        small_at_ += n;
+        continue;
+      }
+      if (bytes_at_ < bytes_.size()) {
+        const size_t n = std::min(room, bytes_.size() - bytes_at_);
+        out->append(bytes_.substr(bytes_at_, n));
+        bytes_at_ += n;
+        continue;
+      }
+      if (in_ && file_at_ < file_size_) {
+        Status s = in_->ReadAt(file_at_, static_cast<size_t>(std::min<uint64_t>(room, file_size_ - file_at_)),
+                               &scratch_);
+        if (!s.ok()) return s;
+        if (scratch_.empty()) return Status::Error(err::kInputPastEnd, path_ + ": ended before its size");
+        out->append(scratch_);
+        file_at_ += scratch_.size();
+        continue;
+      }
+      if (next_ == members_.size()) {
+        in_.reset();
+        *last = true;
+        return Status::Ok();
+      }
+      Status s = StartMember(members_[next_++]);
+      if (!s.ok()) return s;
+    }
+    return Status::Ok();
   }
-  std::string block;
-  for (uint64_t at = 0; at < size;) {
-    s = in->ReadAt(at, static_cast<size_t>(std::min<uint64_t>(kFileBlock, size - at)), &block);
-    if (!s.ok()) return s;
-    if (block.empty()) return Status::Error(err::kInputPastEnd, m.path + ": ended before its size");
-    s = sealer.Add(block);
-    if (!s.ok()) return s;
-    at += block.size();
-    *done += block.size();
-    if (progress) progress(*done, total);
+
+ private:
+  Status StartMember(const ArchiveMember& m) {
+    in_.reset();
+    bytes_ = {};
+    bytes_at_ = file_at_ = file_size_ = 0;
+    path_ = m.path;
+    uint64_t size = 0;
+    if (m.bytes) {
+      bytes_ = *m.bytes;
+      size = bytes_.size();
+    } else {
+      Status s = env_.OpenRandom(m.path, OpenMode::kReadOnly, &in_);
+      if (s.ok()) s = in_->Size(&size);
+      if (!s.ok()) return s;
+      file_size_ = size;
+    }
+    small_.clear();
+    small_at_ = 0;
+    PutUint16(m.name.size(), &small_);
+    small_ += m.name;
+    PutArchiveU64(size, &small_);
+    return Status::Ok();
   }
-  return Status::Ok();
-}
+
+  Env& env_;
+  const std::vector<ArchiveMember>& members_;
+  size_t next_ = 0;
+  std::string small_;  // the preamble, or a file's name and size
+  size_t small_at_ = 0;
+  std::string_view bytes_;  // a file made for the archive
+  size_t bytes_at_ = 0;
+  std::unique_ptr<RandomFile> in_;  // a file read from the installation
+  std::string path_, scratch_;
+  uint64_t file_at_ = 0, file_size_ = 0;
+};
+
+// Content in, sealed chunks out: the file hand fills a slot with content,
+// the cipher hand seals it into whole chunks, the file hand appends them.
+class SealWork : public BlockWork {
+ public:
+  SealWork(Env& env, AtomicFileWriter& out, const ArchiveOpening& opening,
+           const std::vector<ArchiveMember>& members, int64_t created, uint64_t total,
+           const ArchiveProgress& progress)
+      : out_(out), opening_(opening), source_(env, members, created), total_(total), progress_(progress) {
+    for (size_t i = 0; i < kSlots; ++i) {
+      plain_[i].reserve(kPlainBlock);
+      // A last block that is full takes an empty final chunk after it, and
+      // the first block carries the clear header and the stream's opening.
+      sealed_[i].resize(kArchiveSealedHeaderBytes + kArchiveStreamOpeningBytes + kSealedBlock +
+                        kArchiveChunkTagBytes);
+    }
+  }
+  ~SealWork() override {
+    for (std::string& p : plain_) Wipe(p);
+  }
+
+  Status Begin() {
+    if (crypto_secretstream_xchacha20poly1305_init_push(&state_.state, opening_bytes_,
+                                                        opening_.content_key.data()) != 0)
+      return Status::Error(err::kDeviceIO, "the stream could not be started");
+    return Status::Ok();
+  }
+
+  Status Fill(size_t slot, bool* last) override { return source_.Fill(&plain_[slot], last); }
+
+  Status Turn(size_t slot, bool last) override {
+    const std::string& in = plain_[slot];
+    unsigned char* out = reinterpret_cast<unsigned char*>(sealed_[slot].data());
+    size_t length = 0;
+    if (first_) {
+      std::copy(opening_.header.begin(), opening_.header.end(), out);
+      std::copy(std::begin(opening_bytes_), std::end(opening_bytes_), out + opening_.header.size());
+      length = opening_.header.size() + kArchiveStreamOpeningBytes;
+    }
+    size_t at = 0;
+    for (; at + kArchiveChunk <= in.size(); at += kArchiveChunk)
+      length += Seal(in.data() + at, kArchiveChunk, crypto_secretstream_xchacha20poly1305_TAG_MESSAGE,
+                     out + length);
+    if (last) {
+      length +=
+          Seal(in.data() + at, in.size() - at, crypto_secretstream_xchacha20poly1305_TAG_FINAL, out + length);
+    } else if (at != in.size()) {
+      return Status::Error(err::kDeviceIO, "a block of content that is not whole chunks");
+    }
+    sealed_length_[slot] = length;
+    content_done_ += in.size();
+    if (progress_) progress_(std::min(content_done_, total_), total_);
+    return Status::Ok();
+  }
+
+  Status Drain(size_t slot) override {
+    const size_t n = sealed_length_[slot];
+    Status s = out_.Append(std::string_view(sealed_[slot].data(), n));
+    if (!s.ok()) return s;
+    // The disk takes the bytes while the next blocks are sealed, so the
+    // sync at the end finds little left to do.
+    out_.StartWriteBack(written_, n);
+    written_ += n;
+    return Status::Ok();
+  }
+
+ private:
+  size_t Seal(const char* bytes, size_t n, unsigned char tag, unsigned char* out) {
+    // The first chunk carries the clear header as additional data.
+    const auto* ad = first_ ? reinterpret_cast<const unsigned char*>(opening_.header.data()) : nullptr;
+    const size_t ad_length = first_ ? opening_.header.size() : 0;
+    first_ = false;
+    crypto_secretstream_xchacha20poly1305_push(
+        &state_.state, out, nullptr, reinterpret_cast<const unsigned char*>(bytes), n, ad, ad_length, tag);
+    return n + kArchiveChunkTagBytes;
+  }
+
+  AtomicFileWriter& out_;
+  const ArchiveOpening& opening_;
+  ContentSource source_;
+  WipedStreamState state_;
+  unsigned char opening_bytes_[kArchiveStreamOpeningBytes] = {};
+  std::array<std::string, kSlots> plain_, sealed_;
+  std::array<size_t, kSlots> sealed_length_{};
+  bool first_ = true;
+  uint64_t content_done_ = 0, written_ = 0;
+  const uint64_t total_;
+  const ArchiveProgress& progress_;
+};
 
 uint64_t MembersSize(Env& env, const std::vector<ArchiveMember>& members) {
   uint64_t total = 0;
@@ -244,54 +504,109 @@ class ContentParser {
 
 using ReadBytes = std::function<Status(uint64_t offset, size_t n, std::string* out)>;
 
-// The stream from `offset` (the stream's opening) to the end of the archive.
-Status ReadStream(const ReadBytes& read, uint64_t size, uint64_t offset, std::string_view clear,
-                  const ArchiveSecret& key, ArchiveSink& sink, const ArchiveProgress& progress) {
-  std::string block;
-  Status s = read(offset, kArchiveStreamOpeningBytes, &block);
-  if (!s.ok()) return s;
-  if (block.size() != kArchiveStreamOpeningBytes) return NotOpened("cut short in its header");
-  WipedStreamState state;
-  if (crypto_secretstream_xchacha20poly1305_init_pull(
-          &state.state, reinterpret_cast<const unsigned char*>(block.data()), key.data()) != 0)
-    return NotOpened("a stream opening that does not open");
-  offset += kArchiveStreamOpeningBytes;
-  ContentParser parser(sink);
-  std::string plain(kArchiveChunk, '\0');
-  bool first = true;
-  while (true) {
-    if (offset >= size) return NotOpened("cut short: no final chunk");
-    s = read(offset, static_cast<size_t>(std::min<uint64_t>(kChunksPerBlock * kSealedChunk, size - offset)),
-             &block);
+// Sealed chunks in, content out: the file hand reads a block of whole chunks
+// into a slot, the cipher hand opens and authenticates every chunk of it,
+// the file hand hands the content to the parser (and so to the sink).
+class OpenWork : public BlockWork {
+ public:
+  OpenWork(const ReadBytes& read, uint64_t size, uint64_t offset, std::string_view clear,
+           ContentParser& parser, const ArchiveProgress& progress)
+      : read_(read),
+        size_(size),
+        read_at_(offset),
+        turn_at_(offset),
+        clear_(clear),
+        parser_(parser),
+        progress_(progress) {
+    for (size_t i = 0; i < kSlots; ++i) {
+      sealed_[i].reserve(kSealedBlock);
+      plain_[i].resize(kPlainBlock);
+    }
+  }
+  ~OpenWork() override {
+    for (std::string& p : plain_) Wipe(p);
+  }
+  StreamState& state() { return state_.state; }
+
+  Status Fill(size_t slot, bool* last) override {
+    const size_t n = static_cast<size_t>(std::min<uint64_t>(kSealedBlock, size_ - read_at_));
+    Status s = read_(read_at_, n, &sealed_[slot]);
     if (!s.ok()) return s;
-    if (block.empty()) return NotOpened("cut short while reading");
+    if (sealed_[slot].size() != n) return NotOpened("cut short while reading");
+    read_at_ += n;
+    *last = read_at_ >= size_;
+    return Status::Ok();
+  }
+
+  Status Turn(size_t slot, bool last) override {
+    const std::string& block = sealed_[slot];
+    auto* plain = reinterpret_cast<unsigned char*>(plain_[slot].data());
+    size_t length = 0;
     for (size_t at = 0; at < block.size();) {
       const size_t n = std::min(kSealedChunk, block.size() - at);
       if (n < kArchiveChunkTagBytes) return NotOpened("a chunk shorter than its tag");
       unsigned long long plain_length = 0;
       unsigned char tag = 0;
-      const auto* ad = first ? reinterpret_cast<const unsigned char*>(clear.data()) : nullptr;
+      const auto* ad = first_ ? reinterpret_cast<const unsigned char*>(clear_.data()) : nullptr;
       if (crypto_secretstream_xchacha20poly1305_pull(
-              &state.state, reinterpret_cast<unsigned char*>(plain.data()), &plain_length, &tag,
+              &state_.state, plain + length, &plain_length, &tag,
               reinterpret_cast<const unsigned char*>(block.data() + at), n, ad,
-              first ? clear.size() : 0) != 0)
+              first_ ? clear_.size() : 0) != 0)
         return NotOpened("a chunk that does not authenticate");
-      first = false;
+      first_ = false;
       at += n;
-      const uint64_t end_of_chunk = offset + at;
-      s = parser.Feed(std::string_view(plain.data(), static_cast<size_t>(plain_length)));
-      if (!s.ok()) return s;
+      length += static_cast<size_t>(plain_length);
       if (tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL) {
-        if (end_of_chunk != size) return NotOpened("bytes after the final chunk");
-        s = parser.End();
-        return s.ok() ? sink.Finish(parser.created()) : s;
+        if (turn_at_ + at != size_) return NotOpened("bytes after the final chunk");
+        final_ = true;
+        break;
       }
       if (tag != crypto_secretstream_xchacha20poly1305_TAG_MESSAGE || n != kSealedChunk)
         return NotOpened("a chunk out of place");
     }
-    offset += block.size();
-    if (progress) progress(offset, size);
+    if (last && !final_) return NotOpened("cut short: no final chunk");
+    plain_length_[slot] = length;
+    turn_at_ += block.size();
+    if (progress_) progress_(turn_at_, size_);
+    return Status::Ok();
   }
+
+  Status Drain(size_t slot) override {
+    return parser_.Feed(std::string_view(plain_[slot].data(), plain_length_[slot]));
+  }
+
+ private:
+  const ReadBytes& read_;
+  const uint64_t size_;
+  uint64_t read_at_;  // the file hand's
+  uint64_t turn_at_;  // the cipher hand's
+  std::string_view clear_;
+  ContentParser& parser_;
+  const ArchiveProgress& progress_;
+  WipedStreamState state_;
+  std::array<std::string, kSlots> sealed_, plain_;
+  std::array<size_t, kSlots> plain_length_{};
+  bool first_ = true, final_ = false;
+};
+
+// The stream from `offset` (the stream's opening) to the end of the archive.
+Status ReadStream(const ReadBytes& read, uint64_t size, uint64_t offset, std::string_view clear,
+                  const ArchiveSecret& key, ArchiveSink& sink, const ArchiveProgress& progress, bool threads,
+                  const ArchiveStartThread& start) {
+  std::string opening;
+  Status s = read(offset, kArchiveStreamOpeningBytes, &opening);
+  if (!s.ok()) return s;
+  if (opening.size() != kArchiveStreamOpeningBytes) return NotOpened("cut short in its header");
+  offset += kArchiveStreamOpeningBytes;
+  ContentParser parser(sink);
+  OpenWork work(read, size, offset, clear, parser, progress);
+  if (crypto_secretstream_xchacha20poly1305_init_pull(
+          &work.state(), reinterpret_cast<const unsigned char*>(opening.data()), key.data()) != 0)
+    return NotOpened("a stream opening that does not open");
+  if (offset >= size) return NotOpened("cut short: no final chunk");
+  s = RunBlockWork(work, threads, start);
+  if (s.ok()) s = parser.End();
+  return s.ok() ? sink.Finish(parser.created()) : s;
 }
 
 Status ReadHeaderFrom(const ReadBytes& read, ArchiveHeader* h, std::string* clear) {
@@ -312,9 +627,18 @@ class RestoreSink : public ArchiveSink {
   Status BeginFile(const std::string& name, uint64_t) override {
     if (std::find(names_.begin(), names_.end(), name) != names_.end()) return NotOpened("a file twice");
     names_.push_back(name);
+    written_ = 0;
     return env_.NewWritable(JoinPath(folder_, name), &file_);
   }
-  Status FileBytes(std::string_view bytes) override { return file_->Append(bytes); }
+  Status FileBytes(std::string_view bytes) override {
+    Status s = file_->Append(bytes);
+    if (!s.ok()) return s;
+    // Written out while the next chunks are opened, so each file's sync
+    // finds little left to do.
+    file_->StartWriteBack(written_, bytes.size());
+    written_ += bytes.size();
+    return s;
+  }
   Status EndFile() override {
     Status s = file_->Sync();
     if (s.ok()) s = file_->Close();
@@ -334,6 +658,7 @@ class RestoreSink : public ArchiveSink {
   std::string folder_;
   std::vector<std::string> names_;
   std::unique_ptr<WritableFile> file_;
+  uint64_t written_ = 0;
 };
 
 std::string WithoutTrailingSlashes(std::string path) {
@@ -346,12 +671,62 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+constexpr size_t kHiddenDigits = 16;
+
+std::string HiddenPrefix(const std::string& into) {
+  return "." + BaseName(into) + ".restore-";
+}
+
 std::string HiddenFolderBeside(const std::string& into) {
-  unsigned char random[8];
+  unsigned char random[kHiddenDigits / 2];
   randombytes_buf(random, sizeof random);
-  char suffix[17];
+  char suffix[kHiddenDigits + 1];
   for (size_t i = 0; i < sizeof random; ++i) std::snprintf(suffix + 2 * i, 3, "%02x", random[i]);
-  return JoinPath(DirName(into), "." + BaseName(into) + ".restore-" + suffix);
+  return JoinPath(DirName(into), HiddenPrefix(into) + suffix);
+}
+
+bool IsPrefixAndHexDigits(const std::string& name, const std::string& prefix) {
+  return name.size() == prefix.size() + kHiddenDigits && name.compare(0, prefix.size(), prefix) == 0 &&
+         name.find_first_not_of("0123456789abcdef", prefix.size()) == std::string::npos;
+}
+
+bool HoldsOnlyFiles(Env& env, const std::string& folder) {
+  std::vector<std::string> names;
+  if (!env.ListDirectory(folder, &names).ok()) return false;
+  return std::all_of(names.begin(), names.end(), [&](const std::string& n) {
+    const std::string path = JoinPath(folder, n);
+    return env.IsRegularFile(path) && !env.IsSymbolicLink(path);
+  });
+}
+
+// A restore that was stopped (killed, or the power cut) leaves its hidden
+// folder beside the target, holding a readable copy of some diaries, and
+// nothing else would ever take it away. The next restore into the same
+// folder clears such folders first. Each is first moved to a fresh hidden
+// name, in one rename: a restore still running into it can then no longer
+// give it the target's name with files missing; it fails instead. Only
+// folders under our own hidden names that hold nothing but regular files
+// are touched, and what cannot be removed stays for the next restore.
+void ClearEarlierRestores(Env& env, const std::string& into) {
+  const std::string parent = DirName(into);
+  const std::string prefix = HiddenPrefix(into);
+  std::vector<std::string> names;
+  if (!env.ListDirectory(parent, &names).ok()) return;
+  for (const std::string& name : names) {
+    const std::string found = JoinPath(parent, name);
+    if (!IsPrefixAndHexDigits(name, prefix) || env.IsSymbolicLink(found) || !env.DirectoryExists(found))
+      continue;
+    if (!HoldsOnlyFiles(env, found)) continue;
+    const std::string taken = HiddenFolderBeside(into);
+    if (!env.RenameFile(found, taken).ok()) continue;
+    std::vector<std::string> files;
+    if (!env.ListDirectory(taken, &files).ok()) continue;
+    for (const std::string& f : files) {
+      const std::string path = JoinPath(taken, f);
+      if (env.IsRegularFile(path) && !env.IsSymbolicLink(path)) LeftoverMayStay(env.RemoveFile(path));
+    }
+    LeftoverMayStay(env.RemoveDirectory(taken));
+  }
 }
 
 Status TargetUsable(Env& env, const std::string& into) {
@@ -367,6 +742,27 @@ Status TargetUsable(Env& env, const std::string& into) {
   if (!env.DirectoryExists(DirName(into)))
     return Status::Error(err::kPathNotFound, DirName(into) + ": directory not found");
   return Status::Ok();
+}
+
+// An archive that was stopped while it was written (killed, or the power
+// cut) leaves its temporary file beside it, as large as what it had written,
+// and nothing else would take it away: a start tidies only its own folders.
+// The next archive under the same name clears such files first, and only
+// regular files under that name's temporary names that are empty or begin
+// with an archive's magic, so no file of anything else goes.
+void ClearEarlierArchiveTemps(Env& env, const std::string& path) {
+  const std::string folder = DirName(path);
+  const std::string prefix = "." + BaseName(path) + ".tmp-";
+  std::vector<std::string> names;
+  if (!env.ListDirectory(folder, &names).ok()) return;
+  for (const std::string& name : names) {
+    if (!IsPrefixAndHexDigits(name, prefix)) continue;
+    const std::string found = JoinPath(folder, name);
+    if (env.IsSymbolicLink(found) || !env.IsRegularFile(found)) continue;
+    std::string head;
+    if (!ReadFilePrefix(env, found, kArchiveMagic.size(), &head).ok()) continue;
+    if (head.empty() || head == kArchiveMagic) LeftoverMayStay(env.RemoveFile(found));
+  }
 }
 
 }  // namespace
@@ -417,26 +813,20 @@ Status InstallationMembers(Env& env, const OpenDiaryState& s, int row, std::vect
 
 Status WriteArchive(Env& env, const std::string& path, const ArchiveOpening& opening,
                     const std::vector<ArchiveMember>& members, int64_t created,
-                    const ArchiveProgress& progress) {
+                    const ArchiveProgress& progress, const ArchiveStartThread& start) {
   if (!ArchiveCryptoReady()) return Status::Error(err::kDeviceIO, "libsodium could not be made ready");
   if (members.size() > static_cast<size_t>(kArchiveMostFiles))
     return Status::Error(err::kRefused, "too many files for one archive");
+  if (opening.header.size() > kArchiveSealedHeaderBytes)
+    return Status::Error(err::kRefused, "a clear header of the wrong length");
   const uint64_t total = MembersSize(env, members);
+  ClearEarlierArchiveTemps(env, path);
   AtomicFileWriter out(env, path);
   Status s = out.Open();
   if (!s.ok()) return s;
-  ChunkSealer sealer(out, opening.header);
-  s = sealer.Begin(opening.content_key);
-  std::string preamble;
-  PutArchiveU64(static_cast<uint64_t>(created), &preamble);
-  PutUint16(members.size(), &preamble);
-  if (s.ok()) s = sealer.Add(preamble);
-  uint64_t done = 0;
-  for (const ArchiveMember& m : members) {
-    if (!s.ok()) break;
-    s = AddMember(env, m, sealer, &done, total, progress);
-  }
-  if (s.ok()) s = sealer.Finish();
+  SealWork work(env, out, opening, members, created, total, progress);
+  s = work.Begin();
+  if (s.ok()) s = RunBlockWork(work, true, start);
   if (s.ok()) s = out.Commit();
   if (s.ok() && progress) progress(total, total);
   return s;
@@ -455,10 +845,13 @@ Status ArchiveReader::Unlock(std::string_view passphrase) {
   return ArchiveContentKey(header_, passphrase, &key_);
 }
 
-Status ArchiveReader::ReadAll(ArchiveSink& sink, const ArchiveProgress& progress) {
+Status ArchiveReader::ReadAll(ArchiveSink& sink, const ArchiveProgress& progress,
+                              const ArchiveStartThread& start) {
   if (!file_) return Status::Error(err::kDeviceIO, "archive not open");
-  return ReadStream([this](uint64_t off, size_t n, std::string* out) { return file_->ReadAt(off, n, out); },
-                    size_, clear_.size(), clear_, key_, sink, progress);
+  const ReadBytes read = [this](uint64_t off, size_t n, std::string* out) {
+    return file_->ReadAt(off, n, out);
+  };
+  return ReadStream(read, size_, clear_.size(), clear_, key_, sink, progress, true, start);
 }
 
 Status ReadArchiveBytes(std::string_view archive, const ArchiveSecret& key, ArchiveSink& sink) {
@@ -470,20 +863,22 @@ Status ReadArchiveBytes(std::string_view archive, const ArchiveSecret& key, Arch
   std::string clear;
   Status s = ReadHeaderFrom(read, &h, &clear);
   if (!s.ok()) return s;
-  return ReadStream(read, archive.size(), clear.size(), clear, key, sink, {});
+  // One thread: the fuzz target runs this many times a second.
+  return ReadStream(read, archive.size(), clear.size(), clear, key, sink, {}, false, {});
 }
 
 Status RestoreArchive(Env& env, ArchiveReader& reader, const std::string& into_given,
-                      const ArchiveProgress& progress) {
+                      const ArchiveProgress& progress, const ArchiveStartThread& start) {
   if (!ArchiveCryptoReady()) return Status::Error(err::kDeviceIO, "libsodium could not be made ready");
   const std::string into = WithoutTrailingSlashes(into_given);
   Status s = TargetUsable(env, into);
   if (!s.ok()) return s;
+  ClearEarlierRestores(env, into);
   const std::string hidden = HiddenFolderBeside(into);
   s = env.CreateDirectory(hidden);
   if (!s.ok()) return s;
   RestoreSink sink(env, hidden);
-  s = reader.ReadAll(sink, progress);
+  s = reader.ReadAll(sink, progress, start);
   // An empty folder at `into` is replaced by the rename; a new one is made by it.
   if (s.ok()) s = env.RenameFile(hidden, into);
   if (!s.ok()) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/archive_format.h"
@@ -17,8 +18,15 @@
 
 namespace qb {
 
-// Bytes done of the bytes the pass has to do; called now and then.
+// Bytes done of the bytes the pass has to do; called now and then, always
+// on the calling thread.
 using ArchiveProgress = std::function<void(uint64_t done, uint64_t total)>;
+
+// Starts the thread that reads and writes the files while the calling thread
+// seals or opens the chunks; the default is std::thread itself. Tests hand in
+// one that fails, as a machine out of threads does: the whole pass then runs
+// on the calling thread, with the same file operations in the same order.
+using ArchiveStartThread = std::function<std::thread(std::function<void()>)>;
 
 // One file of an archive: its name in the installation, and where its bytes
 // come from (a file, or bytes made for the archive such as a one-row registry).
@@ -39,7 +47,7 @@ Status InstallationMembers(Env& env, const OpenDiaryState& s, int row, std::vect
 // whole. `created` is seconds since 1970.
 Status WriteArchive(Env& env, const std::string& path, const ArchiveOpening& opening,
                     const std::vector<ArchiveMember>& members, int64_t created,
-                    const ArchiveProgress& progress = {});
+                    const ArchiveProgress& progress = {}, const ArchiveStartThread& start = {});
 
 // What a reader hands on as it goes. Nothing handed on counts until Finish:
 // it is called only once the whole archive has been read and authenticated.
@@ -66,7 +74,8 @@ class ArchiveReader {
   // A content key from elsewhere (the fuzz target, which skips the derivation).
   void UseKey(const ArchiveSecret& key) { key_ = key; }
   // Reads and authenticates the whole content into `sink`.
-  Status ReadAll(ArchiveSink& sink, const ArchiveProgress& progress = {});
+  Status ReadAll(ArchiveSink& sink, const ArchiveProgress& progress = {},
+                 const ArchiveStartThread& start = {});
 
  private:
   Env& env_;
@@ -87,7 +96,7 @@ Status ReadArchiveBytes(std::string_view archive, const ArchiveSecret& key, Arch
 // failure nothing is left: no file, and no folder that was not there before.
 // kArchiveTargetNotEmpty when `into` holds anything or is no folder.
 Status RestoreArchive(Env& env, ArchiveReader& reader, const std::string& into,
-                      const ArchiveProgress& progress = {});
+                      const ArchiveProgress& progress = {}, const ArchiveStartThread& start = {});
 
 // Ok when `into` may take a restore: a folder that is empty, or a new name
 // in a folder that exists. Asked before the passphrase, and again by the

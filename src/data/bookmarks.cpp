@@ -105,7 +105,7 @@ Status WriteBookmarks(OpenDiaryState& s, Services& svc) {
     return Status::Error(err::kBadFileName, "no diary is open");
   MakeBookmarkBlock(s);
   const std::vector<Bookmark> slots(s.Bookmarks.begin(), s.Bookmarks.begin() + BookmarksInUse(s));
-  const int length = OpenRecordLength(s);
+  const int length = OpenDiaryPlace(s).record_length;
   std::unique_ptr<DiaryFile> file;
   Status st = DiaryFile::Open(*svc.env, s.DiaryPath(s.CurrentDiary), length, OpenMode::kReadWrite, &file);
   if (!st.ok()) return st;

@@ -124,8 +124,8 @@ Status EntryDateReader::Open(const OpenDiaryState& s, Env& env, std::unique_ptr<
   if (s.CurrentDiary < 1 || s.CurrentDiary > kMaxDiaries)
     return Status::Error(err::kBadFileName, "no diary is open");
   std::unique_ptr<DiaryFile> file;
-  Status st =
-      DiaryFile::Open(env, s.DiaryPath(s.CurrentDiary), OpenRecordLength(s), OpenMode::kReadOnly, &file);
+  Status st = DiaryFile::Open(env, s.DiaryPath(s.CurrentDiary), OpenDiaryPlace(s).record_length,
+                              OpenMode::kReadOnly, &file);
   if (!st.ok()) return st;
   out->reset(new EntryDateReader(std::move(file), s.ScrambleKey));
   return Status::Ok();

@@ -13,7 +13,7 @@ namespace qb {
 
 namespace {
 
-Status OpenDiary(Env& env, const std::string& path, int words, std::unique_ptr<DiaryFile>* file) {
+Status OpenDiaryFile(Env& env, const std::string& path, int words, std::unique_ptr<DiaryFile>* file) {
   if (words < kMinWords || words > kMaxWords)
     return Status::Error(err::kBadRecordLength, "words setting " + std::to_string(words) + " out of range");
   // A diary file that has gone is a failure here, never a new empty diary.
@@ -27,7 +27,7 @@ Status RewriteHeaderCode(Env& env, const std::string& path, int words, const Scr
   if (entry_count < 0 || entry_count > kMaxEntries)
     return Status::Error(err::kInputPastEnd, "entry count " + std::to_string(entry_count) + " out of range");
   std::unique_ptr<DiaryFile> file;
-  Status st = OpenDiary(env, path, words, &file);
+  Status st = OpenDiaryFile(env, path, words, &file);
   std::string stored, content;
   if (st.ok()) st = file->ReadString(1, &stored);
   if (st.ok() && TrimSpaces(stored).empty())
@@ -60,7 +60,7 @@ Status RewriteHeaderCode(Env& env, const std::string& path, int words, const Scr
 
 Status RestoreHeader(Env& env, const std::string& path, int words, std::string_view stored) {
   std::unique_ptr<DiaryFile> file;
-  Status st = OpenDiary(env, path, words, &file);
+  Status st = OpenDiaryFile(env, path, words, &file);
   if (st.ok()) st = file->WriteString(1, stored);
   if (st.ok()) st = file->Sync();
   return st;
@@ -107,7 +107,7 @@ namespace {
 std::optional<std::string> HeaderCodeOnDisk(const OpenDiaryState& s, Env& env) {
   std::unique_ptr<DiaryFile> file;
   std::string stored, content;
-  if (!OpenDiary(env, s.DiaryPath(s.CurrentDiary), s.Row(s.CurrentDiary).WordsSetting, &file).ok() ||
+  if (!OpenDiaryFile(env, s.DiaryPath(s.CurrentDiary), s.Row(s.CurrentDiary).WordsSetting, &file).ok() ||
       !file->ReadString(1, &stored).ok() || !DecodeRecord(s.ScrambleKey, stored, &content).ok())
     return std::nullopt;
   return DiaryHeader::Decode(content).PasswordCode();
@@ -193,7 +193,7 @@ Status FinishInterruptedChange(OpenDiaryState& s, Services& svc) {
   if (!st.ok()) return st;
   std::unique_ptr<DiaryFile> file;
   std::string stored, content;
-  st = OpenDiary(env, s.DiaryPath(s.CurrentDiary), row.WordsSetting, &file);
+  st = OpenDiaryFile(env, s.DiaryPath(s.CurrentDiary), row.WordsSetting, &file);
   if (st.ok()) st = file->ReadString(1, &stored);
   if (st.ok()) st = DecodeRecord(s.ScrambleKey, stored, &content);
   if (!st.ok()) return st;

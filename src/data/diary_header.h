@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "data/header_layout.h"
-#include "data/state.h"
+#include "data/open_diary.h"
 
 namespace qb {
 

@@ -1,8 +1,10 @@
 #pragma once
-// Reading and writing the open diary's entries: the current day, any stored
-// record, and the header with the entry count. These operations show their
-// own failures (most of them close the diary) and return the Status of what
-// happened, so that no caller can go on as if they had completed.
+// Reading and writing the open diary's entries on the program's state: the
+// current day, any stored record, and the header with the entry count. Each
+// takes the diary's place and key from the registry, lets the OpenDiary do
+// the work, and shows what came of it (most failures close the diary); the
+// Status says what happened, so that no caller can go on as if it had
+// completed.
 
 #include "data/diary_file.h"
 #include "data/services.h"

@@ -4,9 +4,7 @@ namespace qb {
 
 void CloseDiaryState(OpenDiaryState& s) {
   s.CurrentDiary = 0;
-  s.EntryCount = 0;
-  s.EntryText.clear();
-  s.RecordNumber = 0;
+  s.Close();
 }
 
 Status DiaryFileFailed(OpenDiaryState& s, Status failure) {

@@ -27,6 +27,11 @@ Result<int> HeaderWordsSetting(const DiaryHeader& header) {
   return *words;
 }
 
+bool HeaderNamesOtherWords(const DiaryHeader& header, int row_words) {
+  const Result<int> words = HeaderWordsSetting(header);
+  return words.ok() && *words != row_words;
+}
+
 bool FileHoldsEntries(uint64_t file_size, long long entry_count, int record_length) {
   if (entry_count < 0 || record_length <= 0) return false;
   return file_size >= (static_cast<uint64_t>(entry_count) + 1) * static_cast<uint64_t>(record_length);

@@ -30,6 +30,11 @@ struct ReinstatableHeader {
 
 // Words 100..1875 from the header's words field, or 59 (bad record length).
 Result<int> HeaderWordsSetting(const DiaryHeader& header);
+// Whether a header names a words setting other than `row_words`; a field
+// that is no words setting at all says nothing. A file rewritten with a
+// smaller record length reads its header with the old one too; its entries
+// would not.
+bool HeaderNamesOtherWords(const DiaryHeader& header, int row_words);
 
 // Whether a file of `file_size` bytes holds the header and `entry_count`
 // entries, each a whole record of `record_length` bytes.

@@ -7,7 +7,7 @@
 namespace qb {
 
 Status WriteHeaderFont(const OpenDiaryState& s, const EditorFont& font, Services& svc) {
-  const int L = OpenRecordLength(s);
+  const int L = OpenDiaryPlace(s).record_length;
   std::unique_ptr<DiaryFile> file;
   Status st = DiaryFile::Open(*svc.env, s.DiaryPath(s.CurrentDiary), L, OpenMode::kReadWrite, &file);
   if (!st.ok()) return st;

@@ -6,11 +6,6 @@
 
 namespace qb {
 
-bool HeaderNamesOtherWords(const OpenDiaryState& s, const DiaryHeader& header) {
-  const Result<int> words = HeaderWordsSetting(header);
-  return words.ok() && *words != s.Row(s.CurrentDiary).WordsSetting;
-}
-
 Status FinishInterruptedReconfigure(OpenDiaryState& s, Services& svc) {
   if (s.CurrentDiary < 1 || s.CurrentDiary > kMaxDiaries || svc.env == nullptr)
     return Status::Error(err::kRefused, "no diary is open");

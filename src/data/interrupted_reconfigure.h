@@ -22,8 +22,4 @@ namespace qb {
 // read, nothing written.
 Status FinishInterruptedReconfigure(OpenDiaryState& s, Services& svc);
 
-// Whether a header that was read names a words setting other than the row's;
-// a field that is no words setting at all says nothing.
-bool HeaderNamesOtherWords(const OpenDiaryState& s, const DiaryHeader& header);
-
 }  // namespace qb

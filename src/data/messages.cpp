@@ -1,6 +1,6 @@
 #include "data/messages.h"
 
-namespace qb::msg {
+namespace qb::data::msg {
 
 namespace {
 Message Box(const Phrase& text, const Phrase& title, Icon icon) {
@@ -127,4 +127,4 @@ std::vector<Message> Reported(const Status& st) {
   return all;
 }
 
-}  // namespace qb::msg
+}  // namespace qb::data::msg

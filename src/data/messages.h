@@ -10,7 +10,7 @@
 #include "platform/message_service.h"
 #include "platform/status.h"
 
-namespace qb::msg {
+namespace qb::data::msg {
 
 // Registry
 // Ten diaries are registered: New Diary and the wizard's writers refuse.
@@ -36,4 +36,4 @@ std::optional<Message> For(const Status& st);
 // operation went past, then its own.
 std::vector<Message> Reported(const Status& st);
 
-}  // namespace qb::msg
+}  // namespace qb::data::msg

@@ -27,7 +27,7 @@ Status WriteNewDiaryFile(OpenDiaryState& s, Services& svc, const std::string& pa
   Status st;
   {
     std::unique_ptr<DiaryFile> file;
-    st = DiaryFile::Open(env, temp, OpenRecordLength(s), OpenMode::kReadWriteCreate, &file);
+    st = DiaryFile::Open(env, temp, OpenDiaryPlace(s).record_length, OpenMode::kReadWriteCreate, &file);
     if (st.ok()) st = UpdateHeader(s, svc, *file);
   }  // closed before it is renamed
   if (st.ok()) st = env.RenameFile(temp, path);
@@ -85,7 +85,8 @@ Status CreateNewDiary(OpenDiaryState& s, Services& svc, const RegistryRow& row) 
   }
   // As after every write of the diary: its current day is read back.
   s.RecordNumber = 0;
-  if (Status read = ReadCurrentEntry(s, svc); !read.ok()) {
+  Status read = ReadCurrentEntry(s, svc);
+  if (!read.ok()) {
     Forget(s, svc, r, true);
     return read;
   }
@@ -96,7 +97,7 @@ Status CreateNewDiary(OpenDiaryState& s, Services& svc, const RegistryRow& row) 
   }
   // A registry in place whose directory sync failed names the diary: it
   // stands, and the failure is still told.
-  return Status::Ok().After(written);
+  return Status::Ok().After(written).After(read);
 }
 
 }  // namespace qb

@@ -174,15 +174,15 @@ Status ForEachEntryInRange(Env& env, const OpenDiaryState& s, const Date& from, 
                            const std::function<Status(const std::string&)>& print) {
   Result<std::unique_ptr<RandomFile>> file = OpenForPrinting(env, s);
   if (!file.ok()) return file.status();
-  return ForEachEntryInRange(*file.value(), OpenRecordLength(s), s.ScrambleKey, s.EntryCount, from, to,
-                             print);
+  return ForEachEntryInRange(*file.value(), OpenDiaryPlace(s).record_length, s.ScrambleKey, s.EntryCount,
+                             from, to, print);
 }
 
 Status ForEachRecord(Env& env, const OpenDiaryState& s, const std::vector<int>& records,
                      const std::function<Status(const std::string&)>& print) {
   Result<std::unique_ptr<RandomFile>> file = OpenForPrinting(env, s);
   if (!file.ok()) return file.status();
-  return ForEachRecord(*file.value(), OpenRecordLength(s), s.ScrambleKey, records, print);
+  return ForEachRecord(*file.value(), OpenDiaryPlace(s).record_length, s.ScrambleKey, records, print);
 }
 
 }  // namespace qb

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/scramble.h"
+#include "data/state.h"
 #include "platform/date.h"
 #include "platform/env.h"
 #include "platform/phrase.h"

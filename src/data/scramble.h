@@ -8,12 +8,10 @@
 #include <string>
 
 #include "data/progress.h"
-#include "data/state.h"
+#include "data/registry_values.h"
 #include "platform/status.h"
 
 namespace qb {
-
-using ScrambleKeyValues = std::array<int, kKeyLength>;
 
 // Shifts `text` in place. A shifted code outside 0..255 fails with 5 and
 // leaves `text` unchanged.

@@ -80,7 +80,7 @@ Result<SearchRange> FindSearchRange(Env& env, const OpenDiaryState& s, const Dat
   std::unique_ptr<RandomFile> file;
   Status st = env.OpenRandom(s.DiaryPath(s.CurrentDiary), OpenMode::kReadOnly, &file);
   if (!st.ok()) return st;
-  return FindSearchRange(*file, OpenRecordLength(s), s.ScrambleKey, s.EntryCount, from, to);
+  return FindSearchRange(*file, OpenDiaryPlace(s).record_length, s.ScrambleKey, s.EntryCount, from, to);
 }
 
 Status SearchOpenDiary(Env& env, const OpenDiaryState& s, const SearchRequest& request,
@@ -90,7 +90,7 @@ Status SearchOpenDiary(Env& env, const OpenDiaryState& s, const SearchRequest& r
   std::unique_ptr<RandomFile> file;
   Status st = env.OpenRandom(s.DiaryPath(s.CurrentDiary), OpenMode::kReadOnly, &file);
   if (!st.ok()) return st;
-  return SearchRecords(*file, OpenRecordLength(s), s.ScrambleKey, request, progress, out);
+  return SearchRecords(*file, OpenDiaryPlace(s).record_length, s.ScrambleKey, request, progress, out);
 }
 
 }  // namespace qb

@@ -34,7 +34,7 @@ DiarySource OpenDiarySource(const OpenDiaryState& s) {
   DiarySource d;
   if (s.CurrentDiary < 1 || s.CurrentDiary > kMaxDiaries) return d;
   d.path = s.DiaryPath(s.CurrentDiary);
-  d.record_length = OpenRecordLength(s);
+  d.record_length = OpenDiaryPlace(s).record_length;
   d.entry_count = s.EntryCount;
   d.key = s.ScrambleKey;
   return d;

@@ -160,7 +160,7 @@ Status GatherWritingStatistics(const OpenDiaryState& s, Env& env, const Statisti
   Status failure = Status::Ok();
   int failed_at = 0;
   st = ScanRecords(
-      *file, OpenRecordLength(s), s.ScrambleKey, 2, s.EntryCount + 1,
+      *file, OpenDiaryPlace(s).record_length, s.ScrambleKey, 2, s.EntryCount + 1,
       [&](int record, std::string_view date, int words) {
         if (date.empty()) {
           failed_at = record;

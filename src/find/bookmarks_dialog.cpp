@@ -52,7 +52,7 @@ constexpr int kNoticeHeight = 480;
 
 BookmarksDialog::BookmarksDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmBookmarks"));
-  setWindowTitle(Translated(gotomsg::kBookmarkCaption));
+  setWindowTitle(Translated(find::msg::go_to::kBookmarkCaption));
   setModal(true);
   buildControls();
   placeControls();
@@ -72,24 +72,25 @@ void BookmarksDialog::buildControls() {
     b->setEnabled(false);
     return b;
   };
-  currentBookmarksLabel_ = label("lblCurrBookmarks", Translated(gotomsg::kCurrBookmarksLabel), false);
+  currentBookmarksLabel_ =
+      label("lblCurrBookmarks", Translated(find::msg::go_to::kCurrBookmarksLabel), false);
   currentBookmarksList_ = new QListWidget(this);
   currentBookmarksList_->setObjectName(QStringLiteral("lstCurrBookmarks"));
   // Only shown: what the user picks here changes nothing.
   currentBookmarksList_->setFocusPolicy(Qt::NoFocus);
   currentBookmarksList_->setSelectionMode(QAbstractItemView::SingleSelection);
   instructionsLabel_ = label("lblBookInstr", QString(), true);
-  bookmarkNameLabel_ = label("lblBookmarkName", Translated(gotomsg::kBookmarkNameLabel), false);
+  bookmarkNameLabel_ = label("lblBookmarkName", Translated(find::msg::go_to::kBookmarkNameLabel), false);
   bookmarkEdit_ = new QLineEdit(this);
   bookmarkEdit_->setObjectName(QStringLiteral("txtBookmark"));
-  bookmarkEdit_->setMaxLength(gotomsg::kBookmarkMaxLength);
+  bookmarkEdit_->setMaxLength(find::msg::go_to::kBookmarkMaxLength);
   bookmarkEdit_->installEventFilter(this);
-  createButton_ = button("cmdBookCreate", gotomsg::kBookCreate);
-  changeButton_ = button("cmdBookChange", gotomsg::kBookChange);
-  removeButton_ = button("cmdBookRemove", gotomsg::kBookRemove);
-  cancelButton_ = button("cmdBookCancel", gotomsg::kBookCancel);
+  createButton_ = button("cmdBookCreate", find::msg::go_to::kBookCreate);
+  changeButton_ = button("cmdBookChange", find::msg::go_to::kBookChange);
+  removeButton_ = button("cmdBookRemove", find::msg::go_to::kBookRemove);
+  cancelButton_ = button("cmdBookCancel", find::msg::go_to::kBookCancel);
   cancelButton_->setEnabled(true);
-  noticeLabel_ = label("lblBookNotice", Translated(gotomsg::kBookNotice), true);
+  noticeLabel_ = label("lblBookNotice", Translated(find::msg::go_to::kBookNotice), true);
   noticeLabel_->hide();
 
   connect(bookmarkEdit_, &QLineEdit::textChanged, this, [this] { onTxtBookmarkChanged(); });
@@ -150,19 +151,19 @@ void BookmarksDialog::activate() {
     changeButton_->show();
     changeButton_->setEnabled(false);
     removeButton_->setEnabled(true);
-    instructionsLabel_->setText(Translated(gotomsg::ChangeInstruction(date)));
+    instructionsLabel_->setText(Translated(find::msg::go_to::ChangeInstruction(date)));
     bookmarkEdit_->setFocus();
   } else if (count < kMaxBookmarks) {
     mode_ = Mode::Create;
     changeButton_->hide();
     createButton_->show();
     createButton_->setEnabled(false);
-    instructionsLabel_->setText(Translated(gotomsg::CreateInstruction(date)));
+    instructionsLabel_->setText(Translated(find::msg::go_to::CreateInstruction(date)));
     bookmarkEdit_->setFocus();
   } else {
     mode_ = Mode::Full;
     changeButton_->hide();
-    instructionsLabel_->setText(Translated(gotomsg::kFullInstruction));
+    instructionsLabel_->setText(Translated(find::msg::go_to::kFullInstruction));
     cancelButton_->setFocus();
   }
 }
@@ -195,7 +196,7 @@ void BookmarksDialog::VerifyBookmarks() {
   nameCheck_ = 1;
   if (BookmarksInUse(ctx_.state) == 0) return;
   if (BookmarkNamed(ctx_.state, typedName()) > 0) {
-    ctx_.messages().show(gotomsg::DuplicateBookmark());
+    ctx_.messages().show(find::msg::go_to::DuplicateBookmark());
     nameCheck_ = 0;
   }
 }

@@ -87,19 +87,19 @@ class EntryCalendar : public QCalendarWidget {
 // The calendar is read by a screen reader through the parts that take the
 // focus: its grid of days and the year box of its title.
 void NameCalendar(QCalendarWidget& calendar) {
-  const QString name = Translated(gotomsg::kCalendarName);
+  const QString name = Translated(find::msg::go_to::kCalendarName);
   NameField(&calendar, name);
   for (QAbstractItemView* days : calendar.findChildren<QAbstractItemView*>()) NameField(days, name);
   for (QAbstractSpinBox* year : calendar.findChildren<QAbstractSpinBox*>()) {
-    NameField(year, Translated(gotomsg::kCalendarYearName));
+    NameField(year, Translated(find::msg::go_to::kCalendarYearName));
     for (QLineEdit* box : year->findChildren<QLineEdit*>())
-      NameField(box, Translated(gotomsg::kCalendarYearName));
+      NameField(box, Translated(find::msg::go_to::kCalendarYearName));
   }
   // The arrows that turn the months show a picture only.
   const std::pair<const char*, const char*> buttons[] = {
-      {"qt_calendar_prevmonth", gotomsg::kCalendarPreviousMonth},
-      {"qt_calendar_nextmonth", gotomsg::kCalendarNextMonth},
-      {"qt_calendar_monthbutton", gotomsg::kCalendarMonthName}};
+      {"qt_calendar_prevmonth", find::msg::go_to::kCalendarPreviousMonth},
+      {"qt_calendar_nextmonth", find::msg::go_to::kCalendarNextMonth},
+      {"qt_calendar_monthbutton", find::msg::go_to::kCalendarMonthName}};
   for (const auto& [name, text] : buttons)
     if (auto* b = calendar.findChild<QWidget*>(QString::fromLatin1(name))) NameField(b, Translated(text));
 }
@@ -108,7 +108,7 @@ void NameCalendar(QCalendarWidget& calendar) {
 
 GotoDialog::GotoDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmGoto"));
-  setWindowTitle(Translated(gotomsg::kGotoCaption));
+  setWindowTitle(Translated(find::msg::go_to::kGotoCaption));
   setModal(true);
   buildControls();
   placeControls();
@@ -120,17 +120,17 @@ GotoDialog::GotoDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_
 }
 
 void GotoDialog::buildControls() {
-  specificDateLabel_ = MakeLabel(this, "lblSpecificDate", gotomsg::kSpecificDateLabel);
+  specificDateLabel_ = MakeLabel(this, "lblSpecificDate", find::msg::go_to::kSpecificDateLabel);
   specificDateEdit_ = new QLineEdit(this);
   specificDateEdit_->setObjectName(QStringLiteral("txtSpecificDate"));
   ShowDateFormat(specificDateEdit_);
-  specificDateEdit_->setMaxLength(gotomsg::kSpecificDateMaxLength);
+  specificDateEdit_->setMaxLength(find::msg::go_to::kSpecificDateMaxLength);
   specificDateEdit_->installEventFilter(this);
-  gotoDateButton_ = MakeButton(this, "cmdGotoDate", gotomsg::kGotoDate);
-  firstEntryButton_ = MakeButton(this, "cmdGotoFirst", gotomsg::kGotoFirst);
-  lastEntryButton_ = MakeButton(this, "cmdGotoLast", gotomsg::kGotoLast);
-  cancelButton_ = MakeButton(this, "cmdGotoCancel", gotomsg::kGotoCancel);
-  bookmarksLabel_ = MakeLabel(this, "lnlBookmark", gotomsg::kBookmarksLabel);
+  gotoDateButton_ = MakeButton(this, "cmdGotoDate", find::msg::go_to::kGotoDate);
+  firstEntryButton_ = MakeButton(this, "cmdGotoFirst", find::msg::go_to::kGotoFirst);
+  lastEntryButton_ = MakeButton(this, "cmdGotoLast", find::msg::go_to::kGotoLast);
+  cancelButton_ = MakeButton(this, "cmdGotoCancel", find::msg::go_to::kGotoCancel);
+  bookmarksLabel_ = MakeLabel(this, "lnlBookmark", find::msg::go_to::kBookmarksLabel);
   bookmarksList_ = new QListWidget(this);
   bookmarksList_->setObjectName(QStringLiteral("lstBookmarks"));
   bookmarksList_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -142,7 +142,7 @@ void GotoDialog::buildControls() {
   entryCalendar_->setObjectName(QStringLiteral("calEntries"));
   entryCalendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   entryCalendar_->setGridVisible(true);
-  entryCalendar_->setToolTip(Translated(gotomsg::kCalendarToolTip));
+  entryCalendar_->setToolTip(Translated(find::msg::go_to::kCalendarToolTip));
   LabelFor(specificDateLabel_, specificDateEdit_);
   LabelFor(bookmarksLabel_, bookmarksList_);
   NameCalendar(*entryCalendar_);
@@ -287,7 +287,7 @@ void GotoDialog::GotoADate() {
   }
   const std::optional<Date> wanted = ParseUserDate(text);
   if (!wanted) {
-    ctx_.messages().show(gotomsg::InvalidDate());
+    ctx_.messages().show(find::msg::go_to::InvalidDate());
     specificDateEdit_->setFocus();
     return;
   }

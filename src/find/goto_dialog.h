@@ -31,7 +31,8 @@ class GotoDialog : public QDialog, public Activatable {
   // after "Invalid Date"; or closes the diary after a failed read.
   void GotoADate();
   // Repaints the main window, closes the dialog and reads the entry that
-  // RecordNumber names.
+  // RecordNumber names. Every way out of the window that moves to an entry
+  // ends here, hence the general name the go-to steps give it.
   void Finished();
 
   // Disables the empty bookmark list and marks the calendar's shown page

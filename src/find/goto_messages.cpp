@@ -1,6 +1,6 @@
 #include "find/goto_messages.h"
 
-namespace qb::gotomsg {
+namespace qb::find::msg::go_to {
 
 Message InvalidDate() {
   return {QB_TR_NOOP("Quillbook", "Please enter a valid date in the following format: 'mm-dd-yyyy'."),
@@ -28,4 +28,4 @@ Message DuplicateBookmark() {
           QB_TR_NOOP("Quillbook", "Duplicate Bookmark"), Icon::Information, ButtonSet::Ok};
 }
 
-}  // namespace qb::gotomsg
+}  // namespace qb::find::msg::go_to

@@ -8,7 +8,7 @@
 
 #include "platform/message_service.h"
 
-namespace qb::gotomsg {
+namespace qb::find::msg::go_to {
 
 // frmGoto
 inline constexpr char kGotoCaption[] = QB_TR_NOOP("Quillbook", "Goto...");
@@ -51,4 +51,4 @@ Phrase CreateInstruction(const std::string& long_date);
 
 Message DuplicateBookmark();
 
-}  // namespace qb::gotomsg
+}  // namespace qb::find::msg::go_to

@@ -31,27 +31,27 @@ constexpr int kButtonHeight = twips::kButtonHeight;
 
 PrintEntryDialog::PrintEntryDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmPrintEntry"));
-  setWindowTitle(Translated(printmsg::kCaption));
+  setWindowTitle(Translated(find::msg::print::kCaption));
   setModal(true);
   buildControls();
 }
 
 void PrintEntryDialog::buildControls() {
-  currentEntryOption_ = MakeOption(this, "optPrintCurrEntry", printmsg::kCurrentEntry);
+  currentEntryOption_ = MakeOption(this, "optPrintCurrEntry", find::msg::print::kCurrentEntry);
   currentEntryOption_->setChecked(true);
-  dateRangeOption_ = MakeOption(this, "optPrintToFrom", printmsg::kFromTo);
-  fromLabel_ = MakeLabel(this, "lblFrom", printmsg::kFrom);
+  dateRangeOption_ = MakeOption(this, "optPrintToFrom", find::msg::print::kFromTo);
+  fromLabel_ = MakeLabel(this, "lblFrom", find::msg::print::kFrom);
   printFromEdit_ = new QLineEdit(this);
   printFromEdit_->setObjectName(QStringLiteral("txtPrintFrom"));
   ShowDateFormat(printFromEdit_);
-  toLabel_ = MakeLabel(this, "lblTo", printmsg::kTo);
+  toLabel_ = MakeLabel(this, "lblTo", find::msg::print::kTo);
   printToEdit_ = new QLineEdit(this);
   printToEdit_->setObjectName(QStringLiteral("txtPrintTo"));
   ShowDateFormat(printToEdit_);
   LabelFor(fromLabel_, printFromEdit_);
   LabelFor(toLabel_, printToEdit_);
-  okButton_ = MakeButton(this, "cmdPrintOK", printmsg::kPrint);
-  cancelButton_ = MakeButton(this, "cmdPrintCancel", printmsg::kCancel);
+  okButton_ = MakeButton(this, "cmdPrintOK", find::msg::print::kPrint);
+  cancelButton_ = MakeButton(this, "cmdPrintCancel", find::msg::print::kCancel);
   for (QWidget* w :
        std::initializer_list<QWidget*>{currentEntryOption_, dateRangeOption_, printFromEdit_, printToEdit_})
     w->installEventFilter(this);
@@ -126,8 +126,8 @@ void PrintEntryDialog::printDateRange() {
   DateRangeForm form;
   form.from = printFromEdit_;
   form.to = printToEdit_;
-  form.invalid = printmsg::InvalidDate;
-  form.outside = printmsg::InvalidDateRange;
+  form.invalid = find::msg::print::InvalidDate;
+  form.outside = find::msg::print::InvalidDateRange;
   if (!ReadDateRange(ctx_, form)) return;
   // The job takes the boxes' texts as typed, From first.
   PrintJob job;
@@ -140,7 +140,7 @@ void PrintEntryDialog::printDateRange() {
 void PrintEntryDialog::printCurrentEntry() {
   // The entry as last recorded: what the editor holds beyond it is not printed.
   if (ctx_.state.EntryText.empty()) {
-    ctx_.messages().show(printmsg::EntryBlank());
+    ctx_.messages().show(find::msg::print::EntryBlank());
     cancelButton_->setFocus();
     return;
   }

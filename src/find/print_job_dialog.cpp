@@ -31,9 +31,9 @@ std::string PrintLongDate(const std::string& diary_date) {
 PrintEntriesDialog::PrintEntriesDialog(AppContext& ctx, PrintJob job, QWidget* parent)
     : QDialog(parent), ctx_(ctx), job_(std::move(job)) {
   setObjectName(QStringLiteral("frmPrintEntries"));
-  setWindowTitle(Translated(printmsg::kPrintingCaption));
+  setWindowTitle(Translated(find::msg::print::kPrintingCaption));
   setModal(true);
-  printingLabel_ = MakeLabel(this, "lblPrinting", printmsg::kPrinting);
+  printingLabel_ = MakeLabel(this, "lblPrinting", find::msg::print::kPrinting);
   printingLabel_->setAlignment(Qt::AlignCenter);
   setFixedSize(TwipsSize(kWidth, kHeight));
   PlaceTwips(printingLabel_, 120, 360, kWidth - 240, 315);
@@ -58,13 +58,13 @@ void PrintEntriesDialog::activate() {
   Status s = printEntries(*device, &routine_failed, &job_started);
   if (routine_failed) {
     device->CancelDocument();
-    closeDiaryAfter(printmsg::CantPrint());
+    closeDiaryAfter(find::msg::print::CantPrint());
     return;
   }
   if (s.ok()) s = device->EndDocument();
   if (!s.ok()) {
     if (job_started) device->CancelDocument();
-    closeDiaryAfter(printmsg::PrintFailed(s.code()));
+    closeDiaryAfter(find::msg::print::PrintFailed(s.code()));
     return;
   }
   hide();

@@ -1,6 +1,6 @@
 #include "find/print_messages.h"
 
-namespace qb::printmsg {
+namespace qb::find::msg::print {
 
 Message InvalidDate() {
   return {QB_TR_NOOP("Quillbook", "Please enter a valid date."), QB_TR_NOOP("Quillbook", "Invalid Date"),
@@ -41,4 +41,4 @@ Message PrintFailed(int code) {
                      ErrorTitle(code), Icon::Exclamation);
 }
 
-}  // namespace qb::printmsg
+}  // namespace qb::find::msg::print

@@ -6,7 +6,7 @@
 
 #include "platform/message_service.h"
 
-namespace qb::printmsg {
+namespace qb::find::msg::print {
 
 // frmPrintEntry
 inline constexpr char kCaption[] = QB_TR_NOOP("Quillbook", "Print Entry");
@@ -30,4 +30,4 @@ Message CantPrint();
 // Opening or reading the diary, or sending the document, failed with `code`.
 Message PrintFailed(int code);
 
-}  // namespace qb::printmsg
+}  // namespace qb::find::msg::print

@@ -70,7 +70,7 @@ std::vector<std::pair<int, int>> SearchTextOccurrences(const std::string& text, 
 
 SearchDialog::SearchDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmSearch"));
-  setWindowTitle(Translated(searchmsg::kCaption));
+  setWindowTitle(Translated(find::msg::search::kCaption));
   setModal(true);
   buildControls();
   applyEntryFont();
@@ -91,44 +91,44 @@ void SearchDialog::buildControls() {
   Shape1_ = new QFrame(this);
   Shape1_->setObjectName(QStringLiteral("Shape1"));
   Shape1_->setFrameShape(QFrame::Box);
-  Label1_ = MakeLabel(this, "Label1", searchmsg::kSearchFor);
+  Label1_ = MakeLabel(this, "Label1", find::msg::search::kSearchFor);
   searchTextEdit_ = new QLineEdit(this);
   searchTextEdit_->setObjectName(QStringLiteral("txtSearch"));
-  searchNowButton_ = MakeNonDefaultButton(this, "cmdSearchNow", searchmsg::kSearchNow);
-  cancelButton_ = MakeNonDefaultButton(this, "cmdSearchCancel", searchmsg::kDone);
-  allEntriesOption_ = MakeOption(this, "optSearchAll", searchmsg::kSearchAll);
+  searchNowButton_ = MakeNonDefaultButton(this, "cmdSearchNow", find::msg::search::kSearchNow);
+  cancelButton_ = MakeNonDefaultButton(this, "cmdSearchCancel", find::msg::search::kDone);
+  allEntriesOption_ = MakeOption(this, "optSearchAll", find::msg::search::kSearchAll);
   allEntriesOption_->setChecked(true);
-  dateRangeOption_ = MakeOption(this, "optSearchFromTo", searchmsg::kSearchFromTo);
+  dateRangeOption_ = MakeOption(this, "optSearchFromTo", find::msg::search::kSearchFromTo);
   searchFromEdit_ = new QLineEdit(this);
   searchFromEdit_->setObjectName(QStringLiteral("txtSearchFrom"));
   ShowDateFormat(searchFromEdit_);
-  searchToLabel_ = MakeLabel(this, "lblSearchTo", searchmsg::kTo);
+  searchToLabel_ = MakeLabel(this, "lblSearchTo", find::msg::search::kTo);
   searchToEdit_ = new QLineEdit(this);
   searchToEdit_->setObjectName(QStringLiteral("txtSearchTo"));
   ShowDateFormat(searchToEdit_);
-  matchDatesLabel_ = MakeLabel(this, "lblMatchDatesList", searchmsg::kMatchingDates);
+  matchDatesLabel_ = MakeLabel(this, "lblMatchDatesList", find::msg::search::kMatchingDates);
   matchDatesList_ = new QListWidget(this);
   matchDatesList_->setObjectName(QStringLiteral("lstSearchDates"));
-  entryLabel_ = MakeLabel(this, "lblEntryBox", searchmsg::kEntry);
+  entryLabel_ = MakeLabel(this, "lblEntryBox", find::msg::search::kEntry);
   entryView_ = new QTextEdit(this);
   entryView_->setObjectName(QStringLiteral("txtSearchEntry"));
   // Shown, never changed: a past entry is permanent.
   entryView_->setReadOnly(true);
   entryView_->setAcceptRichText(false);
   entryView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  printMatchesCheckBox_ = MakeCheckBox(this, "chkPrint", searchmsg::kCheckToPrint);
-  clearAllButton_ = MakeNonDefaultButton(this, "cmdClearAll", searchmsg::kClearAll);
-  Gauge4_ = new QProgressBar(this);
-  Gauge4_->setObjectName(QStringLiteral("Gauge4"));
-  Gauge4_->setVisible(false);
-  gauge4_ = std::make_unique<ProgressGauge>(Gauge4_);
-  searchGaugeLabel_ = MakeLabel(this, "lblGauge4", searchmsg::kEncryption);
+  printMatchesCheckBox_ = MakeCheckBox(this, "chkPrint", find::msg::search::kCheckToPrint);
+  clearAllButton_ = MakeNonDefaultButton(this, "cmdClearAll", find::msg::search::kClearAll);
+  searchGaugeBar_ = new QProgressBar(this);
+  searchGaugeBar_->setObjectName(QStringLiteral("Gauge4"));
+  searchGaugeBar_->setVisible(false);
+  searchGauge_ = std::make_unique<ProgressGauge>(searchGaugeBar_);
+  searchGaugeLabel_ = MakeLabel(this, "lblGauge4", find::msg::search::kEncryption);
   // Shown over the entry box: it covers the text under it.
   searchGaugeLabel_->setAutoFillBackground(true);
   searchGaugeLabel_->setVisible(false);
 
   LabelFor(Label1_, searchTextEdit_);
-  NameField(searchFromEdit_, Translated(searchmsg::kFromName));
+  NameField(searchFromEdit_, Translated(find::msg::search::kFromName));
   LabelFor(searchToLabel_, searchToEdit_);
   LabelFor(matchDatesLabel_, matchDatesList_);
   LabelFor(entryLabel_, entryView_);
@@ -188,9 +188,9 @@ void SearchDialog::placeControls() {
   // The gauge comes up only while a long entry is unscrambled into the box,
   // so it lies over the foot of the box rather than keeping a row of its own.
   const int gauge_top = kListTop + entry_height - 360;
-  PlaceTwips(Gauge4_, kEntryLeft + 120, gauge_top, 3000, 240);
+  PlaceTwips(searchGaugeBar_, kEntryLeft + 120, gauge_top, 3000, 240);
   PlaceTwips(searchGaugeLabel_, kEntryLeft + 3240, gauge_top - 8, kEntryWidth - 3600, 255);
-  Gauge4_->raise();
+  searchGaugeBar_->raise();
   searchGaugeLabel_->raise();
 }
 
@@ -211,7 +211,7 @@ void SearchDialog::activate() {
     if (!tryMemory()) {
       hide();
       ctx_.mainWindow().repaintMain();
-      ctx_.messages().show(searchmsg::OutOfMemory());
+      ctx_.messages().show(find::msg::search::OutOfMemory());
       reject();
       return;
     }
@@ -241,8 +241,8 @@ void SearchDialog::setDateBoxesForAll() {
     box->setEnabled(false);
     SetBackground(box, Shade::ClosedPage);
   }
-  searchFromEdit_->setText(QString::fromLatin1(searchmsg::kFirst));
-  searchToEdit_->setText(QString::fromLatin1(searchmsg::kLast));
+  searchFromEdit_->setText(QString::fromLatin1(find::msg::search::kFirst));
+  searchToEdit_->setText(QString::fromLatin1(find::msg::search::kLast));
 }
 
 void SearchDialog::onOptSearchAllClicked() {
@@ -250,8 +250,8 @@ void SearchDialog::onOptSearchAllClicked() {
 }
 
 void SearchDialog::onOptSearchFromToClicked() {
-  if (searchFromEdit_->text() == QString::fromLatin1(searchmsg::kFirst)) searchFromEdit_->clear();
-  if (searchToEdit_->text() == QString::fromLatin1(searchmsg::kLast)) searchToEdit_->clear();
+  if (searchFromEdit_->text() == QString::fromLatin1(find::msg::search::kFirst)) searchFromEdit_->clear();
+  if (searchToEdit_->text() == QString::fromLatin1(find::msg::search::kLast)) searchToEdit_->clear();
   for (QLineEdit* box : {searchFromEdit_, searchToEdit_}) {
     SetBackground(box, Shade::Page);
     box->setEnabled(true);
@@ -293,8 +293,8 @@ void SearchDialog::onCmdSearchNowClicked() {
     DateRangeForm form;
     form.from = searchFromEdit_;
     form.to = searchToEdit_;
-    form.invalid = searchmsg::InvalidDateFormat;
-    form.outside = searchmsg::FromAfterLastEntry;
+    form.invalid = find::msg::search::InvalidDateFormat;
+    form.outside = find::msg::search::FromAfterLastEntry;
     form.swap_boxes = false;
     const std::optional<DateRange> range = ReadDateRange(ctx_, form);
     if (!range) return;
@@ -306,7 +306,7 @@ void SearchDialog::onCmdSearchNowClicked() {
 
 void SearchDialog::GotoSearchNow() {
   if (searchTextEdit_->text().isEmpty()) {
-    ctx_.messages().show(searchmsg::NothingToSearchFor());
+    ctx_.messages().show(find::msg::search::NothingToSearchFor());
     searchTextEdit_->setFocus();
     return;
   }
@@ -387,17 +387,17 @@ void SearchDialog::onMatchSelected(int row) {
   const bool long_entry =
       st.GaugeThresholdWords > 0 && stored.size() > static_cast<size_t>(st.GaugeThresholdWords) * 8;
   if (long_entry) {
-    gauge4_->setMax(static_cast<long>(stored.size()));
-    gauge4_->setValue(0);
-    gauge4_->setVisible(true);
+    searchGauge_->setMax(static_cast<long>(stored.size()));
+    searchGauge_->setValue(0);
+    searchGauge_->setVisible(true);
     searchGaugeLabel_->setVisible(true);
     repaint();
   }
   // The main window's gauge moves too when it shows, as for any entry read.
-  GaugeProgress progress(ctx_.services.progress->entryGauge(), *gauge4_);
+  GaugeProgress progress(ctx_.services.progress->entryGauge(), *searchGauge_);
   std::string content = std::move(stored);
   Status s = Scramble(st.ScrambleKey, ScrambleDirection::kUnscramble, content, progress);
-  gauge4_->setVisible(false);
+  searchGauge_->setVisible(false);
   searchGaugeLabel_->setVisible(false);
   if (!s.ok()) {
     failWith(s.code());

@@ -40,7 +40,9 @@ class SearchDialog : public QDialog, public Activatable {
   ~SearchDialog() override;
   void activate() override;
 
-  // Checks the search text, clears the ticks and runs one search.
+  // Checks the search text, clears the ticks and runs one search. The name
+  // is the one Enter in the search box and "Search Now" share in the
+  // window's steps; it goes to no entry.
   void GotoSearchNow();
 
   // For frmSearching.
@@ -98,10 +100,10 @@ class SearchDialog : public QDialog, public Activatable {
   QTextEdit* entryView_ = nullptr;
   QCheckBox* printMatchesCheckBox_ = nullptr;
   QPushButton* clearAllButton_ = nullptr;
-  QProgressBar* Gauge4_ = nullptr;
+  QProgressBar* searchGaugeBar_ = nullptr;
   QLabel* searchGaugeLabel_ = nullptr;
   QFrame* Shape1_ = nullptr;
-  std::unique_ptr<ProgressGauge> gauge4_;
+  std::unique_ptr<ProgressGauge> searchGauge_;
 };
 
 // Where the search text occurs in an entry text (positions and lengths in

@@ -1,6 +1,6 @@
 #include "find/search_messages.h"
 
-namespace qb::searchmsg {
+namespace qb::find::msg::search {
 
 Message InvalidDateFormat() {
   return {QB_TR_NOOP("Quillbook", "Please enter a valid date in the following format: 01-01-1996"),
@@ -47,4 +47,4 @@ Message OutOfMemory() {
       QB_TR_NOOP("Quillbook", "Out Of Memory"), Icon::Exclamation, ButtonSet::Ok};
 }
 
-}  // namespace qb::searchmsg
+}  // namespace qb::find::msg::search

@@ -6,7 +6,7 @@
 
 #include "platform/message_service.h"
 
-namespace qb::searchmsg {
+namespace qb::find::msg::search {
 
 // frmSearch
 inline constexpr char kCaption[] = QB_TR_NOOP("Quillbook", "Quillbook Memory Search");
@@ -43,4 +43,4 @@ Message TooManyMatches();
 Message NoMatches();
 Message OutOfMemory();
 
-}  // namespace qb::searchmsg
+}  // namespace qb::find::msg::search

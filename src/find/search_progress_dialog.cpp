@@ -22,19 +22,19 @@ constexpr int kHeight = 1890;
 SearchingDialog::SearchingDialog(AppContext& ctx, SearchDialog& search, QWidget* parent)
     : QDialog(parent), ctx_(ctx), search_(search) {
   setObjectName(QStringLiteral("frmSearching"));
-  setWindowTitle(Translated(searchmsg::kSearchingCaption));
+  setWindowTitle(Translated(find::msg::search::kSearchingCaption));
   setModal(true);
-  searchingLabel_ = MakeLabel(this, "lblSearching", searchmsg::kSearching);
-  matchesFoundLabel_ = MakeLabel(this, "lblMatchesFound", searchmsg::kMatchesFound);
+  searchingLabel_ = MakeLabel(this, "lblSearching", find::msg::search::kSearching);
+  matchesFoundLabel_ = MakeLabel(this, "lblMatchesFound", find::msg::search::kMatchesFound);
   matchCountLabel_ = MakeLabel(this, "lblMatchCount", "0");
-  Gauge3_ = new QProgressBar(this);
-  Gauge3_->setObjectName(QStringLiteral("Gauge3"));
-  gauge3_ = std::make_unique<ProgressGauge>(Gauge3_);
+  searchingGaugeBar_ = new QProgressBar(this);
+  searchingGaugeBar_->setObjectName(QStringLiteral("Gauge3"));
+  searchingGauge_ = std::make_unique<ProgressGauge>(searchingGaugeBar_);
   setFixedSize(TwipsSize(kWidth, kHeight));
   PlaceTwips(searchingLabel_, 180, 180, kWidth - 360, 255);
   PlaceTwips(matchesFoundLabel_, 180, 555, 1500, 255);
   PlaceTwips(matchCountLabel_, 1740, 555, 900, 255);
-  PlaceTwips(Gauge3_, 180, 1005, kWidth - 360, 330);
+  PlaceTwips(searchingGaugeBar_, 180, 1005, kWidth - 360, 330);
 }
 
 bool SearchingDialog::FindFromTo() {
@@ -81,7 +81,7 @@ void SearchingDialog::activate() {
       hide();
       search_.repaint();
       reject();
-      ctx_.messages().show(searchmsg::NoEntryInRange());
+      ctx_.messages().show(find::msg::search::NoEntryInRange());
       search_.focusSearchFrom();
       return;
     }
@@ -95,7 +95,7 @@ void SearchingDialog::activate() {
   repaint();
   const bool had_matches = !search.matches.empty();
   if (had_matches) search_.clearResults();
-  gauge3_->setMax(search.last_record);
+  searchingGauge_->setMax(search.last_record);
   search.matches.clear();
 
   SearchRequest request;
@@ -108,16 +108,16 @@ void SearchingDialog::activate() {
   Status s = SearchOpenDiary(
       ctx_.env(), st, request,
       [&](int record, int matches) {
-        gauge3_->setValue(record);
+        searchingGauge_->setValue(record);
         if (matches != shown_count) {
           shown_count = matches;
           matchCountLabel_->setText(QString::number(matches));
         }
         // The count is painted with the gauge, which paints at most about
         // 60 times a second and always at the end.
-        const int paints = gauge3_->paints();
-        gauge3_->repaint();
-        if (gauge3_->paints() != paints) matchCountLabel_->repaint();
+        const int paints = searchingGauge_->paints();
+        searchingGauge_->repaint();
+        if (searchingGauge_->paints() != paints) matchCountLabel_->repaint();
       },
       &result);
   if (!s.ok()) {
@@ -127,9 +127,9 @@ void SearchingDialog::activate() {
     return;
   }
   search.matches = std::move(result.matches);
-  if (result.limit_reached) ctx_.messages().show(searchmsg::TooManyMatches());
+  if (result.limit_reached) ctx_.messages().show(find::msg::search::TooManyMatches());
   if (search.matches.empty()) {
-    ctx_.messages().show(searchmsg::NoMatches());
+    ctx_.messages().show(find::msg::search::NoMatches());
     hide();
     search_.focusSearchText();
     search_.repaint();

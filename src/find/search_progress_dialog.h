@@ -34,8 +34,8 @@ class SearchingDialog : public QDialog, public Activatable {
   QLabel* searchingLabel_ = nullptr;
   QLabel* matchesFoundLabel_ = nullptr;
   QLabel* matchCountLabel_ = nullptr;
-  QProgressBar* Gauge3_ = nullptr;
-  std::unique_ptr<ProgressGauge> gauge3_;
+  QProgressBar* searchingGaugeBar_ = nullptr;
+  std::unique_ptr<ProgressGauge> searchingGauge_;
   bool done_ = false;
 };
 

@@ -73,7 +73,7 @@ void YearMap::setLargestCell(int pixels) {
   update();
 }
 
-int YearMap::Columns() {
+int YearMap::columnCount() {
   return kWeeks;
 }
 

@@ -37,7 +37,7 @@ class YearMap : public QWidget {
   // fits a narrow screen at a large font; 0 for the font's own size.
   void setLargestCell(int pixels);
   int cellSize() const { return cell(); }
-  static int Columns();
+  static int columnCount();
 
  signals:
   void focusDayChanged(QDate day);

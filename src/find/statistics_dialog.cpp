@@ -40,7 +40,7 @@ QDate ToQDate(const Date& d) {
 
 StatisticsDialog::StatisticsDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmStatistics"));
-  setWindowTitle(Latin(statsmsg::kCaption));
+  setWindowTitle(Latin(find::msg::statistics::kCaption));
   setModal(true);
   buildControls();
 }
@@ -48,11 +48,11 @@ StatisticsDialog::StatisticsDialog(AppContext& ctx, QWidget* parent) : QDialog(p
 StatisticsDialog::~StatisticsDialog() = default;
 
 void StatisticsDialog::buildControls() {
-  yearLabel_ = MakeLabel(this, "lblYear", statsmsg::kYearLabel);
+  yearLabel_ = MakeLabel(this, "lblYear", find::msg::statistics::kYearLabel);
   yearCombo_ = new QComboBox(this);
   yearCombo_->setObjectName(QStringLiteral("cboYear"));
   LabelFor(yearLabel_, yearCombo_);
-  daysLabel_ = MakeLabel(this, "lblDays", statsmsg::kDaysLabel);
+  daysLabel_ = MakeLabel(this, "lblDays", find::msg::statistics::kDaysLabel);
   yearMap_ = new YearMap(this);
   yearMap_->setObjectName(QStringLiteral("picYear"));
   daysLabel_->setBuddy(yearMap_);
@@ -64,26 +64,26 @@ void StatisticsDialog::buildControls() {
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
   };
-  QLabel* lblEntries = MakeLabel(this, "lblEntries", statsmsg::kEntriesLabel);
+  QLabel* lblEntries = MakeLabel(this, "lblEntries", find::msg::statistics::kEntriesLabel);
   entriesValueLabel_ = value("lblEntriesValue");
-  QLabel* lblWords = MakeLabel(this, "lblWords", statsmsg::kWordsLabel);
+  QLabel* lblWords = MakeLabel(this, "lblWords", find::msg::statistics::kWordsLabel);
   wordsValueLabel_ = value("lblWordsValue");
-  QLabel* lblLongestRun = MakeLabel(this, "lblLongestRun", statsmsg::kLongestRunLabel);
+  QLabel* lblLongestRun = MakeLabel(this, "lblLongestRun", find::msg::statistics::kLongestRunLabel);
   longestRunValueLabel_ = value("lblLongestRunValue");
-  QLabel* lblCurrentRun = MakeLabel(this, "lblCurrentRun", statsmsg::kCurrentRunLabel);
+  QLabel* lblCurrentRun = MakeLabel(this, "lblCurrentRun", find::msg::statistics::kCurrentRunLabel);
   currentRunValueLabel_ = value("lblCurrentRunValue");
-  monthsLabel_ = MakeLabel(this, "lblMonths", statsmsg::kMonthsLabel);
+  monthsLabel_ = MakeLabel(this, "lblMonths", find::msg::statistics::kMonthsLabel);
   monthBars_ = new MonthBars(this);
   monthBars_->setObjectName(QStringLiteral("picMonths"));
-  monthBars_->setAccessibleName(Latin(statsmsg::kMonthsLabel));
-  gaugeLabel_ = MakeLabel(this, "lblGaugeStatistics", statsmsg::kGaugeLabel);
+  monthBars_->setAccessibleName(Latin(find::msg::statistics::kMonthsLabel));
+  gaugeLabel_ = MakeLabel(this, "lblGaugeStatistics", find::msg::statistics::kGaugeLabel);
   gaugeBar_ = new QProgressBar(this);
   gaugeBar_->setObjectName(QStringLiteral("GaugeStatistics"));
-  gaugeBar_->setAccessibleName(Latin(statsmsg::kGaugeLabel));
+  gaugeBar_->setAccessibleName(Latin(find::msg::statistics::kGaugeLabel));
   gauge_ = std::make_unique<ProgressGauge>(gaugeBar_);
   gauge_->setVisible(false);
   gaugeLabel_->hide();
-  closeButton_ = MakeButton(this, "cmdStatisticsClose", statsmsg::kClose);
+  closeButton_ = MakeButton(this, "cmdStatisticsClose", find::msg::statistics::kClose);
 
   // Laid out rather than placed: the squares and the figures grow with the
   // font in use, so nothing is clipped at any size.
@@ -149,7 +149,7 @@ void StatisticsDialog::fitTheScreen() {
   layout()->activate();
   const int over = sizeHint().width() - ScreenRoom(this).width();
   if (over <= 0) return;
-  const int columns = YearMap::Columns();
+  const int columns = YearMap::columnCount();
   yearMap_->setLargestCell(yearMap_->cellSize() - (over + columns - 1) / columns);
   layout()->activate();
 }
@@ -207,18 +207,18 @@ void StatisticsDialog::showYear(int year) {
   // On New Year's Day, before its entry, the run still going ends in the old
   // year; it is this year's run all the same.
   const int longest = year == today.year ? std::max(y.longest_run, current) : y.longest_run;
-  longestRunValueLabel_->setText(Counted(longest, statsmsg::kDay, statsmsg::kDays));
-  currentRunValueLabel_->setText(Counted(current, statsmsg::kDay, statsmsg::kDays));
+  longestRunValueLabel_->setText(Counted(longest, find::msg::statistics::kDay, find::msg::statistics::kDays));
+  currentRunValueLabel_->setText(Counted(current, find::msg::statistics::kDay, find::msg::statistics::kDays));
   std::array<long long, 12> months{};
   QStringList described;
   for (size_t m = 0; m < 12; ++m) {
     months[m] = y.month_words[m];
     described << QLocale().standaloneMonthName(static_cast<int>(m) + 1) + QStringLiteral(": ") +
-                     Counted(months[m], statsmsg::kWord, statsmsg::kWords);
+                     Counted(months[m], find::msg::statistics::kWord, find::msg::statistics::kWords);
   }
   monthBars_->setWords(months);
   monthBars_->setAccessibleDescription(described.join(QStringLiteral(", ")));
-  yearMap_->setAccessibleName(Latin(statsmsg::kDaysOf).arg(year));
+  yearMap_->setAccessibleName(Latin(find::msg::statistics::kDaysOf).arg(year));
   // The focus square starts on the shown entry's day, else on the year's
   // first entry.
   QDate focus;
@@ -236,12 +236,12 @@ void StatisticsDialog::describeDay(QDate day) {
   if (!day.isValid()) return;
   QString text = QLocale().toString(day, QLocale::LongFormat) + QStringLiteral(": ");
   if (const EntryWords* e = stats_.entryOn(Date{day.year(), day.month(), day.day()}))
-    text += Counted(e->words, statsmsg::kWord, statsmsg::kWords);
+    text += Counted(e->words, find::msg::statistics::kWord, find::msg::statistics::kWords);
   else
-    text += Latin(statsmsg::kNoEntry);
+    text += Latin(find::msg::statistics::kNoEntry);
   dayLabel_->setText(text);
-  yearMap_->setAccessibleDescription(text + QLatin1Char(' ') + Latin(statsmsg::kGoHint));
-  yearMap_->setToolTip(Latin(statsmsg::kGoHint));
+  yearMap_->setAccessibleDescription(text + QLatin1Char(' ') + Latin(find::msg::statistics::kGoHint));
+  yearMap_->setToolTip(Latin(find::msg::statistics::kGoHint));
 }
 
 void StatisticsDialog::chooseDay(QDate day) {

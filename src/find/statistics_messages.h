@@ -6,7 +6,7 @@
 
 #include "platform/phrase.h"
 
-namespace qb::statsmsg {
+namespace qb::find::msg::statistics {
 
 inline constexpr char kCaption[] = QB_TR_NOOP("Quillbook", "Writing Statistics");
 inline constexpr char kYearLabel[] = QB_TR_NOOP("Quillbook", "&Year:");
@@ -29,4 +29,4 @@ inline constexpr char kWord[] = QB_TR_NOOP("Quillbook", "%1 word");
 inline constexpr char kWords[] = QB_TR_NOOP("Quillbook", "%1 words");
 inline constexpr char kGoHint[] = QB_TR_NOOP("Quillbook", "Click a day or press Enter to read its entry.");
 
-}  // namespace qb::statsmsg
+}  // namespace qb::find::msg::statistics

@@ -47,19 +47,19 @@ constexpr int kListPointSize = 10;
 
 OpenFileDialog::OpenFileDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmOpenFile"));
-  setWindowTitle(Translated(openmsg::kOpenCaption));
+  setWindowTitle(Translated(open::msg::kOpenCaption));
   setModal(true);
   buildControls();
   fillList();
   const OpenDiaryState& s = ctx_.state;
   remembered_ = {s.CurrentDiary, s.EntryCount, s.BookmarkCount, s.RecordNumber, s.EntryText};
-  if (s.DiaryCount == 1) instructionsLabel_->setText(Translated(openmsg::kSingleDiaryInstruction));
+  if (s.DiaryCount == 1) instructionsLabel_->setText(Translated(open::msg::kSingleDiaryInstruction));
   placeControls();
   openDiaryList_->setFocus();
 }
 
 void OpenFileDialog::buildControls() {
-  instructionsLabel_ = MakeLabel(this, "lblOpenFileName", openmsg::kChooseInstruction);
+  instructionsLabel_ = MakeLabel(this, "lblOpenFileName", open::msg::kChooseInstruction);
   instructionsLabel_->setWordWrap(true);
   instructionsLabel_->setTextFormat(Qt::PlainText);
 
@@ -67,15 +67,15 @@ void OpenFileDialog::buildControls() {
   openDiaryList_->setObjectName(QStringLiteral("lstOpenADiary"));
   LabelFor(instructionsLabel_, openDiaryList_);
   QFont font = openDiaryList_->font();
-  font.setFamily(QString::fromLatin1(openmsg::kListFont));
+  font.setFamily(QString::fromLatin1(open::msg::kListFont));
   font.setPointSize(kListPointSize);
   openDiaryList_->setFont(font);
   openDiaryList_->setSelectionMode(QAbstractItemView::SingleSelection);
   openDiaryList_->setUniformItemSizes(true);
   openDiaryList_->installEventFilter(this);
 
-  okButton_ = MakeButton(this, "cmdOpenFileOK", openmsg::kOpenOk);
-  cancelButton_ = MakeButton(this, "cmdCancel", openmsg::kOpenCancel);
+  okButton_ = MakeButton(this, "cmdOpenFileOK", open::msg::kOpenOk);
+  cancelButton_ = MakeButton(this, "cmdCancel", open::msg::kOpenCancel);
 
   connect(okButton_, &QPushButton::clicked, this, [this] { onCmdOpenFileOKClicked(); });
   connect(cancelButton_, &QPushButton::clicked, this, [this] { onCmdCancelClicked(); });
@@ -147,7 +147,7 @@ void OpenFileDialog::ChoseFile() {
   // Only a diary that really was open can be "already open"; with none open
   // there is nothing to warn about.
   if (remembered_.CurrentDiary > 0 && s.CurrentDiary == remembered_.CurrentDiary) {
-    ctx_.messages().show(openmsg::AlreadyOpen(s.Row(s.CurrentDiary).OwnerName));
+    ctx_.messages().show(open::msg::AlreadyOpen(s.Row(s.CurrentDiary).OwnerName));
     openDiaryList_->setFocus();
     return;
   }
@@ -155,7 +155,7 @@ void OpenFileDialog::ChoseFile() {
 
   bool drive_failed = false;
   if (!diaryFilePresent(&drive_failed)) {
-    if (!drive_failed) ctx_.messages().show(openmsg::DiaryFileNotFound(s.Row(s.CurrentDiary).OwnerName));
+    if (!drive_failed) ctx_.messages().show(open::msg::DiaryFileNotFound(s.Row(s.CurrentDiary).OwnerName));
     return;
   }
   if (!s.Row(s.CurrentDiary).PasswordCode.empty()) {
@@ -174,7 +174,7 @@ bool OpenFileDialog::diaryFilePresent(bool* drive_failed) {
   Status st = ctx_.env().ListDirectory(s.AppPath, &names);
   if (!st.ok()) {
     *drive_failed = true;
-    ctx_.messages().show(openmsg::DriveFailure(st.code()));
+    ctx_.messages().show(open::msg::DriveFailure(st.code()));
     return false;
   }
   // The listing, not a lookup by path, decides: a file whose name differs

@@ -21,6 +21,8 @@ class OpenFileDialog : public QDialog, public Activatable {
   explicit OpenFileDialog(AppContext& ctx, QWidget* parent = nullptr);
 
   // Validates the chosen line and opens its diary (OK, double click, Enter).
+  // The steps of the open-diary flow call it by this name, past tense and
+  // all: it runs once the person has chosen.
   void ChoseFile();
   // Opens CurrentDiary and closes the dialog.
   void OKToOpen();

@@ -1,6 +1,6 @@
 #include "open/open_messages.h"
 
-namespace qb::openmsg {
+namespace qb::open::msg {
 
 Phrase PasswordNotice(const std::string& owner) {
   return Phrase::Fill(QB_TR_NOOP("Quillbook", "%1's diary is"), {owner});
@@ -31,4 +31,4 @@ Message IncorrectPassword() {
           Icon::Exclamation, ButtonSet::Ok};
 }
 
-}  // namespace qb::openmsg
+}  // namespace qb::open::msg

@@ -7,7 +7,7 @@
 
 #include "platform/message_service.h"
 
-namespace qb::openmsg {
+namespace qb::open::msg {
 
 // frmOpenFile
 inline constexpr char kOpenCaption[] = QB_TR_NOOP("Quillbook", "Open a Diary");
@@ -36,4 +36,4 @@ Message DiaryFileNotFound(const std::string& owner);
 Message DriveFailure(int code);
 Message IncorrectPassword();
 
-}  // namespace qb::openmsg
+}  // namespace qb::open::msg

@@ -46,11 +46,11 @@ const RegistryRow* AskedRow(const OpenDiaryState& s) {
 
 PasswordDialog::PasswordDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmPassword"));
-  setWindowTitle(Translated(openmsg::kPasswordCaption));
+  setWindowTitle(Translated(open::msg::kPasswordCaption));
   setModal(true);
   buildControls();
   const RegistryRow* row = AskedRow(ctx_.state);
-  passwordNoticeLabel_->setText(Translated(openmsg::PasswordNotice(row ? row->OwnerName : std::string())));
+  passwordNoticeLabel_->setText(Translated(open::msg::PasswordNotice(row ? row->OwnerName : std::string())));
   placeControls();
   passwordEdit_->setFocus();
 }
@@ -60,20 +60,20 @@ void PasswordDialog::buildControls() {
   // An owner name is shown as typed, never taken for markup.
   passwordNoticeLabel_->setTextFormat(Qt::PlainText);
 
-  passwordNotice2Label_ = MakeLabel(this, "lblPasswordNotice2", openmsg::kPasswordNotice2);
+  passwordNotice2Label_ = MakeLabel(this, "lblPasswordNotice2", open::msg::kPasswordNotice2);
   passwordNotice2Label_->setTextFormat(Qt::PlainText);
 
   passwordEdit_ = new QLineEdit(this);
   passwordEdit_->setObjectName(QStringLiteral("txtPasswordEntry"));
-  NameField(passwordEdit_, Translated(openmsg::kPasswordName));
+  NameField(passwordEdit_, Translated(open::msg::kPasswordName));
   passwordEdit_->setEchoMode(QLineEdit::Password);
   // Styles differ in their mask character; this prompt has always shown '*'.
   passwordEdit_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-  passwordEdit_->setMaxLength(openmsg::kPasswordMaxLength);
+  passwordEdit_->setMaxLength(open::msg::kPasswordMaxLength);
   passwordEdit_->installEventFilter(this);
 
-  okButton_ = MakeButton(this, "cmdPasswordOK", openmsg::kPasswordOk);
-  cancelButton_ = MakeButton(this, "cmdPasswordCancel", openmsg::kPasswordCancel);
+  okButton_ = MakeButton(this, "cmdPasswordOK", open::msg::kPasswordOk);
+  cancelButton_ = MakeButton(this, "cmdPasswordCancel", open::msg::kPasswordCancel);
   // Enter in the text box is taken there and checks once; on a button that has
   // the focus it presses that button, as on every other dialog.
 
@@ -96,7 +96,7 @@ void PasswordDialog::placeControls() {
   PlaceTwips(cancelButton_, left + kButtonWidth + kButtonGap, kButtonTop, kButtonWidth, kButtonHeight);
 }
 
-bool PasswordDialog::TypedPasswordMatches() const {
+bool PasswordDialog::typedPasswordMatches() const {
   const RegistryRow* row = AskedRow(ctx_.state);
   if (row == nullptr) return false;
   const QString typed = passwordEdit_->text();
@@ -107,10 +107,10 @@ bool PasswordDialog::TypedPasswordMatches() const {
   return PasswordMatches(FromQString(typed), row->PasswordCode);
 }
 
-void PasswordDialog::CheckPassword() {
+void PasswordDialog::checkPassword() {
   access_ = 1;
-  if (!TypedPasswordMatches()) {
-    ctx_.messages().show(openmsg::IncorrectPassword());
+  if (!typedPasswordMatches()) {
+    ctx_.messages().show(open::msg::IncorrectPassword());
     access_ = 0;
   }
   // The typed password has done its work; it is not kept in the window.
@@ -118,7 +118,7 @@ void PasswordDialog::CheckPassword() {
 }
 
 void PasswordDialog::onCmdPasswordOKClicked() {
-  CheckPassword();
+  checkPassword();
   hide();
   repaintMain();
   done(access_ == 1 ? Accepted : Rejected);
@@ -133,7 +133,7 @@ void PasswordDialog::onCmdPasswordCancelClicked() {
 bool PasswordDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == passwordEdit_ && IsEnterKey(event)) {
     hide();
-    CheckPassword();
+    checkPassword();
     done(access_ == 1 ? Accepted : Rejected);
     return true;
   }

@@ -33,8 +33,8 @@ class PasswordDialog : public QDialog {
   void onCmdPasswordOKClicked();
   void onCmdPasswordCancelClicked();
   // Compares the typed text with the diary's password code and sets Access.
-  void CheckPassword();
-  bool TypedPasswordMatches() const;
+  void checkPassword();
+  bool typedPasswordMatches() const;
   void repaintMain();
 
   AppContext& ctx_;

@@ -79,6 +79,10 @@ Status AtomicFileWriter::Append(std::string_view data) {
   return file_->Append(data);
 }
 
+void AtomicFileWriter::StartWriteBack(uint64_t offset, uint64_t n) {
+  if (file_) file_->StartWriteBack(offset, n);
+}
+
 Status AtomicFileWriter::Commit() {
   if (!file_) return Status::Error(err::kDeviceIO, "temporary file not open");
   Status s = file_->Sync();

@@ -45,6 +45,9 @@ class WritableFile {
   virtual Status Append(std::string_view data) = 0;
   virtual Status Sync() = 0;
   virtual Status Close() = 0;
+  // As RandomFile::StartWriteBack: the bytes appended so far in
+  // [offset, offset + n) may start for the disk now. Only a hint.
+  virtual void StartWriteBack(uint64_t /*offset*/, uint64_t /*n*/) {}
 };
 
 enum class OpenMode {
@@ -125,6 +128,9 @@ class AtomicFileWriter {
 
   Status Open();
   Status Append(std::string_view data);
+  // Lets the bytes appended so far in [offset, offset + n) start for the
+  // disk, so that a long write overlaps the sync Commit ends with.
+  void StartWriteBack(uint64_t offset, uint64_t n);
   Status Commit();
   void Abort();
   const std::string& temp_path() const { return temp_; }

@@ -69,6 +69,17 @@ Status SyncFd(int fd, const std::string& path) {
   return Status::Ok();
 }
 
+// Asks the kernel to start writing the range out, without waiting for it.
+void StartFdWriteBack(int fd, uint64_t offset, uint64_t n) {
+#ifdef SYNC_FILE_RANGE_WRITE
+  (void)::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(n), SYNC_FILE_RANGE_WRITE);
+#else
+  (void)fd;
+  (void)offset;
+  (void)n;
+#endif
+}
+
 class PosixRandomFile : public RandomFile {
  public:
   PosixRandomFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
@@ -92,15 +103,7 @@ class PosixRandomFile : public RandomFile {
     return WriteFully(fd_.get(), path_, data, static_cast<off_t>(offset));
   }
   Status Sync() override { return SyncFd(fd_.get(), path_); }
-  void StartWriteBack(uint64_t offset, uint64_t n) override {
-#ifdef SYNC_FILE_RANGE_WRITE
-    (void)::sync_file_range(fd_.get(), static_cast<off_t>(offset), static_cast<off_t>(n),
-                            SYNC_FILE_RANGE_WRITE);
-#else
-    (void)offset;
-    (void)n;
-#endif
-  }
+  void StartWriteBack(uint64_t offset, uint64_t n) override { StartFdWriteBack(fd_.get(), offset, n); }
   Status Size(uint64_t* size) override {
     struct stat st;
     if (::fstat(fd_.get(), &st) != 0) return Errno(path_, errno);
@@ -124,6 +127,7 @@ class PosixWritableFile : public WritableFile {
   PosixWritableFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
   Status Append(std::string_view data) override { return WriteFully(fd_.get(), path_, data, -1); }
   Status Sync() override { return SyncFd(fd_.get(), path_); }
+  void StartWriteBack(uint64_t offset, uint64_t n) override { StartFdWriteBack(fd_.get(), offset, n); }
   Status Close() override {
     int fd = fd_.release();
     if (fd >= 0 && ::close(fd) != 0) return Errno(path_, errno);

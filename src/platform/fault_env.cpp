@@ -107,6 +107,7 @@ class FaultWritableFile : public WritableFile {
     return s.ok() ? base_->Sync() : s;
   }
   Status Close() override { return base_->Close(); }
+  void StartWriteBack(uint64_t offset, uint64_t n) override { base_->StartWriteBack(offset, n); }
 
  private:
   FaultEnv& env_;
@@ -183,6 +184,16 @@ Status FaultEnv::SyncDirectory(const std::string& dir) {
 Status FaultEnv::RemoveFile(const std::string& path) {
   Status s = Observe(MakeOp(Op::kRemove, 0, path));
   return s.ok() ? base_->RemoveFile(path) : s;
+}
+
+Status FaultEnv::CreateDirectory(const std::string& path) {
+  Status s = Observe(MakeOp(Op::kCreateDirectory, 0, path));
+  return s.ok() ? base_->CreateDirectory(path) : s;
+}
+
+Status FaultEnv::RemoveDirectory(const std::string& path) {
+  Status s = Observe(MakeOp(Op::kRemoveDirectory, 0, path));
+  return s.ok() ? base_->RemoveDirectory(path) : s;
 }
 
 }  // namespace qb

@@ -18,10 +18,22 @@ class FaultEnv : public Env {
   // every one of them in order: to count them, to fail the k-th, to log what
   // reached the disk, or to stop the process dead after it.
   struct Operation {
-    enum Kind { kOpen, kRead, kWrite, kSync, kRename, kSyncDirectory, kRemove };
+    // A folder made or removed is an operation like a file's: a restore
+    // builds a whole installation in a folder of its own and renames it.
+    enum Kind {
+      kOpen,
+      kRead,
+      kWrite,
+      kSync,
+      kRename,
+      kSyncDirectory,
+      kRemove,
+      kCreateDirectory,
+      kRemoveDirectory
+    };
     Kind kind;
     int file = 0;           // open files are numbered from 1 in opening order; 0 for the others
-    std::string path;       // the file (as opened), directory, or rename source
+    std::string path;       // the file (as opened), directory, or rename source (a file or a folder)
     std::string to;         // rename target
     bool create = false;    // open: makes the file when it is missing
     uint64_t offset = 0;    // write: where the bytes go
@@ -69,8 +81,8 @@ class FaultEnv : public Env {
   Status CopyOwnership(const std::string& model, const std::string& path) override {
     return base_->CopyOwnership(model, path);
   }
-  Status CreateDirectory(const std::string& path) override { return base_->CreateDirectory(path); }
-  Status RemoveDirectory(const std::string& path) override { return base_->RemoveDirectory(path); }
+  Status CreateDirectory(const std::string& path) override;
+  Status RemoveDirectory(const std::string& path) override;
 
   // Used by the wrapped files.
   Status BeforeWrite(size_t n);

@@ -2,7 +2,7 @@
 
 #include "platform/status.h"
 
-namespace qb::archive_messages {
+namespace qb::transfer::msg::archive {
 
 namespace {
 
@@ -118,4 +118,4 @@ Message RestoreFailed(int code) {
       ErrorTitle(code), Icon::Stop);
 }
 
-}  // namespace qb::archive_messages
+}  // namespace qb::transfer::msg::archive

@@ -7,7 +7,7 @@
 
 #include "platform/message_service.h"
 
-namespace qb::archive_messages {
+namespace qb::transfer::msg::archive {
 
 // Back Up to Archive
 inline constexpr char kArchiveCaption[] = QB_TR_NOOP("Quillbook", "Back Up to Archive");
@@ -57,4 +57,4 @@ Message ArchiveUnreadable(int code, const std::string& path);
 Message Restored(const std::string& folder);
 Message RestoreFailed(int code);
 
-}  // namespace qb::archive_messages
+}  // namespace qb::transfer::msg::archive

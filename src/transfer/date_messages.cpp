@@ -1,6 +1,6 @@
 #include "transfer/date_messages.h"
 
-namespace qb::date_messages {
+namespace qb::transfer::msg::date {
 
 Message InvalidDate() {
   return {QB_TR_NOOP("Quillbook", "The date you've entered is invalid, please re-enter."),
@@ -21,4 +21,4 @@ Message ClockRefusedTime() {
       QB_TR_NOOP("Quillbook", "Invalid Date"), Icon::Exclamation, ButtonSet::Ok};
 }
 
-}  // namespace qb::date_messages
+}  // namespace qb::transfer::msg::date

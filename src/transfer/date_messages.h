@@ -4,7 +4,7 @@
 
 #include "platform/message_service.h"
 
-namespace qb::date_messages {
+namespace qb::transfer::msg::date {
 
 // Captions of frmSetSysDate and its controls.
 inline constexpr char kWindowCaption[] = QB_TR_NOOP("Quillbook", "Verify System Date/Time");
@@ -28,4 +28,4 @@ Message InvalidDate();
 Message ClockRefusedDate();
 Message ClockRefusedTime();
 
-}  // namespace qb::date_messages
+}  // namespace qb::transfer::msg::date

@@ -24,7 +24,7 @@
 
 namespace qb {
 
-namespace tm = transfer_messages;
+namespace tm = transfer::msg;
 
 namespace {
 

@@ -20,7 +20,7 @@
 
 namespace qb {
 
-namespace tm = transfer_messages;
+namespace tm = transfer::msg;
 
 namespace {
 constexpr int kWidth = 5400;
@@ -135,7 +135,7 @@ void ImportDialog::activate() {
   ImportNow();
 }
 
-void ImportDialog::MergeOnActivation(std::string transfer_path) {
+void ImportDialog::mergeOnActivation(std::string transfer_path) {
   preset_transfer_ = std::move(transfer_path);
 }
 

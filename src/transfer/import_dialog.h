@@ -38,11 +38,13 @@ class ImportDialog : public QDialog, public Activatable {
   // Makes the activation merge `transfer_path` at once, with no drive and no
   // space question: the journal import's transfer file, which it wrote in
   // the installation folder. A failure shows its message and closes.
-  void MergeOnActivation(std::string transfer_path);
+  void mergeOnActivation(std::string transfer_path);
   // Whether the merge ran to its end, and what it did.
   bool merged() const { return merged_; }
   const MergeOutcome& outcome() const { return outcome_; }
-  // The messages about duplicates and bookmarks, in their order.
+  // The messages about duplicates and bookmarks, in their order. Named
+  // Duplicate by the import's steps, which call it after every merge, though
+  // it reports the bookmarks left out as well.
   void Duplicate();
 
  protected:

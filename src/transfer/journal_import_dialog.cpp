@@ -27,7 +27,7 @@
 
 namespace qb {
 
-namespace jm = journal_messages;
+namespace jm = transfer::msg::journal;
 
 namespace {
 
@@ -114,7 +114,7 @@ void JournalImportDialog::buildControls() {
   // Another form makes what was read stale.
   connect(formatCombo_, &QComboBox::currentIndexChanged, this, [this] { clearJournal(); });
   connect(chooseButton_, &QPushButton::clicked, this, [this] { onCmdChooseClicked(); });
-  connect(importButton_, &QPushButton::clicked, this, [this] { ImportJournal(); });
+  connect(importButton_, &QPushButton::clicked, this, [this] { importJournal(); });
   connect(cancelButton_, &QPushButton::clicked, this, [this] { reject(); });
 }
 
@@ -155,10 +155,10 @@ void JournalImportDialog::onCmdChooseClicked() {
     return;
   }
   const QByteArray path = chooser.selectedFiles().first().toUtf8();
-  ReadJournalAt(std::string(path.constData(), static_cast<size_t>(path.size())));
+  readJournalAt(std::string(path.constData(), static_cast<size_t>(path.size())));
 }
 
-void JournalImportDialog::ReadJournalAt(const std::string& path) {
+void JournalImportDialog::readJournalAt(const std::string& path) {
   clearJournal();
   sourceEdit_->setText(Utf8(path));
   std::vector<JournalEntry> entries;
@@ -203,7 +203,7 @@ void JournalImportDialog::ReadJournalAt(const std::string& path) {
   importButton_->setFocus();
 }
 
-void JournalImportDialog::ImportJournal() {
+void JournalImportDialog::importJournal() {
   if (!read_ || days_.days.empty()) return;
   OpenDiaryState& s = ctx_.state;
   const std::string transfer = s.AppPath + std::string(kJournalTransferName);
@@ -218,7 +218,7 @@ void JournalImportDialog::ImportJournal() {
   // Import Entries' own window merges it, with its gauge, its messages and
   // its lost entries, and opens the rebuilt diary again when it closes.
   ImportDialog merge(ctx_, parentWidget());
-  merge.MergeOnActivation(transfer);
+  merge.mergeOnActivation(transfer);
   ctx_.runner.run(merge);
   if (ctx_.env().FileExists(transfer)) LeftoverMayStay(ctx_.env().RemoveFile(transfer));
   if (merge.merged() && s.CurrentDiary > 0 && JournalBookmarksWanted(days_) > 0) {

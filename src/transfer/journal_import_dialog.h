@@ -33,9 +33,9 @@ class JournalImportDialog : public QDialog, public Activatable {
 
   // Reads the journal at `path` in the chosen form and shows the preview;
   // what the chooser does once a file or folder is picked.
-  void ReadJournalAt(const std::string& path);
+  void readJournalAt(const std::string& path);
   // The merge of what was read, then the bookmarks.
-  void ImportJournal();
+  void importJournal();
 
  private:
   void buildControls();

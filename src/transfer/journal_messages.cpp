@@ -2,7 +2,7 @@
 
 #include "platform/status.h"
 
-namespace qb::journal_messages {
+namespace qb::transfer::msg::journal {
 
 Phrase Preview(size_t entries, const std::string& first, const std::string& last, int joined, int bookmarks) {
   return Phrase::Fill(
@@ -60,4 +60,4 @@ Message Bookmarks(int added, const std::vector<std::string>& not_made) {
   return MakeMessage(text, QB_TR_NOOP("Quillbook", "Bookmarks"), Icon::Information);
 }
 
-}  // namespace qb::journal_messages
+}  // namespace qb::transfer::msg::journal

@@ -9,7 +9,7 @@
 #include "platform/message_service.h"
 #include "platform/phrase.h"
 
-namespace qb::journal_messages {
+namespace qb::transfer::msg::journal {
 
 inline constexpr char kCaption[] = QB_TR_NOOP("Quillbook", "Import from Another Journal");
 inline constexpr char kFormat[] = QB_TR_NOOP("Quillbook", "Journal &format:");
@@ -45,4 +45,4 @@ Message JournalNotWritten(int code);
 // After the merge: the bookmarks added, and each one that was not with why.
 Message Bookmarks(int added, const std::vector<std::string>& not_made);
 
-}  // namespace qb::journal_messages
+}  // namespace qb::transfer::msg::journal

@@ -22,7 +22,7 @@
 
 namespace qb {
 
-namespace tm = transfer_messages;
+namespace tm = transfer::msg;
 
 int TypedWords(const std::string& text) {
   const double v = LeadingNumber(text);
@@ -45,11 +45,11 @@ void ReconfigureDialog::buildControls() {
   reconfigureWaitPanel_->setObjectName(QStringLiteral("fraReconfigureWait"));
   reconfigureWaitLabel_ = MakeLabel(reconfigureWaitPanel_, "lblReconfigureWait", tm::kReconfigureWait);
   reconfigureWaitLabel_->setWordWrap(true);
-  Gauge5_ = MakeGaugeBar(reconfigureWaitPanel_, "Gauge5");
-  gauge_ = std::make_unique<ProgressGauge>(Gauge5_);
+  waitGaugeBar_ = MakeGaugeBar(reconfigureWaitPanel_, "Gauge5");
+  gauge_ = std::make_unique<ProgressGauge>(waitGaugeBar_);
   auto* wait = new QVBoxLayout(reconfigureWaitPanel_);
   wait->addWidget(reconfigureWaitLabel_);
-  wait->addWidget(Gauge5_);
+  wait->addWidget(waitGaugeBar_);
   reconfigureWaitPanel_->setAutoFillBackground(true);
   reconfigureWaitPanel_->hide();
 
@@ -185,11 +185,11 @@ ReconfiguringDialog::ReconfiguringDialog(AppContext& ctx, int new_words, QWidget
   setWindowTitle(Translated(tm::kReconfiguringCaption));
   reconfiguringLabel_ = MakeLabel(this, "lblReconfiguring", tm::kReconfiguring);
   reconfiguringLabel_->setWordWrap(true);
-  Gauge2_ = MakeGaugeBar(this, "Gauge2");
-  gauge_ = std::make_unique<ProgressGauge>(Gauge2_);
+  reconfiguringGaugeBar_ = MakeGaugeBar(this, "Gauge2");
+  gauge_ = std::make_unique<ProgressGauge>(reconfiguringGaugeBar_);
   auto* top = new QVBoxLayout(this);
   top->addWidget(reconfiguringLabel_);
-  top->addWidget(Gauge2_);
+  top->addWidget(reconfiguringGaugeBar_);
   setFixedWidth(TwipsToPixelsX(5000));
 }
 

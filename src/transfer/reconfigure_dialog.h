@@ -46,7 +46,7 @@ class ReconfigureDialog : public QDialog, public Activatable {
 
   AppContext& ctx_;
   QGroupBox* reconfigureWaitPanel_ = nullptr;
-  QProgressBar* Gauge5_ = nullptr;
+  QProgressBar* waitGaugeBar_ = nullptr;
   QLabel* reconfigureWaitLabel_ = nullptr;
   QLabel* currentSettingLabel_ = nullptr;
   QLabel* newMaxWordsLabel_ = nullptr;
@@ -73,7 +73,7 @@ class ReconfiguringDialog : public QDialog, public Activatable {
  private:
   AppContext& ctx_;
   int new_words_;
-  QProgressBar* Gauge2_ = nullptr;
+  QProgressBar* reconfiguringGaugeBar_ = nullptr;
   QLabel* reconfiguringLabel_ = nullptr;
   std::unique_ptr<ProgressGauge> gauge_;
 };

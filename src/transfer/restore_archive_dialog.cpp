@@ -20,7 +20,7 @@
 
 namespace qb {
 
-namespace am = archive_messages;
+namespace am = transfer::msg::archive;
 
 namespace {
 

@@ -28,7 +28,7 @@
 
 namespace qb {
 
-namespace sm = save_text_messages;
+namespace sm = transfer::msg::save_text;
 
 namespace {
 

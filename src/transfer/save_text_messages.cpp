@@ -3,7 +3,7 @@
 #include "data/replacement.h"
 #include "platform/status.h"
 
-namespace qb::save_text_messages {
+namespace qb::transfer::msg::save_text {
 
 Message InvalidDate() {
   return Message{QB_TR_NOOP("Quillbook", "Please enter a date as mm-dd-yyyy, or FIRST or LAST."),
@@ -61,4 +61,4 @@ Message SaveFailed(int code, const std::string& path) {
       ErrorTitle(code), Icon::Stop);
 }
 
-}  // namespace qb::save_text_messages
+}  // namespace qb::transfer::msg::save_text

@@ -6,7 +6,7 @@
 
 #include "platform/message_service.h"
 
-namespace qb::save_text_messages {
+namespace qb::transfer::msg::save_text {
 
 inline constexpr char kCaption[] = QB_TR_NOOP("Quillbook", "Save Entries as Text");
 inline constexpr char kPrompt[] = QB_TR_NOOP("Quillbook", "Please enter the range of entry dates to save:");
@@ -42,4 +42,4 @@ Message IntoInstallation(const std::string& folder);
 Message Saved(int count, const std::string& path);
 Message SaveFailed(int code, const std::string& path);
 
-}  // namespace qb::save_text_messages
+}  // namespace qb::transfer::msg::save_text

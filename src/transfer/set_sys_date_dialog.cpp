@@ -63,7 +63,7 @@ QVBoxLayout* FieldGroup(QLabel* caption, QLabel* header, std::initializer_list<Q
 
 SetSysDateDialog::SetSysDateDialog(AppContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName(QStringLiteral("frmSetSysDate"));
-  setWindowTitle(Translated(date_messages::kWindowCaption));
+  setWindowTitle(Translated(transfer::msg::date::kWindowCaption));
   buildControls();
   layoutControls();
 }
@@ -85,12 +85,12 @@ QLineEdit* SetSysDateDialog::makeField(const char* name, int max_length, int wid
 }
 
 void SetSysDateDialog::buildControls() {
-  dateInstructionsLabel_ = MakeLabel(this, "lblDateInstructions", date_messages::kInstructions);
+  dateInstructionsLabel_ = MakeLabel(this, "lblDateInstructions", transfer::msg::date::kInstructions);
   dateInstructionsLabel_->setWordWrap(true);
-  todaysDateLabel_ = MakeLabel(this, "lblTodaysDate", date_messages::kTodaysDate);
-  dateHeaderLabel_ = MakeLabel(this, "lblDateHeader", date_messages::kDateHeader);
-  currentTimeLabel_ = MakeLabel(this, "lblCurrTime", date_messages::kCurrTime);
-  timeHeaderLabel_ = MakeLabel(this, "lblTimeHeader", date_messages::kTimeHeader);
+  todaysDateLabel_ = MakeLabel(this, "lblTodaysDate", transfer::msg::date::kTodaysDate);
+  dateHeaderLabel_ = MakeLabel(this, "lblDateHeader", transfer::msg::date::kDateHeader);
+  currentTimeLabel_ = MakeLabel(this, "lblCurrTime", transfer::msg::date::kCurrTime);
+  timeHeaderLabel_ = MakeLabel(this, "lblTimeHeader", transfer::msg::date::kTimeHeader);
 
   fields_[kMonth] = makeField("txtMonth", 2, kTwoDigitWidthTwips);
   fields_[kDay] = makeField("txtDay", 2, kTwoDigitWidthTwips);
@@ -102,11 +102,11 @@ void SetSysDateDialog::buildControls() {
   // field takes its own head's word as its name.
   for (int f = 0; f < kFieldCount; ++f)
     NameField(fields_[static_cast<size_t>(f)],
-              Translated(date_messages::kFieldNames[static_cast<size_t>(f)]));
+              Translated(transfer::msg::date::kFieldNames[static_cast<size_t>(f)]));
 
-  okButton_ = MakeButton(this, "cmdDateOK", date_messages::kOk);
+  okButton_ = MakeButton(this, "cmdDateOK", transfer::msg::date::kOk);
   okButton_->setDefault(true);
-  cancelButton_ = MakeButton(this, "cmdDateCancel", date_messages::kCancel);
+  cancelButton_ = MakeButton(this, "cmdDateCancel", transfer::msg::date::kCancel);
 
   for (Field f : {kHour, kMinute, kAmPm})
     connect(fields_[f], &QLineEdit::textChanged, this, [this] { TimeAlt = 1; });
@@ -252,7 +252,7 @@ void SetSysDateDialog::onCmdDateOKClicked() {
   const std::string shown = fieldText(kMonth) + "-" + fieldText(kDay) + "-" + fieldText(kYear);
   const std::optional<Date> chosen = ParseDiaryDate(shown);
   if (!chosen) {
-    refuse(date_messages::InvalidDate(), kMonth);
+    refuse(transfer::msg::date::InvalidDate(), kMonth);
     return;
   }
   if (!setClock(shown)) return;
@@ -267,7 +267,7 @@ bool SetSysDateDialog::setClock(const std::string& date) {
   Clock& clock = ctx_.clock();
   const std::string date_before = clock.TodayText();
   if (!clock.SetDate(date).ok()) {
-    refuse(date_messages::ClockRefusedDate(), kMonth);
+    refuse(transfer::msg::date::ClockRefusedDate(), kMonth);
     return false;
   }
   if (TimeAlt != 1) return true;
@@ -276,7 +276,7 @@ bool SetSysDateDialog::setClock(const std::string& date) {
   // The date it held a moment ago is one the clock has just shown, so taking
   // it back cannot be refused in any way the user could act on.
   static_cast<void>(clock.SetDate(date_before));
-  refuse(date_messages::ClockRefusedTime(), kHour);
+  refuse(transfer::msg::date::ClockRefusedTime(), kHour);
   return false;
 }
 

@@ -1,6 +1,6 @@
 #include "transfer/transfer_messages.h"
 
-namespace qb::transfer_messages {
+namespace qb::transfer::msg {
 
 namespace {
 Message Box(const Phrase& text, const Phrase& title, Icon icon, ButtonSet buttons = ButtonSet::Ok) {
@@ -199,4 +199,4 @@ Message Reconfigured(int words) {
              QB_TR_NOOP("Quillbook", "Reconfigured successfully"), Icon::Information);
 }
 
-}  // namespace qb::transfer_messages
+}  // namespace qb::transfer::msg

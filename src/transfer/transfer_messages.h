@@ -6,7 +6,7 @@
 
 #include "platform/message_service.h"
 
-namespace qb::transfer_messages {
+namespace qb::transfer::msg {
 
 // ---- frmExport ----
 inline constexpr char kExportCaption[] = QB_TR_NOOP("Quillbook", "Export Entries");
@@ -95,4 +95,4 @@ Message ReconfigureUnexpected(int code);
 Message ReconfigureDiskFull();
 Message Reconfigured(int words);
 
-}  // namespace qb::transfer_messages
+}  // namespace qb::transfer::msg

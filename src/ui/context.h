@@ -27,6 +27,11 @@ class MainWindowApi : public Progress {
   virtual void repaintMain() {}
   // The open diary's editor font, as its header names it.
   virtual void applyEditorFont(const EditorFont&) {}
+  // The names Record and Buttons are the ones every window's steps use, so
+  // they stay although they say little: Record stores the edit still
+  // pending in the editor into today's entry; Buttons refreshes what every
+  // command, button and label of the main window shows and enables from the
+  // state.
   virtual void Record() = 0;
   virtual void Buttons() = 0;
   // The editor, as the openers handle it before and after reading a diary.

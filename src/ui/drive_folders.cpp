@@ -66,7 +66,7 @@ bool ChooseDriveFolder(AppContext& ctx, char letter, QWidget* parent) {
   const std::string current = ctx.drives.Folder(letter);
   QString start = current.empty() ? QDir::homePath() : QFile::decodeName(QByteArray::fromStdString(current));
   for (;;) {
-    QFileDialog chooser(parent, Translated(drivemsg::ChooserTitle(letter)), start);
+    QFileDialog chooser(parent, Translated(ui::msg::ChooserTitle(letter)), start);
     chooser.setObjectName(QString::fromLatin1(kDriveFolderChooser));
     chooser.setFileMode(QFileDialog::Directory);
     chooser.setOption(QFileDialog::ShowDirsOnly, true);
@@ -85,11 +85,11 @@ bool ChooseDriveFolder(AppContext& ctx, char letter, QWidget* parent) {
       ctx.drives.SetChosenDrive(letter, folder);
       QString file;
       if (!Remember(letter, folder, &file))
-        ctx.messages().show(drivemsg::FolderNotKept(letter, Shown(folder), FromQString(file)));
+        ctx.messages().show(ui::msg::FolderNotKept(letter, Shown(folder), FromQString(file)));
       return true;
     }
     const bool is_it = std::filesystem::equivalent(folder, ctx.state.AppPath, ec);
-    ctx.messages().show(drivemsg::FolderRefused(letter, Shown(folder), Shown(ctx.state.AppPath), is_it));
+    ctx.messages().show(ui::msg::FolderRefused(letter, Shown(folder), Shown(ctx.state.AppPath), is_it));
     start = picked;
   }
 }

@@ -1,6 +1,6 @@
 #include "ui/drive_messages.h"
 
-namespace qb::drivemsg {
+namespace qb::ui::msg {
 
 Phrase ChooserTitle(char drive) {
   return Phrase::Fill(QB_TR_NOOP("Quillbook", "Choose the folder for drive %1:"), {std::string(1, drive)});
@@ -31,4 +31,4 @@ Message FolderNotKept(char drive, const std::string& folder, const std::string& 
       QB_TR_NOOP("Quillbook", "Drive Folder Not Kept"), Icon::Information);
 }
 
-}  // namespace qb::drivemsg
+}  // namespace qb::ui::msg

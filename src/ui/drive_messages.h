@@ -7,7 +7,7 @@
 
 #include "platform/message_service.h"
 
-namespace qb::drivemsg {
+namespace qb::ui::msg {
 
 Phrase ChooserTitle(char drive);
 // `folder` is, or holds, the installation directory `installation`.
@@ -24,4 +24,4 @@ inline constexpr char kNotSet[] = QB_TR_NOOP("Quillbook", "(not set: chosen when
 inline constexpr char kGivenA[] = QB_TR_NOOP("Quillbook", "  (--drive-a or QUILLBOOK_DRIVE_A)");
 inline constexpr char kGivenB[] = QB_TR_NOOP("Quillbook", "  (--drive-b or QUILLBOOK_DRIVE_B)");
 
-}  // namespace qb::drivemsg
+}  // namespace qb::ui::msg

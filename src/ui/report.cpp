@@ -25,7 +25,7 @@ void PaintStoredEntry(AppContext& ctx) {
 }  // namespace
 
 bool Report(AppContext& ctx, const Status& st) {
-  for (const Message& m : msg::Reported(st)) ctx.messages().show(m);
+  for (const Message& m : data::msg::Reported(st)) ctx.messages().show(m);
   return st.ok();
 }
 

@@ -46,7 +46,7 @@ class EnchantEngine : public SpellEngine {
     if (d == nullptr) return false;
     if (dict_ != nullptr) enchant_broker_free_dict(broker_, dict_);
     dict_ = d;
-    personal_ = PersonalListOf(tag);
+    personal_ = personalListOf(tag);
     return true;
   }
 
@@ -84,7 +84,7 @@ class EnchantEngine : public SpellEngine {
   // Where Enchant keeps the personal word list of a language: its
   // configuration folder (ENCHANT_CONFIG_DIR, else XDG_CONFIG_HOME/enchant,
   // else ~/.config/enchant), one TAG.dic a language.
-  static QString PersonalListOf(const QString& tag) {
+  static QString personalListOf(const QString& tag) {
     QString folder = qEnvironmentVariable("ENCHANT_CONFIG_DIR");
     if (folder.isEmpty()) {
       const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -157,14 +157,14 @@ Spelling::Spelling(std::unique_ptr<SpellEngine> engine, QObject* parent)
   QString tag = settings.value(kLanguageKey).toString();
   // The desktop's language, not the windows': a person who reads English
   // windows may well write German.
-  if (!languages_.contains(tag)) tag = DefaultLanguage(languages_, QLocale::system().name());
+  if (!languages_.contains(tag)) tag = defaultLanguage(languages_, QLocale::system().name());
   if (!tag.isEmpty()) open_ = engine_->open(tag);
   if (open_) language_ = tag;
 }
 
 Spelling::~Spelling() = default;
 
-QString Spelling::DefaultLanguage(const QStringList& installed, const QString& locale_name) {
+QString Spelling::defaultLanguage(const QStringList& installed, const QString& locale_name) {
   if (installed.isEmpty()) return {};
   if (installed.contains(locale_name)) return locale_name;
   // A locale of a country without its own dictionary takes its language's.

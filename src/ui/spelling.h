@@ -78,7 +78,7 @@ class Spelling : public QObject {
   // The locale's language when it is installed, else en_US, else the first
   // one installed; none when nothing is installed. `locale_name` as
   // QLocale::name() gives it ("de_DE", "C").
-  static QString DefaultLanguage(const QStringList& installed, const QString& locale_name);
+  static QString defaultLanguage(const QStringList& installed, const QString& locale_name);
 
   // Not in the dictionary, nor added, nor ignored in this run.
   bool isMisspelt(QStringView word);

@@ -5,7 +5,8 @@
 // the kill left and finishes what was cut short), quillbook-tool check finds
 // nothing, and every entry stored before the operation is there byte for
 // byte. A fixed seed in the test suite; scripts/crash runs it longer and
-// with any seed (QB_CRASH_RUNS, QB_CRASH_SEED).
+// with any seed (QB_CRASH_RUNS, QB_CRASH_SEED). quillbook-tool archive and
+// restore have a campaign of their own, further down.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -20,18 +21,23 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 #include <thread>
 
+#include "data/archive.h"
 #include "data/leftovers.h"
 #include "data/merge.h"
 #include "data/reconfigure.h"
+#include "data/registry.h"
 #include "data/transfer_file.h"
 #include "platform/date.h"
+#include "platform/installation_lock.h"
 #include "support/daily_dates.h"
 #include "support/temp_dir.h"
 #include "tool/tool_runner.h"
@@ -83,17 +89,36 @@ bool IsWriteCall(long nr) {
 
 struct Child {
   pid_t pid = -1;
-  bool Start(const std::vector<std::string>& args) {
+  bool Start(const std::vector<std::string>& args) { return StartProgram(QB_CRASH_DRIVER_PATH, args); }
+  // Any program; `input` (a passphrase line) goes to its standard input,
+  // which is then closed, and what it prints goes nowhere.
+  bool StartProgram(const std::string& program, const std::vector<std::string>& args,
+                    const std::optional<std::string>& input = std::nullopt) {
     std::vector<std::string> a = args;
-    a.insert(a.begin(), QB_CRASH_DRIVER_PATH);
+    a.insert(a.begin(), program);
     std::vector<char*> argv;
     for (std::string& s : a) argv.push_back(s.data());
     argv.push_back(nullptr);
+    int fds[2] = {-1, -1};
+    if (input && ::pipe2(fds, O_CLOEXEC) != 0) return false;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (input) {
+      posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
+      posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    }
     const bool ok = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
+    if (input) {
+      ::close(fds[0]);
+      if (ok) {
+        // Far shorter than a pipe holds, so this never waits.
+        const ssize_t w = ::write(fds[1], input->data(), input->size());
+        (void)w;
+      }
+      ::close(fds[1]);
+    }
     return ok;
   }
   // The exit status, or -1 after a signal.
@@ -274,6 +299,277 @@ TEST(CrashCampaign, NoKillLosesAnEntryOrLeavesAFileBehind) {
       all.runs, all.killed, all.writing, all.in_write, all.left_files, lost, left_after_start);
   EXPECT_EQ(lost, 0);
   EXPECT_EQ(left_after_start, 0);
+}
+
+// ---- Archives and restores, killed ----
+//
+// quillbook-tool archive and restore themselves, killed with SIGKILL at a
+// moment of their writing. The key derivation comes first in both and takes
+// about half a second; a kill there proves nothing, so the moment is drawn
+// from the time after the archive's temporary file, or the restore's hidden
+// folder, appeared. After a kill of an archive:
+// nothing stands under the archive's name, or a whole archive that restores
+// to the installation byte for byte; the installation is untouched and the
+// next start takes the dead tool's lock over, and the next archive under the
+// same name clears the temporary file the kill left. After a kill of a restore: the
+// target is missing or empty, or the whole installation byte for byte, and
+// the next restore into it clears the hidden folder the kill left and runs
+// to its end.
+
+constexpr char kArchivePassphrase[] = "a campaign passphrase";
+
+using Files = std::map<std::string, std::string>;
+
+// The regular files directly in `dir` and their bytes, the lock file left out.
+Files FilesOf(const std::string& dir) {
+  Files files;
+  if (!std::filesystem::is_directory(dir)) return files;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (e.is_regular_file() && !e.is_symlink() && name != kLockFileName)
+      files[name] = ReadFile(e.path().string());
+  }
+  return files;
+}
+
+std::vector<std::string> NamesStartingWith(const std::string& dir, const std::string& prefix) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (name.starts_with(prefix)) names.push_back(name);
+  }
+  return names;
+}
+
+// Waits until `begun` (the archive's temporary file, the restore's hidden
+// folder is there), or the child has ended; the seconds waited.
+double WaitUntilItWrites(Child& child, const std::function<bool()>& begun) {
+  const auto t0 = Clock::now();
+  while (!begun() && !child.Ended()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+class ArchiveCampaign {
+ public:
+  ArchiveCampaign(int diaries, int entries)
+      : diaries_(diaries),
+        entries_(entries),
+        inst_(top_.subdir("inst")),
+        a_(top_.subdir("A")),
+        b_(top_.subdir("B")),
+        archives_(top_.subdir("archives")),
+        restores_(top_.subdir("restores")) {}
+
+  // `diaries` diaries of `entries` entries each, every one its own texts.
+  void Make() {
+    OpenDiaryState s;
+    for (int k = 1; k <= diaries_; ++k) {
+      const std::string gen = top_.subdir("gen" + std::to_string(k));
+      const std::string cmd = std::string(QB_MAKE_DIARY_PATH) + " " + gen + " --entries " +
+                              std::to_string(entries_) + " --seed " + std::to_string(k) +
+                              " --first 01-01-1900 > /dev/null";
+      ASSERT_EQ(std::system(cmd.c_str()), 0);
+      OpenDiaryState made;
+      ASSERT_TRUE(DecodeRegistry(ReadFile(gen + "/GenInfo.qbg"), &made).ok());
+      if (k == 1) s = made;
+      const std::string name = "DIARY" + std::to_string(k) + ".QBJ";
+      std::filesystem::rename(gen + "/BENCH.QBJ", inst_ + "/" + name);
+      s.Row(k) = RegistryRow{name, "Owner " + std::to_string(k), "", made.Row(1).WordsSetting};
+      std::filesystem::remove_all(gen);
+    }
+    s.DiaryCount = diaries_;
+    s.CurrentDiary = 1;
+    std::string registry;
+    ASSERT_TRUE(EncodeRegistry(s, RewrittenFinalSpaces(diaries_), &registry).ok());
+    WriteFile(inst_ + "/GenInfo.qbg", registry);
+  }
+
+  bool StartArchive(Child& child, const std::string& file) const {
+    return child.StartProgram(QB_TOOL_PATH, {"--dir", inst_, "archive", file},
+                              std::string(kArchivePassphrase) + "\n");
+  }
+  bool StartRestore(Child& child, const std::string& file, const std::string& into) const {
+    return child.StartProgram(QB_TOOL_PATH, {"restore", file, "--into", into},
+                              std::string(kArchivePassphrase) + "\n");
+  }
+  // The program's start after a kill: it takes the lock of a dead holder.
+  int Start() const {
+    Child c;
+    if (!c.Start({inst_, a_, b_, "start", "01-01-2000"})) return -2;
+    return c.Wait();
+  }
+  ToolRun Check() const { return RunTool({"--dir", inst_, "check"}, {.timeout_ms = 120000}); }
+
+  // What an archive holds, read back in this process into a folder of its own.
+  Files Unpack(const std::string& file) const {
+    const std::string into = top_.file("unpacked");
+    std::filesystem::remove_all(into);
+    ArchiveReader reader(*Env::Default());
+    Status st = reader.Open(file);
+    if (st.ok()) st = reader.Unlock(kArchivePassphrase);
+    if (st.ok()) st = RestoreArchive(*Env::Default(), reader, into);
+    EXPECT_TRUE(st.ok()) << file << ": " << st.detail();
+    Files files = FilesOf(into);
+    std::filesystem::remove_all(into);
+    return files;
+  }
+
+  // Whether the archive `name`.qba, or the restore into `name`, has begun
+  // to write: its temporary file or hidden folder is there.
+  std::function<bool()> Begun(const std::string& op, const std::string& name) const {
+    const std::string dir = op == "archive" ? archives_ : restores_;
+    const std::string prefix = op == "archive" ? "." + name + ".qba.tmp-" : "." + name + ".restore-";
+    return [dir, prefix] { return !NamesStartingWith(dir, prefix).empty(); };
+  }
+
+  Files Installation() const { return FilesOf(inst_); }
+  const std::string& archives() const { return archives_; }
+  const std::string& restores() const { return restores_; }
+  uint64_t Bytes() const {
+    uint64_t n = 0;
+    for (const auto& [name, bytes] : Installation()) n += bytes.size();
+    return n;
+  }
+
+ private:
+  int diaries_, entries_;
+  TempDir top_;
+  std::string inst_, a_, b_, archives_, restores_;
+};
+
+struct ArchiveFigures {
+  int runs = 0, killed = 0, whole = 0, absent = 0, left = 0, cleared = 0;
+};
+
+TEST(CrashCampaign, NoKillLeavesAPartialArchiveOrAPartialRestore) {
+#ifdef QB_SANITIZED
+  GTEST_SKIP()
+      << "the crash campaign runs in the plain build only: under the sanitizers its timing means little";
+#endif
+  const long runs = EnvNumber("QB_CRASH_ARCHIVE_RUNS", 6);
+  const int diaries = static_cast<int>(EnvNumber("QB_CRASH_ARCHIVE_DIARIES", 2));
+  const int entries = static_cast<int>(EnvNumber("QB_CRASH_ARCHIVE_ENTRIES", 4000));
+  const unsigned seed = static_cast<unsigned>(EnvNumber("QB_CRASH_SEED", 1996));
+  ArchiveCampaign c(diaries, entries);
+  ASSERT_NO_FATAL_FAILURE(c.Make());
+  const Files installation = c.Installation();
+  ASSERT_EQ(installation.size(), static_cast<size_t>(diaries) + 1);
+
+  // Each once to its end: how long it writes, and the archive every restore reads.
+  const std::string archive = c.archives() + "/whole.qba";
+  std::map<std::string, double> writing;
+  {
+    Child child;
+    ASSERT_TRUE(c.StartArchive(child, archive));
+    const double before = WaitUntilItWrites(child, c.Begun("archive", "whole"));
+    const auto t0 = Clock::now();
+    ASSERT_EQ(child.pid < 0 ? 0 : child.Wait(), 0) << "archive does not run to its end";
+    writing["archive"] = std::chrono::duration<double>(Clock::now() - t0).count();
+    std::printf(
+        "[ crash    ] archive of %d diaries, %d entries each (%.1f MB): %.2f s before its first write\n",
+        diaries, entries, c.Bytes() / 1e6, before);
+  }
+  ASSERT_EQ(c.Unpack(archive), installation) << "the archive does not restore to the installation";
+  {
+    Child child;
+    ASSERT_TRUE(c.StartRestore(child, archive, c.restores() + "/measured"));
+    WaitUntilItWrites(child, c.Begun("restore", "measured"));
+    const auto t0 = Clock::now();
+    ASSERT_EQ(child.pid < 0 ? 0 : child.Wait(), 0) << "restore does not run to its end";
+    writing["restore"] = std::chrono::duration<double>(Clock::now() - t0).count();
+    ASSERT_EQ(FilesOf(c.restores() + "/measured"), installation);
+  }
+
+  std::mt19937 rng(seed);
+  std::map<std::string, ArchiveFigures> figures;
+  long partial = 0;
+  for (long i = 0; i < runs; ++i) {
+    // Both kinds in turn, so even a short slice kills each.
+    const std::string op = i % 2 == 0 ? "archive" : "restore";
+    SCOPED_TRACE("run " + std::to_string(i) + ": " + op + ", seed " + std::to_string(seed));
+    ArchiveFigures& f = figures[op];
+    ++f.runs;
+    const std::string name = "run" + std::to_string(i);
+    const std::string file = c.archives() + "/" + name + ".qba";
+    const std::string into = c.restores() + "/" + name;
+    // Every other restore goes into an empty folder that is there already.
+    if (op == "restore" && i % 4 == 3) std::filesystem::create_directory(into);
+
+    Child child;
+    ASSERT_TRUE(op == "archive" ? c.StartArchive(child, file) : c.StartRestore(child, archive, into));
+    WaitUntilItWrites(child, c.Begun(op, name));
+    std::uniform_real_distribution<double> when(0.0, writing[op]);
+    std::this_thread::sleep_for(std::chrono::duration<double>(when(rng)));
+    if (child.pid > 0 && !child.Ended()) {
+      kill(child.pid, SIGKILL);
+      child.Wait();
+      ++f.killed;
+    }
+
+    if (op == "archive") {
+      // Nothing under the archive's name, or the whole archive.
+      if (!std::filesystem::exists(file)) {
+        ++f.absent;
+      } else if (c.Unpack(file) == installation) {
+        ++f.whole;
+      } else {
+        ++partial;
+        ADD_FAILURE() << "a partial archive under its name";
+      }
+      const size_t temps = NamesStartingWith(c.archives(), "." + name + ".qba.tmp-").size();
+      f.left += static_cast<int>(temps);
+      // The installation is as it was, and the next start takes the lock over.
+      EXPECT_EQ(c.Start(), 0) << "the start after the kill failed";
+      EXPECT_TRUE(c.Installation() == installation) << "the archive changed the installation";
+      // The next archive under the name clears the kill's temporary file.
+      if (temps > 0) {
+        Child again;
+        ASSERT_TRUE(c.StartArchive(again, file));
+        EXPECT_EQ(again.Wait(), 0) << "the archive after the kill failed";
+        const std::vector<std::string> still = NamesStartingWith(c.archives(), "." + name + ".qba.tmp-");
+        for (const std::string& t : still) ADD_FAILURE() << "left after the next archive: " << t;
+        f.cleared += static_cast<int>(temps - still.size());
+      }
+      std::filesystem::remove(file);
+    } else {
+      const Files restored = FilesOf(into);
+      if (restored.empty()) {
+        ++f.absent;
+      } else if (restored == installation) {
+        ++f.whole;
+      } else {
+        ++partial;
+        ADD_FAILURE() << "a partial restore under its name: " << restored.size() << " files";
+      }
+      const std::vector<std::string> hidden = NamesStartingWith(c.restores(), "." + name + ".restore-");
+      f.left += static_cast<int>(hidden.size());
+      if (restored.empty()) {
+        // The next restore into it clears what the kill left, and runs to its end.
+        Child again;
+        ASSERT_TRUE(c.StartRestore(again, archive, into));
+        EXPECT_EQ(again.Wait(), 0) << "the restore after the kill failed";
+        EXPECT_TRUE(FilesOf(into) == installation) << "the restore after the kill is not whole";
+        const std::vector<std::string> still = NamesStartingWith(c.restores(), "." + name + ".restore-");
+        for (const std::string& h : still) ADD_FAILURE() << "left after the next restore: " << h;
+        f.cleared += static_cast<int>(hidden.size()) - static_cast<int>(still.size());
+      }
+      std::filesystem::remove_all(into);
+    }
+  }
+  const ToolRun check = c.Check();
+  EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
+
+  std::printf("[ crash    ] seed %u, %ld runs on %d diaries of %d entries (%.1f MB)\n", seed, runs, diaries,
+              entries, c.Bytes() / 1e6);
+  for (const std::string op : {"archive", "restore"}) {
+    const ArchiveFigures& fig = figures[op];
+    std::printf(
+        "[ crash    ] %-8s %3d runs (%.2f s writing), %3d killed; under its name: %3d nothing, %3d whole; "
+        "%3d %s left beside it, %3d cleared by the next %s\n",
+        op.c_str(), fig.runs, writing[op], fig.killed, fig.absent, fig.whole, fig.left,
+        op == "archive" ? "temporary files" : "hidden folders", fig.cleared, op.c_str());
+  }
+  EXPECT_EQ(partial, 0);
 }
 
 }  // namespace

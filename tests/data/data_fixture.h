@@ -101,7 +101,7 @@ class DiaryFixture {
   // What a window does with an operation's Status: the messages of its
   // outcomes shown, in order, through the fixture's script.
   Status Report(Status st) {
-    for (const Message& m : msg::Reported(st)) messages.show(m);
+    for (const Message& m : data::msg::Reported(st)) messages.show(m);
     return st;
   }
   RegistryRead Report(RegistryRead read) {
@@ -169,9 +169,9 @@ class DiaryFixture {
   OpenDiaryState s;
   FixedClock clock;
   ScriptedMessages messages;
-  MemoryGauge gauge1, gauge4;
+  MemoryGauge entryGauge, searchGauge;
   RecordingView view;
-  RecordingProgress progress{gauge1, gauge4, view};
+  RecordingProgress progress{entryGauge, searchGauge, view};
   FaultEnv env;
   Services svc;
 };

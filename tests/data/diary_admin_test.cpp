@@ -64,7 +64,7 @@ TEST_P(CutShortChangeTest, OpensOnlyWhenTheNoteNamesBothCodes) {
     EXPECT_EQ(s.EntryCount, 2) << "every entry is reachable";
     EXPECT_EQ(s.EntryText, "second day");
   } else {
-    EXPECT_EQ(fx.messages.shown(), std::vector<Message>{msg::PasswordCodeMismatch()});
+    EXPECT_EQ(fx.messages.shown(), std::vector<Message>{data::msg::PasswordCodeMismatch()});
   }
   EXPECT_EQ(DiaryHeader::Decode(fx.Content(1)).PasswordCode(), c.header_code);
   EXPECT_EQ(fx.Content(3), "03-02-1996second day");
@@ -88,7 +88,7 @@ TEST(CutShortChange, ANoteOfAnotherChangeDoesNotExcuseADisagreement) {
   ASSERT_TRUE(RewriteHeaderCode(fx.env, fx.path(), kDefaultWords, kTestKey, 1, "OTHER", &previous).ok());
 
   fx.s.RecordNumber = 0;
-  fx.messages.expect(msg::PasswordCodeMismatch());
+  fx.messages.expect(data::msg::PasswordCodeMismatch());
   EXPECT_FALSE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   fx.messages.verify();
   EXPECT_EQ(DiaryHeader::Decode(fx.Content(1)).PasswordCode(), "OTHER")
@@ -127,7 +127,7 @@ TEST_P(RegistryRollbackTest, HeaderRegistryAndMemoryAgreeAfterAFailedRegistryWri
     }
     return Status::Ok();
   });
-  fx.messages.expect(msg::RegistryNotWritable(err::kDeviceIO));
+  fx.messages.expect(data::msg::RegistryNotWritable(err::kDeviceIO));
 
   const OwnerChange change = fx.Report(ChangeOwnerAndPassword(fx.s, fx.svc, "Jo New", "NEW"));
 
@@ -308,8 +308,8 @@ TEST(RegistryGuard, AnIncompleteRegistryIsRefusedWithItsMessage) {
   s.RegistryComplete = false;
   const Status refused = RegistryWritable(s);
   EXPECT_EQ(refused.code(), err::kRefused);
-  EXPECT_EQ(msg::Reported(refused), std::vector<Message>{msg::RegistryIncomplete()});
-  EXPECT_EQ(msg::RegistryIncomplete(),
+  EXPECT_EQ(data::msg::Reported(refused), std::vector<Message>{data::msg::RegistryIncomplete()});
+  EXPECT_EQ(data::msg::RegistryIncomplete(),
             (Message{"The diary list (GenInfo.qbg) could not be read whole, so it will not be rewritten. "
                      "Nothing was changed.",
                      "GenInfo.qbg File Error", Icon::Stop, ButtonSet::Ok}));

@@ -178,7 +178,7 @@ TEST(PasswordCode, AHeaderThatDiffersFromTheRegistryRefusesTheDiary) {
   fx.CreateDiary();
   fx.s.Row(1).PasswordCode = "TULIP";
   fx.s.BackupOnExit = 1;
-  fx.messages.expect(msg::PasswordCodeMismatch());
+  fx.messages.expect(data::msg::PasswordCodeMismatch());
   fx.s.RecordNumber = 0;
   EXPECT_FALSE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.s.CurrentDiary, 0);
@@ -190,7 +190,7 @@ TEST(PasswordCode, AHeaderThatDiffersFromTheRegistryRefusesTheDiary) {
 
 TEST(PasswordCode, AMissingFileHasAnEmptyCode) {
   DiaryFixture fx(250, "ROSE");
-  fx.messages.expect(msg::PasswordCodeMismatch());
+  fx.messages.expect(data::msg::PasswordCodeMismatch());
   EXPECT_FALSE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_FALSE(Exists(fx.path()));
 }
@@ -245,7 +245,7 @@ TEST(TrailingScrambledSpace, AnEntryThatFillsItsRecordAndNeedsTheGuardIsRefused)
   std::string text(RecordLength(100) - 13, 'q');
   text.push_back(ScramblesToSpace(RecordLength(100) - 3));
   ASSERT_EQ(text.size(), static_cast<size_t>(EditorMaxLength(100)));
-  fx.messages.expect(msg::EntryTooLong());
+  fx.messages.expect(data::msg::EntryTooLong());
   EXPECT_FALSE(fx.RecordText(text));
   EXPECT_EQ(fx.bytes(), before);
   EXPECT_EQ(fx.s.CurrentDiary, 1) << "the diary stays open";
@@ -282,7 +282,7 @@ TEST(EntryCountLimit, The9999thEntryFitsAndThe10000thIsRefused) {
   ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.s.RecordNumber, 10001);
   const std::string before = fx.bytes();
-  fx.messages.expect(msg::DiaryFull());
+  fx.messages.expect(data::msg::DiaryFull());
   EXPECT_FALSE(fx.RecordText("number 10000"));
   EXPECT_EQ(fx.bytes(), before);
   EXPECT_EQ(fx.s.CurrentDiary, 1) << "the diary stays open";
@@ -307,23 +307,23 @@ TEST(EncryptionGauge, LongEntriesShowItWhileReadingAndWriting) {
   EXPECT_TRUE(fx.view.labels.empty()) << "a header alone shows no gauge";
 
   const std::string text(100, 'g');
-  fx.gauge1.painted_values.clear();
+  fx.entryGauge.painted_values.clear();
   ASSERT_TRUE(fx.RecordText(text));
   EXPECT_EQ(fx.view.labels, std::vector<bool>{true});
-  EXPECT_FALSE(fx.gauge1.visible()) << "hidden again after writing";
-  EXPECT_FALSE(fx.gauge1.painted_values.empty()) << "the scramble paints its gauge";
+  EXPECT_FALSE(fx.entryGauge.visible()) << "hidden again after writing";
+  EXPECT_FALSE(fx.entryGauge.painted_values.empty()) << "the scramble paints its gauge";
 
   fx.view.labels.clear();
-  fx.gauge1.setMax(1);
-  fx.gauge1.value_sets = 0;
-  fx.gauge1.painted_values.clear();
+  fx.entryGauge.setMax(1);
+  fx.entryGauge.value_sets = 0;
+  fx.entryGauge.painted_values.clear();
   fx.s.RecordNumber = 2;
   ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.view.labels, std::vector<bool>{true});
-  EXPECT_TRUE(fx.gauge1.visible()) << "the window's refresh hides it";
-  EXPECT_EQ(fx.gauge1.max(), 110);
-  EXPECT_EQ(fx.gauge1.value(), 110);
-  EXPECT_EQ(fx.gauge1.painted_values.size(), 5u);
+  EXPECT_TRUE(fx.entryGauge.visible()) << "the window's refresh hides it";
+  EXPECT_EQ(fx.entryGauge.max(), 110);
+  EXPECT_EQ(fx.entryGauge.value(), 110);
+  EXPECT_EQ(fx.entryGauge.painted_values.size(), 5u);
 }
 
 TEST(EncryptionGauge, ShortEntriesAndAZeroThresholdShowNone) {
@@ -335,7 +335,7 @@ TEST(EncryptionGauge, ShortEntriesAndAZeroThresholdShowNone) {
     fx.s.RecordNumber = 2;
     ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
     EXPECT_TRUE(fx.view.labels.empty()) << threshold;
-    EXPECT_EQ(fx.gauge1.value_sets, 0) << threshold;
+    EXPECT_EQ(fx.entryGauge.value_sets, 0) << threshold;
   }
 }
 
@@ -357,7 +357,7 @@ TEST_P(DamagedDiaries, AreReportedWithTheirNumberAndCloseTheDiary) {
   GetParam().damage(fx, file);
   WriteFile(fx.path(), file);
   fx.s.BackupOnExit = 1;
-  fx.messages.expect(msg::DataFileFailure(GetParam().code));
+  fx.messages.expect(data::msg::DataFileFailure(GetParam().code));
   fx.s.RecordNumber = GetParam().record;
   EXPECT_FALSE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.s.CurrentDiary, 0);
@@ -423,7 +423,7 @@ TEST(DataFileFailure, ReportShowsTheNumberSwitchesBackUpOffAndClosesTheDiary) {
   fx.s.EntryCount = 4;
   fx.s.RecordNumber = 3;
   fx.s.EntryText = "text";
-  fx.messages.expect(Message{msg::DataFileFailure(57).text, "Error  57", Icon::Stop, ButtonSet::Ok});
+  fx.messages.expect(Message{data::msg::DataFileFailure(57).text, "Error  57", Icon::Stop, ButtonSet::Ok});
   EXPECT_EQ(fx.Report(DiaryFileFailed(fx.s, Status::Error(57))).outcome(), Outcome::kDiaryFileFailed);
   EXPECT_EQ(fx.s.BackupOnExit, 0);
   EXPECT_EQ(fx.s.CurrentDiary, 0);
@@ -435,7 +435,7 @@ TEST(DataFileFailure, ReportShowsTheNumberSwitchesBackUpOffAndClosesTheDiary) {
 TEST(DataFileFailure, TheDiaryOpensAgainAfterAReport) {
   DiaryFixture fx;
   fx.DiaryWithEntries({"kept"});
-  fx.messages.expect(msg::DataFileFailure(err::kBadRecordNumber));
+  fx.messages.expect(data::msg::DataFileFailure(err::kBadRecordNumber));
   fx.s.RecordNumber = -4;
   EXPECT_FALSE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   fx.s.CurrentDiary = 1;

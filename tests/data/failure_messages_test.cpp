@@ -21,7 +21,7 @@ struct OutcomeCase {
 class OutcomeMessage : public ::testing::TestWithParam<OutcomeCase> {};
 
 TEST_P(OutcomeMessage, IsTheCataloguesOne) {
-  EXPECT_EQ(msg::Reported(GetParam().status), GetParam().shown);
+  EXPECT_EQ(data::msg::Reported(GetParam().status), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -32,38 +32,41 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"PlainFailure", Status::Error(err::kDiskFull), {}},
         OutcomeCase{"DiaryFileFailed",
                     Status::Error(Outcome::kDiaryFileFailed, err::kInputPastEnd),
-                    {msg::DataFileFailure(err::kInputPastEnd)}},
+                    {data::msg::DataFileFailure(err::kInputPastEnd)}},
         // The same 61 reads by the file it hit.
-        OutcomeCase{
-            "EntryDiskFull", Status::Error(Outcome::kEntryDiskFull, err::kDiskFull), {msg::EntryDiskFull()}},
+        OutcomeCase{"EntryDiskFull",
+                    Status::Error(Outcome::kEntryDiskFull, err::kDiskFull),
+                    {data::msg::EntryDiskFull()}},
         OutcomeCase{"RegistryNotWrittenOnAFullDisk",
                     Status::Error(Outcome::kRegistryNotWritten, err::kDiskFull),
-                    {msg::RegistryNotWritable(err::kDiskFull)}},
+                    {data::msg::RegistryNotWritable(err::kDiskFull)}},
         OutcomeCase{"RegistryDiskFull",
                     Status::Error(Outcome::kRegistryDiskFull, err::kDiskFull),
-                    {msg::RegistryDiskFull()}},
+                    {data::msg::RegistryDiskFull()}},
         OutcomeCase{"RegistryUnreadable",
                     Status::Error(Outcome::kRegistryUnreadable, err::kPathNotFound),
-                    {msg::RegistryUnreadable(err::kPathNotFound)}},
+                    {data::msg::RegistryUnreadable(err::kPathNotFound)}},
         OutcomeCase{"PasswordCodeMismatch",
                     Status::Error(Outcome::kPasswordCodeMismatch, err::kRefused),
-                    {msg::PasswordCodeMismatch()}},
-        OutcomeCase{"DiaryFull", Status::Error(Outcome::kDiaryFull, err::kRefused), {msg::DiaryFull()}},
-        OutcomeCase{
-            "EntryTooLong", Status::Error(Outcome::kEntryTooLong, err::kRefused), {msg::EntryTooLong()}},
+                    {data::msg::PasswordCodeMismatch()}},
+        OutcomeCase{"DiaryFull", Status::Error(Outcome::kDiaryFull, err::kRefused), {data::msg::DiaryFull()}},
+        OutcomeCase{"EntryTooLong",
+                    Status::Error(Outcome::kEntryTooLong, err::kRefused),
+                    {data::msg::EntryTooLong()}},
         OutcomeCase{"RegistryIncomplete",
                     Status::Error(Outcome::kRegistryIncomplete, err::kRefused),
-                    {msg::RegistryIncomplete()}},
+                    {data::msg::RegistryIncomplete()}},
         // What an operation went past is told first, in order, then its own.
         OutcomeCase{"GonePastThenOwn",
                     Status::Error(Outcome::kDiaryFileFailed, err::kDeviceIO)
                         .After(Status::Error(Outcome::kRegistryNotWritten, err::kPermissionDenied)),
-                    {msg::RegistryNotWritable(err::kPermissionDenied), msg::DataFileFailure(err::kDeviceIO)}},
+                    {data::msg::RegistryNotWritable(err::kPermissionDenied),
+                     data::msg::DataFileFailure(err::kDeviceIO)}},
         OutcomeCase{
             "GonePastOnAnOk",
             Status::Ok().After(Status::Error(Outcome::kEntryDiskFull, err::kDiskFull)
                                    .After(Status::Error(Outcome::kRegistryNotWritten, err::kDeviceIO))),
-            {msg::RegistryNotWritable(err::kDeviceIO), msg::EntryDiskFull()}}),
+            {data::msg::RegistryNotWritable(err::kDeviceIO), data::msg::EntryDiskFull()}}),
     RowName());
 
 TEST(StatusOutcome, MarksOnlyAFailureAndKeepsWhatWasGonePast) {

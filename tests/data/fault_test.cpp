@@ -82,7 +82,7 @@ TEST_F(RegistryFaults, EveryFailingStepLeavesACompleteRegistryAndIsReported) {
       WriteFile(fx.s.RegistryPath(), old_bytes);
       fx.s.BackupOnExit = 1;
       Arm(fx.env, f, n, err::kDeviceIO);
-      fx.messages.expect(msg::RegistryNotWritable(err::kDeviceIO));
+      fx.messages.expect(data::msg::RegistryNotWritable(err::kDeviceIO));
       EXPECT_FALSE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
       fx.messages.verify();
       EXPECT_EQ(fx.s.BackupOnExit, 0);
@@ -101,7 +101,7 @@ TEST_F(RegistryFaults, EveryFailingStepLeavesACompleteRegistryAndIsReported) {
 
 TEST_F(RegistryFaults, AFullDiskKeepsTheOldRegistryAndShowsItsNumber) {
   fx.env.DiskFullAfter(100);
-  fx.messages.expect(msg::RegistryNotWritable(err::kDiskFull));
+  fx.messages.expect(data::msg::RegistryNotWritable(err::kDiskFull));
   EXPECT_FALSE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
   EXPECT_EQ(ReadFile(fx.s.RegistryPath()), old_bytes);
   EXPECT_EQ(fx.s.BackupOnExit, 0);
@@ -109,7 +109,7 @@ TEST_F(RegistryFaults, AFullDiskKeepsTheOldRegistryAndShowsItsNumber) {
 
 TEST_F(RegistryFaults, ATemporaryFileThatCannotBeMadeIsReported) {
   fx.env.FailNthOpen(1, err::kPermissionDenied);
-  fx.messages.expect(msg::RegistryNotWritable(err::kPermissionDenied));
+  fx.messages.expect(data::msg::RegistryNotWritable(err::kPermissionDenied));
   EXPECT_FALSE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
   EXPECT_EQ(ReadFile(fx.s.RegistryPath()), old_bytes);
 }
@@ -117,7 +117,7 @@ TEST_F(RegistryFaults, ATemporaryFileThatCannotBeMadeIsReported) {
 TEST(RegistryCreationFaults, AFullDiskEndsTheProgramAndLeavesNoRegistry) {
   DiaryFixture fx;
   fx.env.DiskFullAfter(200);
-  fx.messages.expect(msg::RegistryDiskFull());
+  fx.messages.expect(data::msg::RegistryDiskFull());
   EXPECT_EQ(fx.Report(ReadRegistry(fx.s, fx.svc)), RegistryLoad::kEndProcess);
   EXPECT_TRUE(DirectoryNames(fx.dir.path()).empty());
 }
@@ -126,7 +126,7 @@ TEST(RegistryCreationFaults, AFullDiskNeverDeletesARegistryThatWasThere) {
   DiaryFixture fx;
   WriteFile(fx.s.RegistryPath(), "an older registry");
   fx.env.DiskFullAfter(0);
-  fx.messages.expect(msg::RegistryDiskFull());
+  fx.messages.expect(data::msg::RegistryDiskFull());
   EXPECT_EQ(fx.Report(CreateRegistry(fx.s, fx.svc)), RegistryLoad::kEndProcess);
   EXPECT_EQ(ReadFile(fx.s.RegistryPath()), "an older registry");
 }
@@ -134,7 +134,7 @@ TEST(RegistryCreationFaults, AFullDiskNeverDeletesARegistryThatWasThere) {
 TEST(RegistryCreationFaults, OtherFailuresAreReportedAndStartUpGoesOn) {
   DiaryFixture fx;
   fx.env.FailNthSync(1, err::kDeviceIO);
-  fx.messages.expect(msg::RegistryUnreadable(err::kDeviceIO));
+  fx.messages.expect(data::msg::RegistryUnreadable(err::kDeviceIO));
   EXPECT_EQ(fx.Report(ReadRegistry(fx.s, fx.svc)), RegistryLoad::kFailed);
   EXPECT_EQ(fx.s.BackupOnExit, 0);
   EXPECT_FALSE(Exists(fx.s.RegistryPath()));
@@ -177,7 +177,8 @@ class EntryFaults : public ::testing::TestWithParam<EntryFaultCase> {
 TEST_P(EntryFaults, KeepEveryStoredEntryReadableAndShowTheRightMessage) {
   const EntryFaultCase& c = GetParam();
   Arm(fx.env, c.fault, c.n, c.code);
-  fx.messages.expect(c.code == err::kDiskFull ? msg::EntryDiskFull() : msg::DataFileFailure(c.code));
+  fx.messages.expect(c.code == err::kDiskFull ? data::msg::EntryDiskFull()
+                                              : data::msg::DataFileFailure(c.code));
   EXPECT_FALSE(fx.RecordText("the new text"));
   fx.messages.verify();
   if (c.code == err::kDiskFull) {
@@ -236,7 +237,7 @@ TEST(EntryFaultCount, AFullDiskReportsHardDriveFull) {
   fx.DiaryWithEntries({"first day"});
   const std::string before = fx.bytes();
   fx.env.DiskFullAfter(0);
-  fx.messages.expect(msg::EntryDiskFull());
+  fx.messages.expect(data::msg::EntryDiskFull());
   EXPECT_FALSE(fx.RecordText("changed"));
   EXPECT_EQ(fx.bytes(), before);
   EXPECT_EQ(fx.s.CurrentDiary, 1);
@@ -252,10 +253,10 @@ TEST(EntryFaultCount, AFailedNewDayCutsTheFileBackToItsFormerSize) {
     int code;
     Message shown;
   } rows[] = {
-      {"a full disk after 700 bytes", 700, false, err::kDiskFull, msg::EntryDiskFull()},
-      {"a device failure after 1 byte", 1, false, err::kDeviceIO, msg::DataFileFailure(err::kDeviceIO)},
+      {"a full disk after 700 bytes", 700, false, err::kDiskFull, data::msg::EntryDiskFull()},
+      {"a device failure after 1 byte", 1, false, err::kDeviceIO, data::msg::DataFileFailure(err::kDeviceIO)},
       {"a sync that fails after the whole record", 0, true, err::kDeviceIO,
-       msg::DataFileFailure(err::kDeviceIO)},
+       data::msg::DataFileFailure(err::kDeviceIO)},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -291,7 +292,7 @@ TEST(EntryFaultCount, AFileThatCannotBeOpenedIsADataFileFailure) {
   DiaryFixture fx;
   fx.DiaryWithEntries({"first day"});
   fx.env.FailNthOpen(1, err::kPermissionDenied);
-  fx.messages.expect(msg::DataFileFailure(err::kPermissionDenied));
+  fx.messages.expect(data::msg::DataFileFailure(err::kPermissionDenied));
   fx.s.RecordNumber = 0;
   EXPECT_FALSE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.s.CurrentDiary, 0);

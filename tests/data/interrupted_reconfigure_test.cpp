@@ -3,6 +3,7 @@
 // setting in the header, reads every entry with it, and records it.
 #include "data/interrupted_reconfigure.h"
 #include "data/diary_header.h"
+#include "data/header_check.h"
 
 #include "data/data_fixture.h"
 #include "data/messages.h"
@@ -69,7 +70,7 @@ TEST(InterruptedReconfigure, ARegistryThatCannotTakeTheSettingIsToldAndTheDiaryS
   FailOn(fx.env, FaultEnv::Operation::kRename, std::string(kRegistryName), err::kDeviceIO);
   fx.s.BackupOnExit = 1;
   fx.s.RecordNumber = 0;
-  fx.messages.expect(msg::RegistryNotWritable(err::kDeviceIO));
+  fx.messages.expect(data::msg::RegistryNotWritable(err::kDeviceIO));
   const Status read = fx.Report(ReadCurrentEntry(fx.s, fx.svc));
   fx.messages.verify();
   ASSERT_TRUE(read.ok());
@@ -86,8 +87,8 @@ TEST(InterruptedReconfigure, AHeaderWordsFieldOfNoSettingChangesNothing) {
   fx.DiaryWithEntries({"first day"});
   ASSERT_TRUE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
   EXPECT_FALSE(fx.Report(FinishInterruptedReconfigure(fx.s, fx.svc)).ok());
-  EXPECT_FALSE(HeaderNamesOtherWords(fx.s, DiaryHeader::Fresh(1, "", 0)));
-  EXPECT_TRUE(HeaderNamesOtherWords(fx.s, DiaryHeader::Fresh(1, "", 300)));
+  EXPECT_FALSE(HeaderNamesOtherWords(DiaryHeader::Fresh(1, "", 0), fx.s.Row(1).WordsSetting));
+  EXPECT_TRUE(HeaderNamesOtherWords(DiaryHeader::Fresh(1, "", 300), fx.s.Row(1).WordsSetting));
   EXPECT_EQ(fx.s.Row(1).WordsSetting, kDefaultWords);
 }
 

@@ -278,7 +278,7 @@ TEST_P(RegistryDamage, IsReportedKeepsWhatWasReadAndSwitchesBackUpOff) {
   std::string good;
   ASSERT_TRUE(EncodeRegistry(fx.s, 500, &good).ok());
   WriteFile(fx.s.RegistryPath(), GetParam().make(good));
-  fx.messages.expect(msg::RegistryUnreadable(GetParam().code));
+  fx.messages.expect(data::msg::RegistryUnreadable(GetParam().code));
 
   OpenDiaryState back;
   back.AppPath = fx.s.AppPath;
@@ -362,7 +362,7 @@ TEST_F(RegistryTest, OddKeyValuesAreKeptAndNeverCrash) {
 
 TEST_F(RegistryTest, MissingDirectoryIsReportedAsPathNotFound) {
   fx.s.AppPath = fx.dir.file("gone") + "/";
-  fx.messages.expect(msg::RegistryUnreadable(err::kPathNotFound));
+  fx.messages.expect(data::msg::RegistryUnreadable(err::kPathNotFound));
   EXPECT_EQ(fx.Report(ReadRegistry(fx.s, fx.svc)), RegistryLoad::kFailed);
   EXPECT_EQ(fx.s.BackupOnExit, 0);
   EXPECT_EQ(fx.s.FirstRun, 1);

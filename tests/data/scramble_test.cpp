@@ -103,8 +103,8 @@ TEST(ScrambleText, AnUnshiftableCharacterIsNamedWhereverItFallsInALongText) {
 class ScrambleGauges : public ::testing::Test {
  protected:
   ScrambleGauges() {
-    fx.gauge1.setVisible(true);
-    fx.gauge1.setMax(300);
+    fx.entryGauge.setVisible(true);
+    fx.entryGauge.setMax(300);
   }
   Status Run(std::string t, EntryGauge entry = EntryGauge::kMoves) {
     text = std::move(t);
@@ -122,67 +122,67 @@ TEST_F(ScrambleGauges, TransformsTheTextInTheCallersDirection) {
 }
 
 TEST_F(ScrambleGauges, EmptyTextLeavesTheGaugeValuesUntouched) {
-  fx.gauge1.setValue(500);
-  fx.gauge4.setVisible(true);
-  fx.gauge1.value_sets = fx.gauge4.value_sets = 0;
+  fx.entryGauge.setValue(500);
+  fx.searchGauge.setVisible(true);
+  fx.entryGauge.value_sets = fx.searchGauge.value_sets = 0;
   ASSERT_TRUE(Run("").ok());
   EXPECT_EQ(text, "");
-  EXPECT_EQ(fx.gauge1.value(), 500);
-  EXPECT_EQ(fx.gauge1.value_sets, 0);
-  EXPECT_EQ(fx.gauge4.value_sets, 0);
-  EXPECT_TRUE(fx.gauge1.painted_values.empty());
+  EXPECT_EQ(fx.entryGauge.value(), 500);
+  EXPECT_EQ(fx.entryGauge.value_sets, 0);
+  EXPECT_EQ(fx.searchGauge.value_sets, 0);
+  EXPECT_TRUE(fx.entryGauge.painted_values.empty());
 }
 
 TEST_F(ScrambleGauges, ValueZeroLeavesTheMaximumAsTheCallerSetIt) {
   ASSERT_TRUE(Run(std::string(300, 'x')).ok());
-  EXPECT_EQ(fx.gauge1.max(), 300);
-  EXPECT_EQ(fx.gauge1.first_value, 1);
-  EXPECT_EQ(fx.gauge1.value(), 300);
+  EXPECT_EQ(fx.entryGauge.max(), 300);
+  EXPECT_EQ(fx.entryGauge.first_value, 1);
+  EXPECT_EQ(fx.entryGauge.value(), 300);
 }
 
 TEST_F(ScrambleGauges, ARunningGaugeIsExtendedByTheText) {
-  fx.gauge1.setValue(500);
-  fx.gauge1.value_sets = 0;
-  fx.gauge1.first_value = -1;
+  fx.entryGauge.setValue(500);
+  fx.entryGauge.value_sets = 0;
+  fx.entryGauge.first_value = -1;
   ASSERT_TRUE(Run(std::string(300, 'x')).ok());
-  EXPECT_EQ(fx.gauge1.max(), 800);
-  EXPECT_EQ(fx.gauge1.first_value, 501);
-  EXPECT_EQ(fx.gauge1.value(), 800);
-  EXPECT_EQ(fx.gauge1.value_sets, 300);
+  EXPECT_EQ(fx.entryGauge.max(), 800);
+  EXPECT_EQ(fx.entryGauge.first_value, 501);
+  EXPECT_EQ(fx.entryGauge.value(), 800);
+  EXPECT_EQ(fx.entryGauge.value_sets, 300);
 }
 
 TEST_F(ScrambleGauges, AHeldEntryGaugeKeepsItsValueButStillExtendsTheMaximum) {
-  fx.gauge1.setValue(500);
-  fx.gauge1.value_sets = 0;
+  fx.entryGauge.setValue(500);
+  fx.entryGauge.value_sets = 0;
   ASSERT_TRUE(Run(std::string(300, 'x'), EntryGauge::kHeld).ok());
-  EXPECT_EQ(fx.gauge1.value(), 500);
-  EXPECT_EQ(fx.gauge1.value_sets, 0);
-  EXPECT_EQ(fx.gauge1.max(), 800);
-  EXPECT_TRUE(fx.gauge1.painted_values.empty());
+  EXPECT_EQ(fx.entryGauge.value(), 500);
+  EXPECT_EQ(fx.entryGauge.value_sets, 0);
+  EXPECT_EQ(fx.entryGauge.max(), 800);
+  EXPECT_TRUE(fx.entryGauge.painted_values.empty());
 }
 
 TEST_F(ScrambleGauges, BothGaugesAreRepaintedOncePerTwentyCharacters) {
-  fx.gauge1.setValue(500);
-  fx.gauge4.setVisible(true);
+  fx.entryGauge.setValue(500);
+  fx.searchGauge.setVisible(true);
   ASSERT_TRUE(Run(std::string(300, 'x')).ok());
   std::vector<long> main_expected, search_expected;
   for (long i = 21; i <= 300; i += 20) {
     main_expected.push_back(500 + i);
     search_expected.push_back(i);
   }
-  EXPECT_EQ(fx.gauge1.painted_values, main_expected);
-  EXPECT_EQ(fx.gauge4.painted_values, search_expected);
-  EXPECT_EQ(fx.gauge4.value(), 300);
+  EXPECT_EQ(fx.entryGauge.painted_values, main_expected);
+  EXPECT_EQ(fx.searchGauge.painted_values, search_expected);
+  EXPECT_EQ(fx.searchGauge.value(), 300);
 }
 
 TEST_F(ScrambleGauges, HiddenGaugesAreNeitherMovedNorExtended) {
-  fx.gauge1.setVisible(false);
-  fx.gauge1.setValue(500);
-  fx.gauge1.value_sets = 0;
+  fx.entryGauge.setVisible(false);
+  fx.entryGauge.setValue(500);
+  fx.entryGauge.value_sets = 0;
   ASSERT_TRUE(Run(std::string(300, 'x')).ok());
-  EXPECT_EQ(fx.gauge1.max(), 300);
-  EXPECT_EQ(fx.gauge1.value_sets, 0);
-  EXPECT_EQ(fx.gauge4.value_sets, 0);
+  EXPECT_EQ(fx.entryGauge.max(), 300);
+  EXPECT_EQ(fx.entryGauge.value_sets, 0);
+  EXPECT_EQ(fx.searchGauge.value_sets, 0);
 }
 
 TEST_F(ScrambleGauges, AFailedShiftLeavesTheTextAsItWas) {
@@ -193,12 +193,12 @@ TEST_F(ScrambleGauges, AFailedShiftLeavesTheTextAsItWas) {
 
 TEST_F(ScrambleGauges, AFailedShiftHasSetTheValuesUpToTheFailingCharacter) {
   // Past the first block of characters, so the failure falls inside a later one.
-  fx.gauge4.setVisible(true);
+  fx.searchGauge.setVisible(true);
   EXPECT_EQ(Run(std::string(3005, 'x') + '\0' + std::string(500, 'x')).code(), err::kIllegalShift);
-  EXPECT_EQ(fx.gauge1.value(), 3006);
-  EXPECT_EQ(fx.gauge1.value_sets, 3006);
-  EXPECT_EQ(fx.gauge4.value(), 3006);
-  EXPECT_EQ(fx.gauge1.painted_values.back(), 3001);
+  EXPECT_EQ(fx.entryGauge.value(), 3006);
+  EXPECT_EQ(fx.entryGauge.value_sets, 3006);
+  EXPECT_EQ(fx.searchGauge.value(), 3006);
+  EXPECT_EQ(fx.entryGauge.painted_values.back(), 3001);
 }
 
 // A gauge that shows only its last value, as the window's does: it takes each

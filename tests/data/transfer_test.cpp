@@ -943,7 +943,7 @@ TEST_F(ReconfigureOpenDiaryTest, RecordsTheNewSettingInTheRegistryAndTheHeader) 
 
 TEST_F(ReconfigureOpenDiaryTest, ARegistryReadOnlyInPartIsNeverRewrittenAndTheDiaryIsNotTouched) {
   fx.s.RegistryComplete = false;
-  fx.messages.expect(msg::RegistryIncomplete());
+  fx.messages.expect(data::msg::RegistryIncomplete());
   EXPECT_EQ(fx.Report(ReconfigureOpenDiary(fx.s, fx.svc, 300)).code(), err::kRefused);
   fx.messages.verify();
   EXPECT_EQ(fx.bytes(), diary_before);
@@ -956,7 +956,7 @@ TEST_F(ReconfigureOpenDiaryTest, ARegistryReadOnlyInPartIsNeverRewrittenAndTheDi
 // written again at exit), and the failure it went past is still told.
 TEST_F(ReconfigureOpenDiaryTest, ARegistryThatCannotBeRewrittenIsToldAndTheNewFileStands) {
   FailOn(fx.env, FaultEnv::Operation::kRename, std::string(kRegistryName), err::kPermissionDenied);
-  fx.messages.expect(msg::RegistryNotWritable(err::kPermissionDenied));
+  fx.messages.expect(data::msg::RegistryNotWritable(err::kPermissionDenied));
   const Status done = fx.Report(ReconfigureOpenDiary(fx.s, fx.svc, 300));
   fx.messages.verify();
   EXPECT_TRUE(done.ok());

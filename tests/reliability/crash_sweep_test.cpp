@@ -59,7 +59,9 @@ int Changes(const std::vector<LoggedOperation>& ops) {
 // What a fresh start makes of an image: the registry whole, with its key;
 // every registered diary opens; every diary as before or as after.
 void ExpectRecoverable(const WritePath& path, const CleanRun& clean,
-                       const std::map<std::string, std::string>& files, const std::string& what) {
+                       const std::map<std::string, std::string>& files, const Folders& folders,
+                       const std::string& what) {
+  if (!path.whole_copy.empty()) ExpectWholeCopyOrNothing(path, clean, files, folders, what);
   // Whole files (back-ups, transfer files) are the old or the new one.
   for (const std::string& t : path.targets) {
     if (IsDiaryFile(t) || IsChangeNote(t) || t == kRegistryName) continue;
@@ -89,6 +91,36 @@ void ExpectRecoverable(const WritePath& path, const CleanRun& clean,
   ExpectEveryDiaryBeforeOrAfter(clean, view, what);
 }
 
+// For a row that tidies after a stop: what the stopped run left (an
+// archive's temporary file, a restore's hidden folder with some of the
+// files, which hold readable entries) the next run clears, and that run
+// leaves exactly what the clean run left. True when there was something to
+// clear.
+bool ExpectNextRunClears(const WritePath& path, const CleanRun& clean, const Files& files,
+                         const Folders& folders, const std::string& what) {
+  TempDir image;
+  WriteFiles(image.path(), files, folders);
+  bool left = false;
+  for (const auto& [name, bytes] : files)
+    left = left || (!clean.after.count(name) && !clean.before.count(name));
+  for (const std::string& f : folders)
+    left = left || (!clean.after_folders.count(f) && !clean.before_folders.count(f));
+  Installation in(image.path());
+  in.Reload();
+  const Installation::Outcome again = path.run(in);
+  in.env.Reset();
+  EXPECT_TRUE(again.ok) << what << ": the next run fails: " << again.status.detail();
+  const Files now = FilesIn(image.path());
+  for (const auto& [name, bytes] : now)
+    EXPECT_TRUE(Get(clean.after, name) == bytes)
+        << what << ": after the next run, " << name << " is "
+        << (clean.after.count(name) ? "not the clean run's" : "left");
+  for (const auto& [name, bytes] : clean.after)
+    EXPECT_TRUE(now.count(name)) << what << ": after the next run, " << name << " is missing";
+  EXPECT_EQ(FoldersIn(image.path()), clean.after_folders) << what << ": the folders after the next run";
+  return left;
+}
+
 class CrashSweep : public ::testing::TestWithParam<WritePath> {};
 
 TEST_P(CrashSweep, AStopAfterAnyFileOperationLeavesARecoverableInstallation) {
@@ -114,22 +146,38 @@ TEST_P(CrashSweep, AStopAfterAnyFileOperationLeavesARecoverableInstallation) {
   const int points = Changes(full);
   ASSERT_GT(points, 0);
 
-  for (int k = 0; k < points; ++k) {
+  int cleared = 0;
+  // The last stop is right after the operation's end: what it reported
+  // done must be on the disk.
+  for (int k = 0; k <= points; ++k) {
     SCOPED_TRACE(std::string(path.name) + ": stopped after changing operation " + std::to_string(k));
     Installation in;
     path.setup(in);
     in.Reload();
     const auto before = FilesIn(in.path());
+    const auto before_folders = FoldersIn(in.path());
     const std::vector<LoggedOperation> ops =
         RunAndDie(path, in, k, logs.file("crash-" + std::to_string(k) + ".log"));
     EXPECT_EQ(Changes(ops), k);
 
-    DiskImage disk(before);
+    DiskImage disk(before, before_folders);
     for (const LoggedOperation& op : ops) disk.Apply(op);
     const auto written = disk.Written();
     ASSERT_EQ(written, FilesIn(in.path())) << "the log does not replay to what the child left";
-    ExpectRecoverable(path, clean, written, "everything written");
-    ExpectRecoverable(path, clean, disk.Synced(), "only what was synced");
+    ASSERT_EQ(disk.WrittenFolders(), FoldersIn(in.path())) << "the log does not replay the child's folders";
+    ExpectRecoverable(path, clean, written, disk.WrittenFolders(), "everything written");
+    ExpectRecoverable(path, clean, disk.Synced(), disk.SyncedFolders(), "only what was synced");
+    if (!path.whole_copy.empty() && k == points) {
+      EXPECT_EQ(FilesUnder(disk.Synced(), path.whole_copy), FilesUnder(clean.after, path.whole_copy))
+          << "a power cut after the end loses the copy";
+    }
+    if (path.tidies_after_a_stop) {
+      cleared +=
+          ExpectNextRunClears(path, clean, written, disk.WrittenFolders(), "everything written") ? 1 : 0;
+      cleared += ExpectNextRunClears(path, clean, disk.Synced(), disk.SyncedFolders(), "only what was synced")
+                     ? 1
+                     : 0;
+    }
     if (HasFatalFailure()) return;
   }
 
@@ -137,7 +185,7 @@ TEST_P(CrashSweep, AStopAfterAnyFileOperationLeavesARecoverableInstallation) {
   // each sector boundary inside it, with either part reaching the disk.
   int torn = 0;
   std::set<std::string> shown;
-  DiskImage disk(clean.before);
+  DiskImage disk(clean.before, clean.before_folders);
   for (const LoggedOperation& op : full) {
     if (op.kind == Op::kWrite && disk.Existed(op.file)) {
       const std::string name = disk.NameOf(op.file);
@@ -188,8 +236,11 @@ TEST_P(CrashSweep, AStopAfterAnyFileOperationLeavesARecoverableInstallation) {
     disk.Apply(op);
   }
   for (const std::string& s : shown) std::cout << "[ torn     ] " << s << "\n";
-  std::cout << "[ crash    ] " << path.name << ": " << points << " crash points, " << torn
-            << " torn writes\n";
+  std::cout << "[ crash    ] " << path.name << ": " << points << " crash points, " << torn << " torn writes"
+            << (cleared > 0
+                    ? ", " + std::to_string(cleared) + " images with something left that the next run cleared"
+                    : "")
+            << "\n";
   RecordProperty("crash_points", points);
 }
 

@@ -46,11 +46,6 @@ class Cursor {
   size_t pos_ = 0;
 };
 
-std::string FolderOf(const std::string& name) {
-  const size_t slash = name.find_last_of('/');
-  return slash == std::string::npos ? "" : name.substr(0, slash);
-}
-
 }  // namespace
 
 void OperationLog::Append(const FaultEnv::Operation& op) {
@@ -98,23 +93,77 @@ std::vector<LoggedOperation> OperationLog::Read(const std::string& root) const {
   return ops;
 }
 
-DiskImage::DiskImage(const std::map<std::string, std::string>& files) {
+size_t DiskImage::NewInode(bool folder, bool existed) {
+  Inode inode;
+  inode.folder = folder;
+  inode.existed = existed;
+  inodes_.push_back(std::move(inode));
+  return inodes_.size() - 1;
+}
+
+DiskImage::DiskImage(const Files& files, const Folders& folders) {
+  NewInode(true, true);
+  // Every folder on the way to a name, made durable as it was before the log.
+  const auto folder_for = [this](const std::string& name) {
+    size_t at = 0;
+    for (size_t from = 0, slash; (slash = name.find('/', from)) != std::string::npos; from = slash + 1) {
+      const std::string part = name.substr(from, slash - from);
+      auto it = inodes_[at].written_names.find(part);
+      if (it == inodes_[at].written_names.end()) {
+        const size_t made = NewInode(true, true);
+        inodes_[at].written_names[part] = inodes_[at].synced_names[part] = made;
+        at = made;
+      } else {
+        at = it->second;
+      }
+    }
+    return at;
+  };
+  for (const std::string& folder : folders) folder_for(folder + "/");
   for (const auto& [name, bytes] : files) {
-    inodes_.push_back(Inode{bytes, bytes, true});
-    written_dir_[name] = synced_dir_[name] = inodes_.size() - 1;
+    const size_t parent = folder_for(name);
+    const size_t inode = NewInode(false, true);
+    inodes_[inode].written = inodes_[inode].synced = bytes;
+    const std::string leaf =
+        name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
+    inodes_[parent].written_names[leaf] = inodes_[parent].synced_names[leaf] = inode;
   }
+}
+
+std::optional<size_t> DiskImage::ParentOf(const std::string& name, std::string* leaf) const {
+  size_t at = 0;
+  size_t from = 0;
+  for (size_t slash; (slash = name.find('/', from)) != std::string::npos; from = slash + 1) {
+    auto it = inodes_[at].written_names.find(name.substr(from, slash - from));
+    if (it == inodes_[at].written_names.end() || !inodes_[it->second].folder) return std::nullopt;
+    at = it->second;
+  }
+  *leaf = name.substr(from);
+  return at;
+}
+
+std::optional<size_t> DiskImage::Find(const std::string& name) const {
+  if (name.empty()) return 0;
+  std::string leaf;
+  const std::optional<size_t> parent = ParentOf(name, &leaf);
+  if (!parent) return std::nullopt;
+  auto it = inodes_[*parent].written_names.find(leaf);
+  if (it == inodes_[*parent].written_names.end()) return std::nullopt;
+  return it->second;
 }
 
 void DiskImage::Apply(const LoggedOperation& op) {
   using K = FaultEnv::Operation;
+  std::string leaf;
   switch (op.kind) {
     case K::kOpen: {
-      auto it = written_dir_.find(op.name);
-      if (it != written_dir_.end()) {
-        handles_[op.file] = it->second;
+      if (const std::optional<size_t> found = Find(op.name)) {
+        if (!inodes_[*found].folder) handles_[op.file] = *found;
       } else if (op.create) {
-        inodes_.push_back(Inode{});
-        written_dir_[op.name] = handles_[op.file] = inodes_.size() - 1;
+        const std::optional<size_t> parent = ParentOf(op.name, &leaf);
+        if (!parent) break;
+        const size_t made = NewInode(false, false);
+        inodes_[*parent].written_names[leaf] = handles_[op.file] = made;
       }
       break;
     }
@@ -132,47 +181,110 @@ void DiskImage::Apply(const LoggedOperation& op) {
       break;
     }
     case K::kRename: {
-      auto it = written_dir_.find(op.name);
-      if (it == written_dir_.end()) break;
+      // A file or a whole folder: the inode takes its new name, its
+      // contents (and what of them is durable) going with it. A folder
+      // replaces only an empty one, a file only a file.
+      const std::optional<size_t> from = ParentOf(op.name, &leaf);
+      std::string to_leaf;
+      const std::optional<size_t> to = ParentOf(op.to, &to_leaf);
+      if (!from || !to) break;
+      auto it = inodes_[*from].written_names.find(leaf);
+      if (it == inodes_[*from].written_names.end()) break;
       const size_t inode = it->second;
-      written_dir_.erase(it);
-      written_dir_[op.to] = inode;
+      auto over = inodes_[*to].written_names.find(to_leaf);
+      if (over != inodes_[*to].written_names.end()) {
+        const Inode& old = inodes_[over->second];
+        if (old.folder != inodes_[inode].folder || (old.folder && !old.written_names.empty())) break;
+      }
+      inodes_[*from].written_names.erase(it);
+      inodes_[*to].written_names[to_leaf] = inode;
       break;
     }
     case K::kSyncDirectory: {
       // Only the names in that folder become durable.
-      for (auto it = synced_dir_.begin(); it != synced_dir_.end();)
-        it = FolderOf(it->first) == op.name ? synced_dir_.erase(it) : std::next(it);
-      for (const auto& [name, inode] : written_dir_)
-        if (FolderOf(name) == op.name) synced_dir_[name] = inode;
+      const std::optional<size_t> folder = Find(op.name);
+      if (folder && inodes_[*folder].folder) inodes_[*folder].synced_names = inodes_[*folder].written_names;
+      break;
+    }
+    case K::kCreateDirectory: {
+      const std::optional<size_t> parent = ParentOf(op.name, &leaf);
+      if (!parent || inodes_[*parent].written_names.count(leaf)) break;
+      const size_t made = NewInode(true, false);
+      inodes_[*parent].written_names[leaf] = made;
       break;
     }
     case K::kRemove:
-      written_dir_.erase(op.name);
+    case K::kRemoveDirectory: {
+      const std::optional<size_t> parent = ParentOf(op.name, &leaf);
+      if (!parent) break;
+      auto it = inodes_[*parent].written_names.find(leaf);
+      if (it == inodes_[*parent].written_names.end()) break;
+      const bool folder = inodes_[it->second].folder;
+      if (folder != (op.kind == K::kRemoveDirectory) ||
+          (folder && !inodes_[it->second].written_names.empty()))
+        break;
+      inodes_[*parent].written_names.erase(it);
       break;
+    }
     case K::kRead:
       break;
   }
 }
 
-std::map<std::string, std::string> DiskImage::Written() const {
-  std::map<std::string, std::string> files;
-  for (const auto& [name, inode] : written_dir_) files[name] = inodes_[inode].written;
+void DiskImage::Collect(size_t folder, const std::string& prefix, bool synced, Files* files,
+                        Folders* folders) const {
+  const Inode& f = inodes_[folder];
+  for (const auto& [name, inode] : synced ? f.synced_names : f.written_names) {
+    const Inode& n = inodes_[inode];
+    if (n.folder) {
+      if (folders) folders->insert(prefix + name);
+      Collect(inode, prefix + name + "/", synced, files, folders);
+    } else if (files) {
+      (*files)[prefix + name] = synced ? n.synced : n.written;
+    }
+  }
+}
+
+Files DiskImage::Written() const {
+  Files files;
+  Collect(0, "", false, &files, nullptr);
   return files;
 }
 
-std::map<std::string, std::string> DiskImage::Synced() const {
-  std::map<std::string, std::string> files;
-  for (const auto& [name, inode] : synced_dir_) files[name] = inodes_[inode].synced;
+Files DiskImage::Synced() const {
+  Files files;
+  Collect(0, "", true, &files, nullptr);
   return files;
+}
+
+Folders DiskImage::WrittenFolders() const {
+  Folders folders;
+  Collect(0, "", false, nullptr, &folders);
+  return folders;
+}
+
+Folders DiskImage::SyncedFolders() const {
+  Folders folders;
+  Collect(0, "", true, nullptr, &folders);
+  return folders;
+}
+
+bool DiskImage::NameIn(size_t folder, size_t inode, const std::string& prefix, std::string* name) const {
+  for (const auto& [n, i] : inodes_[folder].written_names) {
+    if (i == inode) {
+      *name = prefix + n;
+      return true;
+    }
+    if (inodes_[i].folder && NameIn(i, inode, prefix + n + "/", name)) return true;
+  }
+  return false;
 }
 
 std::string DiskImage::NameOf(int file) const {
   auto h = handles_.find(file);
-  if (h == handles_.end()) return {};
-  for (const auto& [name, inode] : written_dir_)
-    if (inode == h->second) return name;
-  return {};
+  std::string name;
+  if (h == handles_.end() || !NameIn(0, h->second, "", &name)) return {};
+  return name;
 }
 
 bool DiskImage::Existed(int file) const {
@@ -180,7 +292,8 @@ bool DiskImage::Existed(int file) const {
   return h != handles_.end() && inodes_[h->second].existed;
 }
 
-void WriteFiles(const std::string& dir, const std::map<std::string, std::string>& files) {
+void WriteFiles(const std::string& dir, const Files& files, const Folders& folders) {
+  for (const std::string& folder : folders) std::filesystem::create_directories(dir + "/" + folder);
   for (const auto& [name, bytes] : files) {
     std::filesystem::create_directories(std::filesystem::path(dir + "/" + name).parent_path());
     WriteFile(dir + "/" + name, bytes);

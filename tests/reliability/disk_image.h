@@ -5,8 +5,16 @@
 // everything written (what the page cache held), and only what was synced
 // (data written after a file's last sync dropped, names created or renamed
 // since the last directory sync gone).
+//
+// Folders are modelled as the file system keeps them: a folder is an inode
+// whose names become durable when that folder is synced, and a rename moves
+// the inode with everything in it. So a folder made, filled, synced and
+// renamed (a restore) is what a power cut leaves of it: its files are gone
+// unless it was synced, and its new name is gone unless its parent was.
 
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,14 +48,22 @@ class OperationLog {
   std::string path_;
 };
 
+using Files = std::map<std::string, std::string>;
+using Folders = std::set<std::string>;
+
 class DiskImage {
  public:
-  explicit DiskImage(const std::map<std::string, std::string>& files);
+  // The files before the log began ("A/TempFile.mrg" in a folder "A"), and
+  // any folders besides those that hold them; all of it durable.
+  explicit DiskImage(const Files& files, const Folders& folders = {});
   void Apply(const LoggedOperation& op);
   // The directory's files as the page cache holds them, and as they are
   // after a power cut.
-  std::map<std::string, std::string> Written() const;
-  std::map<std::string, std::string> Synced() const;
+  Files Written() const;
+  Files Synced() const;
+  // The folders in it ("A", ".x.restore-0123456789abcdef"), as above.
+  Folders WrittenFolders() const;
+  Folders SyncedFolders() const;
   // Which file a write of the log goes to, by name, as things stand now.
   std::string NameOf(int file) const;
   // Whether the file existed, with content, before the log began.
@@ -55,14 +71,24 @@ class DiskImage {
 
  private:
   struct Inode {
-    std::string written, synced;
+    bool folder = false;
+    std::string written, synced;                                // a file's bytes
+    std::map<std::string, size_t> written_names, synced_names;  // a folder's entries
     bool existed = false;
   };
-  std::vector<Inode> inodes_;
-  std::map<std::string, size_t> written_dir_, synced_dir_;
+  // The folder that holds `name` in the written tree, and the last part of
+  // the name; nullopt when a folder on the way is not there.
+  std::optional<size_t> ParentOf(const std::string& name, std::string* leaf) const;
+  std::optional<size_t> Find(const std::string& name) const;
+  size_t NewInode(bool folder, bool existed);
+  void Collect(size_t folder, const std::string& prefix, bool synced, Files* files, Folders* folders) const;
+  bool NameIn(size_t folder, size_t inode, const std::string& prefix, std::string* name) const;
+
+  std::vector<Inode> inodes_;  // the first is the installation folder
   std::map<int, size_t> handles_;
 };
 
-void WriteFiles(const std::string& dir, const std::map<std::string, std::string>& files);
+// Makes the files, and the folders besides those that hold them, in `dir`.
+void WriteFiles(const std::string& dir, const Files& files, const Folders& folders = {});
 
 }  // namespace qb::test

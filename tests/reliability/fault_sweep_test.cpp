@@ -51,6 +51,8 @@ std::vector<FaultKind> FaultsFor(Op::Kind k) {
     case Op::kOpen:
     case Op::kRead:
     case Op::kRemove:
+    case Op::kCreateDirectory:
+    case Op::kRemoveDirectory:
       return {FaultKind::kIOError};
   }
   return {};

@@ -163,7 +163,7 @@ TEST(RealFullDiskAppend, ANewDayThatDoesNotFitLeavesOnlyWholeRecords) {
       ++failed;
       EXPECT_EQ(after, before);
       ASSERT_FALSE(in.messages.shown().empty());
-      EXPECT_EQ(in.messages.shown().front(), msg::EntryDiskFull());
+      EXPECT_EQ(in.messages.shown().front(), data::msg::EntryDiskFull());
     }
   }
   EXPECT_GT(failed, 0) << "the disk never filled during the append";

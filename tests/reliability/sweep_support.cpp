@@ -22,6 +22,10 @@ const char* KindName(Op::Kind k) {
       return "directory sync";
     case Op::kRemove:
       return "remove";
+    case Op::kCreateDirectory:
+      return "folder creation";
+    case Op::kRemoveDirectory:
+      return "folder removal";
   }
   return "?";
 }
@@ -66,6 +70,7 @@ CleanRun RunClean(const WritePath& path) {
   path.setup(in);
   in.Reload();
   c.before = FilesIn(in.path());
+  c.before_folders = FoldersIn(in.path());
   std::string last_renamed;
   const std::string root = in.path();
   in.env.SetOperationHook([&c, &last_renamed, &root](const Op& op, size_t*) {
@@ -80,6 +85,14 @@ CleanRun RunClean(const WritePath& path) {
   EXPECT_TRUE(out.ok) << path.name << ": the clean run fails";
   EXPECT_TRUE(out.shown.empty()) << path.name << ": the clean run shows " << out.shown.size() << " boxes";
   c.after = FilesIn(in.path());
+  c.after_folders = FoldersIn(in.path());
+  // A whole copy is the installation as it was, byte for byte.
+  if (!path.whole_copy.empty()) {
+    const auto copy = FilesUnder(c.after, path.whole_copy);
+    EXPECT_FALSE(copy.empty()) << path.name << ": the clean run made no copy";
+    for (const auto& [name, bytes] : copy)
+      EXPECT_TRUE(Get(c.before, name) == bytes) << path.name << ": " << name << " is not the installation's";
+  }
   // The views need the files as they were before, so the set-up runs again.
   Installation again;
   path.setup(again);
@@ -169,6 +182,10 @@ void ExpectFailureHandled(const WritePath& path, const CleanRun& clean, Installa
     const bool only_copy = Get(clean.after, target) == bytes && Get(now, target) != bytes;
     EXPECT_TRUE(only_copy) << "left behind: " << name;
   }
+  const std::set<std::string> folders = FoldersIn(in.path());
+  for (const std::string& f : folders)
+    EXPECT_TRUE(clean.before_folders.count(f) || clean.after_folders.count(f)) << "folder left behind: " << f;
+  if (!path.whole_copy.empty()) ExpectWholeCopyOrNothing(path, clean, now, folders, "after the failure");
   // Everything stored is still readable.
   const InstallationView view = LookAt(in.path(), clean.rows);
   if (clean.before_view.registry) {
@@ -200,6 +217,37 @@ void ExpectRunAgainSucceeds(const WritePath& path, const CleanRun& clean, Instal
     EXPECT_TRUE(it->second == v) << name << " reads as " << Describe(it->second)
                                  << "\n  after the clean run: " << Describe(v);
   }
+}
+
+std::map<std::string, std::string> FilesUnder(const std::map<std::string, std::string>& files,
+                                              const std::string& folder) {
+  std::map<std::string, std::string> under;
+  const std::string prefix = folder + "/";
+  for (const auto& [name, bytes] : files)
+    if (name.compare(0, prefix.size(), prefix) == 0) under[name.substr(prefix.size())] = bytes;
+  return under;
+}
+
+void ExpectWholeCopyOrNothing(const WritePath& path, const CleanRun& clean,
+                              const std::map<std::string, std::string>& files,
+                              const std::set<std::string>& folders, const std::string& what) {
+  const auto copy = FilesUnder(files, path.whole_copy);
+  const auto whole = FilesUnder(clean.after, path.whole_copy);
+  // Nothing below the folder but its files.
+  for (const std::string& f : folders)
+    EXPECT_NE(f.compare(0, path.whole_copy.size() + 1, path.whole_copy + "/"), 0)
+        << what << ": a folder inside " << path.whole_copy << ": " << f;
+  if (copy.empty()) return;
+  EXPECT_EQ(copy.size(), whole.size())
+      << what << ": " << path.whole_copy << " holds " << copy.size() << " of " << whole.size() << " files";
+  for (const auto& [name, bytes] : whole) {
+    const auto is = Get(copy, name);
+    EXPECT_TRUE(is == bytes) << what << ": " << path.whole_copy << "/" << name
+                             << (is ? " differs from the whole copy" : " is missing from a copy in place");
+  }
+  for (const auto& [name, bytes] : copy)
+    EXPECT_TRUE(whole.count(name)) << what << ": " << path.whole_copy << "/" << name
+                                   << " is no file of the copy";
 }
 
 }  // namespace qb::test

@@ -33,6 +33,7 @@ std::string StandsFor(const std::string& name);
 // A row run once without faults, from a fresh installation.
 struct CleanRun {
   std::map<std::string, std::string> before, after;  // files of the installation
+  std::set<std::string> before_folders, after_folders;
   std::vector<LoggedOp> ops;
   InstallationView before_view, after_view;
   std::vector<RegistryRow> rows;  // every row named before or after
@@ -62,5 +63,14 @@ void ExpectFailureHandled(const WritePath& path, const CleanRun& clean, Installa
 // Without the fault, the same operation succeeds from what a fresh start
 // reads, and leaves what the clean run left.
 void ExpectRunAgainSucceeds(const WritePath& path, const CleanRun& clean, Installation& in);
+
+// The files under `folder` of `files`, by their names in it.
+std::map<std::string, std::string> FilesUnder(const std::map<std::string, std::string>& files,
+                                              const std::string& folder);
+// For a row with a whole copy: its folder is missing or empty, or holds the
+// clean run's files byte for byte and nothing else.
+void ExpectWholeCopyOrNothing(const WritePath& path, const CleanRun& clean,
+                              const std::map<std::string, std::string>& files,
+                              const std::set<std::string>& folders, const std::string& what);
 
 }  // namespace qb::test

@@ -219,15 +219,15 @@ bool IsRegistry(const Fault& f) {
 }
 
 Reports EntryReports(const Fault& f) {
-  return {{f.code == err::kDiskFull ? msg::EntryDiskFull() : msg::DataFileFailure(f.code)}};
+  return {{f.code == err::kDiskFull ? data::msg::EntryDiskFull() : data::msg::DataFileFailure(f.code)}};
 }
 
 Reports DataFileReports(const Fault& f) {
-  return {{msg::DataFileFailure(f.code)}};
+  return {{data::msg::DataFileFailure(f.code)}};
 }
 
 Reports RegistryWriteReports(const Fault& f) {
-  return {{msg::RegistryNotWritable(f.code)}};
+  return {{data::msg::RegistryNotWritable(f.code)}};
 }
 
 // ---- The operations ----
@@ -263,8 +263,6 @@ Installation::Outcome ChangeFont(Installation& in) {
   return in.Done(st.ok());
 }
 
-// The exit's back-up: every diary copied beside itself as .bak; a full disk
-// ends the copying at once, another failure leaves the others to be copied.
 // The archive's salt, nonces and keys come from libsodium's random source.
 // Here it is a counter run through a hash, started again by every run, so
 // the sweeps can compare each run's archive with the clean run's bytes.
@@ -294,6 +292,10 @@ randombytes_implementation g_sweep_random = {SweepRandomName, SweepRandom,      
 // Before libsodium is first made ready, which nothing does before main.
 const bool g_sweep_random_set = randombytes_set_implementation(&g_sweep_random) == 0;
 
+constexpr char kSweepPassphrase[] = "sweep passphrase";
+constexpr char kArchiveName[] = "diaries.qba";
+constexpr char kRestored[] = "restored";
+
 Installation::Outcome ArchiveInstallation(Installation& in) {
   // Making libsodium ready draws random bytes once; that comes first, so
   // every run draws the same ones after it.
@@ -302,11 +304,48 @@ Installation::Outcome ArchiveInstallation(Installation& in) {
   std::vector<ArchiveMember> members;
   Status st = InstallationMembers(in.env, in.s, 0, &members);
   ArchiveOpening opening;
-  if (st.ok()) st = PassphraseOpening("sweep passphrase", QuickestArchiveKdfCost(), &opening);
-  if (st.ok()) st = WriteArchive(in.env, in.file("diaries.qba"), opening, members, 0);
+  if (st.ok()) st = PassphraseOpening(kSweepPassphrase, QuickestArchiveKdfCost(), &opening);
+  if (st.ok()) st = WriteArchive(in.env, in.file(kArchiveName), opening, members, 0);
   return in.Done(st);
 }
 
+// Two diaries and an archive of them beside them, made with the same
+// random bytes every time.
+void SetUpArchive(Installation& in) {
+  SetUpTwoDiaries(in);
+  ASSERT_TRUE(g_sweep_random_set && sodium_init() >= 0);
+  g_random_counter = 0;
+  std::vector<ArchiveMember> members;
+  ASSERT_TRUE(InstallationMembers(in.env, in.s, 0, &members).ok());
+  ArchiveOpening opening;
+  ASSERT_TRUE(PassphraseOpening(kSweepPassphrase, QuickestArchiveKdfCost(), &opening).ok());
+  ASSERT_TRUE(WriteArchive(in.env, in.file(kArchiveName), opening, members, 0).ok());
+}
+
+// The restore window's OK, and quillbook-tool restore: the archive opened,
+// the target asked for, the passphrase, then the restore into a new folder
+// "restored" in the installation, so the sweeps see all it does.
+Installation::Outcome RestoreInstallation(Installation& in) {
+  if (!g_sweep_random_set || sodium_init() < 0) return in.Done(Status::Error(err::kDeviceIO, "no libsodium"));
+  // The hidden folder's name is drawn from the random source.
+  g_random_counter = 0;
+  const std::string into = in.file(kRestored);
+  // Restored by an attempt whose last step, the parent folder's sync, was
+  // reported failed: the files are there under their names, and the target
+  // is refused as not empty, as a user would see it.
+  std::vector<std::string> there;
+  if (in.env.DirectoryExists(into) && in.env.ListDirectory(into, &there).ok() && !there.empty())
+    return in.Done(true);
+  ArchiveReader reader(in.env);
+  Status st = reader.Open(in.file(kArchiveName));
+  if (st.ok()) st = CheckRestoreTarget(in.env, into);
+  if (st.ok()) st = reader.Unlock(kSweepPassphrase);
+  if (st.ok()) st = RestoreArchive(in.env, reader, into);
+  return in.Done(st);
+}
+
+// The exit's back-up: every diary copied beside itself as .bak; a full disk
+// ends the copying at once, another failure leaves the others to be copied.
 Installation::Outcome BackUpDiaries(Installation& in) {
   Status first;
   for (int r = 1; r <= in.s.DiaryCount; ++r) {
@@ -616,8 +655,8 @@ const std::vector<WritePath>& WritePaths() {
          return in.Done(load == RegistryLoad::kCreated || load == RegistryLoad::kRead);
        },
        [](const Fault& f) {
-         return Reports{
-             {f.code == err::kDiskFull ? msg::RegistryDiskFull() : msg::RegistryUnreadable(f.code)}};
+         return Reports{{f.code == err::kDiskFull ? data::msg::RegistryDiskFull()
+                                                  : data::msg::RegistryUnreadable(f.code)}};
        },
        {std::string(kRegistryName)}},
       {"BackUpAtExit",
@@ -633,7 +672,18 @@ const std::vector<WritePath>& WritePaths() {
        [](const Fault& f) {
          return Reports{{}, f.code};
        },
-       {"diaries.qba"}},
+       {"diaries.qba"},
+       "",
+       true},
+      {"Restore",
+       SetUpArchive,
+       RestoreInstallation,
+       [](const Fault& f) {
+         return Reports{{}, f.code};
+       },
+       {"restored/GenInfo.qbg", "restored/TESTDIAR.QBJ", "restored/OTHER.QBJ"},
+       kRestored,
+       true},
       {"NewDiary",
        SetUpTwoDiaries,
        CreateDiary,
@@ -741,7 +791,7 @@ DiaryView LookAtDiary(const OpenDiaryState& registry, const RegistryRow& row) {
   s.RecordNumber = 0;
   const Status opened = ReadCurrentEntry(s, svc);
   v.opens = opened.ok();
-  v.shown = msg::Reported(opened);
+  v.shown = data::msg::Reported(opened);
   const int words = s.Row(r).WordsSetting;
   std::unique_ptr<DiaryFile> file;
   if (!v.exists || words < kMinWords || words > kMaxWords ||
@@ -788,15 +838,16 @@ std::string Describe(const DiaryView& v) {
 
 namespace {
 void CollectFiles(const std::string& dir, const std::string& prefix,
-                  std::map<std::string, std::string>* files) {
+                  std::map<std::string, std::string>* files, std::set<std::string>* folders) {
   std::vector<std::string> names;
   if (!Env::Default()->ListDirectory(dir, &names).ok()) return;
   for (const std::string& n : names) {
     const std::string path = JoinPath(dir, n);
     if (Env::Default()->IsRegularFile(path)) {
-      (*files)[prefix + n] = ReadFile(path);
+      if (files) (*files)[prefix + n] = ReadFile(path);
     } else if (Env::Default()->DirectoryExists(path) && !Env::Default()->IsSymbolicLink(path)) {
-      CollectFiles(path, prefix + n + "/", files);
+      if (folders) folders->insert(prefix + n);
+      CollectFiles(path, prefix + n + "/", files, folders);
     }
   }
 }
@@ -804,8 +855,14 @@ void CollectFiles(const std::string& dir, const std::string& prefix,
 
 std::map<std::string, std::string> FilesIn(const std::string& dir) {
   std::map<std::string, std::string> files;
-  CollectFiles(dir, "", &files);
+  CollectFiles(dir, "", &files, nullptr);
   return files;
+}
+
+std::set<std::string> FoldersIn(const std::string& dir) {
+  std::set<std::string> folders;
+  CollectFiles(dir, "", nullptr, &folders);
+  return folders;
 }
 
 }  // namespace qb::test

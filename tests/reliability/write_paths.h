@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,12 @@ struct WritePath {
   // Names in the installation directory; a drive folder made inside it
   // names its files as "A/TempFile.mrg".
   std::vector<std::string> targets;
+  // A folder in the installation that the operation fills whole or not at
+  // all; "" for the others.
+  std::string whole_copy = {};
+  // What a stop leaves (a temporary file, a hidden folder) the next run of
+  // the same operation clears, the crash sweep checks from every image.
+  bool tidies_after_a_stop = false;
 };
 
 const std::vector<WritePath>& WritePaths();
@@ -128,5 +135,7 @@ std::string Describe(const DiaryView& v);
 // Every regular file in `dir` and its folders, by its name relative to
 // `dir` ("A/TempFile.mrg"), with its bytes.
 std::map<std::string, std::string> FilesIn(const std::string& dir);
+// Every folder in `dir` and its folders ("A", "A/sub"), symbolic links left out.
+std::set<std::string> FoldersIn(const std::string& dir);
 
 }  // namespace qb::test

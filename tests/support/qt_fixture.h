@@ -29,8 +29,8 @@ struct WindowFixture {
   FixedClock clock{{{1996, 3, 15}, 14, 5, 0}};
   ScriptedMessages messages;
   ScriptedRunner runner;
-  MemoryGauge gauge1, gauge4;
-  GaugeProgress progress{gauge1, gauge4};
+  MemoryGauge entryGauge, searchGauge;
+  GaugeProgress progress{entryGauge, searchGauge};
   Services services;
   Drives drives;
   RecordingHelp help;

@@ -305,15 +305,15 @@ ProgramRun RunProgram(const std::string& dir) {
   OpenDiaryState s;
   s.AppPath = dir + "/";
   FixedClock clock(kToday);
-  MemoryGauge gauge1, gauge4;
+  MemoryGauge entryGauge, searchGauge;
   Services svc;
   svc.clock = &clock;
-  GaugeProgress progress(gauge1, gauge4);
+  GaugeProgress progress(entryGauge, searchGauge);
   svc.progress = &progress;
   ProgramRun run;
   // What the program's windows would show of each step's outcome.
   const auto report = [&run](const Status& st) {
-    for (Message& m : msg::Reported(st)) run.shown.push_back(std::move(m));
+    for (Message& m : data::msg::Reported(st)) run.shown.push_back(std::move(m));
     return st.ok();
   };
   const RegistryRead read = ReadRegistry(s, svc);
@@ -362,7 +362,7 @@ TEST_P(DamagedInstallation, TheProgramFailsClearlyAndChangesNothing) {
       break;
     case Program::kPasswordMismatch:
       ASSERT_EQ(run.shown.size(), 1u);
-      EXPECT_EQ(run.shown[0], msg::PasswordCodeMismatch());
+      EXPECT_EQ(run.shown[0], data::msg::PasswordCodeMismatch());
       break;
     case Program::kReads:
       EXPECT_TRUE(run.shown.empty()) << run.shown[0].title << ": " << run.shown[0].text;

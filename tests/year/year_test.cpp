@@ -297,7 +297,7 @@ class YearTest : public ::testing::Test {
     state = fresh;
     window = std::make_unique<MainWindow>(ctx);
     RegisterCommands(*window, ctx);
-    ASSERT_TRUE(window->Load());
+    ASSERT_TRUE(window->load());
     activateMain();
   }
   void closeProgram() {
@@ -519,8 +519,8 @@ class YearTest : public ::testing::Test {
   FixedClock clock{{kFirstDay, 8, 30, 0}};
   ScriptedMessages messages;
   ScriptedRunner runner;
-  MemoryGauge gauge1, gauge4;
-  GaugeProgress progress{gauge1, gauge4};
+  MemoryGauge entryGauge, searchGauge;
+  GaugeProgress progress{entryGauge, searchGauge};
   Services services;
   Drives drives;
   RecordingHelp help;
@@ -536,20 +536,20 @@ class YearTest : public ::testing::Test {
 // drive A:'s folder (which held an old file), the wizard with a password.
 void YearTest::firstRun() {
   WriteFile(floppy.file("OLD.TXT"), "last year's letters");
-  messages.expect(msg::VerifyDateFirstRun());
+  messages.expect(app::msg::VerifyDateFirstRun());
   expectDateDialogUnchanged();
-  messages.expect(msg::CreateKeyDiskQuestion(), Answer::Yes)
-      .expect(adminmsg::ContentsErased('A'), Answer::Ok)
-      .expect(adminmsg::KeyDiskCreated());
+  messages.expect(app::msg::CreateKeyDiskQuestion(), Answer::Yes)
+      .expect(admin::msg::ContentsErased('A'), Answer::Ok)
+      .expect(admin::msg::KeyDiskCreated());
   runner.on(QStringLiteral("frmKeyDisk"), [](QDialog&) {
     ExpectFocus("cmdMakeDisk");
     Enter();
   });
-  messages.expect(msg::CreateNewDiaryQuestion(), Answer::Yes);
+  messages.expect(app::msg::CreateNewDiaryQuestion(), Answer::Yes);
   runner.on(QStringLiteral("frmNewFile"), [this](QDialog& d) {
     ExpectFocus("txtEnterName");
     Type(QStringLiteral("ann lee"));
-    messages.expect(newfilemsg::NameChanged("Ann Lee"), Answer::Yes);
+    messages.expect(admin::msg::new_file::NameChanged("Ann Lee"), Answer::Yes);
     Enter();
     EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("txtUserFileName"))->text(),
               QStringLiteral("ANNLEE.QBJ"));
@@ -618,7 +618,7 @@ void YearTest::liveDays(int from, int to) {
 void YearTest::createSecondDiary() {
   runner.on(QStringLiteral("frmNewFile"), [this](QDialog&) {
     Type(QStringLiteral("bob ray"));
-    messages.expect(newfilemsg::NameChanged("Bob Ray"), Answer::Yes);
+    messages.expect(admin::msg::new_file::NameChanged("Bob Ray"), Answer::Yes);
     Enter();
     Enter();
     Retype(QStringLiteral("100"));
@@ -687,7 +687,7 @@ void YearTest::hideAndReopen() {
   write(QStringLiteral(" Before lunch."));
   EXPECT_TRUE(QTest::qWaitFor([&draft] { return Exists(draft); }, 5000)) << "a pause keeps the typing";
   expectPassword(QStringLiteral("lilacs"));
-  messages.expect(openmsg::IncorrectPassword());
+  messages.expect(open::msg::IncorrectPassword());
   mainButtonKey("cmdHide", Qt::Key_I);
   EXPECT_EQ(state.CurrentDiary, 0);
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillbook - No diary in use"));
@@ -866,8 +866,8 @@ void YearTest::exportAndImportIntoSecondDiary() {
     Enter();
     ExpectFocus("txtExportTo");
     Type(ShortDate(from));
-    messages.expect(transfer_messages::InsertBlankDisk(from_text, to_text, 'A'), Answer::Ok)
-        .expect(transfer_messages::ExportSuccessful());
+    messages.expect(transfer::msg::InsertBlankDisk(from_text, to_text, 'A'), Answer::Ok)
+        .expect(transfer::msg::ExportSuccessful());
     Enter();  // tidies the dates, puts them in order and exports
   });
   menuKey(Qt::Key_F, Qt::Key_E);
@@ -901,8 +901,8 @@ void YearTest::exportAndImportIntoSecondDiary() {
   runner.on(QStringLiteral("frmImport"), [&](QDialog& d) {
     ExpectFocus("cboImportDrive");
     EXPECT_EQ(d.findChild<QComboBox*>(QStringLiteral("cboImportDrive"))->currentText(), QStringLiteral("A"));
-    messages.expect(transfer_messages::ImportSpace(bob_bytes + disk_bytes), Answer::Ok)
-        .expect(transfer_messages::Duplicates(duplicates));
+    messages.expect(transfer::msg::ImportSpace(bob_bytes + disk_bytes), Answer::Ok)
+        .expect(transfer::msg::Duplicates(duplicates));
     Mnemonic(d, Qt::Key_O);
   });
   menuKey(Qt::Key_F, Qt::Key_I);
@@ -930,12 +930,12 @@ void YearTest::reconfigure() {
   runner.on(QStringLiteral("frmReconfigure"), [&](QDialog& d) {
     ExpectFocus("txtMaxWords");
     EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lblCurrent"))->text(),
-              QString::fromStdString(transfer_messages::CurrentSettingText(250)));
+              QString::fromStdString(transfer::msg::CurrentSettingText(250)));
     EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lblMinMax"))->text(),
-              QString::fromStdString(transfer_messages::MinMaxText(100)));
+              QString::fromStdString(transfer::msg::MinMaxText(100)));
     Type(QString::number(kNewWords));
-    messages.expect(transfer_messages::ReconfigureSpace(bytes), Answer::Ok)
-        .expect(transfer_messages::Reconfigured(kNewWords));
+    messages.expect(transfer::msg::ReconfigureSpace(bytes), Answer::Ok)
+        .expect(transfer::msg::Reconfigured(kNewWords));
     Enter();  // frmReconfiguring rewrites the file and closes itself
   });
   menuKey(Qt::Key_F, Qt::Key_C);
@@ -967,7 +967,7 @@ void YearTest::eraseToday(Answer answer) {
   KeyOn(window->editor(), Qt::Key_A, Qt::ControlModifier);
   KeyOn(window->editor(), Qt::Key_Delete);
   EXPECT_EQ(editorText(), QString());
-  messages.expect(msg::EntryErased(), answer);
+  messages.expect(app::msg::EntryErased(), answer);
   nextDayAfterErase(answer);
 }
 
@@ -1003,7 +1003,7 @@ void YearTest::changePassword() {
     ExpectFocus("cmdChangePassOK");
     Key(Qt::Key_Space);
   });
-  messages.expect(adminmsg::PasswordNameChanged());
+  messages.expect(admin::msg::PasswordNameChanged());
   menuKey(Qt::Key_O, Qt::Key_P);
   EXPECT_EQ(state.Row(state.CurrentDiary).PasswordCode, "HEATHER");
   EXPECT_EQ(state.CurrentDiary, 1) << "the diary stays open";
@@ -1026,7 +1026,7 @@ void YearTest::removeAndReinstate() {
     ExpectFocus("cmdRemoveOK");
     Key(Qt::Key_Space);
   });
-  messages.expect(adminmsg::AreYouSure("Ann Lee"), Answer::Yes).expect(adminmsg::DiaryRemoved("Ann Lee"));
+  messages.expect(admin::msg::AreYouSure("Ann Lee"), Answer::Yes).expect(admin::msg::DiaryRemoved("Ann Lee"));
   menuKey(Qt::Key_F, Qt::Key_R);
   ASSERT_EQ(state.DiaryCount, 1);
   EXPECT_EQ(state.Row(1).DiaryFileName, bob.file);
@@ -1045,7 +1045,7 @@ void YearTest::removeAndReinstate() {
     Enter();
     Type(QString::fromStdString(ann.password));
     Enter();
-    messages.expect(newfilemsg::Reinstated("Ann Lee"));
+    messages.expect(admin::msg::new_file::Reinstated("Ann Lee"));
     Mnemonic(d, Qt::Key_R);
   });
   mainKey(Qt::Key_N, Qt::ControlModifier);

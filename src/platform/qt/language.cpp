@@ -1,6 +1,7 @@
 #include "platform/qt/language.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -59,13 +60,11 @@ bool UseLanguage(QCoreApplication& app, const QString& language, const QStringLi
   bool found = wanted == QLatin1String("en");
   if (!found) {
     const QLocale locale(LanguageOf(wanted));
-    ours = new QTranslator(&app);
-    for (const QString& dir : directories)
-      if (ours->load(locale, QStringLiteral("quillbook"), QStringLiteral("_"), dir)) {
-        found = true;
-        break;
-      }
+    std::unique_ptr<QTranslator> loaded = LoadTranslation(wanted, directories);
+    found = loaded != nullptr;
     if (found) {
+      ours = loaded.release();
+      ours->setParent(&app);
       QCoreApplication::installTranslator(ours);
       // Qt's own dialogs (fonts, colours, files, printing) and the message
       // boxes' buttons; without Debian's qt6-translations-l10n they stay
@@ -75,18 +74,33 @@ bool UseLanguage(QCoreApplication& app, const QString& language, const QStringLi
                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
       CurrentLanguage() = wanted;
-    } else {
-      delete ours;
-      ours = nullptr;
     }
   }
   QLocale::setDefault(LocaleFor(CurrentLanguage(), QLocale::system()));
   return found;
 }
 
-QStringList ProgramTranslationDirectories() {
-  const QString bin = QCoreApplication::applicationDirPath();
+std::unique_ptr<QTranslator> LoadTranslation(const QString& language, const QStringList& directories) {
+  if (!KnownLanguages().contains(language) || language == QLatin1String("en")) return nullptr;
+  auto translator = std::make_unique<QTranslator>();
+  for (const QString& dir : directories)
+    if (translator->load(QLocale(LanguageOf(language)), QStringLiteral("quillbook"), QStringLiteral("_"),
+                         dir))
+      return translator;
+  return nullptr;
+}
+
+QStringList TranslationDirectoriesFor(const QString& bin) {
   return {bin + QStringLiteral("/../share/quillbook/translations"), bin + QStringLiteral("/../translations")};
+}
+
+QString RunningProgramDirectory() {
+  // What QCoreApplication::applicationDirPath reads, without the application.
+  return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+}
+
+QStringList ProgramTranslationDirectories() {
+  return TranslationDirectoriesFor(QCoreApplication::applicationDirPath());
 }
 
 QString LanguageInUse() {

@@ -5,11 +5,18 @@
 // in the same language, so a German window never reads an English date and
 // an English window never a German one.
 
+//
+// Everything here needs Qt Core alone (it is a library of its own), so that
+// quillbook-tool and the program's lines before its windows exist speak the
+// same language as the windows.
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QCoreApplication;
+class QTranslator;
 
 namespace qb {
 
@@ -33,6 +40,15 @@ bool UseLanguage(QCoreApplication& app, const QString& language, const QStringLi
 // Where the program's translations are: installed beside its other data,
 // or in the build tree next to its bin/.
 QStringList ProgramTranslationDirectories();
+// The same for a program in the folder `bin`, and that folder for the
+// running program, known before a QCoreApplication exists (and without one).
+QStringList TranslationDirectoriesFor(const QString& bin);
+QString RunningProgramDirectory();
+
+// Our translation for `language` from the first of `directories` that holds
+// it, to be asked directly (QTranslator::translate) where no application
+// exists to install it in; null for English or when none is found.
+std::unique_ptr<QTranslator> LoadTranslation(const QString& language, const QStringList& directories);
 
 // The language in use ("en" until UseLanguage is called).
 QString LanguageInUse();

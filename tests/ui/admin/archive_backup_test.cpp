@@ -91,7 +91,7 @@ TEST_F(ArchiveBackUpTest, ANewPassphraseIsANewKeyAndOlderArchivesKeepTheirs) {
   find<QCheckBox>("chkArchiveOnExit")->click();
   const BackUpKey first = RememberedArchiveBackUp().key;
   answerPassphrase("second words");
-  fx.messages.expect(backupmsg::PassphraseChanged());
+  fx.messages.expect(admin::msg::archive_backup::PassphraseChanged());
   button("cmdArchivePassphrase")->click();
   const BackUpKey second = RememberedArchiveBackUp().key;
   EXPECT_NE(first.public_key, second.public_key);
@@ -121,7 +121,7 @@ TEST_F(ArchiveBackUpTest, AFailureHasItsOwnMessageAndTheOtherExitStepsAreDone) {
   s.folder = backups.file("unplugged");
   RememberArchiveBackUp(s);
   fx.state.BackupOnExit = 1;
-  fx.messages.expect(msg::ArchiveBackUpFailed(s.folder, err::kPathNotFound));
+  fx.messages.expect(app::msg::ArchiveBackUpFailed(s.folder, err::kPathNotFound));
   RunExitSteps(fx.ctx);
   EXPECT_EQ(ReadFile(fx.dir.file("ANNLEE.bak")), ReadFile(fx.state.DiaryPath(1)))
       << "the copy back-up is made";

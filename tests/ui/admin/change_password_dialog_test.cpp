@@ -115,7 +115,7 @@ TEST_P(SuccessfulChange, RewritesTheHeaderCodeAndTheRegistryRow) {
   typeInto("txtPasswordChange", c.password);
   typeInto("txtPassAgain", c.again);
   if (*c.verify) typeInto("txtVerifyPass", c.verify);
-  fx.messages.expect(adminmsg::PasswordNameChanged());
+  fx.messages.expect(admin::msg::PasswordNameChanged());
   click("cmdChangePassOK");
 
   EXPECT_FALSE(isOpen());
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusalCase{"nothing_changed",
                                   3,
                                   [](ChangePasswordTest& t) { t.click("cmdChangePassOK"); },
-                                  {adminmsg::NothingChanged()},
+                                  {admin::msg::NothingChanged()},
                                   false,
                                   "",
                                   false},
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"untouched_on_a_diary_with_password",
                                   2,
                                   [](ChangePasswordTest& t) { t.click("cmdChangePassOK"); },
-                                  {adminmsg::InvalidCurrentPassword()},
+                                  {admin::msg::InvalidCurrentPassword()},
                                   false,
                                   "",
                                   true},
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     t.typeInto("txtNameChange", " Ann Lee ");
                                     t.click("cmdChangePassOK");
                                   },
-                                  {adminmsg::NothingChanged()},
+                                  {admin::msg::NothingChanged()},
                                   false,
                                   "",
                                   false},
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     t.typeInto("txtVerifyPass", "open sesam");
                                     t.click("cmdChangePassOK");
                                   },
-                                  {adminmsg::InvalidCurrentPassword()},
+                                  {admin::msg::InvalidCurrentPassword()},
                                   false,
                                   "",
                                   true},
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     t.typeInto("txtNameChange", "bob RAY");
                                     t.click("cmdChangePassOK");
                                   },
-                                  {adminmsg::NameAlreadyExists()},
+                                  {admin::msg::NameAlreadyExists()},
                                   true,
                                   "txtNameChange",
                                   false},
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     t.typeInto("txtVerifyPass", "OPEN SESAME");
                                     t.click("cmdChangePassOK");
                                   },
-                                  {adminmsg::NameInvalid()},
+                                  {admin::msg::NameInvalid()},
                                   true,
                                   "txtNameChange",
                                   false},
@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     EXPECT_EQ(t.text("txtPasswordChange"), "");
                                     EXPECT_EQ(t.text("txtPassAgain"), "");
                                   },
-                                  {adminmsg::PasswordError()},
+                                  {admin::msg::PasswordError()},
                                   true,
                                   "txtPasswordChange",
                                   false},
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     t.typeInto("txtPassAgain", "lilax");
                                     t.click("cmdChangePassOK");
                                   },
-                                  {adminmsg::PasswordError()},
+                                  {admin::msg::PasswordError()},
                                   true,
                                   "txtPasswordChange",
                                   false},
@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     t.typeInto("txtPasswordChange", "lilac");
                                     t.click("cmdChangePassOK");
                                   },
-                                  {adminmsg::PasswordError()},
+                                  {admin::msg::PasswordError()},
                                   true,
                                   "txtPasswordChange",
                                   false},
@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     t.typeInto("txtVerifyPass", "OPEN SESAME");
                                     t.click("cmdChangePassOK");
                                   },
-                                  {msg::RegistryIncomplete()},
+                                  {data::msg::RegistryIncomplete()},
                                   false,
                                   "",
                                   false}),
@@ -315,7 +315,7 @@ TEST_F(ChangePasswordTest, AFailedHeaderWriteIsReportedAndChangesNothing) {
   typeInto("txtNameChange", "Robert Ray");
   typeInto("txtVerifyPass", "open sesame");
   test::FailOn(env, FaultEnv::Operation::kWrite, "BOBRAY.QBJ");  // the header, after the change note
-  fx.messages.expect(msg::DataFileFailure(err::kDeviceIO));
+  fx.messages.expect(data::msg::DataFileFailure(err::kDeviceIO));
   click("cmdChangePassOK");
 
   EXPECT_FALSE(isOpen());
@@ -334,7 +334,7 @@ TEST_F(ChangePasswordTest, AFailedRegistryWritePutsTheOldHeaderBack) {
   typeInto("txtPassAgain", "lilac");
   typeInto("txtVerifyPass", "open sesame");
   test::FailOn(env, FaultEnv::Operation::kRename, "GenInfo.qbg", err::kPermissionDenied);
-  fx.messages.expect(msg::RegistryNotWritable(err::kPermissionDenied));
+  fx.messages.expect(data::msg::RegistryNotWritable(err::kPermissionDenied));
   click("cmdChangePassOK");
 
   EXPECT_FALSE(isOpen());
@@ -353,7 +353,7 @@ TEST_F(ChangePasswordTest, TheNewPasswordOpensTheDiaryInAnyLetterCase) {
   typeInto("txtPasswordChange", "Lilac Time");
   typeInto("txtPassAgain", "lilac time");
   typeInto("txtVerifyPass", "Open Sesame");
-  fx.messages.expect(adminmsg::PasswordNameChanged());
+  fx.messages.expect(admin::msg::PasswordNameChanged());
   click("cmdChangePassOK");
   ASSERT_FALSE(isOpen());
   EXPECT_EQ(DiaryHeader::Decode(header(2)).PasswordCode(), registryOnDisk().Row(2).PasswordCode);
@@ -380,11 +380,11 @@ TEST_F(ChangePasswordTest, EnterMovesThroughTheFieldsToChange) {
        {Case{"with password",
              2,
              {"txtNameChange", "txtPasswordChange", "txtPassAgain", "txtVerifyPass", "cmdChangePassOK"},
-             adminmsg::InvalidCurrentPassword()},
+             admin::msg::InvalidCurrentPassword()},
         Case{"without password",
              1,
              {"txtNameChange", "txtPasswordChange", "txtPassAgain", "cmdChangePassOK"},
-             adminmsg::NothingChanged()}}) {
+             admin::msg::NothingChanged()}}) {
     SCOPED_TRACE(c.label);
     openDialogOn(c.row);
     for (size_t i = 0; i + 1 < c.order.size(); ++i) {
@@ -403,7 +403,7 @@ TEST_F(ChangePasswordTest, EnterMovesThroughTheFieldsToChange) {
 
 TEST_F(ChangePasswordTest, MnemonicsAndSpacePressTheButtons) {
   openDialogOn(1);
-  fx.messages.expect(adminmsg::NothingChanged());
+  fx.messages.expect(admin::msg::NothingChanged());
   mnemonic(Qt::Key_A);
   EXPECT_FALSE(isOpen()) << "Alt+A is Ch&ange";
 

@@ -88,7 +88,7 @@ TEST_F(DriveFoldersTest, AFolderThatIsOrHoldsTheInstallationIsRefusedWithTheReas
     SCOPED_TRACE(c.name);
     openDialog();
     AnswerChooser(fx.runner, c.folder);
-    fx.messages.expect(drivemsg::FolderRefused('A', c.folder, fx.state.AppPath, c.is_it));
+    fx.messages.expect(ui::msg::FolderRefused('A', c.folder, fx.state.AppPath, c.is_it));
     AnswerChooser(fx.runner, floppyA.path());
     mnemonic(Qt::Key_D);
     fx.runner.verify();
@@ -100,7 +100,7 @@ TEST_F(DriveFoldersTest, AFolderThatIsOrHoldsTheInstallationIsRefusedWithTheReas
     fx.drives.SetDrive('A', "");
   }
   EXPECT_EQ(
-      drivemsg::FolderRefused('B', "/home/ann", "/home/ann/Quillbook/", false),
+      ui::msg::FolderRefused('B', "/home/ann", "/home/ann/Quillbook/", false),
       (Message{"The folder /home/ann cannot stand for drive B: because it holds the installation directory "
                "/home/ann/Quillbook/.  Making a key disk or exporting deletes every file in the drive's "
                "folder, which would erase your diaries.  Please choose a folder of its own for drive B:",
@@ -111,7 +111,7 @@ TEST_F(DriveFoldersTest, AFolderThatIsOrHoldsTheInstallationIsRefusedWithTheReas
 TEST_F(DriveFoldersTest, ARefusalThenCancelKeepsNoFolder) {
   openDialog();
   AnswerChooser(fx.runner, fx.dir.path());
-  fx.messages.expect(drivemsg::FolderRefused('A', fx.dir.path(), fx.state.AppPath, true));
+  fx.messages.expect(ui::msg::FolderRefused('A', fx.dir.path(), fx.state.AppPath, true));
   AnswerChooser(fx.runner, "");
   mnemonic(Qt::Key_D);
   EXPECT_EQ(shown("txtDriveA"), "");
@@ -126,7 +126,7 @@ TEST_F(DriveFoldersTest, AFolderThatCannotBeKeptStandsForThisRunAndSaysSo) {
   std::filesystem::remove_all(blocker);
   WriteFile(blocker, "a file where the settings' folder would be");
   openDialog();
-  fx.messages.expect(drivemsg::FolderNotKept('A', floppyA.path(), blocker + "/Quillbook.conf"));
+  fx.messages.expect(ui::msg::FolderNotKept('A', floppyA.path(), blocker + "/Quillbook.conf"));
   chooseWith(Qt::Key_D, floppyA.path());
   fx.messages.verify();
   EXPECT_EQ(fx.drives.Folder('A'), floppyA.path());

@@ -175,7 +175,7 @@ TEST_F(InfoTest, ADiaryFileThatCannotBeReadClosesTheViewAndTheDiary) {
     openDiary(1);
     fx.state.BackupOnExit = 1;
     c.damage(*this);
-    fx.messages.expect(msg::DataFileFailure(c.code));
+    fx.messages.expect(data::msg::DataFileFailure(c.code));
     EXPECT_FALSE(open()) << "the window closes itself";
     fx.messages.verify();
     EXPECT_EQ(fx.state.CurrentDiary, 0);

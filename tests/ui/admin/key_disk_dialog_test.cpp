@@ -53,7 +53,7 @@ class KeyDiskDialogTest : public AdminFixture {
   void makeDisk(char drive, const Message& then) {
     auto* combo = find<QComboBox>("cboKeyDiskDrive");
     combo->setCurrentIndex(drive == 'B' ? 1 : 0);
-    fx.messages.expect(adminmsg::ContentsErased(drive), Answer::Ok).expect(then);
+    fx.messages.expect(admin::msg::ContentsErased(drive), Answer::Ok).expect(then);
     click("cmdMakeDisk");
     fx.messages.verify();
   }
@@ -93,7 +93,7 @@ TEST_P(KeyDiskOnDrive, EmptiesTheRootAndWritesTheKeyLines) {
   WriteFile(floppy.file("LETTER.TXT"), "old letter");
   WriteFile(floppy.subdir("PHOTOS") + "/ONE.JPG", "photo");
   openDialog();
-  makeDisk(drive, adminmsg::KeyDiskCreated());
+  makeDisk(drive, admin::msg::KeyDiskCreated());
   EXPECT_FALSE(isOpen());
 
   EXPECT_EQ(names(floppy), (std::vector<std::string>{"GenInfo.qbg", "PHOTOS"}));
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Drives, KeyDiskOnDrive, ::testing::Values('A', 'B'),
 
 TEST_F(KeyDiskDialogTest, TheSameKeyDiskWhateverTheSettingsAndDiaries) {
   openDialog();
-  makeDisk('A', adminmsg::KeyDiskCreated());
+  makeDisk('A', admin::msg::KeyDiskCreated());
   const std::string first = ReadFile(floppyA.file("GenInfo.qbg"));
 
   fx.addDiary("Bob Ray", "BOBRAY.QBJ");
@@ -124,14 +124,14 @@ TEST_F(KeyDiskDialogTest, TheSameKeyDiskWhateverTheSettingsAndDiaries) {
   fx.state.CurrentDiary = 2;
   fx.state.Reserved2 = "later";
   openDialog();
-  makeDisk('A', adminmsg::KeyDiskCreated());
+  makeDisk('A', admin::msg::KeyDiskCreated());
   EXPECT_EQ(ReadFile(floppyA.file("GenInfo.qbg")), first);
 }
 
 TEST_F(KeyDiskDialogTest, CancelToTheQuestionLeavesTheDiskUntouched) {
   WriteFile(floppyA.file("LETTER.TXT"), "old letter");
   openDialog();
-  fx.messages.expect(adminmsg::ContentsErased('A'), Answer::Cancel);
+  fx.messages.expect(admin::msg::ContentsErased('A'), Answer::Cancel);
   click("cmdMakeDisk");
   EXPECT_FALSE(isOpen());
   EXPECT_EQ(names(floppyA), (std::vector<std::string>{"LETTER.TXT"}));
@@ -152,11 +152,11 @@ TEST_F(KeyDiskDialogTest, ADiskNotReadyKeepsTheDialogOpenForAnotherTry) {
     if (c.drive_dir.empty()) {
       // The chooser comes first; cancelled, the drive has no disk as before.
       AnswerChooser(fx.runner, "");
-      fx.messages.expect(adminmsg::DiskNotReady());
+      fx.messages.expect(admin::msg::DiskNotReady());
       click("cmdMakeDisk");
       fx.messages.verify();
     } else {
-      makeDisk('A', adminmsg::DiskNotReady());
+      makeDisk('A', admin::msg::DiskNotReady());
     }
     EXPECT_TRUE(isOpen());
     EXPECT_EQ(focusName(), "cmdMakeDisk");
@@ -165,7 +165,7 @@ TEST_F(KeyDiskDialogTest, ADiskNotReadyKeepsTheDialogOpenForAnotherTry) {
 
     // The disk is in now.
     fx.drives.SetDrive('A', floppyA.path());
-    makeDisk('A', adminmsg::KeyDiskCreated());
+    makeDisk('A', admin::msg::KeyDiskCreated());
     EXPECT_FALSE(isOpen());
     EXPECT_TRUE(Exists(floppyA.file("GenInfo.qbg")));
     std::filesystem::remove(floppyA.file("GenInfo.qbg"));
@@ -179,7 +179,7 @@ TEST_F(KeyDiskDialogTest, WithoutAFolderTheChooserComesFirstAndItsFolderIsKept) 
   WriteFile(floppyB.file("OLD.TXT"), "old");
   openDialog();
   AnswerChooser(fx.runner, floppyB.path(), QStringLiteral("Choose the folder for drive B:"));
-  makeDisk('B', adminmsg::KeyDiskCreated());
+  makeDisk('B', admin::msg::KeyDiskCreated());
   EXPECT_FALSE(isOpen());
   EXPECT_EQ(names(floppyB), (std::vector<std::string>{"GenInfo.qbg"}));
   EXPECT_EQ(fx.drives.Folder('B'), floppyB.path());
@@ -189,7 +189,7 @@ TEST_F(KeyDiskDialogTest, WithoutAFolderTheChooserComesFirstAndItsFolderIsKept) 
   // The next key disk goes straight to the question.
   std::filesystem::remove(floppyB.file("GenInfo.qbg"));
   openDialog();
-  makeDisk('B', adminmsg::KeyDiskCreated());
+  makeDisk('B', admin::msg::KeyDiskCreated());
   EXPECT_TRUE(Exists(floppyB.file("GenInfo.qbg")));
 }
 
@@ -208,13 +208,13 @@ TEST_P(KeyDiskFailure, IsReportedByItsNumberAndTheNextAttemptWorks) {
   fx.services.env = &faults;
   c.arm(faults);
   openDialog();
-  makeDisk('A', adminmsg::KeyDiskFailed(c.code));
+  makeDisk('A', admin::msg::KeyDiskFailed(c.code));
   EXPECT_FALSE(isOpen());
   EXPECT_TRUE(names(floppyA).empty()) << "neither a half key file nor a temporary one";
   faults.Reset();
 
   openDialog();
-  makeDisk('A', adminmsg::KeyDiskCreated());
+  makeDisk('A', admin::msg::KeyDiskCreated());
   EXPECT_FALSE(isOpen());
   std::string expected;
   ASSERT_TRUE(EncodeKeyDisk(fx.state.ScrambleKey, &expected).ok());
@@ -239,27 +239,27 @@ TEST_F(KeyDiskDialogTest, AFileStillOpenEndsTheProgramWithDiskError) {
     EXPECT_FALSE(isOpen()) << "the dialog is closed first";
     ++ended;
   };
-  makeDisk('B', adminmsg::DiskError());
+  makeDisk('B', admin::msg::DiskError());
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(window->result(), KeyDiskDialog::kEndProgram);
-  EXPECT_EQ(adminmsg::DiskError().title, "Disk Error");
-  EXPECT_NE(adminmsg::DiskError().text.find("Drive A:"), std::string::npos) << "it names drive A whatever";
+  EXPECT_EQ(admin::msg::DiskError().title, "Disk Error");
+  EXPECT_NE(admin::msg::DiskError().text.find("Drive A:"), std::string::npos) << "it names drive A whatever";
 }
 
 TEST_F(KeyDiskDialogTest, KeysPressTheButtons) {
   openDialog();
-  fx.messages.expect(adminmsg::ContentsErased('A'), Answer::Cancel);
+  fx.messages.expect(admin::msg::ContentsErased('A'), Answer::Cancel);
   enter();
   EXPECT_FALSE(isOpen()) << "Enter on the focused Make Disk presses it";
 
   openDialog();
-  fx.messages.expect(adminmsg::ContentsErased('A'), Answer::Cancel);
+  fx.messages.expect(admin::msg::ContentsErased('A'), Answer::Cancel);
   QTest::keyClick(button("cmdMakeDisk"), Qt::Key_Space);
   QApplication::processEvents();
   EXPECT_FALSE(isOpen()) << "Space";
 
   openDialog();
-  fx.messages.expect(adminmsg::ContentsErased('A'), Answer::Cancel);
+  fx.messages.expect(admin::msg::ContentsErased('A'), Answer::Cancel);
   mnemonic(Qt::Key_M);
   EXPECT_FALSE(isOpen()) << "Alt+M is &Make Disk";
 
@@ -290,7 +290,7 @@ TEST_P(EnterInDriveChoice, MakesTheDisk) {
     QApplication::processEvents();
   }
   ASSERT_EQ(focusName(), "cboKeyDiskDrive");
-  fx.messages.expect(adminmsg::ContentsErased('A'), Answer::Cancel);
+  fx.messages.expect(admin::msg::ContentsErased('A'), Answer::Cancel);
   PressKey(QApplication::focusWidget(), Qt::Key_Return);
   QApplication::processEvents();
   fx.messages.verify();

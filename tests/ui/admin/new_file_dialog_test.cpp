@@ -26,7 +26,7 @@ using ::qb::test::PrintTo;
 using test::Exists;
 using test::kStepControls;
 using test::NewFileFixture;
-namespace m = newfilemsg;
+namespace m = admin::msg::new_file;
 
 constexpr const char* kControls[] = {"txtEnterName", "txtUserFileName",   "txtMaxWords",
                                      "txtPassword",  "txtPasswordAgain",  "cmdNewFileOK",
@@ -654,7 +654,7 @@ TEST_F(WizardCreate, TenRegisteredDiariesLeaveNoRoom) {
                 std::string(1, static_cast<char>('A' + i)) + ".QBJ");
   openWizard();
   walkThrough("Ann Lee", "", "", "", "");
-  fx.messages.expect(msg::QuillbookFull());
+  fx.messages.expect(data::msg::QuillbookFull());
   click("cmdNewFileOK");
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(fx.state.DiaryCount, kMaxDiaries);

@@ -58,16 +58,16 @@ TEST_P(WizardCreateFailure, KeepsTheWizardOpenWithNothingRegisteredAndNoFileLeft
 using Op = FaultEnv::Operation;
 
 const CreateFailureRow kCreateFailures[] = {
-    {"FullDiskOnTheHeader", [](FaultEnv& e) { e.DiskFullAfter(0); }, msg::EntryDiskFull()},
+    {"FullDiskOnTheHeader", [](FaultEnv& e) { e.DiskFullAfter(0); }, data::msg::EntryDiskFull()},
     {"IOErrorOnTheHeader", [](FaultEnv& e) { test::FailOn(e, Op::kWrite, "ANNLEE.QBJ", err::kDeviceIO); },
-     msg::DataFileFailure(err::kDeviceIO)},
+     data::msg::DataFileFailure(err::kDeviceIO)},
     {"FailedSyncOfTheHeader", [](FaultEnv& e) { test::FailOn(e, Op::kSync, "ANNLEE.QBJ", err::kDeviceIO); },
-     msg::DataFileFailure(err::kDeviceIO)},
+     data::msg::DataFileFailure(err::kDeviceIO)},
     {"FullDiskOnTheRegistry", [](FaultEnv& e) { test::FailOn(e, Op::kWrite, "GenInfo.qbg", err::kDiskFull); },
-     msg::RegistryNotWritable(err::kDiskFull)},
+     data::msg::RegistryNotWritable(err::kDiskFull)},
     {"FailedRenameOfTheRegistry",
      [](FaultEnv& e) { test::FailOn(e, Op::kRename, "GenInfo.qbg", err::kDeviceIO); },
-     msg::RegistryNotWritable(err::kDeviceIO)},
+     data::msg::RegistryNotWritable(err::kDeviceIO)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, WizardCreateFailure, ::testing::ValuesIn(kCreateFailures), test::RowName());

@@ -133,7 +133,7 @@ TEST_P(LeavingTheThreshold, ChecksItAndClearsTheBoxForNone) {
   const LeaveCase& c = GetParam();
   openDialog();
   typeInto("txtEncryption", c.typed);
-  if (c.refused) fx.messages.expect(adminmsg::InvalidSetting());
+  if (c.refused) fx.messages.expect(admin::msg::InvalidSetting());
   box("chkAutoDate")->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();
   fx.messages.verify();
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"verify_on", [](OptionsTest& t) { t.clickBox("chkAutoDate"); }, 1, 1, 500},
         StoreCase{"back_up_off_after_its_warning",
                   [](OptionsTest& t) {
-                    t.fx.messages.expect(adminmsg::BackupWarning());
+                    t.fx.messages.expect(admin::msg::BackupWarning());
                     t.clickBox("chkBackUpOnExit");
                   },
                   0, 0, 500},
@@ -216,10 +216,10 @@ TEST_F(OptionsTest, OKRewritesTheRegistryEvenWhenNothingChanged) {
 
 TEST_F(OptionsTest, TheBackUpWarningComesEachTimeTheBoxIsCleared) {
   openDialog();
-  fx.messages.expect(adminmsg::BackupWarning());
+  fx.messages.expect(admin::msg::BackupWarning());
   clickBox("chkBackUpOnExit");
   clickBox("chkBackUpOnExit");  // ticked again: nothing said
-  fx.messages.expect(adminmsg::BackupWarning());
+  fx.messages.expect(admin::msg::BackupWarning());
   clickBox("chkBackUpOnExit");
   fx.messages.verify();
   EXPECT_EQ(fx.state.BackupOnExit, 1) << "the warning changes nothing";
@@ -243,7 +243,7 @@ TEST_F(OptionsTest, AThresholdOutOfRangeIsNeverStored) {
     if (std::string(c.label).starts_with("brought")) c.act(*this);
     openDialog();
     if (std::string(c.label).starts_with("typed")) c.act(*this);
-    fx.messages.expect(adminmsg::InvalidSetting());
+    fx.messages.expect(admin::msg::InvalidSetting());
     click("cmdOptionOK");
     fx.messages.verify();
     EXPECT_TRUE(isOpen());
@@ -256,7 +256,7 @@ TEST_F(OptionsTest, AThresholdOutOfRangeIsNeverStored) {
 TEST_F(OptionsTest, ARefusedThresholdKeepsTheClickedBoxAsItWas) {
   openDialog();
   typeInto("txtEncryption", "3000");
-  fx.messages.expect(adminmsg::InvalidSetting());
+  fx.messages.expect(admin::msg::InvalidSetting());
   clickBox("chkBackUpOnExit");
   fx.messages.verify();
   EXPECT_TRUE(box("chkBackUpOnExit")->isChecked()) << "no warning, no change";
@@ -268,7 +268,7 @@ TEST_F(OptionsTest, ARegistryNotReadWholeIsNotRewritten) {
   fx.state.RegistryComplete = false;
   openDialog();
   clickBox("chkAutoDate");
-  fx.messages.expect(msg::RegistryIncomplete());
+  fx.messages.expect(data::msg::RegistryIncomplete());
   click("cmdOptionOK");
   EXPECT_FALSE(isOpen());
   EXPECT_EQ(fx.state.VerifyDateAtStartup, 0);
@@ -281,7 +281,7 @@ TEST_F(OptionsTest, AFailedRegistryWriteKeepsTheOldSettings) {
   clickBox("chkAutoDate");
   typeInto("txtEncryption", "90");
   faults.FailNthRename(1);
-  fx.messages.expect(msg::RegistryNotWritable(err::kDeviceIO));
+  fx.messages.expect(data::msg::RegistryNotWritable(err::kDeviceIO));
   click("cmdOptionOK");
   EXPECT_FALSE(isOpen());
   EXPECT_EQ(fx.state.VerifyDateAtStartup, 0);
@@ -311,7 +311,7 @@ TEST_F(OptionsTest, Keyboard) {
   EXPECT_TRUE(box("chkAutoDate")->isChecked()) << "Alt+V ticks &Verify";
   QTest::keyClick(box("chkAutoDate"), Qt::Key_Space);
   EXPECT_FALSE(box("chkAutoDate")->isChecked()) << "Space on the focused box clears it";
-  fx.messages.expect(adminmsg::BackupWarning());
+  fx.messages.expect(admin::msg::BackupWarning());
   mnemonic(Qt::Key_B);
   EXPECT_FALSE(box("chkBackUpOnExit")->isChecked()) << "Alt+B clears &Back-Up, with its warning";
   fx.messages.verify();

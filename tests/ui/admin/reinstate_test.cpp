@@ -16,7 +16,7 @@ namespace {
 using ::qb::test::PrintTo;
 
 using test::NewFileFixture;
-namespace m = newfilemsg;
+namespace m = admin::msg::new_file;
 
 const std::vector<std::pair<std::string, std::string>> kEntries = {
     {"03-10-1996", "The first day."}, {"03-12-1996", "Rain."}, {"03-15-1996", "Today's words."}};

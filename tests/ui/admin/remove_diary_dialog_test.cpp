@@ -119,7 +119,7 @@ TEST_P(Removal, TakesTheRowOutAndLeavesTheFile) {
 
   openDialogOn(c.removed);
   if (*c.typed) typeInto("txtRemovePassword", c.typed);
-  fx.messages.expect(adminmsg::AreYouSure(owner), Answer::Yes).expect(adminmsg::DiaryRemoved(owner));
+  fx.messages.expect(admin::msg::AreYouSure(owner), Answer::Yes).expect(admin::msg::DiaryRemoved(owner));
   click("cmdRemoveOK");
 
   EXPECT_FALSE(isOpen());
@@ -185,14 +185,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedRemoval,
                                                          t.typeInto("txtRemovePassword", "open sesam");
                                                          t.click("cmdRemoveOK");
                                                        },
-                                                       {{adminmsg::InvalidCurrentPassword(), Answer::Ok}},
+                                                       {{admin::msg::InvalidCurrentPassword(), Answer::Ok}},
                                                        0},
                                            RefusalCase{"no_to_are_you_sure",
                                                        [](RemoveDiaryTest& t) {
                                                          t.typeInto("txtRemovePassword", "OPEN SESAME");
                                                          t.click("cmdRemoveOK");
                                                        },
-                                                       {{adminmsg::AreYouSure("Bob Ray"), Answer::No}},
+                                                       {{admin::msg::AreYouSure("Bob Ray"), Answer::No}},
                                                        2},
                                            RefusalCase{"registry_not_read_whole",
                                                        [](RemoveDiaryTest& t) {
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedRemoval,
                                                          t.typeInto("txtRemovePassword", "OPEN SESAME");
                                                          t.click("cmdRemoveOK");
                                                        },
-                                                       {{msg::RegistryIncomplete(), Answer::Ok}},
+                                                       {{data::msg::RegistryIncomplete(), Answer::Ok}},
                                                        2},
                                            RefusalCase{
                                                "registry_write_fails",
@@ -214,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedRemoval,
                                                  EXPECT_EQ(t.fx.state.EntryCount, 1)
                                                      << "the diary is open as it was";
                                                },
-                                               {{adminmsg::AreYouSure("Bob Ray"), Answer::Yes},
-                                                {msg::RegistryNotWritable(err::kDeviceIO), Answer::Ok}},
+                                               {{admin::msg::AreYouSure("Bob Ray"), Answer::Yes},
+                                                {data::msg::RegistryNotWritable(err::kDeviceIO), Answer::Ok}},
                                                2}),
                          RowName());
 
@@ -272,7 +272,7 @@ TEST_F(RemoveDiaryTest, EnterInThePasswordGoesToRemoveOrToCancel) {
   enter();
   EXPECT_EQ(focusName(), "cmdRemoveOK");
   EXPECT_TRUE(isOpen()) << "Enter in the field presses nothing";
-  fx.messages.expect(adminmsg::AreYouSure("Bob Ray"), Answer::No);
+  fx.messages.expect(admin::msg::AreYouSure("Bob Ray"), Answer::No);
   enter();
   EXPECT_FALSE(isOpen()) << "Enter on the focused Remove presses it";
   expectUnchanged(2);
@@ -280,7 +280,7 @@ TEST_F(RemoveDiaryTest, EnterInThePasswordGoesToRemoveOrToCancel) {
 
 TEST_F(RemoveDiaryTest, MnemonicsAndSpacePressTheButtons) {
   openDialogOn(1);
-  fx.messages.expect(adminmsg::AreYouSure("Ann Lee"), Answer::No);
+  fx.messages.expect(admin::msg::AreYouSure("Ann Lee"), Answer::No);
   mnemonic(Qt::Key_R);
   EXPECT_FALSE(isOpen()) << "Alt+R is &Remove";
 
@@ -289,7 +289,7 @@ TEST_F(RemoveDiaryTest, MnemonicsAndSpacePressTheButtons) {
   EXPECT_FALSE(isOpen()) << "Alt+C is &Cancel";
 
   openDialogOn(1);
-  fx.messages.expect(adminmsg::AreYouSure("Ann Lee"), Answer::No);
+  fx.messages.expect(admin::msg::AreYouSure("Ann Lee"), Answer::No);
   QTest::keyClick(button("cmdRemoveOK"), Qt::Key_Space);
   QApplication::processEvents();
   EXPECT_FALSE(isOpen()) << "Space presses the focused button";
@@ -301,7 +301,8 @@ TEST_F(RemoveDiaryTest, MnemonicsAndSpacePressTheButtons) {
 TEST_F(RemoveDiaryTest, ARemovedDiaryCanBeReinstated) {
   openDialogOn(2);
   typeInto("txtRemovePassword", "open sesame");
-  fx.messages.expect(adminmsg::AreYouSure("Bob Ray"), Answer::Yes).expect(adminmsg::DiaryRemoved("Bob Ray"));
+  fx.messages.expect(admin::msg::AreYouSure("Bob Ray"), Answer::Yes)
+      .expect(admin::msg::DiaryRemoved("Bob Ray"));
   click("cmdRemoveOK");
   ASSERT_EQ(fx.state.DiaryCount, 2);
 
@@ -315,7 +316,7 @@ TEST_F(RemoveDiaryTest, ARemovedDiaryCanBeReinstated) {
   enter();
   typeInto("txtPasswordAgain", "open sesame");
   enter();
-  fx.messages.expect(newfilemsg::Reinstated("Bob Ray"));
+  fx.messages.expect(admin::msg::new_file::Reinstated("Bob Ray"));
   click("cmdReinstate");
 
   EXPECT_FALSE(isOpen());

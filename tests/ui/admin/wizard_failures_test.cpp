@@ -15,7 +15,7 @@ namespace {
 
 using ::qb::test::PrintTo;
 using test::NewFileFixture;
-namespace m = newfilemsg;
+namespace m = admin::msg::new_file;
 
 class WizardFailure : public NewFileFixture {
  protected:
@@ -45,7 +45,7 @@ TEST_F(WizardFailure, ARegistryNotReadWholeIsNeverRewritten) {
   const std::string dir = fx.state.AppPath;
   fx.state = OpenDiaryState{};
   fx.state.AppPath = dir;
-  fx.messages.expect(msg::RegistryUnreadable(62));
+  fx.messages.expect(data::msg::RegistryUnreadable(62));
   const RegistryRead read = ReadRegistry(fx.state, fx.services);
   Report(fx.ctx, read.status);
   ASSERT_EQ(read, RegistryLoad::kFailed);
@@ -54,14 +54,14 @@ TEST_F(WizardFailure, ARegistryNotReadWholeIsNeverRewritten) {
   for (const char* button : {"cmdNewFileOK", "cmdReinstate"}) {
     openWizard();
     walkThrough("Ann Lee", "", "", "", "");
-    fx.messages.expect(msg::RegistryIncomplete());
+    fx.messages.expect(data::msg::RegistryIncomplete());
     click(button);
     expectNothingRegistered("ANNLEE.QBJ");
     EXPECT_EQ(text("txtEnterName"), "Ann Lee");
     dialog.reset();
   }
   // The data layer's own guard, for a writer that does not ask first.
-  fx.messages.expect(msg::RegistryIncomplete());
+  fx.messages.expect(data::msg::RegistryIncomplete());
   EXPECT_FALSE(Report(fx.ctx, WriteRegistry(fx.state, fx.services)));
   EXPECT_EQ(test::ReadFile(fx.state.RegistryPath()), registry_before_);
 }
@@ -111,15 +111,15 @@ using Op = FaultEnv::Operation;
 
 const WriteFault kCreateFaults[] = {
     {"TheDiaryFileCannotBeWritten", [](FaultEnv& e) { test::FailOn(e, Op::kWrite, "ANNLEE.QBJ"); },
-     [] { return msg::DataFileFailure(err::kDeviceIO); }},
+     [] { return data::msg::DataFileFailure(err::kDeviceIO); }},
     {"TheDiaryFileCannotBeSynced", [](FaultEnv& e) { test::FailOn(e, Op::kSync, "ANNLEE.QBJ"); },
-     [] { return msg::DataFileFailure(err::kDeviceIO); }},
+     [] { return data::msg::DataFileFailure(err::kDeviceIO); }},
     // The new file is written under a temporary name and takes its own
     // before the registry names it.
     {"TheDiaryFileCannotTakeItsName", [](FaultEnv& e) { test::FailOn(e, Op::kRename, "ANNLEE.QBJ"); },
-     [] { return msg::DataFileFailure(err::kDeviceIO); }},
+     [] { return data::msg::DataFileFailure(err::kDeviceIO); }},
     {"TheRegistryCannotBeReplaced", [](FaultEnv& e) { test::FailOn(e, Op::kRename, "GenInfo.qbg"); },
-     [] { return msg::RegistryNotWritable(err::kDeviceIO); }},
+     [] { return data::msg::RegistryNotWritable(err::kDeviceIO); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Wizard, CreateNewWriteFault, ::testing::ValuesIn(kCreateFaults), test::RowName());
@@ -151,9 +151,9 @@ const WriteFault kReinstateFaults[] = {
     // Record 2, past the header record of 2016 bytes (250 words), holds the entry.
     {"TheEntryCannotBeRead",
      [](FaultEnv& e) { test::FailOn(e, Op::kRead, "ANNLEE.QBJ", err::kDeviceIO, RecordLength(250)); },
-     [] { return msg::DataFileFailure(err::kDeviceIO); }},
+     [] { return data::msg::DataFileFailure(err::kDeviceIO); }},
     {"TheRegistryCannotBeReplaced", [](FaultEnv& e) { test::FailOn(e, Op::kRename, "GenInfo.qbg"); },
-     [] { return msg::RegistryNotWritable(err::kDeviceIO); }},
+     [] { return data::msg::RegistryNotWritable(err::kDeviceIO); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Wizard, ReinstateFault, ::testing::ValuesIn(kReinstateFaults), test::RowName());

@@ -91,7 +91,8 @@ TEST(AdministrationCommands, RemovingTheOpenDiaryLeavesTheWindowWithNone) {
   f.addDiary("Ann Lee", "ANNLEE.QBJ");
   f.open(f.addDiary("Bob Ray", "BOBRAY.QBJ"));
   f.saveRegistry();
-  f.messages.expect(adminmsg::AreYouSure("Bob Ray"), Answer::Yes).expect(adminmsg::DiaryRemoved("Bob Ray"));
+  f.messages.expect(admin::msg::AreYouSure("Bob Ray"), Answer::Yes)
+      .expect(admin::msg::DiaryRemoved("Bob Ray"));
   f.runner.on(QStringLiteral("frmRemoveDiary"), [](QDialog& d) { Click(d, "cmdRemoveOK"); });
   f.trigger(Command::RemoveDiary);
   EXPECT_EQ(f.state.DiaryCount, 1);
@@ -141,21 +142,21 @@ TEST(AdministrationCommands, TheFirstRunOffersTheKeyDisk) {
     fresh.AppPath = f.state.AppPath;
     f.state = fresh;
 
-    f.messages.expect(msg::VerifyDateFirstRun());
+    f.messages.expect(app::msg::VerifyDateFirstRun());
     f.runner.on(QStringLiteral("frmSetSysDate"), [](QDialog& d) {
       Activate(d);
       for (int i = 0; i < 7; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
-    f.messages.expect(msg::CreateKeyDiskQuestion(), Answer::Yes)
-        .expect(adminmsg::ContentsErased('A'), Answer::Ok)
-        .expect(adminmsg::KeyDiskCreated());
+    f.messages.expect(app::msg::CreateKeyDiskQuestion(), Answer::Yes)
+        .expect(admin::msg::ContentsErased('A'), Answer::Ok)
+        .expect(admin::msg::KeyDiskCreated());
     f.runner.on(QStringLiteral("frmKeyDisk"), [&](QDialog& d) {
       Activate(d);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Make Disk has the focus
     });
     if (!given) AnswerChooser(f.runner, floppy.path());
-    f.messages.expect(msg::CreateNewDiaryQuestion(), Answer::No);
-    ASSERT_TRUE(f.window->Load());
+    f.messages.expect(app::msg::CreateNewDiaryQuestion(), Answer::No);
+    ASSERT_TRUE(f.window->load());
 
     QStringList opened = {QStringLiteral("frmSetSysDate"), QStringLiteral("frmKeyDisk")};
     if (!given) opened << QString::fromLatin1(kDriveFolderChooser);
@@ -177,7 +178,7 @@ TEST(AdministrationCommands, WithoutADriveFolderTheKeyDiskIsNotReady) {
   f.runner.on(QStringLiteral("frmKeyDisk"), [&](QDialog& d) {
     // The folder chooser comes first; cancelled, the disk is not ready.
     AnswerChooser(f.runner, "");
-    f.messages.expect(adminmsg::DiskNotReady());
+    f.messages.expect(admin::msg::DiskNotReady());
     Click(d, "cmdMakeDisk");
     EXPECT_TRUE(d.isVisible()) << "the dialog stays open for another try";
     Click(d, "cmdKeyCancel");

@@ -30,8 +30,8 @@ TEST(DamagedRegistry, OpensNoDiaryAndLeavesEveryFileAlone) {
   f.state = OpenDiaryState{};
   f.state.AppPath = dir;
   auto window = std::make_unique<MainWindow>(f.ctx);
-  f.messages.expect(msg::RegistryUnreadable(62));
-  ASSERT_TRUE(window->Load());
+  f.messages.expect(data::msg::RegistryUnreadable(62));
+  ASSERT_TRUE(window->load());
   EXPECT_EQ(f.state.CurrentDiary, 0);
   EXPECT_FALSE(f.state.RegistryComplete);
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillbook - No diary in use"));

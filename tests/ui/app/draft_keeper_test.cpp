@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Fates, DraftOffer,
                          ::testing::Values(Offer{"TodayPutBack",
                                                  {{"03-14-1996", "old"}},
                                                  {kToday, "lost words"},
-                                                 msg::DraftOfToday(kToday),
+                                                 app::msg::draft::DraftOfToday(kToday),
                                                  Answer::Yes,
                                                  "lost words",
                                                  1,
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Fates, DraftOffer,
                                            Offer{"TodayDiscarded",
                                                  {{"03-14-1996", "old"}},
                                                  {kToday, "lost words"},
-                                                 msg::DraftOfToday(kToday),
+                                                 app::msg::draft::DraftOfToday(kToday),
                                                  Answer::No,
                                                  "",
                                                  0,
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Fates, DraftOffer,
                                            Offer{"TodayReplacesTheStoredText",
                                                  {{kToday, "short"}},
                                                  {kToday, "short and long"},
-                                                 msg::DraftOfToday(kToday),
+                                                 app::msg::draft::DraftOfToday(kToday),
                                                  Answer::Yes,
                                                  "short and long",
                                                  1,
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Fates, DraftOffer,
                                            Offer{"EarlierDayStoredThere",
                                                  {{"03-10-1996", "old"}},
                                                  {"03-12-1996", "lost\r\nday"},
-                                                 msg::DraftOfEarlierDay("03-12-1996"),
+                                                 app::msg::draft::DraftOfEarlierDay("03-12-1996"),
                                                  Answer::Yes,
                                                  "",
                                                  0,
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Fates, DraftOffer,
                                            Offer{"EarlierDayOfAnEmptyDiary",
                                                  {},
                                                  {"03-12-1996", "first"},
-                                                 msg::DraftOfEarlierDay("03-12-1996"),
+                                                 app::msg::draft::DraftOfEarlierDay("03-12-1996"),
                                                  Answer::Yes,
                                                  "",
                                                  0,
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Fates, DraftOffer,
                                            Offer{"EarlierDayDiscarded",
                                                  {{"03-10-1996", "old"}},
                                                  {"03-12-1996", "lost"},
-                                                 msg::DraftOfEarlierDay("03-12-1996"),
+                                                 app::msg::draft::DraftOfEarlierDay("03-12-1996"),
                                                  Answer::No,
                                                  "",
                                                  0,
@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Fates, DraftOffer,
                                            Offer{"PermanentDayNeverChanged",
                                                  {{"03-12-1996", "kept"}},
                                                  {"03-12-1996", "kept and more"},
-                                                 msg::DraftOfPermanentDay("03-12-1996"),
+                                                 app::msg::draft::DraftOfPermanentDay("03-12-1996"),
                                                  Answer::Yes,
                                                  "kept and more",
                                                  1,
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Fates, DraftOffer,
                                            Offer{"PermanentDayJoinsTodaysText",
                                                  {{"03-12-1996", "kept"}, {kToday, "today"}},
                                                  {"03-12-1996", "lost"},
-                                                 msg::DraftOfPermanentDay("03-12-1996"),
+                                                 app::msg::draft::DraftOfPermanentDay("03-12-1996"),
                                                  Answer::Yes,
                                                  "today\r\n\r\nlost",
                                                  1,
@@ -272,7 +272,8 @@ TEST(DraftKeeper, ADraftThatCannotBeStoredIsKept) {
   const int row = f.addDiary("Ann", "ANN.QBJ", "", 100, {{"03-10-1996", "old"}});
   const Draft longer{"03-12-1996", std::string(EditorMaxLength(100) + 1, 'x')};
   ASSERT_TRUE(WriteDraft(*Env::Default(), f.draftPath(), f.state.ScrambleKey, longer).ok());
-  f.messages.expect(msg::DraftOfEarlierDay("03-12-1996"), Answer::Yes).expect(msg::EntryTooLong());
+  f.messages.expect(app::msg::draft::DraftOfEarlierDay("03-12-1996"), Answer::Yes)
+      .expect(data::msg::EntryTooLong());
   f.open(row);
   f.messages.verify();
   EXPECT_EQ(f.storedEntries(row), (std::vector<std::string>{"03-10-1996old"}));
@@ -304,7 +305,7 @@ TEST(DraftKeeper, TextTypedBeforeTheWindowWentAwayComesBack) {
 
   f.state.CurrentDiary = 0;
   f.newWindow();
-  f.messages.expect(msg::DraftOfToday(kToday), Answer::Yes);
+  f.messages.expect(app::msg::draft::DraftOfToday(kToday), Answer::Yes);
   f.open(row);
   EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Before the crash"));
   f.window->close();

@@ -38,18 +38,18 @@ TEST(FirstRun, ANewUserCreatesADiaryWritesAndComesBack) {
     fresh.AppPath = f.state.AppPath;
     f.state = fresh;
     MainWindow window(f.ctx);
-    f.messages.expect(msg::VerifyDateFirstRun());
+    f.messages.expect(app::msg::VerifyDateFirstRun());
     f.runner.on(QStringLiteral("frmSetSysDate"), [](QDialog& d) {
       Activate(d);
       for (int i = 0; i < 6; ++i) PressEnter();  // month ... AM/PM, then OK
       EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmdDateOK"));
       PressEnter();
     });
-    f.messages.expect(msg::CreateNewDiaryQuestion(), Answer::Yes);
+    f.messages.expect(app::msg::CreateNewDiaryQuestion(), Answer::Yes);
     f.runner.on(QStringLiteral("frmNewFile"), [&](QDialog& d) {
       Activate(d);
       QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("john smith"));
-      f.messages.expect(newfilemsg::NameChanged("John Smith"), Answer::Yes);
+      f.messages.expect(admin::msg::new_file::NameChanged("John Smith"), Answer::Yes);
       PressEnter();  // to the proposed file name
       EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("txtUserFileName"))->text(),
                 QStringLiteral("JOHNSMIT.QBJ"));
@@ -62,7 +62,7 @@ TEST(FirstRun, ANewUserCreatesADiaryWritesAndComesBack) {
       EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmdNewFileOK"));
       PressEnter();
     });
-    ASSERT_TRUE(window.Load());
+    ASSERT_TRUE(window.load());
     EXPECT_EQ(f.runner.opened(),
               (QStringList{QStringLiteral("frmSetSysDate"), QStringLiteral("frmNewFile")}));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillbook - John Smith's Diary"));
@@ -85,7 +85,7 @@ TEST(FirstRun, ANewUserCreatesADiaryWritesAndComesBack) {
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("QUILL"));
     PressEnter();
   });
-  ASSERT_TRUE(window.Load());
+  ASSERT_TRUE(window.load());
   EXPECT_EQ(window.editor()->toPlainText(), QStringLiteral("My first entry."));
   EXPECT_EQ(ReadFile(f.state.RegistryPath()).substr(0, 60), key_lines);
   window.hide();

@@ -128,9 +128,10 @@ QString TopicNamedIn(const std::string& text) {
 // Read from the catalogues themselves, so a reworded message cannot point past its page.
 TEST(HelpWindow, EveryTopicTheMessageCataloguesNameExists) {
   const std::string texts[] = {
-      msg::RegistryUnreadable(75).text,   msg::RegistryNotWritable(70).text, msg::DataFileFailure(57).text,
-      msg::CreateNewDiaryQuestion().text, msg::QuillbookFull().text,         newfilemsg::kInstr2,
-      newfilemsg::kReinstateInstr,        newfilemsg::StepInstruction(3),
+      data::msg::RegistryUnreadable(75).text, data::msg::RegistryNotWritable(70).text,
+      data::msg::DataFileFailure(57).text,    app::msg::CreateNewDiaryQuestion().text,
+      data::msg::QuillbookFull().text,        admin::msg::new_file::kInstr2,
+      admin::msg::new_file::kReinstateInstr,  admin::msg::new_file::StepInstruction(3),
   };
   for (const std::string& text : texts) {
     const QString topic = TopicNamedIn(text);

@@ -242,7 +242,7 @@ TEST_F(MainWindowEntry, AStoredEntryIsPermanentFromTheNextDayOn) {
   // Typing does nothing; pasting brings the message and the old text back.
   f.type(QStringLiteral("xyz"));
   EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Yesterday's words"));
-  f.messages.expect(msg::PermanentEntry());
+  f.messages.expect(app::msg::PermanentEntry());
   QApplication::clipboard()->setText(QStringLiteral("pasted"));
   f.editor()->paste();
   EXPECT_EQ(f.editor()->toPlainText(), QStringLiteral("Yesterday's words"));
@@ -270,7 +270,7 @@ TEST_P(MainWindowErasing, ErasingAStoredEntryAsksFirst) {
   f.editor()->selectAll();
   PressKey(f.editor(), Qt::Key_Delete);
   f.type(QStringLiteral("  "));
-  f.messages.expect(msg::EntryErased(), r.answer);
+  f.messages.expect(app::msg::EntryErased(), r.answer);
   f.window->Record();
   EXPECT_EQ(f.editor()->toPlainText(), QString::fromLatin1(r.shown));
   EXPECT_EQ(f.storedEntries(ann), r.stored);
@@ -301,7 +301,7 @@ TEST_F(MainWindowEntry, ErasingAnEntryTakesItsBookmarkWithIt) {
   ASSERT_TRUE(WriteBookmarks(f.state, f.services).ok());
   f.editor()->selectAll();
   PressKey(f.editor(), Qt::Key_Delete);
-  f.messages.expect(msg::EntryErased(), Answer::Yes);
+  f.messages.expect(app::msg::EntryErased(), Answer::Yes);
   f.window->Record();
   EXPECT_EQ(f.state.BookmarkCount, 1);
   EXPECT_EQ(TrimSpaces(BookmarkSlot(f.state, 1).Name), "Yesterday");
@@ -354,7 +354,7 @@ TEST_F(MainWindowClock, TextTypedBeforeMidnightIsStoredUnderItsOwnDate) {
 }
 
 TEST_F(MainWindowClock, ALastEntryAfterTodayClosesTheDiary) {
-  f.messages.expect(msg::SystemClockFailure("03-20-1996"), Answer::No);
+  f.messages.expect(app::msg::SystemClockFailure("03-20-1996"), Answer::No);
   openAnn({{"03-20-1996", "Future"}});
   EXPECT_EQ(f.state.CurrentDiary, 0);
   EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Quillbook - No diary in use"));
@@ -383,7 +383,7 @@ TEST_P(MainWindowHide, HideClosesTheDiaryBehindItsPassword) {
       EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Quillbook - No diary in use"));
       QTest::keyClicks(d.findChild<QWidget*>(QStringLiteral("txtPasswordEntry")),
                        QString::fromLatin1(r.typed));
-      if (!r.reopened) f.messages.expect(openmsg::IncorrectPassword());
+      if (!r.reopened) f.messages.expect(open::msg::IncorrectPassword());
       d.findChild<QPushButton*>(QStringLiteral("cmdPasswordOK"))->click();
     });
   f.button("cmdHide")->click();
@@ -425,7 +425,7 @@ TEST_F(MainWindowMenus, OpeningAMenuRecordsThePendingEdit) {
 
 TEST_F(MainWindowMenus, TenDiariesAreTheMost) {
   addOwners(10);
-  f.messages.expect(msg::QuillbookFull());
+  f.messages.expect(data::msg::QuillbookFull());
   f.window->action(Command::New)->trigger();
 }
 
@@ -490,7 +490,7 @@ TEST_P(MainWindowWaitingKeys, AKeyOfACommandThatWaitsForTheEntryRecordsItAndRuns
   QApplication::setActiveWindow(f.window.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
   f.type(QStringLiteral("Today's words"));
-  f.messages.expect(msg::NotAvailable(r.command));
+  f.messages.expect(app::msg::NotAvailable(r.command));
   QTest::keyClick(f.editor(), r.key, Qt::ControlModifier);
   EXPECT_TRUE(f.messages.done());
   EXPECT_EQ(f.storedEntries(ann).back(), "03-15-1996Today's words");
@@ -601,7 +601,7 @@ TEST_F(MainWindowExit, AFullDiskDuringTheBackUpKeepsEveryEarlierBackUp) {
   f.services.env = &faulty;
   f.saveRegistry();
   faulty.DiskFullAfter(ReadFile(f.state.RegistryPath()).size() + 10);
-  f.messages.expect(msg::BackupDiskFull());
+  f.messages.expect(app::msg::BackupDiskFull());
   f.window->close();
   EXPECT_EQ(ReadFile(f.dir.file("ANN.bak")), "earlier Ann");
   EXPECT_EQ(ReadFile(f.dir.file("BOB.bak")), "earlier Bob");
@@ -611,7 +611,7 @@ TEST_F(MainWindowExit, AMissingDiaryFileDoesNotStopTheOtherBackUps) {
   f.addDiary("Ann", "ANN.QBJ");
   f.addDiary("Bob", "BOB.QBJ");
   std::remove(f.dir.file("ANN.QBJ").c_str());
-  f.messages.expect(msg::NoBackUp());
+  f.messages.expect(app::msg::NoBackUp());
   f.window->close();
   EXPECT_FALSE(Exists(f.dir.file("ANN.bak")));
   EXPECT_EQ(ReadFile(f.dir.file("BOB.bak")), ReadFile(f.dir.file("BOB.QBJ")));
@@ -634,7 +634,7 @@ QString TooLongForItsRecord(const OpenDiaryState& s) {
 TEST_F(MainWindowRecordFailure, ARefusedEntryStaysAnEditAndIsStoredInItsOwnRecordOnceShortened) {
   const int ann = openAnn({{"03-14-1996", "Yesterday"}});
   f.editor()->setPlainText(TooLongForItsRecord(f.state));
-  f.messages.expect(msg::EntryTooLong());
+  f.messages.expect(data::msg::EntryTooLong());
   f.window->Record();
   // Nothing was stored, so nothing is counted, and the text is still the edit.
   EXPECT_EQ(f.state.EntryCount, 1);
@@ -653,7 +653,7 @@ TEST_F(MainWindowRecordFailure, ARefusedEntryStaysAnEditAndIsStoredInItsOwnRecor
 TEST_F(MainWindowRecordFailure, EmptyingARefusedNewEntryErasesNothingStored) {
   const int ann = openAnn({{"03-14-1996", "Yesterday"}});
   f.editor()->setPlainText(TooLongForItsRecord(f.state));
-  f.messages.expect(msg::EntryTooLong());
+  f.messages.expect(data::msg::EntryTooLong());
   f.window->Record();
   f.editor()->selectAll();
   PressKey(f.editor(), Qt::Key_Delete);
@@ -671,7 +671,7 @@ TEST_F(MainWindowRecordFailure, AnEntryNotStoredOnAFullDiskIsStoredAtTheExitOnce
   f.open(ann);
   f.type(QStringLiteral("Written on a full disk"));
   faulty.DiskFullAfter(0);
-  f.messages.expect(msg::EntryDiskFull());
+  f.messages.expect(data::msg::EntryDiskFull());
   f.window->Record();
   EXPECT_EQ(f.state.CurrentDiary, ann);
   EXPECT_EQ(f.state.EntryCount, 1);

@@ -257,7 +257,7 @@ TEST(MenuBar, ACommandWithoutItsWindowIsNotAvailable) {
   f.open(f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "Yesterday"}, {"03-15-1996", "Today"}}));
   for (const Row& r : rows) {
     SCOPED_TRACE(r.said);
-    f.messages.expect(msg::NotAvailable(r.said));
+    f.messages.expect(app::msg::NotAvailable(r.said));
     if (QAction* a = f.window->action(r.command)) {
       ASSERT_TRUE(a->isEnabled());
       a->trigger();

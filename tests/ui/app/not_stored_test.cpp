@@ -171,7 +171,7 @@ TEST(NotStored, TheLineStaysWithItsEntry) {
   EXPECT_EQ(f.shown(), QString());
   // Nothing goes into a permanent entry, so nothing is told for it either:
   // its own message says so.
-  f.messages.expect(msg::PermanentEntry());
+  f.messages.expect(app::msg::PermanentEntry());
   f.paste(QStringLiteral("Ж and more"));
   EXPECT_EQ(f.shown(), QString());
 }
@@ -179,13 +179,13 @@ TEST(NotStored, TheLineStaysWithItsEntry) {
 // Another writer into the entry (a replaced word) tells through the same line.
 TEST(NotStored, OtherWritersUseTheSameLine) {
   NotStoredFixture f;
-  f.window->ShowNotStored(QStringLiteral("Ж"));
-  f.window->ShowNotStored(QStringLiteral("ы"), 3, true);
+  f.window->showNotStored(QStringLiteral("Ж"));
+  f.window->showNotStored(QStringLiteral("ы"), 3, true);
   EXPECT_EQ(f.shown(), QStringLiteral("not stored: Жы") + kKeeps +
                            QStringLiteral("; 3 characters of the paste did not fit the entry's room"));
-  f.window->ClearNotStored();
+  f.window->clearNotStored();
   EXPECT_EQ(f.shown(), QString());
-  f.window->ShowNotStored({}, 0);
+  f.window->showNotStored({}, 0);
   EXPECT_EQ(f.shown(), QString()) << "nothing to tell";
 }
 

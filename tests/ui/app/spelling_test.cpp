@@ -125,7 +125,7 @@ TEST(SpellingLanguage, TheLocalesOrEnUsOrTheFirstInstalled) {
       {"nothing installed", {}, "en_US", ""},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Spelling::DefaultLanguage(c.installed, c.locale), c.chosen) << c.label;
+    EXPECT_EQ(Spelling::defaultLanguage(c.installed, c.locale), c.chosen) << c.label;
 }
 
 TEST(Spelling, ChecksWithTheDictionaryAddsAndIgnoresAndRemembersTheChoices) {
@@ -177,7 +177,7 @@ struct SpellingWindow {
                           int words = 250) {
     spelling = std::make_unique<Spelling>(MakeEnchantEngine());
     f.ctx.spelling = spelling.get();
-    f.window->UseSpelling();
+    f.window->useSpelling();
     f.addDiary("Ann Lee", "ANNLEE.QBJ", "", words, entries);
     f.open(1);
   }
@@ -334,7 +334,7 @@ TEST(SpellingInTheEditor, AddToDictionaryThatIsNotKeptIsToldOnTheLineUnderTheEdi
   EXPECT_FALSE(w.controller().underlinedAt(at));
   QLabel* line = w.f.label("lblNotStored");
   EXPECT_TRUE(line->isVisible());
-  EXPECT_EQ(line->text(), QString::fromLatin1(spellmsg::kNotInWordList)
+  EXPECT_EQ(line->text(), QString::fromLatin1(app::msg::spelling::kNotInWordList)
                               .arg(QStringLiteral("Quillbook"), QString::fromStdString(list)));
   EXPECT_EQ(w.f.state.EntryModified, 0);
 }
@@ -361,13 +361,13 @@ TEST(SpellingInTheEditor, WithoutADictionaryTheCommandIsDisabledAndSaysWhy) {
   MainWindowFixture f;
   Spelling none(std::make_unique<NoDictionaries>());
   f.ctx.spelling = &none;
-  f.window->UseSpelling();
+  f.window->useSpelling();
   f.addDiary("Ann Lee", "ANNLEE.QBJ", "", 250, {{"03-15-1996", "Today I wrote a littel more."}});
   f.open(1);
   QAction* toggle = f.window->action(Command::Spelling);
   EXPECT_FALSE(toggle->isEnabled());
   EXPECT_FALSE(toggle->isChecked());
-  EXPECT_EQ(toggle->toolTip(), QString::fromLatin1(spellmsg::kNoDictionary));
+  EXPECT_EQ(toggle->toolTip(), QString::fromLatin1(app::msg::spelling::kNoDictionary));
   auto* options = f.window->menuBar()->findChild<QMenu*>(QStringLiteral("mnuOptions"));
   ASSERT_NE(options, nullptr);
   EXPECT_TRUE(options->toolTipsVisible());

@@ -48,7 +48,7 @@ struct Start {
     window->hide();
     window.reset();
   }
-  bool load() { return window->Load(); }
+  bool load() { return window->load(); }
   QString title() const { return window->windowTitle(); }
   QString text() const { return window->editor()->toPlainText(); }
   WindowFixture& f;
@@ -95,9 +95,9 @@ class ProgramStart : public ::testing::Test {
 };
 
 TEST_F(ProgramStart, FirstRunInAnEmptyDirectory) {
-  f.messages.expect(msg::VerifyDateFirstRun());
+  f.messages.expect(app::msg::VerifyDateFirstRun());
   f.runner.on(QStringLiteral("frmSetSysDate"), ClickDateOK);
-  f.messages.expect(msg::CreateNewDiaryQuestion(), Answer::No);
+  f.messages.expect(app::msg::CreateNewDiaryQuestion(), Answer::No);
   Start& s = start();
   EXPECT_EQ(f.runner.opened(), QStringList{QStringLiteral("frmSetSysDate")});
   EXPECT_EQ(s.title(), QStringLiteral("Quillbook - No diary in use"));
@@ -205,7 +205,7 @@ TEST_F(ProgramStart, WrittenTodayShownAgainTomorrowAsPermanent) {
 
 TEST_F(ProgramStart, AnUnreadableRegistryStillBringsUpTheWindow) {
   WriteFile(f.state.RegistryPath(), " 3\r\n 6\r\n");
-  f.messages.expect(msg::RegistryUnreadable(62));
+  f.messages.expect(data::msg::RegistryUnreadable(62));
   Start& s = start();
   EXPECT_EQ(s.title(), QStringLiteral("Quillbook - No diary in use"));
   EXPECT_EQ(f.state.BackupOnExit, 0);
@@ -324,12 +324,12 @@ TEST_F(ProgramStart, SomethingInTheWayOfTheLockEndsTheStartAndChangesNothing) {
     const auto before = FolderPicture(f.dir.path());
     InstallationLock lock;
     f.ctx.lock = &lock;
-    f.messages.expect(msg::LockFileInTheWay(shape.obstacle, 0));
+    f.messages.expect(app::msg::LockFileInTheWay(shape.obstacle, 0));
     Start& s = launch();
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(s.load());
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "quillbook: " + msg::LockFileInTheWay(shape.obstacle, 0).text + "\n");
+              "quillbook: " + app::msg::LockFileInTheWay(shape.obstacle, 0).text + "\n");
     f.messages.verify();
     EXPECT_FALSE(s.window->isVisible());
     EXPECT_EQ(FolderPicture(f.dir.path()), before);
@@ -365,7 +365,8 @@ TEST_F(ProgramStart, AnInstallationThatCannotBeLockedOpensWithoutTidyingAndSaysS
     f.ctx.lock = &lock;
     ::testing::internal::CaptureStderr();
     Start& s = start();
-    const std::string told = msg::UnlockedNotice(r.open_error != 0 ? r.open_error : r.flock_error).English();
+    const std::string told =
+        app::msg::UnlockedNotice(r.open_error != 0 ? r.open_error : r.flock_error).English();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "quillbook: " + told + "\n");
     EXPECT_EQ(s.title(), QStringLiteral("Quillbook - Ann's Diary"));
     EXPECT_EQ(s.text(), QStringLiteral("Hello"));
@@ -394,7 +395,7 @@ TEST_F(ProgramStart, WhatTheStartKeepsOfAnEarlierRunIsToldAndWhatItRemovesIsNot)
   f.ctx.lock = &lock;
   ::testing::internal::CaptureStderr();
   Start& s = start();
-  const std::string told = msg::KeptLeftoverNotice(".ANN.drf.tmp-0123456789abcdef").English();
+  const std::string told = app::msg::KeptLeftoverNotice(".ANN.drf.tmp-0123456789abcdef").English();
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "quillbook: " + told + "\n");
   EXPECT_EQ(s.window->findChild<QLabel*>(QStringLiteral("lblNotStored"))->text(),
             QString::fromStdString(told));
@@ -425,7 +426,7 @@ TEST_F(ProgramStart, WhatTheStartCutsOrKeepsOfATornRecordIsTold) {
     f.ctx.lock = &lock;
     ::testing::internal::CaptureStderr();
     Start& s = start();
-    const std::string told = msg::TornRecordNotice("ANN.QBJ", 1000, r.cut).English();
+    const std::string told = app::msg::TornRecordNotice("ANN.QBJ", 1000, r.cut).English();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "quillbook: " + told + "\n");
     EXPECT_EQ(s.window->findChild<QLabel*>(QStringLiteral("lblNotStored"))->text(),
               QString::fromStdString(told));

@@ -28,7 +28,7 @@ struct WindowPlace : ::testing::Test {
 
 TEST_F(WindowPlace, TheFirstRunKeepsTheDesignSize) {
   MainWindowFixture f;
-  f.window->RememberPlace();
+  f.window->rememberPlace();
   EXPECT_EQ(f.window->size(), TwipsSize(10500, 7200));
 }
 
@@ -37,14 +37,14 @@ TEST_F(WindowPlace, ASizeAndPlaceLeftAtTheExitComeBackAtTheNextStart) {
   const QPoint at(35, 25);
   {
     MainWindowFixture f;
-    f.window->RememberPlace();
+    f.window->rememberPlace();
     f.window->show();
     f.window->resize(left);
     f.window->move(at);
-    f.window->ExitProgram();
+    f.window->exitProgram();
   }
   MainWindowFixture again;
-  again.window->RememberPlace();
+  again.window->rememberPlace();
   EXPECT_EQ(again.window->size(), left);
   EXPECT_EQ(again.window->pos(), at);
   again.dropWindow();
@@ -53,7 +53,7 @@ TEST_F(WindowPlace, ASizeAndPlaceLeftAtTheExitComeBackAtTheNextStart) {
   MainWindowFixture other;
   other.window->show();
   other.window->resize(600, 450);
-  other.window->ExitProgram();
+  other.window->exitProgram();
   EXPECT_EQ(UserSettings().value(QStringLiteral("MainWindow/Size")).toSize(), left);
 }
 
@@ -78,7 +78,7 @@ TEST_P(KeptPlaces, ComeBackWhollyInsideTheScreen) {
     settings.setValue(QStringLiteral("MainWindow/Size"), kept);
   }
   MainWindowFixture f;
-  f.window->RememberPlace();
+  f.window->rememberPlace();
   const QRect placed(f.window->pos(), f.window->size());
   EXPECT_TRUE(room.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
                                      << placed.height();

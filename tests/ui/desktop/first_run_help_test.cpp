@@ -17,7 +17,7 @@ TEST(KeyDiskHelp, AgreesWithTheFirstRun) {
   ASSERT_TRUE(page.open(QIODevice::ReadOnly));
   const QString html = QString::fromUtf8(page.readAll()).simplified();
   const QString question =
-      QLatin1Char('"') + ToQString(msg::CreateKeyDiskQuestion().title) + QLatin1Char('"');
+      QLatin1Char('"') + ToQString(app::msg::CreateKeyDiskQuestion().title) + QLatin1Char('"');
   EXPECT_TRUE(html.contains(question)) << "names the first run's question " << question.toStdString();
   EXPECT_TRUE(html.contains(QStringLiteral("before any diary exists")));
   EXPECT_FALSE(

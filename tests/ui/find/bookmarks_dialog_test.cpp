@@ -183,7 +183,7 @@ TEST_F(BookmarksTest, OnlyWhatTheDiaryCanStoreGetsIntoTheName) {
 TEST_F(BookmarksTest, ANameTakenInAnotherCaseIsADuplicateAndNothingIsWritten) {
   OpenOnTheFifth({{"Monday", "3"}});
   const std::string before = FileBytes();
-  f.messages.expect(gotomsg::DuplicateBookmark());
+  f.messages.expect(find::msg::go_to::DuplicateBookmark());
   Run([&](QDialog& d) {
     TypeName(d, QStringLiteral(" MONDAY "));
     QTest::mouseClick(Button(d, "cmdBookCreate"), Qt::LeftButton);
@@ -194,8 +194,9 @@ TEST_F(BookmarksTest, ANameTakenInAnotherCaseIsADuplicateAndNothingIsWritten) {
   EXPECT_TRUE(stayedOpen);
   EXPECT_EQ(FileBytes(), before);
   EXPECT_EQ(f.state.BookmarkCount, 1);
-  EXPECT_EQ(gotomsg::DuplicateBookmark(), (Message{"The bookmark name you entered already exists.",
-                                                   "Duplicate Bookmark", Icon::Information, ButtonSet::Ok}));
+  EXPECT_EQ(find::msg::go_to::DuplicateBookmark(),
+            (Message{"The bookmark name you entered already exists.", "Duplicate Bookmark", Icon::Information,
+                     ButtonSet::Ok}));
 }
 
 // ---- Change mode ----
@@ -233,7 +234,7 @@ TEST_F(BookmarksTest, AnEntryWithABookmarkOpensInChangeMode) {
 TEST_F(BookmarksTest, ChangingOnlyTheLetterCaseIsReportedAsADuplicate) {
   OpenOnTheFifth({{"Fifth", "4"}});
   const std::string before = FileBytes();
-  f.messages.expect(gotomsg::DuplicateBookmark());
+  f.messages.expect(find::msg::go_to::DuplicateBookmark());
   Run([&](QDialog& d) {
     TypeName(d, QStringLiteral("FIFTH"));
     ASSERT_TRUE(Button(d, "cmdBookChange")->isEnabled());
@@ -385,7 +386,7 @@ TEST_F(BookmarksTest, AltKeysPressTheButtonsOfTheMode) {
 TEST_F(BookmarksTest, AFailedWriteClosesTheDialogAndTheDiaryWithTheReport) {
   OpenOnTheFifth({{"Monday", "3"}});
   f.state.BackupOnExit = 1;
-  f.messages.expect(msg::DataFileFailure(err::kFileNotFound));
+  f.messages.expect(data::msg::DataFileFailure(err::kFileNotFound));
   Run([&](QDialog& d) {
     std::remove(f.state.DiaryPath(1).c_str());
     TypeName(d, QStringLiteral("Walk"));

@@ -243,7 +243,7 @@ TEST_F(GotoTest, NeitherANameNorADateIsRefusedAndTheDialogStaysOpen) {
   for (const Row& r :
        {Row{"word", "yesterday"}, Row{"no such day", "02-30-1996"}, Row{"spaces only", "   "}}) {
     SCOPED_TRACE(r.name);
-    f.messages.expect(gotomsg::InvalidDate());
+    f.messages.expect(find::msg::go_to::InvalidDate());
     Run([&](QDialog& d) {
       TypeDate(d, QString::fromLatin1(r.typed));
       PressEnter(DateBox(d));
@@ -254,7 +254,7 @@ TEST_F(GotoTest, NeitherANameNorADateIsRefusedAndTheDialogStaysOpen) {
     EXPECT_TRUE(stayedOpen);
     f.messages.verify();
   }
-  EXPECT_EQ(gotomsg::InvalidDate(),
+  EXPECT_EQ(find::msg::go_to::InvalidDate(),
             (Message{"Please enter a valid date in the following format: 'mm-dd-yyyy'.", "Invalid Date",
                      Icon::Information, ButtonSet::Ok}));
   EXPECT_EQ(f.state.EntryDate, "03-15-1996") << "nothing was read";
@@ -421,7 +421,7 @@ TEST_F(GotoTest, ADamagedRecordOnAPageTurnedToClosesTheDialogAndTheDiaryWithTheR
                              "no date at all here");
   f.state.RecordNumber = 3;
   ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
-  f.messages.expect(msg::DataFileFailure(err::kTypeMismatch));
+  f.messages.expect(data::msg::DataFileFailure(err::kTypeMismatch));
   Run([&](QDialog& d) {
     QCalendarWidget* cal = Calendar(d);
     EXPECT_TRUE(d.isVisible()) << "March's page reads only its own records";
@@ -464,7 +464,7 @@ TEST_F(GotoTest, EnterOnAMarkedDayInTheCalendarGoesThere) {
 TEST_F(GotoTest, AFailedSearchClosesTheDialogAndTheDiaryWithTheReport) {
   f.OpenDiary();
   f.state.BackupOnExit = 1;
-  f.messages.expect(msg::DataFileFailure(err::kFileNotFound));
+  f.messages.expect(data::msg::DataFileFailure(err::kFileNotFound));
   Run([&](QDialog& d) {
     std::remove(f.state.DiaryPath(1).c_str());
     TypeDate(d, QStringLiteral("03-07-1996"));
@@ -481,13 +481,13 @@ TEST_F(GotoTest, AnEntryThatIsNoDateFailsTheCalendarAtOnce) {
   // Record 4 no longer starts with a date.
   test::ReplaceRecordContent(f.state.DiaryPath(1), f.state.ScrambleKey, RecordLength(250), 4,
                              "garbage!!!and more");
-  f.messages.expect(msg::DataFileFailure(err::kTypeMismatch));
+  f.messages.expect(data::msg::DataFileFailure(err::kTypeMismatch));
   GotoDialog dlg(f.ctx);
   f.runner.run(dlg);  // closed by its activation: no handler runs
   EXPECT_FALSE(dlg.isVisible());
   EXPECT_EQ(dlg.result(), QDialog::Rejected);
   EXPECT_EQ(f.state.CurrentDiary, 0);
-  EXPECT_EQ(msg::DataFileFailure(err::kTypeMismatch).title, "Error  13");
+  EXPECT_EQ(data::msg::DataFileFailure(err::kTypeMismatch).title, "Error  13");
 }
 
 }  // namespace

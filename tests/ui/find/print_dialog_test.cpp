@@ -258,19 +258,19 @@ TEST_P(PrintRefusal, ShowsItsMessageAndPrintsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Print, PrintRefusal,
     ::testing::Values(Refusal{"FromNotADate", [](QDialog& d) { PrintRange(d, "02-30-1996", "03-01-1996"); },
-                              printmsg::InvalidDate(), "txtPrintFrom"},
+                              find::msg::print::InvalidDate(), "txtPrintFrom"},
                       Refusal{"ToNotADate", [](QDialog& d) { PrintRange(d, "03-01-1996", ""); },
-                              printmsg::InvalidDate(), "txtPrintTo"},
+                              find::msg::print::InvalidDate(), "txtPrintTo"},
                       Refusal{"FromAfterTheLastEntry",
                               [](QDialog& d) { PrintRange(d, "03-09-1996", "03-06-1996"); },
-                              printmsg::InvalidDateRange("03-05-1996"), "txtPrintFrom"}),
+                              find::msg::print::InvalidDateRange("03-05-1996"), "txtPrintFrom"}),
     ::qb::test::RowName());
 
 // The blank-entry case needs the state blank before the window opens.
 class BlankEntryPrint : public PrintDialogTest {};
 TEST_F(BlankEntryPrint, UnrecordedTextIsNotPrinted) {
   f.state.EntryText.clear();
-  f.messages.expect(printmsg::EntryBlank());
+  f.messages.expect(find::msg::print::EntryBlank());
   Run([&](QDialog& d) { QTest::mouseClick(Button(d, "cmdPrintOK"), Qt::LeftButton); });
   EXPECT_EQ(printers.chosen, 0);
 }
@@ -285,7 +285,7 @@ TEST_F(PrintDialogTest, CancellingThePrintDialogPrintsNothingAndIsNoFailure) {
 
 TEST_F(PrintDialogTest, APrinterFailureCancelsTheJobAndClosesTheDiary) {
   printers.device.fail_line = 2;
-  f.messages.expect(printmsg::CantPrint());
+  f.messages.expect(find::msg::print::CantPrint());
   Run([&](QDialog& d) { PrintRange(d, "03-01-1996", "03-05-1996"); });
   EXPECT_TRUE(printers.device.cancelled);
   EXPECT_FALSE(printers.device.ended);
@@ -296,16 +296,16 @@ TEST_F(PrintDialogTest, APrinterFailureCancelsTheJobAndClosesTheDiary) {
 
 TEST_F(PrintDialogTest, ADocumentThatCannotBeSentClosesTheDiaryWithItsNumber) {
   printers.device.fail_end = true;
-  f.messages.expect(printmsg::PrintFailed(482));
+  f.messages.expect(find::msg::print::PrintFailed(482));
   Run([&](QDialog& d) { QTest::mouseClick(Button(d, "cmdPrintOK"), Qt::LeftButton); });
-  EXPECT_EQ(printmsg::PrintFailed(482).title, "Error  482");
+  EXPECT_EQ(find::msg::print::PrintFailed(482).title, "Error  482");
   EXPECT_TRUE(printers.device.cancelled);
   EXPECT_EQ(f.state.CurrentDiary, 0);
 }
 
 TEST_F(PrintDialogTest, AMissingDiaryFileClosesTheDiaryWithItsNumber) {
   std::remove(f.dir.file("JOTESTER.QBJ").c_str());
-  f.messages.expect(printmsg::PrintFailed(err::kFileNotFound));
+  f.messages.expect(find::msg::print::PrintFailed(err::kFileNotFound));
   Run([&](QDialog& d) { PrintRange(d, "03-01-1996", "03-05-1996"); });
   EXPECT_FALSE(printers.device.cancelled) << "nothing had gone to the printer";
   EXPECT_EQ(f.state.CurrentDiary, 0);

@@ -263,29 +263,31 @@ TEST_P(SearchRefusal, ShowsItsMessageAndPutsTheFocusBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Search, SearchRefusal,
-    ::testing::Values(
-        Refusal{"EmptyText", [](QDialog& d) { SearchFor(d, ""); }, searchmsg::NothingToSearchFor(),
-                "txtSearch"},
-        Refusal{"NoMatch", [](QDialog& d) { SearchFor(d, "banana"); }, searchmsg::NoMatches(), "txtSearch"},
-        Refusal{"FromNotADate", [](QDialog& d) { SearchRange(d, "13-01-1996", "03-03-1996", "a"); },
-                searchmsg::InvalidDateFormat(), "txtSearchFrom"},
-        Refusal{"ToNotADate", [](QDialog& d) { SearchRange(d, "03-01-1996", "LAST", "a"); },
-                searchmsg::InvalidDateFormat(), "txtSearchTo"},
-        Refusal{"FromAfterTheLastEntry", [](QDialog& d) { SearchRange(d, "04-01-1996", "05-01-1996", "a"); },
-                searchmsg::FromAfterLastEntry("03-03-1996"), "txtSearchFrom"},
-        Refusal{"RangeBeforeTheFirstEntry",
-                [](QDialog& d) { SearchRange(d, "01-01-1996", "02-01-1996", "a"); },
-                searchmsg::NoEntryInRange(), "txtSearchFrom"},
-        Refusal{"RangeBeforeTheFirstEntryTypedBackwards",
-                [](QDialog& d) { SearchRange(d, "2/1/1996", "1/1/1996", "a"); }, searchmsg::NoEntryInRange(),
-                "txtSearchFrom"},
-        Refusal{"TheTextIsNotTrimmed", [](QDialog& d) { SearchFor(d, " apple"); }, searchmsg::NoMatches(),
-                "txtSearch"}),
+    ::testing::Values(Refusal{"EmptyText", [](QDialog& d) { SearchFor(d, ""); },
+                              find::msg::search::NothingToSearchFor(), "txtSearch"},
+                      Refusal{"NoMatch", [](QDialog& d) { SearchFor(d, "banana"); },
+                              find::msg::search::NoMatches(), "txtSearch"},
+                      Refusal{"FromNotADate",
+                              [](QDialog& d) { SearchRange(d, "13-01-1996", "03-03-1996", "a"); },
+                              find::msg::search::InvalidDateFormat(), "txtSearchFrom"},
+                      Refusal{"ToNotADate", [](QDialog& d) { SearchRange(d, "03-01-1996", "LAST", "a"); },
+                              find::msg::search::InvalidDateFormat(), "txtSearchTo"},
+                      Refusal{"FromAfterTheLastEntry",
+                              [](QDialog& d) { SearchRange(d, "04-01-1996", "05-01-1996", "a"); },
+                              find::msg::search::FromAfterLastEntry("03-03-1996"), "txtSearchFrom"},
+                      Refusal{"RangeBeforeTheFirstEntry",
+                              [](QDialog& d) { SearchRange(d, "01-01-1996", "02-01-1996", "a"); },
+                              find::msg::search::NoEntryInRange(), "txtSearchFrom"},
+                      Refusal{"RangeBeforeTheFirstEntryTypedBackwards",
+                              [](QDialog& d) { SearchRange(d, "2/1/1996", "1/1/1996", "a"); },
+                              find::msg::search::NoEntryInRange(), "txtSearchFrom"},
+                      Refusal{"TheTextIsNotTrimmed", [](QDialog& d) { SearchFor(d, " apple"); },
+                              find::msg::search::NoMatches(), "txtSearch"}),
     ::qb::test::RowName());
 
 TEST_F(SearchDialogTest, ARangeBetweenTwoEntriesFindsNothing) {
   OpenDiary({{"03-01-1996", "apple"}, {"03-05-1996", "apple"}});
-  f.messages.expect(searchmsg::NoMatches());
+  f.messages.expect(find::msg::search::NoMatches());
   Run([&](QDialog& d) { SearchRange(d, "03-02-1996", "03-04-1996", "apple"); });
 }
 
@@ -331,7 +333,7 @@ class SearchLimit : public SearchDialogTest, public ::testing::WithParamInterfac
 
 TEST_P(SearchLimit, The250thMatchStopsTheSearchEvenOnTheLastRecord) {
   OpenDiary(Daily(std::vector<std::string>(static_cast<size_t>(GetParam()), "word")), 100);
-  f.messages.expect(searchmsg::TooManyMatches());
+  f.messages.expect(find::msg::search::TooManyMatches());
   Run([&](QDialog& d) {
     SearchFor(d, "word");
     EXPECT_EQ(List(d)->count(), 250);
@@ -436,7 +438,7 @@ TEST_F(SearchDialogTest, ADamagedRecordClosesTheSearchAndTheDiary) {
   std::string bytes = test::ReadFile(f.dir.file("JOTESTER.QBJ"));
   bytes[2 * RecordLength(250) + 2 + 12] = static_cast<char>(0xFF);
   test::WriteFile(f.dir.file("JOTESTER.QBJ"), bytes);
-  f.messages.expect(msg::DataFileFailure(err::kIllegalShift));
+  f.messages.expect(data::msg::DataFileFailure(err::kIllegalShift));
   Run([&](QDialog& d) {
     SearchFor(d, "fine");
     EXPECT_FALSE(d.isVisible());

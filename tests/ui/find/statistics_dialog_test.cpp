@@ -213,7 +213,7 @@ TEST_F(StatisticsTest, ADamagedRecordIsReportedAndClosesTheDiary) {
   f.state.BackupOnExit = 1;
   test::ReplaceRecordContent(f.state.DiaryPath(1), f.state.ScrambleKey, RecordLength(250), 4,
                              "garbage!!!and more");
-  f.messages.expect(msg::DataFileFailure(err::kTypeMismatch));
+  f.messages.expect(data::msg::DataFileFailure(err::kTypeMismatch));
   StatisticsDialog dlg(f.ctx);
   f.runner.run(dlg);  // closed by its activation: no handler runs
   EXPECT_FALSE(dlg.isVisible());

@@ -15,13 +15,13 @@ TEST(Report, ShowsWhatWasGonePastThenItsOwnOutcomeAndSaysWhetherItWasOk) {
   WindowFixture f;
   const Status st = Status::Error(Outcome::kDiaryFileFailed, err::kInputPastEnd)
                         .After(Status::Error(Outcome::kRegistryNotWritten, err::kDiskFull));
-  f.messages.expect(msg::RegistryNotWritable(err::kDiskFull))
-      .expect(msg::DataFileFailure(err::kInputPastEnd));
+  f.messages.expect(data::msg::RegistryNotWritable(err::kDiskFull))
+      .expect(data::msg::DataFileFailure(err::kInputPastEnd));
   EXPECT_FALSE(Report(f.ctx, st));
   f.messages.verify();
 
   // An Ok that went past a failure still tells it, and is Ok.
-  f.messages.expect(msg::RegistryNotWritable(err::kDeviceIO));
+  f.messages.expect(data::msg::RegistryNotWritable(err::kDeviceIO));
   EXPECT_TRUE(Report(f.ctx, Status::Ok().After(Status::Error(Outcome::kRegistryNotWritten, err::kDeviceIO))));
   f.messages.verify();
 
@@ -36,7 +36,7 @@ TEST(Report, ADataFileFailureMetByAWindowClosesTheDiary) {
   f.addDiary("Ann", "ANN.QBJ", "", 250, {{"03-14-1996", "kept"}});
   f.state.CurrentDiary = 1;
   f.state.BackupOnExit = 1;
-  f.messages.expect(msg::DataFileFailure(err::kDeviceIO));
+  f.messages.expect(data::msg::DataFileFailure(err::kDeviceIO));
   ReportDataFileFailure(f.ctx, err::kDeviceIO);
   f.messages.verify();
   EXPECT_EQ(f.state.CurrentDiary, 0);
@@ -73,7 +73,7 @@ TEST(Report, TheCurrentDayReadForAWindowPutsTheHeadersFontOnItsEditor) {
   f.state.Row(1).PasswordCode = "OTHER";
   f.state.RecordNumber = 0;
   main.fonts.clear();
-  f.messages.expect(msg::PasswordCodeMismatch());
+  f.messages.expect(data::msg::PasswordCodeMismatch());
   EXPECT_FALSE(ReadCurrentEntry(f.ctx).ok());
   f.messages.verify();
   EXPECT_TRUE(main.fonts.empty());

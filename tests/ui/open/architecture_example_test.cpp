@@ -22,7 +22,7 @@ TEST(PasswordDialog, AWrongPasswordKeepsTheDiaryClosed) {
     auto* entry = child<QLineEdit>(d, "txtPasswordEntry");
     EXPECT_EQ(QApplication::focusWidget(), entry);  // the first field has the focus
     QTest::keyClicks(entry, "guess");
-    f.messages.expect(openmsg::IncorrectPassword());  // any other box fails the test
+    f.messages.expect(open::msg::IncorrectPassword());  // any other box fails the test
     PressKey(entry, Qt::Key_Return);
   });
   f.runner.run(dlg);

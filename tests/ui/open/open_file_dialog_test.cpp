@@ -135,15 +135,15 @@ TEST_F(OpenFileDialogTest, InstructionSaysClickOkWhenThereIsOnlyOneDiary) {
     int diaries;
     const char* instruction;
   };
-  for (const Row& r : {Row{"one diary", 1, openmsg::kSingleDiaryInstruction},
-                       Row{"two diaries", 2, openmsg::kChooseInstruction},
-                       Row{"ten diaries", 10, openmsg::kChooseInstruction}}) {
+  for (const Row& r : {Row{"one diary", 1, open::msg::kSingleDiaryInstruction},
+                       Row{"two diaries", 2, open::msg::kChooseInstruction},
+                       Row{"ten diaries", 10, open::msg::kChooseInstruction}}) {
     SCOPED_TRACE(r.name);
     f.state.DiaryCount = r.diaries;
     OpenFileDialog dlg(f.ctx);
     EXPECT_EQ(child<QLabel>(dlg, "lblOpenFileName")->text(), QString::fromLatin1(r.instruction));
   }
-  EXPECT_EQ(std::string(openmsg::kSingleDiaryInstruction), "Click 'OK' to open your diary.");
+  EXPECT_EQ(std::string(open::msg::kSingleDiaryInstruction), "Click 'OK' to open your diary.");
 }
 
 TEST_F(OpenFileDialogTest, SizeFollowsTheNumberOfDiaries) {
@@ -245,7 +245,7 @@ TEST_F(OpenFileDialogTest, SingleDiaryAlreadyOpenSaysSoAtOnceThenWaitsForCancel)
 TEST_F(OpenFileDialogTest, ChoosingTheOpenDiaryAgainKeepsTheDialogOpen) {
   TwoDiaries();
   OpenBefore(2);
-  f.messages.expect(openmsg::AlreadyOpen("Bob Ray"));
+  f.messages.expect(open::msg::AlreadyOpen("Bob Ray"));
   f.runner.on("frmOpenFile", [&](QDialog& d) {
     Choose(d, 1);
     EXPECT_TRUE(d.isVisible());
@@ -504,7 +504,7 @@ TEST_F(OpenFileDialogTest, HeaderPasswordMismatchClosesWithNothingPutBack) {
   TwoDiaries("SECRET");
   f.state.Row(2).PasswordCode = "";  // the registry no longer knows the header's password
   OpenBefore(1);
-  f.messages.expect(msg::PasswordCodeMismatch());
+  f.messages.expect(data::msg::PasswordCodeMismatch());
   f.runner.on("frmOpenFile", [&](QDialog& d) {
     Choose(d, 1);
     EXPECT_FALSE(d.isVisible()) << "the dialog closes";

@@ -96,7 +96,7 @@ class RefusedPasswordTest : public PasswordDialogTest, public ::testing::WithPar
 
 TEST_P(RefusedPasswordTest, ClosesTheDiary) {
   const Refusal& r = GetParam();
-  if (r.wrongPasswordMessage) f.messages.expect(openmsg::IncorrectPassword());
+  if (r.wrongPasswordMessage) f.messages.expect(open::msg::IncorrectPassword());
   f.runner.on("frmPassword", r.act);
 
   ShowPasswordPrompt(f.ctx);
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PasswordDialogTest, CharacterOutsideTheSetDoesNotStandInForAQuestionMark) {
   f.state.Row(2).PasswordCode = "WHY?";
-  f.messages.expect(openmsg::IncorrectPassword());
+  f.messages.expect(open::msg::IncorrectPassword());
   f.runner.on("frmPassword", [](QDialog& p) {
     Entry(p)->setText(QString::fromUtf8("why\u03a9"));  // omega has no Windows-1252 byte
     QTest::mouseClick(child<QPushButton>(p, "cmdPasswordOK"), Qt::LeftButton);

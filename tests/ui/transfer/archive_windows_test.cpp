@@ -17,7 +17,7 @@
 namespace qb::test {
 namespace {
 
-namespace am = archive_messages;
+namespace am = transfer::msg::archive;
 
 const Entries kDiary = {{"03-01-1996", "The ferry left without us."}, {"03-05-1996", "Rain."}};
 

@@ -15,7 +15,7 @@
 namespace qb::test {
 namespace {
 
-namespace tm = transfer_messages;
+namespace tm = transfer::msg;
 
 const Entries kDiary = {
     {"03-01-1996", "First of March."}, {"03-05-1996", "Rain\r\nand wind."}, {"03-10-1996", "Tenth."}};

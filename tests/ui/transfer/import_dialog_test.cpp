@@ -19,7 +19,7 @@
 namespace qb::test {
 namespace {
 
-namespace tm = transfer_messages;
+namespace tm = transfer::msg;
 
 class ImportWindow : public TransferWindowTest {
  protected:

@@ -21,8 +21,8 @@
 namespace qb::test {
 namespace {
 
-namespace jm = journal_messages;
-namespace tm = transfer_messages;
+namespace jm = transfer::msg::journal;
+namespace tm = transfer::msg;
 
 using Files = std::vector<std::pair<std::string, std::string>>;
 

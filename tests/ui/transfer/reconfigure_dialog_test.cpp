@@ -15,7 +15,7 @@
 namespace qb::test {
 namespace {
 
-namespace tm = transfer_messages;
+namespace tm = transfer::msg;
 
 const Entries kDiary = {
     {"03-01-1996", "First."}, {"03-05-1996", std::string(700, 'w')}, {"03-10-1996", "Third."}};
@@ -169,12 +169,12 @@ TEST_F(ReconfigureWindow, ARegistryReadOnlyInPartIsNotRewrittenNorTheDiary) {
   const std::string before = diaryBytes(), registry = ReadFile(f.state.RegistryPath());
   f.state.RegistryComplete = false;
   f.messages.expect(tm::ReconfigureSpace(before.size() + 300ULL * 8 * 3), Answer::Ok);
-  f.messages.expect(msg::RegistryIncomplete());
+  f.messages.expect(data::msg::RegistryIncomplete());
   reconfigure("300\r");
   EXPECT_EQ(diaryBytes(), before);
   EXPECT_EQ(ReadFile(f.state.RegistryPath()), registry);
-  EXPECT_EQ(msg::RegistryIncomplete().title, "GenInfo.qbg File Error");
-  EXPECT_EQ(msg::RegistryIncomplete().icon, Icon::Stop);
+  EXPECT_EQ(data::msg::RegistryIncomplete().title, "GenInfo.qbg File Error");
+  EXPECT_EQ(data::msg::RegistryIncomplete().icon, Icon::Stop);
 }
 
 TEST_F(ReconfigureWindow, ARecordAtTheLargestSettingCannotBeReconfigured) {
@@ -191,7 +191,7 @@ TEST_F(ReconfigureWindow, AnUnreadableDiaryIsReportedAndClosed) {
   std::string bytes = diaryBytes();
   bytes.resize(2016 + 100);  // the count says three entries
   WriteFile(diaryPath(), bytes);
-  f.messages.expect(msg::DataFileFailure(err::kInputPastEnd));
+  f.messages.expect(data::msg::DataFileFailure(err::kInputPastEnd));
   ReconfigureDialog dlg(f.ctx);
   f.runner.run(dlg);
   EXPECT_FALSE(dlg.isVisible());

@@ -23,7 +23,7 @@
 namespace qb::test {
 namespace {
 
-namespace sm = save_text_messages;
+namespace sm = transfer::msg::save_text;
 
 const Entries kDiary = {{"03-01-1996", "First of March."},
                         {"03-05-1996", "Rain  \r\nand *wind*. \r\n\r\nCaf\xe9 at noon."},

@@ -222,21 +222,23 @@ TEST_F(SetSysDateTest, EveryActivationReadsTheClockAgain) {
 TEST_F(SetSysDateTest, ControlsCarryTheirNamesAndCaptions) {
   SetSysDateDialog dlg(f.ctx);
   EXPECT_EQ(dlg.objectName(), "frmSetSysDate");
-  EXPECT_EQ(dlg.windowTitle(), date_messages::kWindowCaption);
+  EXPECT_EQ(dlg.windowTitle(), transfer::msg::date::kWindowCaption);
   const std::pair<const char*, const char*> labels[] = {
-      {"lblDateInstructions", date_messages::kInstructions}, {"lblTodaysDate", date_messages::kTodaysDate},
-      {"lblDateHeader", date_messages::kDateHeader},         {"lblCurrTime", date_messages::kCurrTime},
-      {"lblTimeHeader", date_messages::kTimeHeader},
+      {"lblDateInstructions", transfer::msg::date::kInstructions},
+      {"lblTodaysDate", transfer::msg::date::kTodaysDate},
+      {"lblDateHeader", transfer::msg::date::kDateHeader},
+      {"lblCurrTime", transfer::msg::date::kCurrTime},
+      {"lblTimeHeader", transfer::msg::date::kTimeHeader},
   };
   for (const auto& [name, text] : labels) {
     QLabel* l = test::child<QLabel>(dlg, name);
     ASSERT_NE(l, nullptr) << name;
     EXPECT_EQ(l->text().toStdString(), text) << name;
   }
-  EXPECT_EQ(std::string(date_messages::kInstructions),
+  EXPECT_EQ(std::string(transfer::msg::date::kInstructions),
             "Please use the +/- keys to set the date and time below.  If they are correct, click 'OK'.");
-  EXPECT_EQ(std::string(date_messages::kDateHeader), "Month     Day      Year");
-  EXPECT_EQ(std::string(date_messages::kTimeHeader), " Hour       Min    AM/PM");
+  EXPECT_EQ(std::string(transfer::msg::date::kDateHeader), "Month     Day      Year");
+  EXPECT_EQ(std::string(transfer::msg::date::kTimeHeader), " Hour       Min    AM/PM");
   for (const char* name : kFieldNames) {
     ASSERT_NE(Field(dlg, name), nullptr) << name;
     EXPECT_TRUE(Field(dlg, name)->isReadOnly()) << name;
@@ -456,7 +458,7 @@ INSTANTIATE_TEST_SUITE_P(Ok, SetSysDateOkTest, ::testing::Values(
 TEST_F(SetSysDateTest, Day29LeftInANonLeapYearIsRefusedAndTheDialogStaysOpen) {
   f.clock.Set(At(2, 29, 1996));
   f.state.SystemDateUnchanged = true;  // the opposite of the outcome, so a write shows
-  f.messages.expect(date_messages::InvalidDate());
+  f.messages.expect(transfer::msg::date::InvalidDate());
   SetSysDateDialog dlg(f.ctx);
   const int result = open(dlg, [&](SetSysDateDialog& d) {
     PressIn(d, "txtYear", "+");
@@ -477,7 +479,7 @@ TEST_F(SetSysDateTest, Day29LeftInANonLeapYearIsRefusedAndTheDialogStaysOpen) {
 }
 
 TEST_F(SetSysDateTest, TheInvalidDateMessageIsTheProgramsOwn) {
-  const Message m = date_messages::InvalidDate();
+  const Message m = transfer::msg::date::InvalidDate();
   EXPECT_EQ(m.text, "The date you've entered is invalid, please re-enter.");
   EXPECT_EQ(m.title, "Invalid Date");
   EXPECT_EQ(m.icon, Icon::Information);
@@ -487,7 +489,7 @@ TEST_F(SetSysDateTest, TheInvalidDateMessageIsTheProgramsOwn) {
 TEST_F(SetSysDateTest, ADateTheClockRefusesKeepsTheDialogOpen) {
   clock.refuse_date = true;
   f.state.SystemDateUnchanged = false;  // the opposite of the outcome, so a write shows
-  f.messages.expect(date_messages::ClockRefusedDate());
+  f.messages.expect(transfer::msg::date::ClockRefusedDate());
   SetSysDateDialog dlg(f.ctx);
   const int result = open(dlg, [&](SetSysDateDialog& d) {
     PressIn(d, "txtDay", "+");
@@ -508,7 +510,7 @@ TEST_F(SetSysDateTest, ADateTheClockRefusesKeepsTheDialogOpen) {
 TEST_F(SetSysDateTest, ATimeTheClockRefusesTakesTheDateBack) {
   clock.refuse_time = true;
   f.state.SystemDateUnchanged = false;  // the opposite of the outcome, so a write shows
-  f.messages.expect(date_messages::ClockRefusedTime());
+  f.messages.expect(transfer::msg::date::ClockRefusedTime());
   SetSysDateDialog dlg(f.ctx);
   open(dlg, [&](SetSysDateDialog& d) {
     PressIn(d, "txtDay", "+");
