@@ -3077,5 +3077,61 @@ Passwort oder ein Archiv, das sich mit dieser Passphrase nicht öffnet.
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Usage: quillbook [--dir DIR] [--drive-a DIR] [--drive-b DIR] [Qt options]
+
+  --dir DIR      the installation directory holding GenInfo.qbg and the diary
+                 files (default: QUILLBOOK_DIR, else ~/Quillbook; created,
+                 readable by you only, when missing; --dir . is the current
+                 directory)
+  --drive-a DIR  the folder that stands for drive A: (also QUILLBOOK_DRIVE_A);
+                 wins over the folder chosen in Options, Settings...
+  --drive-b DIR  the folder that stands for drive B: (also QUILLBOOK_DRIVE_B)
+  --help         this text
+  --version      the version of Quillbook
+
+Qt&apos;s own options (-platform, -style, ...) are taken as Qt documents them.
+Without a display, add -platform offscreen or -platform vnc.
+The date dialog sets the program&apos;s own clock for this run; the computer&apos;s
+clock is never changed.
+</source>
+        <translation>Aufruf: quillbook [--dir DIR] [--drive-a DIR] [--drive-b DIR] [Qt-Optionen]
+
+  --dir DIR      das Installationsverzeichnis mit GenInfo.qbg und den
+                 Tagebuchdateien (Vorgabe: QUILLBOOK_DIR, sonst ~/Quillbook;
+                 wird angelegt, nur für Sie lesbar, wenn es fehlt; --dir . ist
+                 das aktuelle Verzeichnis)
+  --drive-a DIR  der Ordner, der für Laufwerk A: steht (auch QUILLBOOK_DRIVE_A);
+                 hat Vorrang vor dem in Optionen, Einstellungen gewählten Ordner
+  --drive-b DIR  der Ordner, der für Laufwerk B: steht (auch QUILLBOOK_DRIVE_B)
+  --help         dieser Text
+  --version      die Version von Quillbook
+
+Die Optionen von Qt selbst (-platform, -style, ...) gelten, wie Qt sie
+beschreibt. Ohne Anzeige fügen Sie -platform offscreen oder -platform vnc an.
+Der Datumsdialog stellt die eigene Uhr des Programms für diesen Lauf; die Uhr
+des Computers wird nie verändert.
+</translation>
+    </message>
+    <message>
+        <source>quillbook: %1</source>
+        <translation>quillbook: %1</translation>
+    </message>
+    <message>
+        <source>--%1 needs a folder name after it.</source>
+        <translation>--%1 braucht danach einen Ordnernamen.</translation>
+    </message>
+    <message>
+        <source>no display was found; start Quillbook on a desktop, or run it with &quot;-platform offscreen&quot; or &quot;-platform vnc&quot;.</source>
+        <translation>keine Anzeige gefunden; starten Sie Quillbook auf einer Arbeitsfläche oder mit „-platform offscreen“ oder „-platform vnc“.</translation>
+    </message>
+    <message>
+        <source>the installation directory %1 cannot be used.</source>
+        <translation>das Installationsverzeichnis %1 kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>(no home directory for ~/Quillbook)</source>
+        <translation>(kein persönlicher Ordner für ~/Quillbook)</translation>
+    </message>
 </context>
 </TS>

@@ -3075,5 +3075,62 @@ archive que cette phrase secrète n&apos;ouvre pas.
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Usage: quillbook [--dir DIR] [--drive-a DIR] [--drive-b DIR] [Qt options]
+
+  --dir DIR      the installation directory holding GenInfo.qbg and the diary
+                 files (default: QUILLBOOK_DIR, else ~/Quillbook; created,
+                 readable by you only, when missing; --dir . is the current
+                 directory)
+  --drive-a DIR  the folder that stands for drive A: (also QUILLBOOK_DRIVE_A);
+                 wins over the folder chosen in Options, Settings...
+  --drive-b DIR  the folder that stands for drive B: (also QUILLBOOK_DRIVE_B)
+  --help         this text
+  --version      the version of Quillbook
+
+Qt&apos;s own options (-platform, -style, ...) are taken as Qt documents them.
+Without a display, add -platform offscreen or -platform vnc.
+The date dialog sets the program&apos;s own clock for this run; the computer&apos;s
+clock is never changed.
+</source>
+        <translation>Utilisation&#xa0;: quillbook [--dir DIR] [--drive-a DIR] [--drive-b DIR] [options de Qt]
+
+  --dir DIR      le répertoire d&apos;installation contenant GenInfo.qbg et les
+                 fichiers journaux (par défaut&#xa0;: QUILLBOOK_DIR, sinon
+                 ~/Quillbook&#xa0;; créé, lisible par vous seul, s&apos;il manque&#xa0;;
+                 --dir . est le répertoire courant)
+  --drive-a DIR  le dossier qui tient lieu de lecteur A: (aussi
+                 QUILLBOOK_DRIVE_A)&#xa0;; l&apos;emporte sur le dossier choisi dans
+                 Options, Préférences...
+  --drive-b DIR  le dossier qui tient lieu de lecteur B: (aussi QUILLBOOK_DRIVE_B)
+  --help         ce texte
+  --version      la version de Quillbook
+
+Les options propres à Qt (-platform, -style, ...) sont prises comme Qt les
+documente. Sans affichage, ajoutez -platform offscreen ou -platform vnc.
+La boîte de dialogue de la date règle l&apos;horloge propre au programme pour
+cette session&#xa0;; l&apos;horloge de l&apos;ordinateur n&apos;est jamais modifiée.
+</translation>
+    </message>
+    <message>
+        <source>quillbook: %1</source>
+        <translation>quillbook&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>--%1 needs a folder name after it.</source>
+        <translation>--%1 doit être suivi d&apos;un nom de dossier.</translation>
+    </message>
+    <message>
+        <source>no display was found; start Quillbook on a desktop, or run it with &quot;-platform offscreen&quot; or &quot;-platform vnc&quot;.</source>
+        <translation>aucun affichage trouvé&#xa0;; lancez Quillbook sur un bureau, ou avec «&#xa0;-platform offscreen&#xa0;» ou «&#xa0;-platform vnc&#xa0;».</translation>
+    </message>
+    <message>
+        <source>the installation directory %1 cannot be used.</source>
+        <translation>le répertoire d&apos;installation %1 ne peut pas être utilisé.</translation>
+    </message>
+    <message>
+        <source>(no home directory for ~/Quillbook)</source>
+        <translation>(pas de dossier personnel pour ~/Quillbook)</translation>
+    </message>
 </context>
 </TS>

@@ -93,7 +93,8 @@ QLineEdit* ChangePasswordDialog::addField(const char* name, int max_length, bool
   field->setValidator(new StorableTextValidator(false, field));
   if (password) {
     field->setEchoMode(QLineEdit::Password);
-    // Styles differ in their mask character; this dialog has always shown '*'.
+    // Styles differ in their mask character; '*' whatever the style, so
+    // the field looks the same on every desktop and as the help shows it.
     field->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
   }
   field->installEventFilter(this);

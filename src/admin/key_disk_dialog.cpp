@@ -113,8 +113,10 @@ void KeyDiskDialog::onCmdMakeDiskClicked() {
     ctx_.messages().show(admin::msg::DiskNotReady());
     makeDiskButton_->setFocus(Qt::OtherFocusReason);
   } else if (st.is(err::kFileAlreadyOpen)) {
-    // Every file is closed on every path now, so only the system can still
-    // report this; the program has always ended here.
+    // Every file is closed on every path, so only the system can report
+    // this: something outside the program holds the drive's files. "Disk
+    // Error" then ends the program, so nothing goes on writing to a drive
+    // whose state it no longer knows.
     ctx_.messages().show(admin::msg::DiskError());
     done(kEndProgram);
     if (onEndProgram) onEndProgram();

@@ -134,7 +134,8 @@ void NewFileDialog::buildFields() {
   passwordAgainEdit_ = addField("txtPasswordAgain", kPasswordMaxLength);
   for (QLineEdit* field : {passwordEdit_, passwordAgainEdit_}) {
     field->setEchoMode(QLineEdit::Password);
-    // Styles differ in their mask character; the wizard has always shown '*'.
+    // Styles differ in their mask character; '*' whatever the style, so
+    // the field looks the same on every desktop and as the help shows it.
     field->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     field->setValidator(new StorableTextValidator(false, field));
   }

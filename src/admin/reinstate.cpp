@@ -51,7 +51,8 @@ ReinstateEnd ReinstateDiary(AppContext& ctx, const ReinstateFields& fields) {
   }
   const Result<ReinstatableHeader> header = start.ok() ? CheckReinstatableHeader(*start) : start.status();
   if (!header.ok()) {
-    // A header with no content has always been reported as number 0.
+    // The number in this message is a file error; an empty header is no
+    // file error but our own finding about its content, so it shows as 0.
     ctx.messages().show(
         admin::msg::new_file::NotReinstatable(header.status().is(err::kEmptyHeader) ? 0 : header.code()));
     CloseDiaryState(s);

@@ -100,7 +100,8 @@ void RemoveDiaryDialog::buildControls() {
   LabelFor(verifyLabel_, passwordEdit_);
   passwordEdit_->setMaxLength(kPasswordMaxLength);
   passwordEdit_->setEchoMode(QLineEdit::Password);
-  // Styles differ in their mask character; this dialog has always shown '*'.
+  // Styles differ in their mask character; '*' whatever the style, so
+  // the field looks the same on every desktop and as the help shows it.
   passwordEdit_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
   passwordEdit_->setValidator(new StorableTextValidator(false, passwordEdit_));
   passwordEdit_->installEventFilter(this);

@@ -8,14 +8,18 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QTimer>
+#include <QTranslator>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_messages.h"
+#include "app/command_line_messages.h"
 #include "app/deferred_icon_style.h"
 #include "app/main_window.h"
 #include "app/qt_help_service.h"
@@ -37,23 +41,33 @@ namespace qb {
 
 namespace {
 
-const char kUsage[] =
-    "Usage: quillbook [--dir DIR] [--drive-a DIR] [--drive-b DIR] [Qt options]\n"
-    "\n"
-    "  --dir DIR      the installation directory holding GenInfo.qbg and the diary\n"
-    "                 files (default: QUILLBOOK_DIR, else ~/Quillbook; created,\n"
-    "                 readable by you only, when missing; --dir . is the current\n"
-    "                 directory)\n"
-    "  --drive-a DIR  the folder that stands for drive A: (also QUILLBOOK_DRIVE_A);\n"
-    "                 wins over the folder chosen in Options, Settings...\n"
-    "  --drive-b DIR  the folder that stands for drive B: (also QUILLBOOK_DRIVE_B)\n"
-    "  --help         this text\n"
-    "  --version      the version of Quillbook\n"
-    "\n"
-    "Qt's own options (-platform, -style, ...) are taken as Qt documents them.\n"
-    "Without a display, add -platform offscreen or -platform vnc.\n"
-    "The date dialog sets the program's own clock for this run; the computer's\n"
-    "clock is never changed.\n";
+// The person's language on the terminal, chosen as for the windows, with our
+// translation loaded for it (none for English). The command line is answered
+// before the QApplication exists, so the translation is asked directly.
+class TerminalWords {
+ public:
+  TerminalWords()
+      : translation_(LoadTranslation(PickLanguage(LanguageChoice(), QLocale::system().uiLanguages()),
+                                     TranslationDirectoriesFor(RunningProgramDirectory()))) {}
+
+  // `source`, a marked template, in that language (UTF-8), its pieces
+  // (options, paths: shown as they are) filled in.
+  std::string Say(const char* source, const std::vector<std::string>& pieces = {}) const {
+    const QString translated = translation_ ? translation_->translate(kTextContext, source) : QString();
+    return FillPieces(translated.isEmpty() ? std::string(source) : translated.toStdString(), pieces);
+  }
+  // A line of the program's own on standard error.
+  void Tell(const std::string& what) const {
+    std::fputs((Say(msg::ProgramLine(), {what}) + "\n").c_str(), stderr);
+  }
+  // A refused command line: what is wrong, then the usage.
+  void Refuse(const std::string& what) const {
+    std::fputs((Say(msg::ProgramLine(), {what}) + "\n\n" + Say(msg::ProgramUsage())).c_str(), stderr);
+  }
+
+ private:
+  std::unique_ptr<QTranslator> translation_;
+};
 
 struct Options {
   std::string dir, drive_a, drive_b;
@@ -71,7 +85,7 @@ bool Asks(int argc, char** argv, std::initializer_list<const char*> names) {
 // Our own options, from what Qt has left of the command line (Qt takes
 // -platform, -style and the rest out first). Anything else is refused: a
 // mistyped option must not start the program on the wrong folders.
-bool ParseOptions(const QStringList& arguments, Options* o, std::string* error) {
+bool ParseOptions(const QStringList& arguments, const TerminalWords& words, Options* o, std::string* error) {
   QCommandLineParser parser;
   const QCommandLineOption dir(QStringLiteral("dir"), {}, QStringLiteral("DIR"));
   const QCommandLineOption drive_a(QStringLiteral("drive-a"), {}, QStringLiteral("DIR"));
@@ -84,14 +98,14 @@ bool ParseOptions(const QStringList& arguments, Options* o, std::string* error) 
     return false;
   }
   if (!parser.positionalArguments().isEmpty()) {
-    *error = "unexpected argument '" + parser.positionalArguments().front().toStdString() + "'.";
+    *error = words.Say(msg::UnexpectedArgument(), {parser.positionalArguments().front().toStdString()});
     return false;
   }
   const auto value = [&](const QCommandLineOption& option, std::string* out) {
     if (!parser.isSet(option)) return true;
     *out = QFile::encodeName(parser.value(option)).toStdString();
     if (!out->empty()) return true;
-    *error = "--" + option.names().front().toStdString() + " needs a folder name after it.";
+    *error = words.Say(msg::OptionNeedsFolder(), {option.names().front().toStdString()});
     return false;
   };
   return value(dir, &o->dir) && value(drive_a, &o->drive_a) && value(drive_b, &o->drive_b);
@@ -137,8 +151,9 @@ bool InstallationDirectory(const std::string& dir, std::string* out) {
 
 int RunApplication(int argc, char** argv) {
   KeepProcessPrivate();
+  const TerminalWords words;
   if (Asks(argc, argv, {"--help", "-h"})) {
-    std::fputs(kUsage, stdout);
+    std::fputs(words.Say(msg::ProgramUsage()).c_str(), stdout);
     return 0;
   }
   if (Asks(argc, argv, {"--version"})) {
@@ -148,18 +163,20 @@ int RunApplication(int argc, char** argv) {
   Options o;
   std::string error;
   if (!HasDisplay(argc, argv)) {
-    // Without Qt there are no Qt options to take out first: a wrong command
-    // line is still told as one.
+    // Without a display there are no Qt options to take out first: a wrong
+    // command line is still told as one, Qt's own words about it (an unknown
+    // option) in the person's language too, for which a core application
+    // is enough.
+    QCoreApplication core(argc, argv);
+    UseLanguage(core, PickLanguage(LanguageChoice(), QLocale::system().uiLanguages()),
+                ProgramTranslationDirectories());
     QStringList raw;
     for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
-    if (!ParseOptions(raw, &o, &error)) {
-      std::fprintf(stderr, "quillbook: %s\n\n%s", error.c_str(), kUsage);
+    if (!ParseOptions(raw, words, &o, &error)) {
+      words.Refuse(error);
       return 2;
     }
-    std::fputs(
-        "quillbook: no display was found; start Quillbook on a desktop, or run it with "
-        "\"-platform offscreen\" or \"-platform vnc\".\n",
-        stderr);
+    words.Tell(words.Say(msg::NoDisplay()));
     return 1;
   }
 
@@ -167,15 +184,15 @@ int RunApplication(int argc, char** argv) {
   // The windows speak the person's chosen language, else the desktop's.
   UseLanguage(app, PickLanguage(LanguageChoice(), QLocale::system().uiLanguages()),
               ProgramTranslationDirectories());
-  if (!ParseOptions(QCoreApplication::arguments(), &o, &error)) {
-    std::fprintf(stderr, "quillbook: %s\n\n%s", error.c_str(), kUsage);
+  if (!ParseOptions(QCoreApplication::arguments(), words, &o, &error)) {
+    words.Refuse(error);
     return 2;
   }
   OpenDiaryState state;
   const std::string dir = o.dir.empty() ? DefaultInstallationDirectory() : o.dir;
   if (!InstallationDirectory(dir, &state.AppPath)) {
-    std::fprintf(stderr, "quillbook: the installation directory %s cannot be used.\n",
-                 dir.empty() ? "(no home directory for ~/Quillbook)" : dir.c_str());
+    words.Tell(words.Say(msg::InstallationUnusable(),
+                         {dir.empty() ? words.Say(msg::NoHomeForInstallation()) : dir}));
     return 2;
   }
   QApplication::setApplicationName(QStringLiteral("Quillbook"));

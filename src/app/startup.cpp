@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/app_messages.h"
+#include "app/command_line_messages.h"
 #include "app/main_window.h"
 #include "data/entries.h"
 #include "data/failure.h"
@@ -14,6 +15,17 @@
 #include "ui/report.h"
 
 namespace qb {
+
+namespace {
+
+// What the start tells is said on the terminal too, in the window's language.
+void TellOnTerminal(const QString& text) {
+  QString line = QCoreApplication::translate(kTextContext, msg::ProgramLine());
+  line.replace(QLatin1String("%1"), text);
+  std::fputs((line.toUtf8() + '\n').constData(), stderr);
+}
+
+}  // namespace
 
 bool StartUp::run() {
   if (!lockInstallation()) return false;
@@ -55,7 +67,7 @@ bool StartUp::lockInstallation() {
       refused = app::msg::LockFileInTheWay(ctx_.lock->obstacle(), ctx_.lock->error());
       break;
   }
-  std::fprintf(stderr, "quillbook: %s\n", refused->text.c_str());
+  TellOnTerminal(MessageText(*refused));
   ctx_.messages().show(*refused);
   return false;
 }
@@ -153,7 +165,7 @@ void StartUp::reopenLastDiary() {
 // Said once, never in a box: none of it needs an answer.
 void StartUp::tellWhatTheStartFound() {
   for (const Phrase& text : found_) {
-    std::fprintf(stderr, "quillbook: %s\n", text.English().c_str());
+    TellOnTerminal(Translated(text));
     window_.showNotice(Translated(text));
   }
 }

@@ -67,7 +67,8 @@ void PasswordDialog::buildControls() {
   passwordEdit_->setObjectName(QStringLiteral("txtPasswordEntry"));
   NameField(passwordEdit_, Translated(open::msg::kPasswordName));
   passwordEdit_->setEchoMode(QLineEdit::Password);
-  // Styles differ in their mask character; this prompt has always shown '*'.
+  // Styles differ in their mask character; '*' whatever the style, so
+  // the field looks the same on every desktop and as the help shows it.
   passwordEdit_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
   passwordEdit_->setMaxLength(open::msg::kPasswordMaxLength);
   passwordEdit_->installEventFilter(this);

@@ -6,8 +6,8 @@
 
 namespace qb {
 
-// The number at the start of `text`, as the old files and fields have always
-// been read: spaces and tabs skipped, an optional sign, digits, an optional
+// The number at the start of `text`, read so that every file and field
+// written by any version reads the same: spaces and tabs skipped, an optional sign, digits, an optional
 // decimal part; whatever follows is ignored, and no number at all is 0.
 // The registry's values, the header's fields, the words and date fields.
 double LeadingNumber(std::string_view text);

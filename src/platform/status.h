@@ -1,8 +1,8 @@
 #pragma once
 // A small result type for everything that touches a file or the clock. The
-// failure numbers are the ones the program has always shown in its "Error  N"
-// titles, so a Status carries exactly that number and an optional detail for
-// logs and the command-line tool.
+// failure numbers are the ones the program shows in its "Error  N" titles and
+// the help explains, so a Status carries exactly that number and an optional
+// detail for logs and the command-line tool.
 
 #include <optional>
 #include <string>

@@ -70,7 +70,8 @@ Message InvalidDate();
 Message OutsideDiary(const std::string& last_entry_date);
 Message InsertBlankDisk(const std::string& from, const std::string& to, char drive);
 Message DiskError(char drive);
-// Names Drive A: whichever drive was chosen, as the program always has.
+// Names Drive A: whichever drive was chosen: message texts are kept word for
+// word, this one too.
 Message ExportDiskFull(const std::string& last_date_written);
 Message NothingExported();
 Message ExportSuccessful();

@@ -29,7 +29,8 @@ bool ChooseDriveFolder(AppContext& ctx, char letter, QWidget* parent);
 
 // Before a key disk, an export or an import uses drive `letter`: when no
 // folder stands for it, the chooser asks for one. False when the drive is
-// still unset; the caller then says the disk is not ready, as it always has.
+// still unset; the caller then says the disk is not ready, since a drive
+// without a folder is a drive without a disk.
 bool DriveFolderReady(AppContext& ctx, char letter, QWidget* parent);
 
 }  // namespace qb

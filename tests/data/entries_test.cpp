@@ -217,8 +217,9 @@ INSTANTIATE_TEST_SUITE_P(Lengths, TrailingScrambledSpace, ::testing::Values(11, 
 TEST(TrailingScrambledSpace, FilesWrittenWithoutTheGuardStillRead) {
   DiaryFixture fx(100);
   fx.CreateDiary();
-  // The old way: the scrambled text padded with spaces, nothing more; its
-  // last character is lost to the trim, as it always was.
+  // A file written without the guard: the scrambled text padded with
+  // spaces, nothing more. Its last character is lost to the trim, since the
+  // reader cannot tell it from the padding.
   std::string content = "03-14-1996Hello";
   content.push_back(ScramblesToSpace(content.size()));
   std::string scrambled = Scrambled(content);

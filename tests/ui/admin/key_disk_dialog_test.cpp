@@ -150,7 +150,7 @@ TEST_F(KeyDiskDialogTest, ADiskNotReadyKeepsTheDialogOpenForAnotherTry) {
     fx.drives.SetDrive('A', c.drive_dir);
     openDialog();
     if (c.drive_dir.empty()) {
-      // The chooser comes first; cancelled, the drive has no disk as before.
+      // The chooser comes first; cancelled, the drive still has no disk.
       AnswerChooser(fx.runner, "");
       fx.messages.expect(admin::msg::DiskNotReady());
       click("cmdMakeDisk");

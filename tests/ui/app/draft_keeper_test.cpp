@@ -61,7 +61,8 @@ TEST(DraftKeeper, TypingIsKeptAfterAPauseAndDroppedWhenRecorded) {
   f.type(QStringLiteral(" More."));
   ASSERT_TRUE(QTest::qWaitFor([&] { return f.draft() && f.draft()->text.ends_with("More."); }, 2000));
 
-  // Opening a menu records the entry, as it always did; the draft goes with it.
+  // Opening a menu records the entry (a command must see it stored); the
+  // draft goes with it.
   f.window->menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"))->popup(QPoint(0, 0));
   QTest::qWait(0);
   f.window->findChild<QMenu*>(QStringLiteral("mnuFile"))->hide();

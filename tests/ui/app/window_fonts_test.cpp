@@ -546,7 +546,8 @@ TEST(TwipsGrid, StretchesWithTheFontInEachDirection) {
     EXPECT_GE(s.x, 1.0);
     EXPECT_GE(s.y, 1.0);
   }
-  // At the design font a twip is a fifteenth of a pixel, as it always was.
+  // At the design font a twip is a fifteenth of a pixel, so the pictures of
+  // the gallery keep their sizes.
   EXPECT_EQ(TwipsToPixelsX(1500), 100);
   EXPECT_EQ(TwipsToPixelsY(1500), 100);
   {

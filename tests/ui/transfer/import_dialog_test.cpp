@@ -319,7 +319,7 @@ TEST(ImportAcrossInstallations, EntriesOfAnotherKeyArriveReadable) {
 }
 
 // No folder for the drive: the chooser asks for one first. Cancelled, the
-// disk cannot be read, as before; a folder picked is read.
+// disk cannot be read (no folder is no disk); a folder picked is read.
 TEST_F(ImportWindow, WithoutADriveFolderTheChooserComesFirst) {
   openDiary({{"01-10-1996", "Diary ten."}});
   transfer({{"01-11-1996", "New."}});
