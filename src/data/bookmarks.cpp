@@ -30,66 +30,66 @@ std::string UpperTrimmed(std::string_view s) {
 
 }  // namespace
 
-int BookmarksInUse(const OpenDiaryState& s) {
-  return std::clamp(s.BookmarkCount, 0, kMaxBookmarks);
+int BookmarksInUse(const OpenDiary& diary) {
+  return std::clamp(diary.BookmarkCount, 0, kMaxBookmarks);
 }
 
-const Bookmark& BookmarkSlot(const OpenDiaryState& s, int slot) {
-  return s.Bookmarks.at(static_cast<size_t>(slot - 1));
+const Bookmark& BookmarkSlot(const OpenDiary& diary, int slot) {
+  return diary.Bookmarks.at(static_cast<size_t>(slot - 1));
 }
 
-Bookmark& BookmarkSlot(OpenDiaryState& s, int slot) {
-  return s.Bookmarks.at(static_cast<size_t>(slot - 1));
+Bookmark& BookmarkSlot(OpenDiary& diary, int slot) {
+  return diary.Bookmarks.at(static_cast<size_t>(slot - 1));
 }
 
 int BookmarkRecordNumber(const Bookmark& b) {
   return RoundHalfEven(LeadingNumber(b.RecordNumber));
 }
 
-int BookmarkOfRecord(const OpenDiaryState& s, int record) {
-  for (int i = 1; i <= BookmarksInUse(s); ++i) {
-    const Bookmark& b = BookmarkSlot(s, i);
+int BookmarkOfRecord(const OpenDiary& diary, int record) {
+  for (int i = 1; i <= BookmarksInUse(diary); ++i) {
+    const Bookmark& b = BookmarkSlot(diary, i);
     // A slot with no number at all marks nothing, not the current day.
     if (!TrimSpaces(b.RecordNumber).empty() && BookmarkRecordNumber(b) == record) return i;
   }
   return 0;
 }
 
-int BookmarkContaining(const OpenDiaryState& s, std::string_view text) {
+int BookmarkContaining(const OpenDiary& diary, std::string_view text) {
   const std::string wanted = UpperTrimmed(text);
-  for (int i = 1; i <= BookmarksInUse(s); ++i)
-    if (UpperTrimmed(BookmarkSlot(s, i).Name).find(wanted) != std::string::npos) return i;
+  for (int i = 1; i <= BookmarksInUse(diary); ++i)
+    if (UpperTrimmed(BookmarkSlot(diary, i).Name).find(wanted) != std::string::npos) return i;
   return 0;
 }
 
-int BookmarkNamed(const OpenDiaryState& s, std::string_view name) {
+int BookmarkNamed(const OpenDiary& diary, std::string_view name) {
   const std::string wanted = UpperTrimmed(name);
-  for (int i = 1; i <= BookmarksInUse(s); ++i)
-    if (UpperTrimmed(BookmarkSlot(s, i).Name) == wanted) return i;
+  for (int i = 1; i <= BookmarksInUse(diary); ++i)
+    if (UpperTrimmed(BookmarkSlot(diary, i).Name) == wanted) return i;
   return 0;
 }
 
-Status AddBookmark(OpenDiaryState& s, std::string_view name, int record) {
-  if (BookmarksInUse(s) >= kMaxBookmarks)
+Status AddBookmark(OpenDiary& diary, std::string_view name, int record) {
+  if (BookmarksInUse(diary) >= kMaxBookmarks)
     return Status::Error(err::kRefused, "every bookmark slot is in use");
-  s.BookmarkCount = BookmarksInUse(s) + 1;
-  Bookmark& b = BookmarkSlot(s, s.BookmarkCount);
+  diary.BookmarkCount = BookmarksInUse(diary) + 1;
+  Bookmark& b = BookmarkSlot(diary, diary.BookmarkCount);
   b.Name = TrimSpaces(name);
   b.RecordNumber = std::to_string(record);
   return Status::Ok();
 }
 
-void RemoveBookmark(OpenDiaryState& s, int position) {
-  const int count = BookmarksInUse(s);
+void RemoveBookmark(OpenDiary& diary, int position) {
+  const int count = BookmarksInUse(diary);
   if (position < 1 || position > count) return;
-  for (int i = position; i < count; ++i) BookmarkSlot(s, i) = BookmarkSlot(s, i + 1);
-  s.BookmarkCount = count - 1;
+  for (int i = position; i < count; ++i) BookmarkSlot(diary, i) = BookmarkSlot(diary, i + 1);
+  diary.BookmarkCount = count - 1;
 }
 
-std::string MakeBookmarkBlock(OpenDiaryState& s) {
+std::string MakeBookmarkBlock(OpenDiary& diary) {
   std::string block;
-  for (int i = 1; i <= BookmarksInUse(s); ++i) {
-    Bookmark& b = BookmarkSlot(s, i);
+  for (int i = 1; i <= BookmarksInUse(diary); ++i) {
+    Bookmark& b = BookmarkSlot(diary, i);
     b.Name = PadRight(b.Name, kBookmarkNameLength);
     // The field is right-aligned: a number of five digits fills it, a
     // shorter one gets spaces before it.
@@ -105,19 +105,11 @@ Status WriteBookmarks(OpenDiaryState& s, Services& svc) {
     return Status::Error(err::kBadFileName, "no diary is open");
   MakeBookmarkBlock(s);
   const std::vector<Bookmark> slots(s.Bookmarks.begin(), s.Bookmarks.begin() + BookmarksInUse(s));
-  const int length = OpenDiaryPlace(s).record_length;
-  std::unique_ptr<DiaryFile> file;
-  Status st = DiaryFile::Open(*svc.env, s.DiaryPath(s.CurrentDiary), length, OpenMode::kReadWrite, &file);
-  if (!st.ok()) return st;
-  std::string header;
-  st = ReadRecordContent(s, *file, 1, &header);
-  if (!st.ok()) return st;
-  if (header.empty()) return Status::Error(err::kInputPastEnd, "the diary file has no header record");
-  std::string stored;
-  st = EncodeRecord(s.ScrambleKey, DiaryHeader::Decode(header).SetBookmarks(slots).Encode(), length, &stored);
-  if (st.ok()) st = file->WriteString(1, stored);
-  if (st.ok()) st = file->Sync();
-  return st;
+  return OpenDiary::EditStoredHeader(OpenDiaryPlace(s), s.ScrambleKey, *svc.env, [&](DiaryHeader& header) {
+    if (header.Empty()) return Status::Error(err::kInputPastEnd, "the diary file has no header record");
+    header.SetBookmarks(slots);
+    return Status::Ok();
+  });
 }
 
 }  // namespace qb

@@ -260,6 +260,23 @@ Status OpenDiary::WriteHeader(DiaryFile& file, const DiaryPlace& place, const Sc
   return StoreHeader(file, key, progress, header);
 }
 
+Status OpenDiary::EditStoredHeader(const DiaryPlace& place, const ScrambleKeyValues& key, Env& env,
+                                   const std::function<Status(DiaryHeader&)>& edit) {
+  std::unique_ptr<DiaryFile> file;
+  Status st = DiaryFile::Open(env, place.path, place.record_length, OpenMode::kReadWrite, &file);
+  if (!st.ok()) return st;
+  std::string stored, content;
+  st = file->ReadString(1, &stored);
+  if (st.ok()) st = DecodeRecord(key, stored, &content);
+  if (!st.ok()) return st;
+  DiaryHeader header = DiaryHeader::Decode(content);
+  st = edit(header);
+  if (st.ok()) st = EncodeRecord(key, header.Encode(), place.record_length, &stored);
+  if (st.ok()) st = file->WriteString(1, stored);
+  if (st.ok()) st = file->Sync();
+  return st;
+}
+
 void OpenDiary::Close() {
   EntryCount = 0;
   EntryText.clear();

@@ -13,6 +13,7 @@
 // PlaceOfRow; nothing else works out a diary's record length.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "data/progress.h"
@@ -46,6 +47,7 @@ struct EditorFont {
 };
 
 class DiaryFile;
+class DiaryHeader;
 
 // A diary file as its registry row names it.
 struct DiaryPlace {
@@ -124,6 +126,14 @@ class OpenDiary {
   // code and words setting, scrambled and synced.
   Status WriteHeader(DiaryFile& file, const DiaryPlace& place, const ScrambleKeyValues& key,
                      Progress& progress, HeaderWrite start) const;
+
+  // Record 1 as the file holds it, changed by `edit` and written back in one
+  // positioned write, then synced: the header writes of the bookmarks and
+  // the font, which keep what they do not change. The file must exist (53:
+  // a vanished diary is not made again as a lone header); a failure of
+  // `edit` writes nothing and is returned.
+  static Status EditStoredHeader(const DiaryPlace& place, const ScrambleKeyValues& key, Env& env,
+                                 const std::function<Status(DiaryHeader&)>& edit);
 
   // No diary open: the count, the entry and its record forgotten.
   void Close();

@@ -157,5 +157,41 @@ TEST_F(LoneDiary, WritesTheHeaderFromThePlaceAndKeepsTheRest) {
   EXPECT_EQ(after.Encode().substr(24), before.Encode().substr(24));
 }
 
+// The bookmarks' and the font's header writes: what the edit leaves alone
+// stays, a refused edit writes nothing, and a vanished file is not made.
+TEST_F(LoneDiary, EditsTheStoredHeaderInPlaceOrNotAtAll) {
+  OpenDiary d;
+  MakeDiaryWithToday(d, "Edited header.");
+  const std::string before = bytes();
+
+  const Status refused = OpenDiary::EditStoredHeader(place, kTestKey, env, [](DiaryHeader& h) {
+    h.SetEntryCount(7);
+    return Status::Error(err::kRefused, "changed the mind");
+  });
+  EXPECT_TRUE(refused.is(err::kRefused));
+  EXPECT_EQ(bytes(), before);
+
+  EditorFont font;
+  font.Name = "Courier New";
+  ASSERT_TRUE(OpenDiary::EditStoredHeader(place, kTestKey, env, [&](DiaryHeader& h) {
+                h.SetFont(font);
+                return Status::Ok();
+              }).ok());
+  EXPECT_EQ(bytes().substr(static_cast<size_t>(place.record_length)),
+            before.substr(static_cast<size_t>(place.record_length)))
+      << "the entry is not touched";
+  std::unique_ptr<DiaryFile> file;
+  ASSERT_TRUE(DiaryFile::Open(env, place.path, place.record_length, OpenMode::kReadOnly, &file).ok());
+  EXPECT_EQ(HeaderOf(*file).Font().Name, "Courier New");
+  EXPECT_EQ(HeaderOf(*file).EntryCount(), 1);
+
+  DiaryPlace gone = place;
+  gone.path = dir.slash() + "GONE.QBJ";
+  EXPECT_TRUE(OpenDiary::EditStoredHeader(gone, kTestKey, env, [](DiaryHeader&) {
+                return Status::Ok();
+              }).is(err::kFileNotFound));
+  EXPECT_FALSE(env.FileExists(gone.path));
+}
+
 }  // namespace
 }  // namespace qb::test

@@ -62,6 +62,7 @@ void ExpectRecoverable(const WritePath& path, const CleanRun& clean,
                        const std::map<std::string, std::string>& files, const Folders& folders,
                        const std::string& what) {
   if (!path.whole_copy.empty()) ExpectWholeCopyOrNothing(path, clean, files, folders, what);
+  if (path.targets_in_order) ExpectTargetsInOrder(path, clean, files, what);
   // Whole files (back-ups, transfer files) are the old or the new one.
   for (const std::string& t : path.targets) {
     if (IsDiaryFile(t) || IsChangeNote(t) || t == kRegistryName) continue;

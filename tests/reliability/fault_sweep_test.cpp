@@ -122,6 +122,21 @@ TEST_P(FaultSweep, EveryFailingFileOperationIsReportedAndLosesNothing) {
         EXPECT_EQ(left, clean.after) << "reported success, but left other files";
         continue;
       }
+      // So is what a row does once its new file is in place, when it says
+      // so (the old back-ups beyond those kept): passed over, it leaves
+      // everything the clean run left, and old files as they were.
+      if (path.tidying_after_replacement && fault.after_replacement && out.ok && out.shown.empty()) {
+        ++recovered;
+        const auto left = FilesIn(in.path());
+        for (const auto& [name, bytes] : clean.after)
+          EXPECT_TRUE(Get(left, name) == bytes) << name << " is not as the clean run left it";
+        for (const auto& [name, bytes] : left) {
+          if (!clean.after.count(name)) {
+            EXPECT_TRUE(Get(clean.before, name) == bytes) << name << " is left, and not as it was";
+          }
+        }
+        continue;
+      }
       ExpectFailureHandled(path, clean, in, out, fault);
       ExpectRunAgainSucceeds(path, clean, in);
       if (HasFatalFailure()) return;

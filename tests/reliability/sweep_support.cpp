@@ -186,6 +186,7 @@ void ExpectFailureHandled(const WritePath& path, const CleanRun& clean, Installa
   for (const std::string& f : folders)
     EXPECT_TRUE(clean.before_folders.count(f) || clean.after_folders.count(f)) << "folder left behind: " << f;
   if (!path.whole_copy.empty()) ExpectWholeCopyOrNothing(path, clean, now, folders, "after the failure");
+  if (path.targets_in_order) ExpectTargetsInOrder(path, clean, now, "after the failure");
   // Everything stored is still readable.
   const InstallationView view = LookAt(in.path(), clean.rows);
   if (clean.before_view.registry) {
@@ -216,6 +217,19 @@ void ExpectRunAgainSucceeds(const WritePath& path, const CleanRun& clean, Instal
     ASSERT_NE(it, view_again.diaries.end()) << name;
     EXPECT_TRUE(it->second == v) << name << " reads as " << Describe(it->second)
                                  << "\n  after the clean run: " << Describe(v);
+  }
+}
+
+void ExpectTargetsInOrder(const WritePath& path, const CleanRun& clean,
+                          const std::map<std::string, std::string>& files, const std::string& what) {
+  std::string still_old;
+  for (const std::string& t : path.targets) {
+    const auto is = Get(files, t), was = Get(clean.before, t), will = Get(clean.after, t);
+    if (is == was && was != will) {
+      if (still_old.empty()) still_old = t;
+    } else if (is == will && was != will && !still_old.empty()) {
+      ADD_FAILURE() << what << ": " << t << " is changed while " << still_old << " is not yet";
+    }
   }
 }
 

@@ -64,6 +64,11 @@ void ExpectFailureHandled(const WritePath& path, const CleanRun& clean, Installa
 // reads, and leaves what the clean run left.
 void ExpectRunAgainSucceeds(const WritePath& path, const CleanRun& clean, Installation& in);
 
+// For a row whose targets change in order: no target is in its new state
+// while one before it is still in its old one.
+void ExpectTargetsInOrder(const WritePath& path, const CleanRun& clean,
+                          const std::map<std::string, std::string>& files, const std::string& what);
+
 // The files under `folder` of `files`, by their names in it.
 std::map<std::string, std::string> FilesUnder(const std::map<std::string, std::string>& files,
                                               const std::string& folder);

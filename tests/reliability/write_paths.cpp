@@ -10,6 +10,7 @@
 #include <sodium.h>
 
 #include "data/archive.h"
+#include "data/backup_archive.h"
 #include "data/bookmarks.h"
 #include "data/diary_admin.h"
 #include "data/diary_header.h"
@@ -320,6 +321,49 @@ void SetUpArchive(Installation& in) {
   ArchiveOpening opening;
   ASSERT_TRUE(PassphraseOpening(kSweepPassphrase, QuickestArchiveKdfCost(), &opening).ok());
   ASSERT_TRUE(WriteArchive(in.env, in.file(kArchiveName), opening, members, 0).ok());
+}
+
+constexpr char kBackUps[] = "backups";
+
+// The back-up key as Settings keeps it, made with the same random bytes
+// every time (from a stretch of the counter of its own).
+BackUpKey SweepBackUpKey() {
+  g_random_counter = uint64_t{1} << 32;
+  BackUpKey key;
+  EXPECT_TRUE(MakeBackUpKey(kSweepPassphrase, QuickestArchiveKdfCost(), &key).ok());
+  return key;
+}
+
+DateTime EveningOf(int day) {
+  return DateTime{Date{1996, 3, day}, 20, 0, 0};
+}
+
+// The back-up folder of Settings, keeping two: the back-ups of the exits of
+// March 1st and 2nd, and files of the user's there, one under our kind of
+// name but no archive.
+void SetUpBackUpFolder(Installation& in) {
+  SetUpTwoDiaries(in);
+  ASSERT_TRUE(g_sweep_random_set && sodium_init() >= 0);
+  ASSERT_TRUE(in.env.CreateDirectory(in.file(kBackUps)).ok());
+  const BackUpKey key = SweepBackUpKey();
+  for (int day : {1, 2}) {
+    g_random_counter = static_cast<uint64_t>(day) << 16;
+    std::string written;
+    ASSERT_TRUE(
+        WriteBackUpArchive(in.env, in.s, key, in.file(kBackUps), 2, EveningOf(day), 0, &written).ok());
+  }
+  ASSERT_TRUE(WriteFileAtomically(in.env, in.file("backups/Quillbook-1996-02-01-200000.qba"), "mine").ok());
+  ASSERT_TRUE(WriteFileAtomically(in.env, in.file("backups/notes.txt"), "Dear Sam,\r\n").ok());
+}
+
+// The exit's encrypted back-up on March 3rd, sealed to the key without a
+// passphrase; then the oldest of ours beyond the two kept goes.
+Installation::Outcome BackUpArchiveAtExit(Installation& in) {
+  if (!g_sweep_random_set || sodium_init() < 0) return in.Done(Status::Error(err::kDeviceIO, "no libsodium"));
+  const BackUpKey key = SweepBackUpKey();
+  g_random_counter = 0;
+  std::string written;
+  return in.Done(WriteBackUpArchive(in.env, in.s, key, in.file(kBackUps), 2, EveningOf(3), 0, &written));
 }
 
 // The restore window's OK, and quillbook-tool restore: the archive opened,
@@ -682,6 +726,17 @@ const std::vector<WritePath>& WritePaths() {
        },
        {"restored/GenInfo.qbg", "restored/TESTDIAR.QBJ", "restored/OTHER.QBJ"},
        kRestored,
+       true},
+      {"BackUpArchiveAtExit",
+       SetUpBackUpFolder,
+       BackUpArchiveAtExit,
+       [](const Fault& f) {
+         return Reports{{}, f.code};
+       },
+       {"backups/Quillbook-1996-03-03-200000.qba", "backups/Quillbook-1996-03-01-200000.qba"},
+       "",
+       false,
+       true,
        true},
       {"NewDiary",
        SetUpTwoDiaries,

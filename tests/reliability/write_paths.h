@@ -101,6 +101,13 @@ struct WritePath {
   // What a stop leaves (a temporary file, a hidden folder) the next run of
   // the same operation clears, the crash sweep checks from every image.
   bool tidies_after_a_stop = false;
+  // What the operation does once its new file is in place is tidying (the
+  // old back-ups beyond those kept go): a failure there may be passed over,
+  // and leaves the old files as they were.
+  bool tidying_after_replacement = false;
+  // Each target reaches its new state only once those before it have theirs
+  // (the oldest back-up goes only when the new one is whole under its name).
+  bool targets_in_order = false;
 };
 
 const std::vector<WritePath>& WritePaths();
