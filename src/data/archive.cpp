@@ -50,6 +50,7 @@ struct WipedStreamState {
 constexpr size_t kSlots = 12;
 constexpr size_t kPlainBlock = kChunksPerBlock * kArchiveChunk;
 constexpr size_t kSealedBlock = kChunksPerBlock * kSealedChunk;
+constexpr size_t kBlocksPerProgress = 4;
 
 class BlockWork {
  public:
@@ -350,7 +351,8 @@ class SealWork : public BlockWork {
     }
     sealed_length_[slot] = length;
     content_done_ += in.size();
-    if (progress_) progress_(std::min(content_done_, total_), total_);
+    // A window repaints its gauge at each call: once a mebibyte is enough.
+    if (++blocks_ % kBlocksPerProgress == 0 && progress_) progress_(std::min(content_done_, total_), total_);
     return Status::Ok();
   }
 
@@ -385,6 +387,7 @@ class SealWork : public BlockWork {
   std::array<size_t, kSlots> sealed_length_{};
   bool first_ = true;
   uint64_t content_done_ = 0, written_ = 0;
+  size_t blocks_ = 0;
   const uint64_t total_;
   const ArchiveProgress& progress_;
 };
@@ -567,7 +570,7 @@ class OpenWork : public BlockWork {
     if (last && !final_) return NotOpened("cut short: no final chunk");
     plain_length_[slot] = length;
     turn_at_ += block.size();
-    if (progress_) progress_(turn_at_, size_);
+    if ((++blocks_ % kBlocksPerProgress == 0 || last) && progress_) progress_(turn_at_, size_);
     return Status::Ok();
   }
 
@@ -587,6 +590,7 @@ class OpenWork : public BlockWork {
   std::array<std::string, kSlots> sealed_, plain_;
   std::array<size_t, kSlots> plain_length_{};
   bool first_ = true, final_ = false;
+  size_t blocks_ = 0;
 };
 
 // The stream from `offset` (the stream's opening) to the end of the archive.

@@ -446,8 +446,10 @@ TEST_P(LargeArchive, ComesBackByteForByteAndTellsItsProgressOnTheCallingThread) 
     last_total = total;
   };
   ASSERT_TRUE(WriteArchive(*Env::Default(), archive, opening, members, 0, progress, GetParam().start).ok());
+  // About one call a mebibyte: a window repaints its gauge at each.
   EXPECT_FALSE(elsewhere_called);
-  EXPECT_GT(dones.size(), 10u);
+  EXPECT_GE(dones.size(), 4u);
+  EXPECT_LE(dones.size(), 7u);
   EXPECT_TRUE(std::is_sorted(dones.begin(), dones.end()));
   EXPECT_EQ(dones.back(), last_total);
   EXPECT_EQ(last_total, 2 * kLargeDiary + ReadFile(install.file("GenInfo.qbg")).size());
@@ -459,7 +461,8 @@ TEST_P(LargeArchive, ComesBackByteForByteAndTellsItsProgressOnTheCallingThread) 
   const std::string into = elsewhere.file("back");
   ASSERT_TRUE(RestoreArchive(*Env::Default(), reader, into, progress, GetParam().start).ok());
   EXPECT_FALSE(elsewhere_called);
-  EXPECT_GT(dones.size(), 10u);
+  EXPECT_GE(dones.size(), 4u);
+  EXPECT_LE(dones.size(), 7u);
   EXPECT_TRUE(std::is_sorted(dones.begin(), dones.end()));
   EXPECT_EQ(dones.back(), ReadFile(archive).size());
   ExpectSameInstallation(into);
