@@ -386,13 +386,11 @@ TEST(JournalZone, ADayOneInstantFallsOnItsLocalDay) {
                         Case{"2021-07-01T02:00:00Z", "America/Los_Angeles", {2021, 6, 30}, 19 * 60},
                         Case{"2020-12-31T23:30:00.250Z", "Australia/Sydney", {2021, 1, 1}, 10 * 60 + 30},
                         Case{"2021-03-01T02:00:00Z", "UTC", {2021, 3, 1}, 120}}) {
-    Date day;
-    int minutes = -1;
-    std::string note;
-    ASSERT_TRUE(LocalTimeOf(c.utc, c.zone, &day, &minutes, &note).ok()) << c.utc;
-    EXPECT_EQ(day, c.day) << c.utc << " " << c.zone;
-    EXPECT_EQ(minutes, c.minutes) << c.utc << " " << c.zone;
-    EXPECT_EQ(note, "");
+    const Result<LocalTime> t = LocalTimeOf(c.utc, c.zone);
+    ASSERT_TRUE(t.ok()) << c.utc;
+    EXPECT_EQ(t->day, c.day) << c.utc << " " << c.zone;
+    EXPECT_EQ(t->minutes, c.minutes) << c.utc << " " << c.zone;
+    EXPECT_EQ(t->note, "");
   }
 }
 

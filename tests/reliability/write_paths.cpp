@@ -528,8 +528,9 @@ Installation::Outcome StoreDraftOnItsDay(Installation& in) {
   const std::string path = DraftPath(s, s.CurrentDiary);
   // Stored and removed by an attempt that was reported failed.
   if (!in.env.FileExists(path)) return in.Done(true);
-  Draft d;
-  if (Status st = ReadDraft(in.env, path, s.ScrambleKey, &d); !st.ok()) return in.Done(st);
+  const Result<Draft> read = ReadDraft(in.env, path, s.ScrambleKey);
+  if (!read.ok()) return in.Done(read.status());
+  const Draft& d = *read;
   // The last entry's text is read only when the draft is of its day; a
   // failure to read it counts as no text, as the opening does.
   const auto last_day = ParseDiaryDate(s.LastEntryDate);
