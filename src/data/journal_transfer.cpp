@@ -51,7 +51,11 @@ Status MergeJournalDays(Env& env, const DiarySource& diary, const std::string& a
   *out = MergeOutcome{};
   const std::string transfer = JoinPath(app_path, std::string(kJournalTransferName));
   Status s = WriteJournalTransfer(env, days, transfer);
-  if (s.ok()) s = ReadTransferHeader(env, transfer, header);
+  if (s.ok()) {
+    Result<TransferHeader> read = ReadTransferHeader(env, transfer);
+    if (read.ok()) *header = *read;
+    s = read.status();
+  }
   if (s.ok())
     s = MergeTransfer(env, diary, transfer, *header, JoinPath(app_path, std::string(kMergeFileName)), out,
                       progress);

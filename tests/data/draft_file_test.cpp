@@ -179,8 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DamagedDraft, AnotherInstallationsKeyIsNoticed) {
   ScrambleKeyValues other = kTestKey;
   other[0] = other[0] == 1 ? 2 : 1;
-  EXPECT_EQ(DecodeDraft(other, EncodeDraft(kTestKey, Draft{"03-01-1996", "text"})).code(),
-            err::kDeviceIO);
+  EXPECT_EQ(DecodeDraft(other, EncodeDraft(kTestKey, Draft{"03-01-1996", "text"})).code(), err::kDeviceIO);
 }
 
 TEST(DraftNames, FollowTheDiaryFileName) {

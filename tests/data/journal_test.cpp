@@ -447,7 +447,9 @@ TEST(JournalTransfer, TheRecordLengthFollowsTheLongestDayAndTheFileReadsBack) {
   const std::string path = dir.file("TempFile.mrg");
   ASSERT_TRUE(WriteJournalTransfer(*Env::Default(), days, path).ok());
   TransferHeader header;
-  ASSERT_TRUE(ReadTransferHeader(*Env::Default(), path, &header).ok());
+  const Result<TransferHeader> read_header = ReadTransferHeader(*Env::Default(), path);
+  ASSERT_TRUE(read_header.ok());
+  header = *read_header;
   EXPECT_EQ(header.count, 2);
   EXPECT_EQ(header.record_length, 3016);
   EXPECT_EQ(header.file_size, 3u * 3016u);
