@@ -183,12 +183,12 @@ Status ReadDayOneJson(std::string_view text, const std::string& where, std::vect
     if (s.ok()) s = Text(e, "timeZone", at, &zone);
     if (s.ok()) {
       Result<LocalTime> when = LocalTimeOf(created, zone);
-      if (when.ok()) {
+      s = when.status();
+      if (s.ok()) {
         entry.day = when->day;
         entry.minutes = when->minutes;
         entry.note = std::move(when).value().note;
       }
-      s = when.status();
     }
     if (!s.ok()) return s.is(err::kRefused) ? Refuse(at, s.detail()) : s;
     s = Text(e, "text", at, &entry.body);

@@ -111,7 +111,7 @@ Status AddJournalBookmarks(OpenDiaryState& s, Services& svc, const JournalDays& 
                            shown + ", the diary has " + std::to_string(kMaxBookmarks) + " bookmarks"});
       continue;
     }
-    const Status st = AddBookmark(s, journal_marks::FreeName(s, d.bookmark), found->second);
+    Status st = AddBookmark(s, journal_marks::FreeName(s, d.bookmark), found->second);
     if (!st.ok()) return st;
     ++*added;
   }
