@@ -51,6 +51,7 @@ constexpr size_t kSlots = 12;
 constexpr size_t kPlainBlock = kChunksPerBlock * kArchiveChunk;
 constexpr size_t kSealedBlock = kChunksPerBlock * kSealedChunk;
 constexpr size_t kBlocksPerProgress = 4;
+constexpr size_t kBlocksPerWake = 4;
 
 class BlockWork {
  public:
@@ -127,7 +128,9 @@ class TwoHands {
         if (!ok) Fail(std::move(s));
         ++turned_;
       }
-      cv_.notify_all();
+      // The file thread is woken a few blocks at a time: each wake costs
+      // this thread a system call, and the ring has room to spare.
+      if (last || !ok || turned_ % kBlocksPerWake == 0) cv_.notify_all();
       if (last || !ok) break;
     }
     thread_.join();
