@@ -2315,7 +2315,7 @@ Neue Lesezeichen: %5</translation>
     </message>
     <message>
         <source>the installation in %1 cannot be locked because Quillbook.lock %2; nothing was written.</source>
-        <translation>die Installation in %1 lässt sich nicht sperren, weil Quillbook.lock %2; es wurde nichts geschrieben.</translation>
+        <translation>die Installation in %1 lässt sich nicht sperren: Quillbook.lock %2; es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>%1 is a file of the installation itself; name another file for the archive.</source>
@@ -2609,7 +2609,7 @@ Options:
 </source>
         <translation>
 Optionen:
-  --dir DIR  das Installationsverzeichnis (Vorgabe QUILLBOOK_DIR oder ~/Quillbook)
+  --dir DIR  das Installationsverzeichnis (sonst QUILLBOOK_DIR oder ~/Quillbook)
   --help     dieser Text
   --version  die Version von quillbook-tool
 </translation>

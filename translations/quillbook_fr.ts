@@ -2263,7 +2263,7 @@ Signets à ajouter&#xa0;: %5</translation>
     </message>
     <message>
         <source>is in the way</source>
-        <translation>gêne</translation>
+        <translation>est en travers du chemin</translation>
     </message>
     <message>
         <source>Passphrase for the archive: </source>
@@ -2403,15 +2403,15 @@ Signets à ajouter&#xa0;: %5</translation>
     </message>
     <message>
         <source>1 day (%1 joined)</source>
-        <translation>1 jour (%1 fusionnés)</translation>
+        <translation>1 jour (regroupés&#xa0;: %1)</translation>
     </message>
     <message>
         <source>%1 days (%2 joined)</source>
-        <translation>%1 jours (%2 fusionnés)</translation>
+        <translation>%1 jours (regroupés&#xa0;: %2)</translation>
     </message>
     <message>
         <source>%1, %2 written to %3</source>
-        <translation>%1, %2 écrits dans %3</translation>
+        <translation>%1, %2&#xa0;; fichier écrit&#xa0;: %3</translation>
     </message>
     <message>
         <source>export needs the row number of a diary.</source>
@@ -2607,7 +2607,7 @@ Options:
 </source>
         <translation>
 Options&#xa0;:
-  --dir DIR  le répertoire d&apos;installation (par défaut QUILLBOOK_DIR ou ~/Quillbook)
+  --dir DIR  le répertoire d&apos;installation (sinon QUILLBOOK_DIR ou ~/Quillbook)
   --help     ce texte
   --version  la version de quillbook-tool
 </translation>
@@ -3093,16 +3093,16 @@ Without a display, add -platform offscreen or -platform vnc.
 The date dialog sets the program&apos;s own clock for this run; the computer&apos;s
 clock is never changed.
 </source>
-        <translation>Utilisation&#xa0;: quillbook [--dir DIR] [--drive-a DIR] [--drive-b DIR] [options de Qt]
+        <translation>Utilisation&#xa0;: quillbook [--dir DIR] [--drive-a DIR] [--drive-b DIR] [options Qt]
 
   --dir DIR      le répertoire d&apos;installation contenant GenInfo.qbg et les
                  fichiers journaux (par défaut&#xa0;: QUILLBOOK_DIR, sinon
                  ~/Quillbook&#xa0;; créé, lisible par vous seul, s&apos;il manque&#xa0;;
                  --dir . est le répertoire courant)
-  --drive-a DIR  le dossier qui tient lieu de lecteur A: (aussi
+  --drive-a DIR  le dossier tenant lieu de lecteur A: (aussi
                  QUILLBOOK_DRIVE_A)&#xa0;; l&apos;emporte sur le dossier choisi dans
                  Options, Préférences...
-  --drive-b DIR  le dossier qui tient lieu de lecteur B: (aussi QUILLBOOK_DRIVE_B)
+  --drive-b DIR  le dossier tenant lieu de lecteur B: (aussi QUILLBOOK_DRIVE_B)
   --help         ce texte
   --version      la version de Quillbook
 

@@ -1,10 +1,13 @@
 #include "data/backup_archive.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "data/archive.h"
+#include "data/leftovers.h"
 
 namespace qb {
 
@@ -42,6 +45,59 @@ std::vector<std::string> OurArchives(Env& env, const std::string& folder) {
     return a.size() != b.size() ? a.size() < b.size() : a < b;
   });
   return ours;
+}
+
+int Digits(std::string_view s) {
+  int n = 0;
+  for (char c : s) n = n * 10 + (c - '0');
+  return n;
+}
+
+// Seconds since 1970 of a time of the program's clock, taken as UTC: only
+// differences of them count.
+int64_t SecondsOf(const DateTime& t) {
+  using namespace std::chrono;
+  const sys_days date{year{t.date.year} / month{static_cast<unsigned>(t.date.month)} /
+                      std::chrono::day{static_cast<unsigned>(t.date.day)}};
+  return duration_cast<seconds>(date.time_since_epoch()).count() + t.hour * 3600 + t.minute * 60 + t.second;
+}
+
+// The time a back-up's name was given, in seconds since 1970; none for a
+// name whose date is no date.
+std::optional<int64_t> SecondsOfName(std::string_view name) {
+  const std::string_view stamp = name.substr(kBackUpPrefix.size(), 17);
+  const int year = Digits(stamp.substr(0, 4)), month = Digits(stamp.substr(5, 2)),
+            day = Digits(stamp.substr(8, 2));
+  if (!IsValidDate(year, month, day)) return std::nullopt;
+  const DateTime t{Date{year, month, day}, Digits(stamp.substr(11, 2)), Digits(stamp.substr(13, 2)),
+                   Digits(stamp.substr(15, 2))};
+  return SecondsOf(t);
+}
+
+// A back-up stopped while it was written (the program killed at exit, as a
+// session's logout may do) leaves its temporary file in the folder, as large
+// as what it had written, in a folder that may be synced to a cloud. Its
+// name is of its own time, so no later back-up has it, and nothing else
+// would take it away. Each back-up clears those of earlier ones: regular
+// files under the temporary name of one of our back-up names, empty or
+// beginning with an archive's magic, stamped an hour or more before this
+// one. One stamped later or within the hour may belong to a back-up that
+// another Quillbook is writing into the same folder, and stays.
+void ClearStoppedBackUps(Env& env, const std::string& folder, const DateTime& now) {
+  constexpr int64_t kStillBeingWritten = 3600;
+  std::vector<std::string> names;
+  if (!env.ListDirectory(folder, &names).ok()) return;
+  for (const std::string& n : names) {
+    std::string target;
+    if (!IsReplacementTempName(n, &target) || !IsBackUpArchiveName(target)) continue;
+    const std::optional<int64_t> made = SecondsOfName(target);
+    if (!made || *made > SecondsOf(now) - kStillBeingWritten) continue;
+    const std::string path = JoinPath(folder, n);
+    if (env.IsSymbolicLink(path) || !env.IsRegularFile(path)) continue;
+    std::string head;
+    if (!ReadFilePrefix(env, path, kArchiveMagic.size(), &head).ok()) continue;
+    if (head.empty() || head == kArchiveMagic) LeftoverMayStay(env.RemoveFile(path));
+  }
 }
 
 }  // namespace
@@ -90,6 +146,7 @@ Status WriteBackUpArchive(Env& env, const OpenDiaryState& s, const BackUpKey& ke
     if (JoinPath(folder, ours[i]) == path) continue;
     LeftoverMayStay(env.RemoveFile(JoinPath(folder, ours[i])));
   }
+  ClearStoppedBackUps(env, folder, now);
   return Status::Ok();
 }
 

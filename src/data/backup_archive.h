@@ -26,7 +26,8 @@ std::string BackUpArchiveName(const DateTime& t, int n = 1);
 bool IsBackUpArchiveName(std::string_view name);
 
 // Writes the installation's archive into `folder` (which must exist), sealed
-// to `key`, then removes the oldest of our archives there beyond `keep`.
+// to `key`, then removes the oldest of our archives there beyond `keep`, and
+// the temporary files of back-ups stopped an hour or more before `now`.
 // `*written` is the new archive's path. A failure to remove an old archive is
 // not one of the back-up: the new one is whole.
 Status WriteBackUpArchive(Env& env, const OpenDiaryState& s, const BackUpKey& key, const std::string& folder,

@@ -44,7 +44,7 @@ Status WriteNewDiaryFile(OpenDiaryState& s, Services& svc, const std::string& pa
 // nothing; one that cannot be read is that read's failure.
 Result<bool> RegistryOnDiskNames(const OpenDiaryState& s, Services& svc, const std::string& file) {
   std::string bytes;
-  OpenDiaryState disk;
+  Registry disk;
   if (Status read = ReadFilePrefix(*svc.env, s.RegistryPath(), kMaxRegistryBytes, &bytes); !read.ok())
     return read;
   if (!DecodeRegistry(bytes, &disk).ok()) return false;

@@ -155,61 +155,63 @@ unsigned long long ClockSeed() {
 
 }  // namespace
 
-Status EncodeRegistry(const OpenDiaryState& s, int final_spaces, std::string* out) {
+Status EncodeRegistry(const Registry& values, int final_spaces, std::string* out) {
   using namespace registry;
-  if (s.DiaryCount < 0 || s.DiaryCount > kMaxDiaries)
-    return Status::Error(err::kInputPastEnd, "diary count " + std::to_string(s.DiaryCount) + " out of range");
+  if (values.DiaryCount < 0 || values.DiaryCount > kMaxDiaries)
+    return Status::Error(err::kInputPastEnd,
+                         "diary count " + std::to_string(values.DiaryCount) + " out of range");
   std::string bytes;
   LineWriter w(&bytes);
-  const Settings settings = {SignedNumber(s.BackupOnExit), SignedNumber(s.DiaryCount),
-                             SignedNumber(s.CurrentDiary), SignedNumber(s.VerifyDateAtStartup),
-                             SignedNumber(s.GaugeThresholdWords)};
-  Status st = EncodeSettingsAndKey(s.ScrambleKey, settings, s.Reserved1, s.Reserved2, w);
-  for (int r = 1; st.ok() && r <= s.DiaryCount; ++r) {
-    const RegistryRow& row = s.Row(r);
-    st = w.Scrambled(RowLineNumber(r, kRowFileName), s.ScrambleKey, row.DiaryFileName);
-    if (st.ok()) st = w.Scrambled(RowLineNumber(r, kRowOwnerName), s.ScrambleKey, row.OwnerName);
-    if (st.ok()) st = w.Scrambled(RowLineNumber(r, kRowPasswordCode), s.ScrambleKey, row.PasswordCode);
+  const Settings settings = {SignedNumber(values.BackupOnExit), SignedNumber(values.DiaryCount),
+                             SignedNumber(values.CurrentDiary), SignedNumber(values.VerifyDateAtStartup),
+                             SignedNumber(values.GaugeThresholdWords)};
+  Status st = EncodeSettingsAndKey(values.ScrambleKey, settings, values.Reserved1, values.Reserved2, w);
+  for (int r = 1; st.ok() && r <= values.DiaryCount; ++r) {
+    const RegistryRow& row = values.Row(r);
+    st = w.Scrambled(RowLineNumber(r, kRowFileName), values.ScrambleKey, row.DiaryFileName);
+    if (st.ok()) st = w.Scrambled(RowLineNumber(r, kRowOwnerName), values.ScrambleKey, row.OwnerName);
+    if (st.ok()) st = w.Scrambled(RowLineNumber(r, kRowPasswordCode), values.ScrambleKey, row.PasswordCode);
     if (st.ok())
-      st = w.Scrambled(RowLineNumber(r, kRowWordsSetting), s.ScrambleKey, SignedNumber(row.WordsSetting));
+      st =
+          w.Scrambled(RowLineNumber(r, kRowWordsSetting), values.ScrambleKey, SignedNumber(row.WordsSetting));
   }
   if (!st.ok()) return st;
-  w.Plain(ClosingLine(s.DiaryCount), std::string(static_cast<size_t>(std::max(final_spaces, 0)), ' '));
+  w.Plain(ClosingLine(values.DiaryCount), std::string(static_cast<size_t>(std::max(final_spaces, 0)), ' '));
   *out = std::move(bytes);
   return Status::Ok();
 }
 
-Status DecodeRegistry(std::string_view bytes, OpenDiaryState* s) {
+Status DecodeRegistry(std::string_view bytes, Registry* values) {
   using namespace registry;
   LineReader in(bytes);
   std::string line;
   for (int i = 0; i < kKeyLength; ++i) {
     Status st = in.Line(kFirstKeyLine + i, &line);
     if (!st.ok()) return st;
-    s->ScrambleKey[static_cast<size_t>(i)] =
+    values->ScrambleKey[static_cast<size_t>(i)] =
         ToInt(LeadingNumber(line) / kKeyStorageFactor, kKeyMagnitudeLimit);
   }
   for (int i = 0; i < kKeyLength; ++i) {
-    const int k = s->ScrambleKey[static_cast<size_t>(i)];
+    const int k = values->ScrambleKey[static_cast<size_t>(i)];
     if (k < kLowestKeyValue || k > kHighestKeyValue)
       return Status::Error(err::kIllegalShift, "key value " + std::to_string(i + 1) + " is " +
                                                    std::to_string(k) + ", not 1 to 10");
   }
-  const ScrambleKeyValues& key = s->ScrambleKey;
+  const ScrambleKeyValues& key = values->ScrambleKey;
   int count = 0;
-  Status st = in.Number(kBackupOnExitLine, key, &s->BackupOnExit);
+  Status st = in.Number(kBackupOnExitLine, key, &values->BackupOnExit);
   if (st.ok()) st = in.Number(kDiaryCountLine, key, &count);
   if (st.ok() && (count < 0 || count > kMaxDiaries))
     st = Status::Error(err::kInputPastEnd, "registry lists " + std::to_string(count) + " diaries");
   if (!st.ok()) return st;
-  s->DiaryCount = count;
-  st = in.Number(kCurrentDiaryLine, key, &s->CurrentDiary);
-  if (st.ok()) st = in.Number(kVerifyDateLine, key, &s->VerifyDateAtStartup);
-  if (st.ok()) st = in.Number(kGaugeThresholdLine, key, &s->GaugeThresholdWords);
-  if (st.ok()) st = in.Unscrambled(kReserved1Line, key, &s->Reserved1);
-  if (st.ok()) st = in.Unscrambled(kReserved2Line, key, &s->Reserved2);
+  values->DiaryCount = count;
+  st = in.Number(kCurrentDiaryLine, key, &values->CurrentDiary);
+  if (st.ok()) st = in.Number(kVerifyDateLine, key, &values->VerifyDateAtStartup);
+  if (st.ok()) st = in.Number(kGaugeThresholdLine, key, &values->GaugeThresholdWords);
+  if (st.ok()) st = in.Unscrambled(kReserved1Line, key, &values->Reserved1);
+  if (st.ok()) st = in.Unscrambled(kReserved2Line, key, &values->Reserved2);
   for (int r = 1; st.ok() && r <= count; ++r) {
-    RegistryRow& row = s->Row(r);
+    RegistryRow& row = values->Row(r);
     st = in.Unscrambled(RowLineNumber(r, kRowFileName), key, &row.DiaryFileName);
     if (st.ok()) st = in.Unscrambled(RowLineNumber(r, kRowOwnerName), key, &row.OwnerName);
     if (st.ok()) st = in.Unscrambled(RowLineNumber(r, kRowPasswordCode), key, &row.PasswordCode);

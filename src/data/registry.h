@@ -51,12 +51,13 @@ Status WriteRegistry(OpenDiaryState& s, Services& svc);
 Status RegistryWritable(const OpenDiaryState& s, Services& svc);
 
 // The codec, without messages, for the tool and tests.
-// The file bytes of the state's registry values with a last line of
+// The file bytes of the registry's values with a last line of
 // `final_spaces` spaces. Fails with 5 when a value cannot be scrambled.
-Status EncodeRegistry(const OpenDiaryState& s, int final_spaces, std::string* out);
-// Reads registry bytes into `s`. On failure the values read so far are in `s`.
+Status EncodeRegistry(const Registry& values, int final_spaces, std::string* out);
+// Reads registry bytes into `values`; on a failure the values read so far
+// are there.
 // Lines end at CR LF (a lone CR or LF is taken as a line end too).
-Status DecodeRegistry(std::string_view bytes, OpenDiaryState* s);
+Status DecodeRegistry(std::string_view bytes, Registry* values);
 // The key disk's file: the key lines of `key`, default settings, no rows.
 Status EncodeKeyDisk(const std::array<int, kKeyLength>& key, std::string* out);
 

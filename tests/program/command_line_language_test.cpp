@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
              false,
              0,
              "Aufruf: quillbook [--dir DIR] [--drive-a DIR] [--drive-b DIR] [Qt-Optionen]",
-             "Utilisation" NBSP ": quillbook [--dir DIR] [--drive-a DIR] [--drive-b DIR] [options de Qt]"},
+             "Utilisation" NBSP ": quillbook [--dir DIR] [--drive-a DIR] [--drive-b DIR] [options Qt]"},
         Said{"NoDisplay",
              {},
              false,

@@ -338,9 +338,11 @@ DateTime EveningOf(int day) {
   return DateTime{Date{1996, 3, day}, 20, 0, 0};
 }
 
+constexpr char kStoppedBackUp[] = "backups/.Quillbook-1996-03-02-210000.qba.tmp-00000000000000aa";
+
 // The back-up folder of Settings, keeping two: the back-ups of the exits of
-// March 1st and 2nd, and files of the user's there, one under our kind of
-// name but no archive.
+// March 1st and 2nd, the temporary file of one stopped later on the 2nd, and
+// files of the user's there, one under our kind of name but no archive.
 void SetUpBackUpFolder(Installation& in) {
   SetUpTwoDiaries(in);
   ASSERT_TRUE(g_sweep_random_set && sodium_init() >= 0);
@@ -353,6 +355,9 @@ void SetUpBackUpFolder(Installation& in) {
         WriteBackUpArchive(in.env, in.s, key, in.file(kBackUps), 2, EveningOf(day), 0, &written).ok());
   }
   ASSERT_TRUE(WriteFileAtomically(in.env, in.file("backups/Quillbook-1996-02-01-200000.qba"), "mine").ok());
+  // What the exit of March 2nd left when it was killed during a second back-up.
+  ASSERT_TRUE(
+      WriteFileAtomically(in.env, in.file(kStoppedBackUp), std::string(kArchiveMagic) + "cut short").ok());
   ASSERT_TRUE(WriteFileAtomically(in.env, in.file("backups/notes.txt"), "Dear Sam,\r\n").ok());
 }
 
@@ -733,7 +738,7 @@ const std::vector<WritePath>& WritePaths() {
        [](const Fault& f) {
          return Reports{{}, f.code};
        },
-       {"backups/Quillbook-1996-03-03-200000.qba", "backups/Quillbook-1996-03-01-200000.qba"},
+       {"backups/Quillbook-1996-03-03-200000.qba", "backups/Quillbook-1996-03-01-200000.qba", kStoppedBackUp},
        "",
        false,
        true,
