@@ -31,10 +31,8 @@ int Archive(const std::string& dir, const std::string& file) {
   qb::OpenDiaryState s;
   s.AppPath = dir + "/";
   qb::ProgramClock clock;
-  qb::bench::StderrMessages messages;
   qb::Services svc;
   svc.clock = &clock;
-  svc.messages = &messages;
   if (qb::ReadRegistry(s, svc) != qb::RegistryLoad::kRead) return Fail("registry", qb::Status::Error(53));
   std::vector<qb::ArchiveMember> members;
   qb::Status st = qb::InstallationMembers(*qb::Env::Default(), s, 0, &members);

@@ -22,10 +22,8 @@ int main(int argc, char** argv) {
   qb::OpenDiaryState s;
   s.AppPath = std::string(argv[1]) + "/";
   qb::ProgramClock clock;
-  qb::bench::StderrMessages messages;
   qb::Services svc;
   svc.clock = &clock;
-  svc.messages = &messages;
   if (qb::ReadRegistry(s, svc) != qb::RegistryLoad::kRead || row < 1 || row > s.DiaryCount) {
     std::fprintf(stderr, "bench_backup: no diary in row %s of %s\n", argv[2], argv[1]);
     return 1;

@@ -28,11 +28,9 @@ int main(int argc, char** argv) {
   qb::OpenDiaryState s;
   s.AppPath = std::string(argv[1]) + "/";
   qb::ProgramClock clock;
-  qb::bench::StderrMessages messages;
   qb::bench::ThrottledGauge gauge;
   qb::Services svc;
   svc.clock = &clock;
-  svc.messages = &messages;
   qb::MemoryGauge search;
   qb::GaugeProgress progress(gauge, search);
   svc.progress = &progress;

@@ -31,17 +31,6 @@ inline double Median(std::vector<double> v) {
   return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
-// A benchmark has nobody to answer a box; any box is a failure worth seeing.
-class StderrMessages : public MessageService {
- public:
-  Answer show(const Message& m) override {
-    std::fprintf(stderr, "message: [%s] %s\n", m.title.c_str(), m.text.c_str());
-    ++shown;
-    return Answer::Ok;
-  }
-  int shown = 0;
-};
-
 // The window's gauge repaints at most about 60 times a second; this one keeps
 // that check and counts the repaints that would have painted.
 class ThrottledGauge : public Gauge {

@@ -19,7 +19,6 @@ namespace qb::bench {
 struct Installation {
   OpenDiaryState s;
   ProgramClock clock;
-  StderrMessages messages;
   Services svc;
 
   // Reads the registry of `dir` and chooses diary `row`, reading no entry
@@ -27,7 +26,6 @@ struct Installation {
   bool Load(const std::string& dir, int row) {
     s.AppPath = dir + "/";
     svc.clock = &clock;
-    svc.messages = &messages;
     if (ReadRegistry(s, svc) != RegistryLoad::kRead || row < 1 || row > s.DiaryCount) {
       std::fprintf(stderr, "no diary in row %d of %s\n", row, dir.c_str());
       return false;

@@ -20,6 +20,7 @@
 #include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "ui/registry_guard.h"
+#include "ui/report.h"
 
 namespace qb {
 
@@ -264,9 +265,10 @@ void ChangePasswordDialog::onCmdChangePassOKClicked() {
 bool ChangePasswordDialog::writeChange(const std::string& name, const std::string& code) {
   OpenDiaryState& s = ctx_.state;
   const OwnerChange change = ChangeOwnerAndPassword(s, ctx_.services, name, code);
+  Report(ctx_, change.registry_failure);
   if (change.changed) return true;
   reject();
-  if (!change.diary_failure.ok()) ReportDataFileFailure(s, ctx_.services, change.diary_failure.code());
+  if (!change.diary_failure.ok()) ReportDataFileFailure(ctx_, change.diary_failure.code());
   return false;
 }
 

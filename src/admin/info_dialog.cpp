@@ -15,6 +15,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
+#include "ui/report.h"
 
 namespace qb {
 
@@ -165,7 +166,7 @@ bool InfoDialog::fillLists() {
   const Status st = ReadAllDiaryFacts(ctx_.env(), s, &facts, &failed_row);
   if (!st.ok()) {
     reject();
-    ReportDataFileFailure(ctx_.state, ctx_.services, st.code());
+    ReportDataFileFailure(ctx_, st.code());
     return false;
   }
   for (int r = 1; r <= s.DiaryCount && r <= kMaxDiaries; ++r) {

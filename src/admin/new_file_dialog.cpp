@@ -21,6 +21,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/translated.h"
 #include "ui/registry_guard.h"
+#include "ui/report.h"
 
 namespace qb {
 
@@ -334,7 +335,7 @@ bool NewFileDialog::CreateNewFile() {
   // before had on screen. The file is made (with its header) before the
   // registry names it; when either fails the wizard stays open with nothing
   // registered and no file left, so Create New can simply be tried again.
-  return CreateNewDiary(s, ctx_.services, row).ok();
+  return Report(ctx_, CreateNewDiary(s, ctx_.services, row));
 }
 
 // ---------------------------------------------------------------------------

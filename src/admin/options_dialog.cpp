@@ -23,6 +23,7 @@
 #include "platform/qt/twips.h"
 #include "ui/language_setting.h"
 #include "ui/registry_guard.h"
+#include "ui/report.h"
 #include "ui/spelling.h"
 
 namespace qb {
@@ -241,7 +242,7 @@ void OptionsDialog::onCmdOptionOKClicked() {
   // Halves go to the even number, as the wizard rounds its words setting.
   s.GaugeThresholdWords =
       gauge ? static_cast<int>(std::nearbyint(LeadingNumber(FromQString(encryptionEdit_->text())))) : 0;
-  if (!WriteRegistry(s, ctx_.services).ok()) {
+  if (!Report(ctx_, WriteRegistry(s, ctx_.services))) {
     // The registry keeps the old settings, and so does memory; back-ups stay
     // off after a registry failure, as everywhere.
     s.VerifyDateAtStartup = verify_before;

@@ -9,6 +9,7 @@
 #include "data/password.h"
 #include "data/registry.h"
 #include "ui/registry_guard.h"
+#include "ui/report.h"
 
 namespace qb {
 
@@ -71,9 +72,8 @@ ReinstateEnd ReinstateDiary(AppContext& ctx, const ReinstateFields& fields) {
   // The diary is read before the registry names it, so a file that cannot
   // be read is never registered. Either failure has shown its message; the
   // row is forgotten and the wizard stays open, as after any refusal.
-  Status st = ReadCurrentEntry(s, ctx.services);
-  if (st.ok()) st = WriteRegistry(s, ctx.services);
-  if (!st.ok()) {
+  const bool registered = ReadCurrentEntry(ctx).ok() && Report(ctx, WriteRegistry(s, ctx.services));
+  if (!registered) {
     ForgetNewRow(s);
     return ReinstateEnd::kNotReinstated;
   }

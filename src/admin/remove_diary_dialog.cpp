@@ -20,6 +20,7 @@
 #include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "ui/registry_guard.h"
+#include "ui/report.h"
 
 namespace qb {
 
@@ -204,7 +205,7 @@ void RemoveDiaryDialog::onCmdRemoveOKClicked() {
 }
 
 bool RemoveDiaryDialog::removeCurrentRow() {
-  return RemoveCurrentDiaryRow(ctx_.state, ctx_.services).ok();
+  return Report(ctx_, RemoveCurrentDiaryRow(ctx_.state, ctx_.services));
 }
 
 void RemoveDiaryDialog::onCmdRemoveCancelClicked() {

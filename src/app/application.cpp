@@ -218,10 +218,10 @@ int RunApplication(int argc, char** argv) {
   TakeRememberedDriveFolders(drives);
   Services services;
   services.clock = &clock;
-  services.messages = &messages;
   QtHelpService help;
   AppContext ctx{state, services, runner, drives, &help, nullptr};
   ctx.lock = &lock;
+  ctx.messageBoxes = &messages;
 
   // Made before the window that checks with it, so it outlives the window.
   std::unique_ptr<Spelling> spelling;

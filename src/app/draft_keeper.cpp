@@ -8,6 +8,7 @@
 #include "data/draft_file.h"
 #include "data/entries.h"
 #include "platform/qt/qt_text.h"
+#include "ui/report.h"
 
 namespace qb {
 
@@ -148,12 +149,12 @@ bool DraftKeeper::storeAsEarlierDay(const Draft& d) {
   s_.EntryText = TrimSpaces(d.text);
   s_.EntryCount += 1;
   s_.RecordNumber = s_.EntryCount + 1;
-  const bool stored = WriteCurrentEntry(s_, ctx_.services).ok();
+  const bool stored = WriteCurrentEntry(ctx_).ok();
   if (!stored && s_.CurrentDiary > 0) {
     // Refused or a full disk: the file holds what it held; show the current
     // day from it again.
     s_.RecordNumber = 0;
-    AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
+    AlreadyReported(ReadCurrentEntry(ctx_));
   }
   ctx_.mainWindow().Buttons();
   return stored;

@@ -6,6 +6,7 @@
 #include "data/registry.h"
 #include "ui/archive_backup_setting.h"
 #include "ui/passphrase_text.h"
+#include "ui/report.h"
 
 #include <chrono>
 
@@ -19,8 +20,8 @@ void RunExitSteps(AppContext& ctx) {
 
 void SaveRegistryAtExit(AppContext& ctx) {
   if (!ctx.state.RegistryComplete) return;
-  // A failure has been shown and has switched the back-up off.
-  AlreadyReported(WriteRegistry(ctx.state, ctx.services));
+  // A failure has switched the back-up off; it is told, and the exit goes on.
+  Report(ctx, WriteRegistry(ctx.state, ctx.services));
 }
 
 void BackUpEveryDiary(AppContext& ctx) {

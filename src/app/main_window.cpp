@@ -21,6 +21,7 @@
 #include "open/open_file_dialog.h"
 #include "platform/qt/progress_gauge.h"
 #include "transfer/set_sys_date_dialog.h"
+#include "ui/report.h"
 
 // The window's life (creation, load, exit) and its menu commands. The rest
 // of the class is in the files named for what they do: main_window_layout.cpp
@@ -121,6 +122,9 @@ void MainWindow::showEntryGaugeLabel(bool visible) {
   // The gauge and its label take the place of the words estimate while shown.
   wordsLeftLabel_->setVisible(!visible);
   wordsLeftCountLabel_->setVisible(!visible);
+  // Shown as a long scramble starts: painted now, before the scramble holds
+  // the event loop.
+  if (visible) repaintMain();
 }
 
 void MainWindow::applyEditorFont(const EditorFont& font) {
@@ -156,7 +160,7 @@ void MainWindow::onMnuSysDateClicked() {
     const int remembered = s_.CurrentDiary;
     CloseDiaryState(s_);
     s_.CurrentDiary = remembered;
-    AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
+    AlreadyReported(ReadCurrentEntry(ctx_));
   }
   Buttons();
 }
@@ -167,7 +171,7 @@ void MainWindow::onMnuFontClicked() {
   if (!chosen) return;
   Status st = WriteHeaderFont(s_, *chosen, ctx_.services);
   if (!st.ok()) {
-    ReportDataFileFailure(s_, ctx_.services, st.code());
+    ReportDataFileFailure(ctx_, st.code());
     Buttons();
     return;
   }

@@ -19,6 +19,7 @@
 #include "data/messages.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/translated.h"
+#include "ui/report.h"
 
 namespace qb {
 
@@ -69,7 +70,7 @@ bool MainWindow::closeOnAClockBehindTheDiary(const Date& today) {
   repaintMain();
   s_.CurrentDiary = remembered;
   // A failure has been shown and has closed the diary again.
-  AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
+  AlreadyReported(ReadCurrentEntry(ctx_));
   Buttons();
   return true;
 }

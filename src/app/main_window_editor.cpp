@@ -18,6 +18,7 @@
 #include "data/messages.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/qt_text.h"
+#include "ui/report.h"
 #include "ui/stored_font.h"
 
 namespace qb {
@@ -152,7 +153,7 @@ void MainWindow::Record() {
       return;
     }
     s_.EntryCount -= 1;
-    if (!WriteCurrentEntry(s_, ctx_.services).ok()) {
+    if (!WriteCurrentEntry(ctx_).ok()) {
       keepUnstoredEdit(countBefore, recordBefore, textBefore);
       return;
     }
@@ -178,7 +179,7 @@ void MainWindow::Record() {
     }
     s_.RecordNumber = s_.EntryCount + 1;
     s_.EntryText = TrimSpaces(text);
-    if (!WriteCurrentEntry(s_, ctx_.services).ok()) {
+    if (!WriteCurrentEntry(ctx_).ok()) {
       keepUnstoredEdit(countBefore, recordBefore, textBefore);
       return;
     }
@@ -196,8 +197,7 @@ void MainWindow::forgetBookmarksOf(int record) {
     changed = true;
   }
   if (!changed) return;
-  if (const Status st = WriteBookmarks(s_, ctx_.services); !st.ok())
-    ReportDataFileFailure(s_, ctx_.services, st.code());
+  if (const Status st = WriteBookmarks(s_, ctx_.services); !st.ok()) ReportDataFileFailure(ctx_, st.code());
 }
 
 void MainWindow::recordPendingEdit() {

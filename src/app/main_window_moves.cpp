@@ -7,19 +7,20 @@
 #include "app/main_window.h"
 #include "data/entries.h"
 #include "open/password_dialog.h"
+#include "ui/report.h"
 
 namespace qb {
 
 void MainWindow::onCmdPreviousClicked() {
   recordPendingEdit();
   s_.RecordNumber -= 1;
-  AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
+  AlreadyReported(ReadCurrentEntry(ctx_));
   Buttons();
 }
 
 void MainWindow::onCmdNextClicked() {
   s_.RecordNumber += 1;
-  AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
+  AlreadyReported(ReadCurrentEntry(ctx_));
   Buttons();
 }
 
@@ -53,7 +54,7 @@ void MainWindow::onCmdHideClicked() {
     ShowPasswordPrompt(ctx_, this);
     if (s_.CurrentDiary > 0) {
       s_.SuppressChangeOnce = true;
-      AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
+      AlreadyReported(ReadCurrentEntry(ctx_));
     }
     Buttons();
   }

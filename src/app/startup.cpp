@@ -12,6 +12,7 @@
 #include "data/leftovers.h"
 #include "open/password_dialog.h"
 #include "platform/qt/translated.h"
+#include "ui/report.h"
 
 namespace qb {
 
@@ -72,7 +73,9 @@ bool StartUp::lockInstallation() {
 }
 
 bool StartUp::readTheRegistry() {
-  loaded_ = ReadRegistry(s_, ctx_.services);
+  const RegistryRead read = ReadRegistry(s_, ctx_.services);
+  loaded_ = read.load;
+  Report(ctx_, read.status);
   if (loaded_ == RegistryLoad::kEndProcess) return false;
   // A registry that could not be read whole opens no diary: the row it
   // names as current may be cut short, and the diary file was never read, so
@@ -154,7 +157,7 @@ void StartUp::reopenLastDiary() {
   if (s_.CurrentDiary > 0) {
     s_.RecordNumber = 0;
     // A failure has been shown and has closed the diary.
-    AlreadyReported(ReadCurrentEntry(s_, ctx_.services));
+    AlreadyReported(ReadCurrentEntry(ctx_));
   }
   s_.SuppressChangeOnce = true;
 }

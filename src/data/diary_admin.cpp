@@ -7,7 +7,6 @@
 #include "data/diary_file.h"
 #include "data/diary_header.h"
 #include "data/failure.h"
-#include "data/messages.h"
 #include "data/registry.h"
 
 namespace qb {
@@ -135,7 +134,7 @@ OwnerChange ChangeOwnerAndPassword(OpenDiaryState& s, Services& svc, const std::
   // renamed into place and its directory then fail to keep it.
   std::string old_registry;
   if (Status st = ReadWholeFile(env, s.RegistryPath(), &old_registry); !st.ok()) {
-    svc.messages->show(data::msg::RegistryNotWritable(st.code()));
+    result.registry_failure = std::move(st).As(Outcome::kRegistryNotWritten);
     s.BackupOnExit = 0;
     return result;
   }
@@ -157,7 +156,8 @@ OwnerChange ChangeOwnerAndPassword(OpenDiaryState& s, Services& svc, const std::
   }
   row.OwnerName = name;
   row.PasswordCode = code;
-  if (WriteRegistry(s, svc).ok()) {
+  result.registry_failure = WriteRegistry(s, svc);
+  if (result.registry_failure.ok()) {
     // Both files agree and are kept: the note has done its work, and the
     // hashes of the codes in it are nothing to leave lying about.
     LeftoverMayStay(env.RemoveFile(ChangeNotePath(s, s.CurrentDiary)));

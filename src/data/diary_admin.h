@@ -29,10 +29,12 @@ Status RewriteHeaderCode(Env& env, const std::string& path, int words, const Scr
 Status RestoreHeader(Env& env, const std::string& path, int words, std::string_view stored);
 
 // What a name and password change left: `changed` when the header and the
-// registry both hold the new code; otherwise a failure of the diary file that
-// is still to be reported (a registry failure has been shown already).
+// registry both hold the new code; the registry's failure
+// (Outcome::kRegistryNotWritten) and then the diary file's, each to be
+// reported in that order.
 struct OwnerChange {
   bool changed = false;
+  Status registry_failure;
   Status diary_failure;
 };
 
@@ -67,7 +69,7 @@ Status FinishInterruptedChange(OpenDiaryState& s, Services& svc);
 Status RemoveRegistryRow(OpenDiaryState& s, int row);
 
 // Removes the open diary's row from the registry and closes the diary. When
-// the registry cannot be written (its failure is shown and returned), memory
+// the registry cannot be written (its failure is returned), memory
 // gets the row back and the diary stays open as it was, as the file still
 // lists it.
 Status RemoveCurrentDiaryRow(OpenDiaryState& s, Services& svc);

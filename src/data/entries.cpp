@@ -5,7 +5,6 @@
 #include "data/diary_admin.h"
 #include "data/failure.h"
 #include "data/interrupted_reconfigure.h"
-#include "data/messages.h"
 
 namespace qb {
 
@@ -23,12 +22,12 @@ EntryAccess AccessOf(const OpenDiaryState& s, Services& svc) {
           .gauge_threshold_words = s.GaugeThresholdWords};
 }
 
-// The header names another password code than the row: the diary closes
-// with its own message.
-Status RefuseMismatchedHeader(OpenDiaryState& s, Services& svc) {
-  svc.messages->show(data::msg::PasswordCodeMismatch());
+// The header names another password code than the row: the diary closes,
+// and the window tells why.
+Status RefuseMismatchedHeader(OpenDiaryState& s) {
   CloseDiaryState(s);
-  return Status::Error(err::kRefused, "the header's password code differs from the registry's");
+  return Status::Error(Outcome::kPasswordCodeMismatch, err::kRefused,
+                       "the header's password code differs from the registry's");
 }
 
 }  // namespace
@@ -41,14 +40,16 @@ Status ReadCurrentEntry(OpenDiaryState& s, Services& svc) {
   Result<ReadOutcome> read = s.ReadEntry(OpenDiaryPlace(s), AccessOf(s, svc));
   if (read.ok() && *read == ReadOutcome::kPasswordMismatch && FinishInterruptedChange(s, svc).ok())
     read = s.ReadEntry(OpenDiaryPlace(s), AccessOf(s, svc));
-  if (!read.ok() && FinishInterruptedReconfigure(s, svc).ok())
-    read = s.ReadEntry(OpenDiaryPlace(s), AccessOf(s, svc));
+  // A finished reconfigure whose registry could not be rewritten still
+  // reads; that failure is told before whatever the read gives.
+  Status finished = Status::Ok();
   if (!read.ok()) {
-    ReportDataFileFailure(s, svc, read.status().code());
-    return read.status();
+    finished = FinishInterruptedReconfigure(s, svc);
+    if (finished.ok()) read = s.ReadEntry(OpenDiaryPlace(s), AccessOf(s, svc));
   }
-  if (*read == ReadOutcome::kPasswordMismatch) return RefuseMismatchedHeader(s, svc);
-  return Status::Ok();
+  if (!read.ok()) return DiaryFileFailed(s, read.status()).After(finished);
+  if (*read == ReadOutcome::kPasswordMismatch) return RefuseMismatchedHeader(s).After(finished);
+  return Status::Ok().After(finished);
 }
 
 Status WriteCurrentEntry(OpenDiaryState& s, Services& svc) {
@@ -58,34 +59,21 @@ Status WriteCurrentEntry(OpenDiaryState& s, Services& svc) {
   const bool entry_written = s.EntryCount > 0 && s.EntryCount <= kMaxEntries;
   const HeaderWrite start = s.NewDiaryFile ? HeaderWrite::kFresh : HeaderWrite::kKeepStored;
   const Result<StoreOutcome> stored = s.StoreEntry(place, access, start);
-  if (stored.ok() && *stored == StoreOutcome::kDiaryFull) {
-    svc.messages->show(data::msg::DiaryFull());
-    return Status::Error(err::kRefused, "the diary is full");
-  }
-  if (stored.ok() && *stored == StoreOutcome::kEntryTooLong) {
-    svc.messages->show(data::msg::EntryTooLong());
-    return Status::Error(err::kRefused, "the entry does not fit its record");
-  }
+  if (stored.ok() && *stored == StoreOutcome::kDiaryFull)
+    return Status::Error(Outcome::kDiaryFull, err::kRefused, "the diary is full");
+  if (stored.ok() && *stored == StoreOutcome::kEntryTooLong)
+    return Status::Error(Outcome::kEntryTooLong, err::kRefused, "the entry does not fit its record");
   // Past the refusals the store has begun: the fresh header is written, or
   // the diary closes on the failure.
   if (start == HeaderWrite::kFresh) s.NewDiaryFile = false;
-  if (stored.status().is(err::kDiskFull)) {
-    svc.messages->show(data::msg::EntryDiskFull());
-    return stored.status();
-  }
-  if (!stored.ok()) {
-    ReportDataFileFailure(s, svc, stored.status().code());
-    return stored.status();
-  }
+  if (stored.status().is(err::kDiskFull)) return stored.status().As(Outcome::kEntryDiskFull);
+  if (!stored.ok()) return DiaryFileFailed(s, stored.status());
   // The current day read back. The header was just written from the row,
   // so there is no interrupted change for a read to finish here.
   const Result<ReadOutcome> read = s.ReadEntry(place, access);
   if (entry_written) svc.progress->entryGauge().setVisible(false);
-  if (!read.ok()) {
-    ReportDataFileFailure(s, svc, read.status().code());
-    return read.status();
-  }
-  if (*read == ReadOutcome::kPasswordMismatch) return RefuseMismatchedHeader(s, svc);
+  if (!read.ok()) return DiaryFileFailed(s, read.status());
+  if (*read == ReadOutcome::kPasswordMismatch) return RefuseMismatchedHeader(s);
   return Status::Ok();
 }
 

@@ -1,7 +1,5 @@
 #include "data/failure.h"
 
-#include "data/messages.h"
-
 namespace qb {
 
 void CloseDiaryState(OpenDiaryState& s) {
@@ -9,12 +7,12 @@ void CloseDiaryState(OpenDiaryState& s) {
   s.Close();
 }
 
-void ReportDataFileFailure(OpenDiaryState& s, Services& svc, int code) {
-  svc.messages->show(data::msg::DataFileFailure(code));
+Status DiaryFileFailed(OpenDiaryState& s, Status failure) {
   // The registry is rewritten at exit, so this also keeps later exits from
   // copying a diary that may be damaged over its last good back-up.
   s.BackupOnExit = 0;
   CloseDiaryState(s);
+  return std::move(failure).As(Outcome::kDiaryFileFailed);
 }
 
 }  // namespace qb

@@ -1,13 +1,16 @@
 #pragma once
-// The one report of a failed diary-file access: message, back-up switched
-// off for this run and the next, the diary closed.
+// What a failed access to the open diary's file does to the state: back-ups
+// switched off for this run and the next, the diary closed. The window shows
+// its message from the Status this returns.
 
-#include "data/services.h"
 #include "data/state.h"
+#include "platform/status.h"
 
 namespace qb {
 
-void ReportDataFileFailure(OpenDiaryState& s, Services& svc, int code);
+// Closes the diary after `failure` of its file and returns the failure
+// marked as one (Outcome::kDiaryFileFailed), for the window to report.
+Status DiaryFileFailed(OpenDiaryState& s, Status failure);
 
 // Closes the open diary in the state (CurrentDiary, EntryCount, EntryText,
 // RecordNumber), as the failure path and the openers do.

@@ -22,9 +22,9 @@ Status FinishInterruptedReconfigure(OpenDiaryState& s, Services& svc) {
     return Status::Error(err::kRefused, "the header names the row's own words setting");
   // The password is still the prompt's to check, as the diary is read again.
   row.WordsSetting = header->words;
-  // Written again at exit; the row holds the setting in memory either way.
-  AlreadyReported(WriteRegistry(s, svc));
-  return Status::Ok();
+  // Written again at exit; the row holds the setting in memory either way,
+  // so a registry that cannot be rewritten now is reported and passed over.
+  return Status::Ok().After(WriteRegistry(s, svc));
 }
 
 }  // namespace qb

@@ -15,8 +15,9 @@ namespace qb {
 // At opening, for a diary that does not read with its registry row's words
 // setting: when its header names another setting that gives a whole file
 // (the header fits its record, the file holds every counted entry), the row
-// takes that setting, the registry is written (its failure shown; the row
-// holds the setting in memory either way) and Ok is returned. Anything else
+// takes that setting, the registry is written (its failure passed over on
+// the Ok returned, for the window to report; the row holds the setting in
+// memory either way) and Ok is returned. Anything else
 // is left as damage: kRefused or the failure that kept the header from being
 // read, nothing written.
 Status FinishInterruptedReconfigure(OpenDiaryState& s, Services& svc);

@@ -92,4 +92,39 @@ Message EntryTooLong() {
              QB_TR_NOOP("Quillbook", "Entry Too Long"), Icon::Exclamation);
 }
 
+std::optional<Message> For(const Status& st) {
+  if (st.ok()) return std::nullopt;
+  switch (st.outcome()) {
+    case Outcome::kFailed:
+      return std::nullopt;
+    case Outcome::kDiaryFileFailed:
+      return DataFileFailure(st.code());
+    case Outcome::kEntryDiskFull:
+      return EntryDiskFull();
+    case Outcome::kPasswordCodeMismatch:
+      return PasswordCodeMismatch();
+    case Outcome::kDiaryFull:
+      return DiaryFull();
+    case Outcome::kEntryTooLong:
+      return EntryTooLong();
+    case Outcome::kRegistryIncomplete:
+      return RegistryIncomplete();
+    case Outcome::kRegistryNotWritten:
+      return RegistryNotWritable(st.code());
+    case Outcome::kRegistryUnreadable:
+      return RegistryUnreadable(st.code());
+    case Outcome::kRegistryDiskFull:
+      return RegistryDiskFull();
+  }
+  return std::nullopt;
+}
+
+std::vector<Message> Reported(const Status& st) {
+  std::vector<Message> all;
+  for (const Status& earlier : st.earlier())
+    if (std::optional<Message> m = For(earlier)) all.push_back(std::move(*m));
+  if (std::optional<Message> m = For(st)) all.push_back(std::move(*m));
+  return all;
+}
+
 }  // namespace qb::data::msg

@@ -5,7 +5,6 @@
 #include "data/diary_file.h"
 #include "data/entries.h"
 #include "data/failure.h"
-#include "data/messages.h"
 #include "data/registry.h"
 
 namespace qb {
@@ -78,27 +77,27 @@ Status CreateNewDiary(OpenDiaryState& s, Services& svc, const RegistryRow& row) 
 
   Status st = WriteNewDiaryFile(s, svc, s.DiaryPath(r));
   if (!st.ok()) {
-    if (st.is(err::kDiskFull)) {
-      svc.messages->show(data::msg::EntryDiskFull());
-    } else {
-      ReportDataFileFailure(s, svc, st.code());
-    }
+    st =
+        st.is(err::kDiskFull) ? std::move(st).As(Outcome::kEntryDiskFull) : DiaryFileFailed(s, std::move(st));
     // A failed directory sync comes after the rename: the file is there.
     Forget(s, svc, r, svc.env->FileExists(s.DiaryPath(r)));
     return st;
   }
   // As after every write of the diary: its current day is read back.
   s.RecordNumber = 0;
-  if (Status read = ReadCurrentEntry(s, svc); !read.ok()) {
+  Status read = ReadCurrentEntry(s, svc);
+  if (!read.ok()) {
     Forget(s, svc, r, true);
     return read;
   }
-  if (Status written = WriteRegistry(s, svc);
-      !written.ok() && !RegistryOnDiskNames(s, svc, row.DiaryFileName).value_or(false)) {
+  Status written = WriteRegistry(s, svc);
+  if (!written.ok() && !RegistryOnDiskNames(s, svc, row.DiaryFileName).value_or(false)) {
     Forget(s, svc, r, true);
     return written;
   }
-  return Status::Ok();
+  // A registry in place whose directory sync failed names the diary: it
+  // stands, and the failure is still told.
+  return Status::Ok().After(written).After(read);
 }
 
 }  // namespace qb

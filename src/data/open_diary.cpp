@@ -36,13 +36,12 @@ Status ReadTrimmed(DiaryFile* file, int n, std::string* out) {
 }
 
 // Shows the "Encryption Process" gauge for a long text, as reading and
-// writing an entry both do.
+// writing an entry both do; the window paints its label at once.
 void ShowEncryptionGauge(Progress& progress, long max) {
-  progress.showEntryGaugeLabel(true);
   Gauge& gauge = progress.entryGauge();
   gauge.setVisible(true);
   gauge.setValue(0);
-  progress.repaintMain();
+  progress.showEntryGaugeLabel(true);
   gauge.setMax(max);
 }
 
@@ -139,9 +138,9 @@ Result<ReadOutcome> OpenDiary::ReadEntry(const DiaryPlace& place, const EntryAcc
   if (!st.ok()) return st;
   if (current_day) {
     // A header without font fields (a diary file that does not exist yet)
-    // shows the font every new diary starts with.
+    // shows the font every new diary starts with. The window puts it on
+    // its editor.
     Font = header.Font().Name.empty() ? EditorFont{} : header.Font();
-    access.progress.applyEditorFont(Font);
     if (header.Length() > static_cast<size_t>(kHeaderFixedLength)) {
       const std::vector<Bookmark>& marks = header.Bookmarks();
       BookmarkCount = static_cast<int>(marks.size());
@@ -184,7 +183,6 @@ Result<ReadOutcome> OpenDiary::ReadEntry(const DiaryPlace& place, const EntryAcc
   st = Scramble(access.key, ScrambleDirection::kUnscramble, content, access.progress);
   if (!st.ok()) return st;
   EntryDate = content.substr(0, record::kDateLength);
-  access.progress.repaintMain();
   // Writers never store trailing spaces; a trailing one here is the guard
   // that kept the real last character from being trimmed away.
   EntryText = TrimRightSpaces(

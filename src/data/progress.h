@@ -1,16 +1,14 @@
 #pragma once
 // What a data-layer operation tells the screen while it works, through the
-// one interface the windows implement: the gauges a long scramble moves, a
-// repaint of the main window between steps, and the open diary's editor font
-// once its header is read. Every member has a default that shows nothing, so
+// one interface the windows implement: the gauges a long scramble moves and
+// the entry gauge's label. Every member has a default that shows nothing, so
 // a caller without a screen (the command-line tool, a test that does not
-// watch) hands in NoProgress().
+// watch) hands in NoProgress(). What an operation read (the editor font a
+// header names) comes back in the state, for the window to apply.
 
 #include "platform/gauge.h"
 
 namespace qb {
-
-struct EditorFont;
 
 // A gauge nobody sees: never visible, every value dropped.
 class NullGauge : public Gauge {
@@ -33,12 +31,9 @@ class Progress {
   virtual Gauge& entryGauge() { return none_; }
   // The search window's gauge, which unscrambling a found entry moves.
   virtual Gauge& searchGauge() { return none_; }
-  // The entry gauge's label, shown and hidden with the gauge.
+  // The entry gauge's label, shown and hidden with the gauge; the window
+  // paints it at once, as a long scramble starts.
   virtual void showEntryGaugeLabel(bool) {}
-  // The main window painted at once, between the steps of a long operation.
-  virtual void repaintMain() {}
-  // The open diary's editor font, as its header names it.
-  virtual void applyEditorFont(const EditorFont&) {}
 
  private:
   NullGauge none_;

@@ -7,7 +7,6 @@
 #include "data/diary_header.h"
 #include "data/entries.h"
 #include "data/failure.h"
-#include "data/messages.h"
 #include "data/registry.h"
 #include "data/replacement.h"
 
@@ -107,16 +106,17 @@ Status RewriteWithWords(Env& env, const DiarySource& diary, int new_words, const
 }
 
 Status ReconfigureOpenDiary(OpenDiaryState& s, Services& svc, int new_words, const RecordProgress& progress) {
-  if (Status writable = RegistryWritable(s, svc); !writable.ok()) return writable;
+  if (Status writable = RegistryWritable(s); !writable.ok()) return writable;
   Status st = RewriteWithWords(*svc.env, OpenDiarySource(s), new_words,
                                s.AppPath + std::string(kReconfigureTempName), progress);
   if (!st.ok()) return st;
   s.Row(s.CurrentDiary).WordsSetting = new_words;
-  // WriteRegistry reports its own failure; the file in place already names
-  // its setting in its header, and the registry is written again at exit.
-  AlreadyReported(WriteRegistry(s, svc));
+  // The file in place already names its setting in its header, and the
+  // registry is written again at exit: a registry that cannot be rewritten
+  // now is reported and passed over.
+  const Status registry = WriteRegistry(s, svc);
   if (s.RecordNumber >= 2 && s.RecordNumber <= s.EntryCount + 1) {
-    AlreadyReported(WriteCurrentEntry(s, svc));
+    return Status::Ok().After(WriteCurrentEntry(s, svc).After(registry));
   } else {
     // The shown entry is today's, not stored yet: writing it would leave an
     // empty record past the count, so only the header is rewritten.
@@ -126,17 +126,13 @@ Status ReconfigureOpenDiary(OpenDiaryState& s, Services& svc, int new_words, con
     if (st.ok()) st = UpdateHeader(s, svc, *file);
     file.reset();
     if (!st.ok()) {
-      if (st.is(err::kDiskFull)) {
-        svc.messages->show(data::msg::EntryDiskFull());
-      } else {
-        ReportDataFileFailure(s, svc, st.code());
-      }
-      return Status::Ok();
+      st = st.is(err::kDiskFull) ? std::move(st).As(Outcome::kEntryDiskFull)
+                                 : DiaryFileFailed(s, std::move(st));
+      return Status::Ok().After(std::move(st).After(registry));
     }
     s.RecordNumber = 0;
-    AlreadyReported(ReadCurrentEntry(s, svc));
+    return Status::Ok().After(ReadCurrentEntry(s, svc).After(registry));
   }
-  return Status::Ok();
 }
 
 }  // namespace qb

@@ -44,11 +44,11 @@ namespace qb {
 // AppPath + "YouSeeMe.Not", then the new setting into the registry
 // (WriteRegistry) and the header (WriteCurrentEntry). Ok once the file in
 // place has the new record length: the registry and the header then hold the
-// new setting, or their writers have shown why not. A registry that start-up
-// could not read whole is refused before the diary is touched, since the new
-// record length could not be recorded in it: kRefused, its message shown.
-// Any other failure is the rewrite's, not shown yet; the diary file is as it
-// was.
+// new setting, or the Ok carries their failures, passed over in the order
+// they happened, for the window to report. A registry that start-up could
+// not read whole is refused before the diary is touched, since the new
+// record length could not be recorded in it (Outcome::kRegistryIncomplete).
+// Any other failure is the rewrite's; the diary file is as it was.
 Status ReconfigureOpenDiary(OpenDiaryState& s, Services& svc, int new_words,
                             const RecordProgress& progress = {});
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "data/diary_file.h"
-#include "data/messages.h"
 #include "data/registry_layout.h"
 #include "data/scramble.h"
+#include "platform/message_service.h"  // SignedNumber
 #include "platform/numbers.h"
 
 namespace qb {
@@ -126,25 +126,17 @@ Status EncodeSettingsAndKey(const ScrambleKeyValues& key, const Settings& settin
   return s;
 }
 
-void ShowIfAble(Services& svc, const Message& m) {
-  svc.messages->show(m);
-}
-
 bool IsMissing(const Status& s) {
   return s.is(err::kFileNotFound) || s.is(err::kPathNotFound);
 }
 
-// Disk full ends the program (the registry cannot be kept); anything else is
-// reported and start-up goes on without back-ups.
-RegistryLoad ReportLoadFailure(OpenDiaryState& s, Services& svc, const Status& st) {
-  if (st.is(err::kDiskFull)) {
-    ShowIfAble(svc, data::msg::RegistryDiskFull());
-    return RegistryLoad::kEndProcess;
-  }
-  ShowIfAble(svc, data::msg::RegistryUnreadable(st.code()));
+// Disk full ends the program (the registry cannot be kept); anything else
+// lets start-up go on without back-ups.
+RegistryRead LoadFailure(OpenDiaryState& s, Status st) {
+  if (st.is(err::kDiskFull)) return {RegistryLoad::kEndProcess, std::move(st).As(Outcome::kRegistryDiskFull)};
   s.BackupOnExit = 0;
   s.RegistryComplete = false;
-  return RegistryLoad::kFailed;
+  return {RegistryLoad::kFailed, std::move(st).As(Outcome::kRegistryUnreadable)};
 }
 
 unsigned long long ClockSeed() {
@@ -241,17 +233,17 @@ std::array<int, kKeyLength> NewScrambleKey(unsigned long long seed) {
   return key;
 }
 
-RegistryLoad ReadRegistry(OpenDiaryState& s, Services& svc) {
+RegistryRead ReadRegistry(OpenDiaryState& s, Services& svc) {
   std::string bytes;
   Status st = ReadFilePrefix(*svc.env, s.RegistryPath(), kMaxRegistryBytes, &bytes);
   if (IsMissing(st)) return CreateRegistry(s, svc);
   if (st.ok()) st = DecodeRegistry(bytes, &s);
-  if (!st.ok()) return ReportLoadFailure(s, svc, st);
+  if (!st.ok()) return LoadFailure(s, std::move(st));
   s.RegistryComplete = true;
-  return RegistryLoad::kRead;
+  return {RegistryLoad::kRead, Status::Ok()};
 }
 
-RegistryLoad CreateRegistry(OpenDiaryState& s, Services& svc) {
+RegistryRead CreateRegistry(OpenDiaryState& s, Services& svc) {
   s.ScrambleKey = NewScrambleKey(ClockSeed());
   s.BackupOnExit = 1;
   s.DiaryCount = 0;
@@ -266,28 +258,26 @@ RegistryLoad CreateRegistry(OpenDiaryState& s, Services& svc) {
   // Written like every rewrite: a failure leaves no torn file behind, so
   // there is never a half-made registry to delete.
   if (st.ok()) st = WriteFileAtomically(*svc.env, s.RegistryPath(), bytes);
-  if (!st.ok()) return ReportLoadFailure(s, svc, st);
+  if (!st.ok()) return LoadFailure(s, std::move(st));
   s.RegistryComplete = true;
-  return RegistryLoad::kCreated;
+  return {RegistryLoad::kCreated, Status::Ok()};
 }
 
-Status RegistryWritable(const OpenDiaryState& s, Services& svc) {
+Status RegistryWritable(const OpenDiaryState& s) {
   if (s.RegistryComplete) return Status::Ok();
-  ShowIfAble(svc, data::msg::RegistryIncomplete());
-  return Status::Error(err::kRefused, "the registry was not read whole");
+  return Status::Error(Outcome::kRegistryIncomplete, err::kRefused, "the registry was not read whole");
 }
 
 Status WriteRegistry(OpenDiaryState& s, Services& svc) {
   // The windows ask before they change anything; this is the last guard,
   // for a writer that forgot to.
-  if (Status writable = RegistryWritable(s, svc); !writable.ok()) return writable;
+  if (Status writable = RegistryWritable(s); !writable.ok()) return writable;
   std::string bytes;
   Status st = EncodeRegistry(s, RewrittenFinalSpaces(s.DiaryCount), &bytes);
   if (st.ok()) st = WriteFileAtomically(*svc.env, s.RegistryPath(), bytes);
   if (st.ok()) return st;
-  ShowIfAble(svc, data::msg::RegistryNotWritable(st.code()));
   s.BackupOnExit = 0;
-  return st;
+  return std::move(st).As(Outcome::kRegistryNotWritten);
 }
 
 }  // namespace qb

@@ -31,26 +31,34 @@ constexpr int RewrittenFinalSpaces(int diary_count) {
 enum class [[nodiscard]] RegistryLoad{
     kRead,       // every value read
     kCreated,    // there was none; a fresh one with a new key was written
-    kFailed,     // reported; values read so far stay, BackupOnExit = 0
-    kEndProcess  // disk full while creating; reported; the program must end
+    kFailed,     // values read so far stay, BackupOnExit = 0
+    kEndProcess  // disk full while creating; the program must end
+};
+
+// How start-up's read went, and the failure for the window to report
+// (Outcome::kRegistryUnreadable, or kRegistryDiskFull with kEndProcess).
+struct [[nodiscard]] RegistryRead {
+  RegistryLoad load = RegistryLoad::kRead;
+  Status status;
+  friend bool operator==(const RegistryRead& read, RegistryLoad load) { return read.load == load; }
 };
 
 // Start-up: reads AppPath + GenInfo.qbg, or creates it when it or its
-// directory is missing. Shows the messages of its failures itself.
-RegistryLoad ReadRegistry(OpenDiaryState& s, Services& svc);
-RegistryLoad CreateRegistry(OpenDiaryState& s, Services& svc);
-// Rewrites the registry from memory, atomically. On failure shows the
-// message, sets BackupOnExit = 0 and returns the failure; the old file stands.
-// Refuses (with "GenInfo.qbg File Error", nothing written) when the registry
-// was not read whole (RegistryComplete false), returning kRefused.
+// directory is missing.
+RegistryRead ReadRegistry(OpenDiaryState& s, Services& svc);
+RegistryRead CreateRegistry(OpenDiaryState& s, Services& svc);
+// Rewrites the registry from memory, atomically. On failure sets
+// BackupOnExit = 0 and returns the failure as Outcome::kRegistryNotWritten;
+// the old file stands. Refuses, nothing written, when the registry was not
+// read whole (RegistryComplete false): Outcome::kRegistryIncomplete.
 Status WriteRegistry(OpenDiaryState& s, Services& svc);
 // Ok when the registry may be rewritten from memory. A registry that was not
-// read whole must not be: "GenInfo.qbg File Error" is shown and kRefused
-// returned, and the caller then changes nothing. Every writer asks this
-// before it changes anything, WriteRegistry last.
-Status RegistryWritable(const OpenDiaryState& s, Services& svc);
+// read whole must not be: kRefused as Outcome::kRegistryIncomplete, and the
+// caller then changes nothing. Every writer asks this before it changes
+// anything, WriteRegistry last.
+Status RegistryWritable(const OpenDiaryState& s);
 
-// The codec, without messages, for the tool and tests.
+// The codec, for the tool and tests.
 // The file bytes of the registry's values with a last line of
 // `final_spaces` spaces. Fails with 5 when a value cannot be scrambled.
 Status EncodeRegistry(const Registry& values, int final_spaces, std::string* out);

@@ -17,6 +17,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
+#include "ui/report.h"
 
 namespace qb {
 
@@ -234,7 +235,7 @@ void BookmarksDialog::MakeBookmarks() {
     reject();
     // The table in memory is already changed; the report closes the diary,
     // and opening it again loads the table the file still has.
-    ReportDataFileFailure(ctx_.state, ctx_.services, st.code());
+    ReportDataFileFailure(ctx_, st.code());
     return;
   }
   accept();

@@ -27,6 +27,7 @@
 #include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
 #include "ui/colours.h"
+#include "ui/report.h"
 
 namespace qb {
 
@@ -319,7 +320,7 @@ void GotoDialog::Finished() {
   hide();
   accept();
   // A failure has been shown and has closed the diary.
-  AlreadyReported(ReadCurrentEntry(ctx_.state, ctx_.services));
+  AlreadyReported(ReadCurrentEntry(ctx_));
 }
 
 void GotoDialog::failed(int code) {
@@ -327,7 +328,7 @@ void GotoDialog::failed(int code) {
   hide();
   repaintMain();
   reject();
-  ReportDataFileFailure(ctx_.state, ctx_.services, code);
+  ReportDataFileFailure(ctx_, code);
 }
 
 bool GotoDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -33,6 +33,7 @@
 #include "ui/colours.h"
 #include "ui/date_range_form.h"
 #include "ui/next_field.h"
+#include "ui/report.h"
 #include "ui/stored_font.h"
 
 namespace qb {
@@ -366,7 +367,7 @@ void SearchDialog::failWith(int code) {
   failed_ = true;
   hide();
   ctx_.mainWindow().repaintMain();
-  ReportDataFileFailure(ctx_.state, ctx_.services, code);
+  ReportDataFileFailure(ctx_, code);
   reject();
 }
 

@@ -18,6 +18,7 @@
 #include "platform/qt/named_controls.h"
 #include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
+#include "ui/report.h"
 
 namespace qb {
 
@@ -257,7 +258,7 @@ void StatisticsDialog::chooseDay(QDate day) {
   repaintMain();
   hide();
   accept();
-  AlreadyReported(ReadCurrentEntry(ctx_.state, ctx_.services));
+  AlreadyReported(ReadCurrentEntry(ctx_));
 }
 
 void StatisticsDialog::failed(int code) {
@@ -265,7 +266,7 @@ void StatisticsDialog::failed(int code) {
   hide();
   repaintMain();
   reject();
-  ReportDataFileFailure(ctx_.state, ctx_.services, code);
+  ReportDataFileFailure(ctx_, code);
 }
 
 void StatisticsDialog::repaintMain() {

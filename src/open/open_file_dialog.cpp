@@ -20,6 +20,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
+#include "ui/report.h"
 
 namespace qb {
 
@@ -197,7 +198,7 @@ void OpenFileDialog::OKToOpen() {
   // A failure, or a header that disagrees with the registry, is reported
   // there and leaves no diary open; the dialog still counts as having opened,
   // so the diary of before is not put back over that report.
-  AlreadyReported(ReadCurrentEntry(s, ctx_.services));
+  AlreadyReported(ReadCurrentEntry(ctx_));
   openedByDialog_ = 1;
   accept();
 }

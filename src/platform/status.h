@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace qb {
 
@@ -31,29 +32,82 @@ inline constexpr int kPathNotFound = 76;
 inline constexpr int kPrinterError = 482;  // the printer refused a page or a job
 // Refused by one of the program's own rules before anything was written (a
 // password code that does not match, a diary already full, no diary open):
-// the operation has shown its message, and there is no old number to show.
+// its Outcome names the rule for the message, and there is no old number to show.
 inline constexpr int kRefused = -1;
 // A diary header without any content. The reinstating window shows it as
 // failure number 0, which a Status cannot carry.
 inline constexpr int kEmptyHeader = -2;
 }  // namespace err
 
+// What a failure means to the person beyond its number: the same 61 is
+// "Hard Drive Full" for an entry being stored and "Error  61" for the
+// registry, and a refusal names the rule that refused. The data layer sets
+// it where it knows which file or rule failed; each window turns it into its
+// message (ui/report.h), so one failure reads the same everywhere.
+enum class Outcome : unsigned char {
+  kFailed,                // nothing more than its number
+  kDiaryFileFailed,       // the open diary's file failed; the diary is closed, back-ups are off
+  kEntryDiskFull,         // the disk filled as an entry or a header was stored; the diary stays open
+  kPasswordCodeMismatch,  // the header's password code is not the registry's; the diary is closed
+  kDiaryFull,             // refused: the diary counts 9999 entries
+  kEntryTooLong,          // refused: the entry does not fit its record
+  kRegistryIncomplete,    // refused: the registry was not read whole, so it is not rewritten
+  kRegistryNotWritten,    // the registry could not be rewritten; back-ups are off
+  kRegistryUnreadable,    // start-up could not read or make the registry; back-ups are off
+  kRegistryDiskFull,      // start-up could not make the registry on a full disk; the program ends
+};
+
 class [[nodiscard]] Status {
  public:
   Status() = default;
   static Status Ok() { return Status(); }
   static Status Error(int code, std::string detail = {}) { return Status(code, std::move(detail)); }
+  static Status Error(Outcome outcome, int code, std::string detail = {}) {
+    Status st(code, std::move(detail));
+    st.outcome_ = outcome;
+    return st;
+  }
 
   bool ok() const { return code_ == 0; }
   int code() const { return code_; }
   const std::string& detail() const { return detail_; }
   bool is(int code) const { return code_ == code; }
+  bool is(Outcome outcome) const { return !ok() && outcome_ == outcome; }
+  Outcome outcome() const { return outcome_; }
+
+  // The same failure, now known for what it means. An Ok stays Ok.
+  Status As(Outcome outcome) && {
+    if (!ok()) outcome_ = outcome;
+    return std::move(*this);
+  }
+  Status As(Outcome outcome) const& { return Status(*this).As(outcome); }
+
+  // This Status, after the failures of steps the operation went on past
+  // (a registry that could not be rewritten once the diary file had
+  // changed): they are reported first, in the order they happened, and
+  // even when this Status is Ok.
+  Status After(const Status& earlier) && {
+    std::vector<Status> all = earlier.earlier_;
+    if (!earlier.ok()) {
+      Status alone = earlier;
+      alone.earlier_.clear();
+      all.push_back(std::move(alone));
+    }
+    all.insert(all.end(), earlier_.begin(), earlier_.end());
+    earlier_ = std::move(all);
+    return std::move(*this);
+  }
+  const std::vector<Status>& earlier() const { return earlier_; }
+  // Ok, and nothing gone past on the way.
+  bool clean() const { return ok() && earlier_.empty(); }
 
  private:
   Status(int code, std::string detail)
       : code_(code == 0 ? err::kDeviceIO : code), detail_(std::move(detail)) {}
   int code_ = 0;
+  Outcome outcome_ = Outcome::kFailed;
   std::string detail_;
+  std::vector<Status> earlier_;
 };
 
 // Ends the program: a caller took the value of a failed Result.
@@ -95,11 +149,6 @@ class [[nodiscard]] Result {
   Status status_;
   std::optional<T> value_;
 };
-
-// For a caller whose next step is the same whatever the outcome, because the
-// operation has shown its own failure and left the state to match (a closed
-// diary, back-ups switched off). Says so where the reader of the call sees it.
-inline void AlreadyReported(const Status&) {}
 
 // For removing a file of our own that has done its work (a temporary file
 // after a failure, a change note, a draft): a removal that fails leaves a

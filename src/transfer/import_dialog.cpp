@@ -16,6 +16,7 @@
 #include "transfer/transfer_controls.h"
 #include "transfer/transfer_messages.h"
 #include "ui/drive_folders.h"
+#include "ui/report.h"
 
 namespace qb {
 
@@ -193,7 +194,7 @@ void ImportDialog::ImportNow() {
     // place already, so the diary is read again: what is shown and counted
     // is what its file holds.
     s.RecordNumber = 0;
-    AlreadyReported(ReadCurrentEntry(s, ctx_.services));
+    AlreadyReported(ReadCurrentEntry(ctx_));
     if (!preset_transfer_.empty()) {
       unload(QDialog::Rejected);
       return;
@@ -275,7 +276,7 @@ void ImportDialog::unload(int result) {
     s.CurrentDiary = saved_row_;
     s.RecordNumber = 0;
     // A failure has been shown and has closed the diary.
-    AlreadyReported(ReadCurrentEntry(s, ctx_.services));
+    AlreadyReported(ReadCurrentEntry(ctx_));
   }
 }
 

@@ -23,6 +23,7 @@
 #include "transfer/import_dialog.h"
 #include "transfer/journal_messages.h"
 #include "transfer/transfer_controls.h"
+#include "ui/report.h"
 
 namespace qb {
 
@@ -232,7 +233,7 @@ void JournalImportDialog::importJournal() {
     } else {
       // As the Bookmark window reports a header it cannot write: the
       // entries are in, the diary is closed behind the message.
-      ReportDataFileFailure(s, ctx_.services, marked.code());
+      ReportDataFileFailure(ctx_, marked.code());
     }
   }
   HideAndClose(*this, ctx_, merge.merged() ? QDialog::Accepted : QDialog::Rejected);

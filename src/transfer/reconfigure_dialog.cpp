@@ -18,6 +18,7 @@
 #include "platform/qt/twips.h"
 #include "transfer/transfer_controls.h"
 #include "transfer/transfer_messages.h"
+#include "ui/report.h"
 
 namespace qb {
 
@@ -114,7 +115,7 @@ void ReconfigureDialog::activate() {
   repaint();
   if (!longest.ok()) {
     HideAndClose(*this, ctx_, QDialog::Rejected);
-    ReportDataFileFailure(s, ctx_.services, longest.code());
+    ReportDataFileFailure(ctx_, longest.code());
     return;
   }
   MinimumWords = MinimumWordsFor(*longest);
@@ -202,6 +203,9 @@ void ReconfiguringDialog::activate() {
     gauge_->setValue(r);
     gauge_->repaint();
   });
+  // A refusal, and the registry or header failures passed over on the way,
+  // are told while the window still stands; the rewrite's own failure after.
+  Report(ctx_, failure);
   HideAndClose(*this, ctx_, failure.ok() ? QDialog::Accepted : QDialog::Rejected);
   if (failure.ok()) {
     ctx_.messages().show(tm::Reconfigured(new_words_));
@@ -209,7 +213,7 @@ void ReconfiguringDialog::activate() {
     if (failure.is(err::kDiskFull)) {
       ctx_.messages().show(tm::ReconfigureDiskFull());
     } else {
-      ReportDataFileFailure(s, ctx_.services, failure.code());
+      ReportDataFileFailure(ctx_, failure.code());
     }
   }
 }

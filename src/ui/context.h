@@ -8,6 +8,7 @@
 #include "data/services.h"
 #include "data/state.h"
 #include "platform/drives.h"
+#include "platform/message_service.h"
 #include "platform/print_device.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/help_service.h"
@@ -22,6 +23,10 @@ class Spelling;
 // services, while the main window stands.
 class MainWindowApi : public Progress {
  public:
+  // The main window painted at once, between the steps of a long operation.
+  virtual void repaintMain() {}
+  // The open diary's editor font, as its header names it.
+  virtual void applyEditorFont(const EditorFont&) {}
   // The names Record and Buttons are the ones every window's steps use, so
   // they stay although they say little: Record stores the edit still
   // pending in the editor into today's entry; Buttons refreshes what every
@@ -39,6 +44,10 @@ class MainWindowApi : public Progress {
 // in a test or before the main window stands): every call does nothing.
 MainWindowApi& NoMainWindow();
 
+// The message boxes of a context without a screen: none shown, each one
+// answered with its first button.
+MessageService& NoMessages();
+
 struct AppContext {
   OpenDiaryState& state;
   Services& services;
@@ -55,10 +64,13 @@ struct AppContext {
   // null where nothing is to be locked (a test's window, which then starts
   // as a holder of the lock would).
   InstallationLock* lock = nullptr;
+  // Where the windows' messages are shown; the application's boxes, or a
+  // test's script.
+  MessageService* messageBoxes = &NoMessages();
 
   // The main window, or NoMainWindow() while there is none.
   MainWindowApi& mainWindow() { return main != nullptr ? *main : NoMainWindow(); }
-  MessageService& messages() { return *services.messages; }
+  MessageService& messages() { return *messageBoxes; }
   Clock& clock() { return *services.clock; }
   Env& env() { return *services.env; }
 };

@@ -1,11 +1,12 @@
 #include "ui/registry_guard.h"
 
 #include "data/registry.h"
+#include "ui/report.h"
 
 namespace qb {
 
 bool RegistryWritable(AppContext& ctx) {
-  return RegistryWritable(ctx.state, ctx.services).ok();
+  return Report(ctx, RegistryWritable(ctx.state));
 }
 
 }  // namespace qb

@@ -15,7 +15,6 @@
 #include "data/registry.h"
 #include "platform/clock.h"
 #include "platform/date.h"
-#include "support/scripted_messages.h"
 #include "support/temp_dir.h"
 
 namespace qb::test {
@@ -58,7 +57,6 @@ struct Generated {
     status = RunMakeDiary("\"" + dir.path() + "\" " + args + " --text \"" + dir.file("plain.txt") + "\"");
     s.AppPath = dir.slash();
     svc.clock = &clock;
-    svc.messages = &messages;
   }
   bool open() {
     if (ReadRegistry(s, svc) != RegistryLoad::kRead) return false;
@@ -86,7 +84,6 @@ struct Generated {
   int status = -1;
   OpenDiaryState s;
   FixedClock clock{{{2001, 6, 1}, 12, 0, 0}};
-  ScriptedMessages messages;
   Services svc;
 };
 
@@ -138,7 +135,6 @@ TEST(MakeDiary, ConsecutiveDiaryReadsBackWithItsPlainTextCopy) {
   }
   EXPECT_EQ(with_word, 3);  // a quarter of 12, spread evenly
   EXPECT_GT(with_break, 0);
-  g.messages.verify();
 }
 
 TEST(MakeDiary, GappedDiaryEndsOnItsLastDateAndOpensThatEntry) {
@@ -166,7 +162,6 @@ TEST(MakeDiary, GappedDiaryEndsOnItsLastDateAndOpensThatEntry) {
   EXPECT_GT(longest_gap, 1);
   // Nothing is near the record's end: the diary can be rewritten one word smaller.
   for (const std::string& c : contents) EXPECT_LE(static_cast<int>(c.size()) - 10, EditorMaxLength(1874));
-  g.messages.verify();
 }
 
 // An import restores what an export took only when a shorter diary holds the

@@ -34,14 +34,6 @@ namespace qb {
 namespace {
 
 // Every box answered with its first button, as a user who agrees would.
-class AgreeingMessages : public MessageService {
- public:
-  Answer show(const Message& m) override {
-    std::fprintf(stderr, "box: %s: %s\n", m.title.c_str(), m.text.c_str());
-    return m.buttons == ButtonSet::YesNo ? Answer::Yes : Answer::Ok;
-  }
-};
-
 // The two names and passwords the campaign changes between.
 constexpr const char* kOwners[] = {"Ann Campaign", "Ann Renamed"};
 constexpr const char* kPasswords[] = {"", "SECRET"};
@@ -52,7 +44,6 @@ struct Run {
   OpenDiaryState s;
   Services svc;
   Drives drives;
-  AgreeingMessages messages;
   FixedClock clock;
 };
 
@@ -131,7 +122,6 @@ int Main(int argc, char** argv) {
   r.s.AppPath = dir + "/";
   r.clock.SetToday(*date);
   r.svc.clock = &r.clock;
-  r.svc.messages = &r.messages;
   r.drives = Drives(argv[2], argv[3], dir);
 
   InstallationLock lock;

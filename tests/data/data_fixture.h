@@ -10,8 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "data/diary_admin.h"
 #include "data/diary_file.h"
 #include "data/entries.h"
+#include "data/failure.h"
+#include "data/messages.h"
+#include "data/registry.h"
 #include "data/scramble.h"
 #include "data/services.h"
 #include "data/state.h"
@@ -28,9 +32,7 @@ inline constexpr ScrambleKeyValues kTestKey = {3, 7, 1, 10, 5, 2, 9, 4, 6, 8, 1,
 
 // What the data layer asked of the screen besides its gauges.
 struct RecordingView {
-  int repaints = 0;
   std::vector<bool> labels;
-  std::vector<EditorFont> fonts;
 };
 
 // Progress over the fixture's gauges, recording the rest in a RecordingView.
@@ -38,9 +40,7 @@ class RecordingProgress : public GaugeProgress {
  public:
   RecordingProgress(Gauge& entry, Gauge& search, RecordingView& view)
       : GaugeProgress(entry, search), view_(view) {}
-  void repaintMain() override { ++view_.repaints; }
   void showEntryGaugeLabel(bool on) override { view_.labels.push_back(on); }
-  void applyEditorFont(const EditorFont& f) override { view_.fonts.push_back(f); }
 
  private:
   RecordingView& view_;
@@ -95,9 +95,26 @@ class DiaryFixture {
     s.CurrentDiary = 1;
     svc.env = &env;
     svc.clock = &clock;
-    svc.messages = &messages;
     svc.progress = &progress;
   }
+
+  // What a window does with an operation's Status: the messages of its
+  // outcomes shown, in order, through the fixture's script.
+  Status Report(Status st) {
+    for (const Message& m : data::msg::Reported(st)) messages.show(m);
+    return st;
+  }
+  RegistryRead Report(RegistryRead read) {
+    AlreadyShown(Report(read.status));
+    return read;
+  }
+  OwnerChange Report(OwnerChange change) {
+    AlreadyShown(Report(change.registry_failure));
+    return change;
+  }
+  static void AlreadyShown(const Status&) {}
+  // A window's report of a failure of the open diary's file.
+  void ReportDataFileFailure(int code) { AlreadyShown(Report(DiaryFileFailed(s, Status::Error(code)))); }
 
   int L() const { return RecordLength(s.Row(1).WordsSetting); }
   std::string path() const { return s.DiaryPath(1); }
@@ -122,7 +139,7 @@ class DiaryFixture {
     }
     s.RecordNumber = s.EntryCount + 1;
     s.EntryText = text;
-    return WriteCurrentEntry(s, svc).ok();
+    return Report(WriteCurrentEntry(s, svc)).ok();
   }
 
   // A diary with one entry per day from March 1st, 1996, written through the
@@ -132,7 +149,7 @@ class DiaryFixture {
     for (size_t i = 0; i < texts.size(); ++i) {
       clock.SetToday(Mar(static_cast<int>(i) + 1));
       s.RecordNumber = 0;
-      ASSERT_TRUE(ReadCurrentEntry(s, svc).ok());
+      ASSERT_TRUE(Report(ReadCurrentEntry(s, svc)).ok());
       ASSERT_TRUE(RecordText(texts[i]));
     }
   }

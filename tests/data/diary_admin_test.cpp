@@ -42,9 +42,9 @@ TEST_P(CutShortChangeTest, OpensOnlyWhenTheNoteNamesBothCodes) {
   const CutShortCase& c = GetParam();
   DiaryFixture fx{kDefaultWords, "OLD"};
   fx.DiaryWithEntries({"first day", "second day"});
-  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
   const std::string old_registry = ReadFile(fx.s.RegistryPath()), old_diary = fx.bytes();
-  ASSERT_TRUE(ChangeOwnerAndPassword(fx.s, fx.svc, "Jo New", "NEW").changed);
+  ASSERT_TRUE(fx.Report(ChangeOwnerAndPassword(fx.s, fx.svc, "Jo New", "NEW")).changed);
   EXPECT_FALSE(Exists(ChangeNotePath(fx.s, 1))) << "a finished change leaves no note";
   // A power cut before the note was removed leaves it, and one of the files
   // perhaps as it was.
@@ -54,11 +54,11 @@ TEST_P(CutShortChangeTest, OpensOnlyWhenTheNoteNamesBothCodes) {
 
   OpenDiaryState s;
   s.AppPath = fx.s.AppPath;
-  ASSERT_EQ(ReadRegistry(s, fx.svc), RegistryLoad::kRead);
+  ASSERT_EQ(fx.Report(ReadRegistry(s, fx.svc)), RegistryLoad::kRead);
   s.CurrentDiary = 1;
   s.RecordNumber = 0;
   fx.messages.setLenient(true);
-  EXPECT_EQ(ReadCurrentEntry(s, fx.svc).ok(), c.opens);
+  EXPECT_EQ(fx.Report(ReadCurrentEntry(s, fx.svc)).ok(), c.opens);
   if (c.opens) {
     EXPECT_TRUE(fx.messages.shown().empty());
     EXPECT_EQ(s.EntryCount, 2) << "every entry is reachable";
@@ -82,14 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CutShortChange, ANoteOfAnotherChangeDoesNotExcuseADisagreement) {
   DiaryFixture fx{kDefaultWords, "OLD"};
   fx.DiaryWithEntries({"first day"});
-  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
-  ASSERT_TRUE(ChangeOwnerAndPassword(fx.s, fx.svc, "Jo New", "NEW").changed);
+  ASSERT_TRUE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
+  ASSERT_TRUE(fx.Report(ChangeOwnerAndPassword(fx.s, fx.svc, "Jo New", "NEW")).changed);
   std::string previous;
   ASSERT_TRUE(RewriteHeaderCode(fx.env, fx.path(), kDefaultWords, kTestKey, 1, "OTHER", &previous).ok());
 
   fx.s.RecordNumber = 0;
   fx.messages.expect(data::msg::PasswordCodeMismatch());
-  EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  EXPECT_FALSE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   fx.messages.verify();
   EXPECT_EQ(DiaryHeader::Decode(fx.Content(1)).PasswordCode(), "OTHER")
       << "nothing is written over a damaged header";
@@ -112,7 +112,7 @@ TEST_P(RegistryRollbackTest, HeaderRegistryAndMemoryAgreeAfterAFailedRegistryWri
   const RegistryRollbackCase& c = GetParam();
   DiaryFixture fx{kDefaultWords, "OLD"};
   fx.DiaryWithEntries({"first day"});
-  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
   const std::string registry = fx.s.RegistryPath();
   int registry_renames = 0;
   bool sync_after_rename_fails = false;
@@ -129,7 +129,7 @@ TEST_P(RegistryRollbackTest, HeaderRegistryAndMemoryAgreeAfterAFailedRegistryWri
   });
   fx.messages.expect(data::msg::RegistryNotWritable(err::kDeviceIO));
 
-  const OwnerChange change = ChangeOwnerAndPassword(fx.s, fx.svc, "Jo New", "NEW");
+  const OwnerChange change = fx.Report(ChangeOwnerAndPassword(fx.s, fx.svc, "Jo New", "NEW"));
 
   fx.messages.verify();
   EXPECT_EQ(registry_renames, 2) << "the old registry was tried";
@@ -140,7 +140,7 @@ TEST_P(RegistryRollbackTest, HeaderRegistryAndMemoryAgreeAfterAFailedRegistryWri
   EXPECT_EQ(DiaryHeader::Decode(fx.Content(1)).PasswordCode(), c.code);
   OpenDiaryState disk;
   disk.AppPath = fx.s.AppPath;
-  ASSERT_EQ(ReadRegistry(disk, fx.svc), RegistryLoad::kRead);
+  ASSERT_EQ(fx.Report(ReadRegistry(disk, fx.svc)), RegistryLoad::kRead);
   EXPECT_EQ(disk.Row(1).OwnerName, c.owner);
   EXPECT_EQ(disk.Row(1).PasswordCode, c.code);
 }
@@ -304,14 +304,11 @@ TEST(RemoveRow, ARowNotRegisteredChangesNothing) {
 
 TEST(RegistryGuard, AnIncompleteRegistryIsRefusedWithItsMessage) {
   OpenDiaryState s;
-  ScriptedMessages messages;
-  Services svc;
-  svc.messages = &messages;
-  EXPECT_TRUE(RegistryWritable(s, svc).ok());
+  EXPECT_TRUE(RegistryWritable(s).ok());
   s.RegistryComplete = false;
-  messages.expect(data::msg::RegistryIncomplete());
-  EXPECT_EQ(RegistryWritable(s, svc).code(), err::kRefused);
-  messages.verify();
+  const Status refused = RegistryWritable(s);
+  EXPECT_EQ(refused.code(), err::kRefused);
+  EXPECT_EQ(data::msg::Reported(refused), std::vector<Message>{data::msg::RegistryIncomplete()});
   EXPECT_EQ(data::msg::RegistryIncomplete(),
             (Message{"The diary list (GenInfo.qbg) could not be read whole, so it will not be rewritten. "
                      "Nothing was changed.",

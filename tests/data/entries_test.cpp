@@ -47,7 +47,7 @@ TEST(CurrentDay, TodaysEntryIsShownAndTheNextDayANewOne) {
 
   fx.clock.SetToday(Mar(16));
   fx.s.RecordNumber = 0;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.s.RecordNumber, 3);
   EXPECT_EQ(fx.s.EntryDate, "03-16-1996");
   EXPECT_EQ(fx.s.EntryText, "");
@@ -70,13 +70,13 @@ TEST(CurrentDay, OpeningReadsTheHeaderAndTheLastRecordOnceWhateverTheDay) {
     fx.clock.SetToday(today);
     env.opens = env.reads = 0;
     fx.s.RecordNumber = 0;
-    ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+    ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
     EXPECT_EQ(env.opens, 1);
     EXPECT_EQ(env.reads, 2) << "the header, then the last entry for its date and, today, its text";
   }
   fx.clock.SetToday(Mar(15));
   fx.s.RecordNumber = 0;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.s.RecordNumber, 2);
   EXPECT_EQ(fx.s.EntryText, "Spring is coming.");
 }
@@ -93,14 +93,15 @@ TEST(CurrentDay, RewritingTodaysEntryReplacesItsRecord) {
 TEST(CurrentDay, AnExplicitRecordIsReadWithoutTouchingFontOrBookmarks) {
   DiaryFixture fx;
   fx.DiaryWithEntries({"first", "second", "third"});
-  fx.view.fonts.clear();
+  const EditorFont sentinel{"Sentinel", "7", false, false, false, false, 1};
+  fx.s.Font = sentinel;
   fx.s.BookmarkCount = 7;
   fx.s.RecordNumber = 2;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.s.RecordNumber, 2);
   EXPECT_EQ(fx.s.EntryDate, "03-01-1996");
   EXPECT_EQ(fx.s.EntryText, "first");
-  EXPECT_TRUE(fx.view.fonts.empty());
+  EXPECT_EQ(fx.s.Font, sentinel);
   EXPECT_EQ(fx.s.BookmarkCount, 7);
 }
 
@@ -116,12 +117,9 @@ TEST(CurrentDay, HeaderFontAndBookmarksAreTakenForTheCurrentDay) {
   file.replace(0, static_cast<size_t>(fx.L()), EncodedRecord(fx.L(), header));
   WriteFile(fx.path(), file);
 
-  fx.view.fonts.clear();
   fx.s.BookmarkCount = 0;
   fx.s.RecordNumber = 0;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
-  ASSERT_EQ(fx.view.fonts.size(), 1u);
-  EXPECT_EQ(fx.view.fonts[0], font);
+  ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.s.Font, font);
   ASSERT_EQ(fx.s.BookmarkCount, 2);
   EXPECT_EQ(fx.s.Bookmarks[0].Name, "Birthday");
@@ -142,7 +140,7 @@ TEST(CurrentDay, ARecordWithAShorterLengthFieldReadsOnlyThatMany) {
   file.replace(static_cast<size_t>(fx.L()), static_cast<size_t>(fx.L()), shorter);
   WriteFile(fx.path(), file);
   fx.s.RecordNumber = 2;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.s.EntryDate, "03-01-1996");
   EXPECT_EQ(fx.s.EntryText, "short");
 }
@@ -157,7 +155,7 @@ TEST(CurrentDay, EntryTextIsStoredWithoutTrailingSpaces) {
 
 TEST(CurrentDay, AMissingDiaryFileReadsAsEmptyAndIsNotCreated) {
   DiaryFixture fx;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.s.EntryCount, 0);
   EXPECT_EQ(fx.s.RecordNumber, 2);
   EXPECT_EQ(fx.s.Font, EditorFont{});
@@ -167,7 +165,7 @@ TEST(CurrentDay, AMissingDiaryFileReadsAsEmptyAndIsNotCreated) {
 TEST(CurrentDay, AnEmptyDiaryFileReadsAsADiaryWithoutEntries) {
   DiaryFixture fx;
   WriteFile(fx.path(), "");
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.s.EntryCount, 0);
   EXPECT_EQ(fx.s.RecordNumber, 2);
   EXPECT_EQ(fx.bytes(), "");
@@ -182,7 +180,7 @@ TEST(PasswordCode, AHeaderThatDiffersFromTheRegistryRefusesTheDiary) {
   fx.s.BackupOnExit = 1;
   fx.messages.expect(data::msg::PasswordCodeMismatch());
   fx.s.RecordNumber = 0;
-  EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  EXPECT_FALSE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.s.CurrentDiary, 0);
   EXPECT_EQ(fx.s.EntryCount, 0);
   EXPECT_EQ(fx.s.RecordNumber, 0);
@@ -193,7 +191,7 @@ TEST(PasswordCode, AHeaderThatDiffersFromTheRegistryRefusesTheDiary) {
 TEST(PasswordCode, AMissingFileHasAnEmptyCode) {
   DiaryFixture fx(250, "ROSE");
   fx.messages.expect(data::msg::PasswordCodeMismatch());
-  EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  EXPECT_FALSE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_FALSE(Exists(fx.path()));
 }
 
@@ -210,7 +208,7 @@ TEST_P(TrailingScrambledSpace, RoundTripsThroughTheDiary) {
   ASSERT_TRUE(fx.RecordText(text));
   EXPECT_EQ(fx.s.EntryText, text);
   fx.s.RecordNumber = 2;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.s.EntryText, text);
 }
 
@@ -232,11 +230,11 @@ TEST(TrailingScrambledSpace, FilesWrittenWithoutTheGuardStillRead) {
   WriteFile(fx.path(), file);
 
   fx.s.RecordNumber = 0;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.s.LastEntryDate, "03-14-1996");
   EXPECT_EQ(fx.s.RecordNumber, 3);
   fx.s.RecordNumber = 2;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.s.EntryDate, "03-14-1996");
   EXPECT_EQ(fx.s.EntryText, "Hello");
 }
@@ -273,7 +271,7 @@ void SparseDiary(DiaryFixture& fx, int count) {
 TEST(EntryCountLimit, The9999thEntryFitsAndThe10000thIsRefused) {
   DiaryFixture fx(100);
   SparseDiary(fx, 9998);
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.s.RecordNumber, 9998 + 2);
   ASSERT_TRUE(fx.RecordText("number 9999"));
   EXPECT_EQ(fx.s.EntryCount, 9999);
@@ -282,7 +280,7 @@ TEST(EntryCountLimit, The9999thEntryFitsAndThe10000thIsRefused) {
 
   fx.clock.SetToday(Mar(16));
   fx.s.RecordNumber = 0;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.s.RecordNumber, 10001);
   const std::string before = fx.bytes();
   fx.messages.expect(data::msg::DiaryFull());
@@ -296,7 +294,7 @@ TEST(EntryCountLimit, The9999thEntryFitsAndThe10000thIsRefused) {
   // Today's entry of a full diary can still be changed.
   fx.clock.SetToday(Mar(15));
   fx.s.RecordNumber = 0;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   ASSERT_TRUE(fx.RecordText("number 9999, changed"));
   EXPECT_EQ(fx.Content(10000), "03-15-1996number 9999, changed");
 }
@@ -310,18 +308,18 @@ TEST(EncryptionGauge, LongEntriesShowItWhileReadingAndWriting) {
   EXPECT_TRUE(fx.view.labels.empty()) << "a header alone shows no gauge";
 
   const std::string text(100, 'g');
-  fx.view.repaints = 0;
+  fx.entryGauge.painted_values.clear();
   ASSERT_TRUE(fx.RecordText(text));
   EXPECT_EQ(fx.view.labels, std::vector<bool>{true});
   EXPECT_FALSE(fx.entryGauge.visible()) << "hidden again after writing";
-  EXPECT_GE(fx.view.repaints, 2);
+  EXPECT_FALSE(fx.entryGauge.painted_values.empty()) << "the scramble paints its gauge";
 
   fx.view.labels.clear();
   fx.entryGauge.setMax(1);
   fx.entryGauge.value_sets = 0;
   fx.entryGauge.painted_values.clear();
   fx.s.RecordNumber = 2;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.view.labels, std::vector<bool>{true});
   EXPECT_TRUE(fx.entryGauge.visible()) << "the window's refresh hides it";
   EXPECT_EQ(fx.entryGauge.max(), 110);
@@ -336,7 +334,7 @@ TEST(EncryptionGauge, ShortEntriesAndAZeroThresholdShowNone) {
     fx.CreateDiary();
     ASSERT_TRUE(fx.RecordText(std::string(1000, 'g')));
     fx.s.RecordNumber = 2;
-    ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+    ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
     EXPECT_TRUE(fx.view.labels.empty()) << threshold;
     EXPECT_EQ(fx.entryGauge.value_sets, 0) << threshold;
   }
@@ -362,7 +360,7 @@ TEST_P(DamagedDiaries, AreReportedWithTheirNumberAndCloseTheDiary) {
   fx.s.BackupOnExit = 1;
   fx.messages.expect(data::msg::DataFileFailure(GetParam().code));
   fx.s.RecordNumber = GetParam().record;
-  EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  EXPECT_FALSE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.s.CurrentDiary, 0);
   EXPECT_EQ(fx.s.EntryCount, 0);
   EXPECT_EQ(fx.s.RecordNumber, 0);
@@ -427,7 +425,7 @@ TEST(DataFileFailure, ReportShowsTheNumberSwitchesBackUpOffAndClosesTheDiary) {
   fx.s.RecordNumber = 3;
   fx.s.EntryText = "text";
   fx.messages.expect(Message{data::msg::DataFileFailure(57).text, "Error  57", Icon::Stop, ButtonSet::Ok});
-  ReportDataFileFailure(fx.s, fx.svc, 57);
+  EXPECT_EQ(fx.Report(DiaryFileFailed(fx.s, Status::Error(57))).outcome(), Outcome::kDiaryFileFailed);
   EXPECT_EQ(fx.s.BackupOnExit, 0);
   EXPECT_EQ(fx.s.CurrentDiary, 0);
   EXPECT_EQ(fx.s.EntryCount, 0);
@@ -440,10 +438,10 @@ TEST(DataFileFailure, TheDiaryOpensAgainAfterAReport) {
   fx.DiaryWithEntries({"kept"});
   fx.messages.expect(data::msg::DataFileFailure(err::kBadRecordNumber));
   fx.s.RecordNumber = -4;
-  EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  EXPECT_FALSE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   fx.s.CurrentDiary = 1;
   fx.s.RecordNumber = 0;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.s.EntryText, "kept");
 }
 

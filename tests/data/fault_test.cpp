@@ -55,7 +55,7 @@ class RegistryFaults : public ::testing::Test {
   RegistryFaults() {
     fx.s.DiaryCount = 1;
     fx.s.CurrentDiary = 0;
-    EXPECT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
+    EXPECT_TRUE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
     old_bytes = ReadFile(fx.s.RegistryPath());
     // The change that the failing rewrite tries to store.
     fx.s.DiaryCount = 2;
@@ -69,7 +69,7 @@ class RegistryFaults : public ::testing::Test {
 
 TEST_F(RegistryFaults, EveryFailingStepLeavesACompleteRegistryAndIsReported) {
   fx.env.Reset();
-  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
   const int totals[] = {fx.env.writes(), fx.env.syncs(), fx.env.renames()};
   ASSERT_EQ(ReadFile(fx.s.RegistryPath()), new_bytes);
 
@@ -83,7 +83,7 @@ TEST_F(RegistryFaults, EveryFailingStepLeavesACompleteRegistryAndIsReported) {
       fx.s.BackupOnExit = 1;
       Arm(fx.env, f, n, err::kDeviceIO);
       fx.messages.expect(data::msg::RegistryNotWritable(err::kDeviceIO));
-      EXPECT_FALSE(WriteRegistry(fx.s, fx.svc).ok());
+      EXPECT_FALSE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
       fx.messages.verify();
       EXPECT_EQ(fx.s.BackupOnExit, 0);
       const std::string now = ReadFile(fx.s.RegistryPath());
@@ -102,7 +102,7 @@ TEST_F(RegistryFaults, EveryFailingStepLeavesACompleteRegistryAndIsReported) {
 TEST_F(RegistryFaults, AFullDiskKeepsTheOldRegistryAndShowsItsNumber) {
   fx.env.DiskFullAfter(100);
   fx.messages.expect(data::msg::RegistryNotWritable(err::kDiskFull));
-  EXPECT_FALSE(WriteRegistry(fx.s, fx.svc).ok());
+  EXPECT_FALSE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
   EXPECT_EQ(ReadFile(fx.s.RegistryPath()), old_bytes);
   EXPECT_EQ(fx.s.BackupOnExit, 0);
 }
@@ -110,7 +110,7 @@ TEST_F(RegistryFaults, AFullDiskKeepsTheOldRegistryAndShowsItsNumber) {
 TEST_F(RegistryFaults, ATemporaryFileThatCannotBeMadeIsReported) {
   fx.env.FailNthOpen(1, err::kPermissionDenied);
   fx.messages.expect(data::msg::RegistryNotWritable(err::kPermissionDenied));
-  EXPECT_FALSE(WriteRegistry(fx.s, fx.svc).ok());
+  EXPECT_FALSE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
   EXPECT_EQ(ReadFile(fx.s.RegistryPath()), old_bytes);
 }
 
@@ -118,7 +118,7 @@ TEST(RegistryCreationFaults, AFullDiskEndsTheProgramAndLeavesNoRegistry) {
   DiaryFixture fx;
   fx.env.DiskFullAfter(200);
   fx.messages.expect(data::msg::RegistryDiskFull());
-  EXPECT_EQ(ReadRegistry(fx.s, fx.svc), RegistryLoad::kEndProcess);
+  EXPECT_EQ(fx.Report(ReadRegistry(fx.s, fx.svc)), RegistryLoad::kEndProcess);
   EXPECT_TRUE(DirectoryNames(fx.dir.path()).empty());
 }
 
@@ -127,7 +127,7 @@ TEST(RegistryCreationFaults, AFullDiskNeverDeletesARegistryThatWasThere) {
   WriteFile(fx.s.RegistryPath(), "an older registry");
   fx.env.DiskFullAfter(0);
   fx.messages.expect(data::msg::RegistryDiskFull());
-  EXPECT_EQ(CreateRegistry(fx.s, fx.svc), RegistryLoad::kEndProcess);
+  EXPECT_EQ(fx.Report(CreateRegistry(fx.s, fx.svc)), RegistryLoad::kEndProcess);
   EXPECT_EQ(ReadFile(fx.s.RegistryPath()), "an older registry");
 }
 
@@ -135,7 +135,7 @@ TEST(RegistryCreationFaults, OtherFailuresAreReportedAndStartUpGoesOn) {
   DiaryFixture fx;
   fx.env.FailNthSync(1, err::kDeviceIO);
   fx.messages.expect(data::msg::RegistryUnreadable(err::kDeviceIO));
-  EXPECT_EQ(ReadRegistry(fx.s, fx.svc), RegistryLoad::kFailed);
+  EXPECT_EQ(fx.Report(ReadRegistry(fx.s, fx.svc)), RegistryLoad::kFailed);
   EXPECT_EQ(fx.s.BackupOnExit, 0);
   EXPECT_FALSE(Exists(fx.s.RegistryPath()));
 }
@@ -166,7 +166,7 @@ class EntryFaults : public ::testing::TestWithParam<EntryFaultCase> {
     if (GetParam().write.new_day) {
       fx.clock.SetToday(Mar(3));
       fx.s.RecordNumber = 0;
-      ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+      ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
     }
     before = fx.bytes();
   }
@@ -196,7 +196,7 @@ TEST_P(EntryFaults, KeepEveryStoredEntryReadableAndShowTheRightMessage) {
   fx.env.Reset();
   fx.s.CurrentDiary = 1;
   fx.s.RecordNumber = 0;
-  ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.Content(2), "03-01-1996first day");
   if (c.write.new_day) {
     EXPECT_EQ(fx.Content(3), "03-02-1996second day");
@@ -264,7 +264,7 @@ TEST(EntryFaultCount, AFailedNewDayCutsTheFileBackToItsFormerSize) {
     fx.DiaryWithEntries({"first day", "second day"});
     fx.clock.SetToday(Mar(3));
     fx.s.RecordNumber = 0;
-    ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+    ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
     const std::string before = fx.bytes();
     const uint64_t end = before.size();
     bool failed_once = false;
@@ -294,7 +294,7 @@ TEST(EntryFaultCount, AFileThatCannotBeOpenedIsADataFileFailure) {
   fx.env.FailNthOpen(1, err::kPermissionDenied);
   fx.messages.expect(data::msg::DataFileFailure(err::kPermissionDenied));
   fx.s.RecordNumber = 0;
-  EXPECT_FALSE(ReadCurrentEntry(fx.s, fx.svc).ok());
+  EXPECT_FALSE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
   EXPECT_EQ(fx.s.CurrentDiary, 0);
 }
 

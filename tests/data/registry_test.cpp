@@ -53,7 +53,7 @@ class RegistryRows : public RegistryTest, public ::testing::WithParamInterface<i
 TEST_P(RegistryRows, RewriteHasFourLinesPerRowAndAShrinkingLastLine) {
   const int n = GetParam();
   AddRows(n);
-  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
   const std::vector<std::string> lines = Lines(registry());
   ASSERT_EQ(lines.size(), static_cast<size_t>(28 + 4 * n));
   EXPECT_EQ(lines.back(), std::string(static_cast<size_t>(711 - 71 * n), ' '));
@@ -84,7 +84,7 @@ TEST_F(RegistryTest, EveryNamedLineHoldsItsValue) {
   fx.s.VerifyDateAtStartup = 1;
   fx.s.GaugeThresholdWords = 777;
   fx.s.Reserved2 = "second";
-  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
   const std::vector<std::string> lines = Lines(registry());
   ASSERT_EQ(lines.size(), static_cast<size_t>(ClosingLine(3)));
   struct NamedLine {
@@ -120,7 +120,7 @@ TEST_F(RegistryTest, EveryNamedLineHoldsItsValue) {
 
 TEST_F(RegistryTest, NoPasswordGivesAnEmptyLine) {
   AddRows(1);
-  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
   EXPECT_EQ(Lines(registry())[29], "");
 }
 
@@ -133,11 +133,11 @@ TEST_F(RegistryTest, ValuesWithCommasAndQuotesReadBackUnchanged) {
   fx.s.CurrentDiary = 2;
   fx.s.VerifyDateAtStartup = 1;
   fx.s.GaugeThresholdWords = 0;
-  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
 
   OpenDiaryState back;
   back.AppPath = fx.s.AppPath;
-  EXPECT_EQ(ReadRegistry(back, fx.svc), RegistryLoad::kRead);
+  EXPECT_EQ(fx.Report(ReadRegistry(back, fx.svc)), RegistryLoad::kRead);
   EXPECT_EQ(back.ScrambleKey, kTestKey);
   EXPECT_EQ(back.DiaryCount, 2);
   EXPECT_EQ(back.CurrentDiary, 2);
@@ -156,7 +156,7 @@ TEST_F(RegistryTest, ValuesWithCommasAndQuotesReadBackUnchanged) {
 TEST_F(RegistryTest, MissingFileIsCreatedWithANewKeyAndTheCreationDefaults) {
   fx.s.BackupOnExit = 0;
   fx.s.GaugeThresholdWords = 7;
-  EXPECT_EQ(ReadRegistry(fx.s, fx.svc), RegistryLoad::kCreated);
+  EXPECT_EQ(fx.Report(ReadRegistry(fx.s, fx.svc)), RegistryLoad::kCreated);
   EXPECT_EQ(fx.s.FirstRun, 1);
   EXPECT_EQ(fx.s.BackupOnExit, 1);
   EXPECT_EQ(fx.s.DiaryCount, 0);
@@ -179,25 +179,25 @@ TEST_F(RegistryTest, MissingFileIsCreatedWithANewKeyAndTheCreationDefaults) {
 
   OpenDiaryState back;
   back.AppPath = fx.s.AppPath;
-  EXPECT_EQ(ReadRegistry(back, fx.svc), RegistryLoad::kRead);
+  EXPECT_EQ(fx.Report(ReadRegistry(back, fx.svc)), RegistryLoad::kRead);
   EXPECT_EQ(back.ScrambleKey, fx.s.ScrambleKey);
   EXPECT_EQ(back.Reserved1, std::string(kReserved1Initial));
   EXPECT_EQ(back.FirstRun, 0);
 }
 
 TEST_F(RegistryTest, KeyLinesAreTheSameInEveryRewriteAndOnTheKeyDisk) {
-  ASSERT_EQ(CreateRegistry(fx.s, fx.svc), RegistryLoad::kCreated);
+  ASSERT_EQ(fx.Report(CreateRegistry(fx.s, fx.svc)), RegistryLoad::kCreated);
   const std::vector<std::string> created = Lines(registry());
   const std::vector<std::string> key_lines(created.begin(), created.begin() + 20);
 
   AddRows(3);
   fx.s.CurrentDiary = 3;
-  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
   std::vector<std::string> rewritten = Lines(registry());
   EXPECT_EQ(std::vector<std::string>(rewritten.begin(), rewritten.begin() + 20), key_lines);
 
   fx.s.DiaryCount = 1;
-  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
+  ASSERT_TRUE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
   rewritten = Lines(registry());
   EXPECT_EQ(std::vector<std::string>(rewritten.begin(), rewritten.begin() + 20), key_lines);
 
@@ -251,7 +251,7 @@ TEST_F(RegistryTest, AHugeTrailingLineIsNeverLoadedWhole) {
   WriteFile(fx.s.RegistryPath(), bytes);
   OpenDiaryState back;
   back.AppPath = fx.s.AppPath;
-  EXPECT_EQ(ReadRegistry(back, fx.svc), RegistryLoad::kRead);
+  EXPECT_EQ(fx.Report(ReadRegistry(back, fx.svc)), RegistryLoad::kRead);
   EXPECT_EQ(back.Row(1).OwnerName, "Owner 1");
 }
 
@@ -282,7 +282,7 @@ TEST_P(RegistryDamage, IsReportedKeepsWhatWasReadAndSwitchesBackUpOff) {
 
   OpenDiaryState back;
   back.AppPath = fx.s.AppPath;
-  EXPECT_EQ(ReadRegistry(back, fx.svc), RegistryLoad::kFailed);
+  EXPECT_EQ(fx.Report(ReadRegistry(back, fx.svc)), RegistryLoad::kFailed);
   EXPECT_EQ(back.BackupOnExit, 0);
   EXPECT_TRUE(Exists(fx.s.RegistryPath())) << "an unreadable registry is never deleted";
 }
@@ -363,7 +363,7 @@ TEST_F(RegistryTest, OddKeyValuesAreKeptAndNeverCrash) {
 TEST_F(RegistryTest, MissingDirectoryIsReportedAsPathNotFound) {
   fx.s.AppPath = fx.dir.file("gone") + "/";
   fx.messages.expect(data::msg::RegistryUnreadable(err::kPathNotFound));
-  EXPECT_EQ(ReadRegistry(fx.s, fx.svc), RegistryLoad::kFailed);
+  EXPECT_EQ(fx.Report(ReadRegistry(fx.s, fx.svc)), RegistryLoad::kFailed);
   EXPECT_EQ(fx.s.BackupOnExit, 0);
   EXPECT_EQ(fx.s.FirstRun, 1);
 }

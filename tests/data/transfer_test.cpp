@@ -21,6 +21,7 @@
 #include "data_fixture.h"
 #include "platform/message_service.h"
 #include "support/daily_dates.h"
+#include "support/fault_files.h"
 #include "support/replace_record.h"
 #include "support/table_rows.h"
 
@@ -904,7 +905,7 @@ class ReconfigureOpenDiaryTest : public ::testing::Test {
   void SetUp() override {
     fx.DiaryWithEntries({"first", "second", "third"});  // today is March 3rd, shown
     fx.s.CurrentDiary = 1;
-    ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
+    ASSERT_TRUE(fx.Report(WriteRegistry(fx.s, fx.svc)).ok());
     diary_before = fx.bytes();
     registry_before = ReadFile(fx.s.RegistryPath());
   }
@@ -923,10 +924,10 @@ TEST_F(ReconfigureOpenDiaryTest, RecordsTheNewSettingInTheRegistryAndTheHeader) 
     if (next_day) {
       fx.clock.SetToday(Mar(4));
       fx.s.RecordNumber = 0;
-      ASSERT_TRUE(ReadCurrentEntry(fx.s, fx.svc).ok());
+      ASSERT_TRUE(fx.Report(ReadCurrentEntry(fx.s, fx.svc)).ok());
     }
     const int words = next_day ? 120 : 300;
-    const Status done = ReconfigureOpenDiary(fx.s, fx.svc, words);
+    const Status done = fx.Report(ReconfigureOpenDiary(fx.s, fx.svc, words));
     ASSERT_TRUE(done.ok()) << done.detail();
     EXPECT_EQ(fx.bytes().size(), static_cast<size_t>(RecordLength(words)) * 4) << "no record past the count";
     EXPECT_EQ(fx.s.Row(1).WordsSetting, words);
@@ -943,16 +944,35 @@ TEST_F(ReconfigureOpenDiaryTest, RecordsTheNewSettingInTheRegistryAndTheHeader) 
 TEST_F(ReconfigureOpenDiaryTest, ARegistryReadOnlyInPartIsNeverRewrittenAndTheDiaryIsNotTouched) {
   fx.s.RegistryComplete = false;
   fx.messages.expect(data::msg::RegistryIncomplete());
-  EXPECT_EQ(ReconfigureOpenDiary(fx.s, fx.svc, 300).code(), err::kRefused);
+  EXPECT_EQ(fx.Report(ReconfigureOpenDiary(fx.s, fx.svc, 300)).code(), err::kRefused);
   fx.messages.verify();
   EXPECT_EQ(fx.bytes(), diary_before);
   EXPECT_EQ(ReadFile(fx.s.RegistryPath()), registry_before);
   EXPECT_EQ(fx.s.Row(1).WordsSetting, 250);
 }
 
+// The new file is in place when the registry refuses its rewrite: the
+// reconfigure stands (the header names the setting, and the registry is
+// written again at exit), and the failure it went past is still told.
+TEST_F(ReconfigureOpenDiaryTest, ARegistryThatCannotBeRewrittenIsToldAndTheNewFileStands) {
+  FailOn(fx.env, FaultEnv::Operation::kRename, std::string(kRegistryName), err::kPermissionDenied);
+  fx.messages.expect(data::msg::RegistryNotWritable(err::kPermissionDenied));
+  const Status done = fx.Report(ReconfigureOpenDiary(fx.s, fx.svc, 300));
+  fx.messages.verify();
+  EXPECT_TRUE(done.ok());
+  ASSERT_EQ(done.earlier().size(), 1u);
+  EXPECT_EQ(done.earlier()[0].outcome(), Outcome::kRegistryNotWritten);
+  EXPECT_EQ(fx.s.BackupOnExit, 0);
+  EXPECT_EQ(ReadFile(fx.s.RegistryPath()), registry_before);
+  EXPECT_EQ(fx.s.Row(1).WordsSetting, 300);
+  EXPECT_EQ(DiaryHeader::Decode(fx.Content(1)).Words(), 300);
+  EXPECT_EQ(fx.s.CurrentDiary, 1) << "the diary stays open on its new records";
+  EXPECT_EQ(fx.s.EntryText, "third");
+}
+
 TEST_F(ReconfigureOpenDiaryTest, AFullDiskLeavesDiaryRegistryAndSettingAsTheyWere) {
   fx.env.DiskFullAfter(4000);
-  EXPECT_EQ(ReconfigureOpenDiary(fx.s, fx.svc, 300).code(), err::kDiskFull);
+  EXPECT_EQ(fx.Report(ReconfigureOpenDiary(fx.s, fx.svc, 300)).code(), err::kDiskFull);
   EXPECT_EQ(fx.bytes(), diary_before);
   EXPECT_EQ(ReadFile(fx.s.RegistryPath()), registry_before);
   EXPECT_EQ(fx.s.Row(1).WordsSetting, 250);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/temp_dir.h"
+#include "tool/independent_writer.h"
 #include "tool/tool_runner.h"
 
 namespace qb::test {
@@ -101,6 +102,44 @@ INSTANTIATE_TEST_SUITE_P(
              "quillbook: --dir braucht danach einen Ordnernamen.",
              "quillbook" NBSP ": --dir doit \xC3\xAAtre suivi d'un nom de dossier."}),
     [](const ::testing::TestParamInfo<Said>& info) { return std::string(info.param.name); });
+
+// What the start tells on the terminal is the window's own line, in its language.
+TEST(ProgramStartSays, WhatItKeptOfAnEarlierRunInTheLanguageOfTheWindow) {
+  struct Language {
+    const char* lang;
+    std::string told;
+  };
+  const Language languages[] = {
+      {"de_DE.UTF-8",
+       "quillbook: .ANN.drf.tmp-0123456789abcdef aus einem fr\xC3\xBCheren Lauf bleibt erhalten: sie wird "
+       "vielleicht noch gebraucht\n"},
+      {"fr_FR.UTF-8", "quillbook" NBSP ": .ANN.drf.tmp-0123456789abcdef, laiss\xC3\xA9 par une ex\xC3\xA9"
+                      "cution pr\xC3\xA9"
+                      "c\xC3\xA9"
+                      "dente, est conserv\xC3\xA9" NBSP ": il peut encore servir\n"}};
+  for (const Language& l : languages) {
+    SCOPED_TRACE(l.lang);
+    TempDir home, runtime;
+    ::chmod(runtime.path().c_str(), 0700);
+    const std::string dir = home.file("Quillbook");
+    ::mkdir(dir.c_str(), 0700);
+    WriteFile(dir + "/GenInfo.qbg",
+              indep::RegistryBytes(
+                  indep::Registry{.key = {3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9, 7, 9, 3, 2, 3, 8, 4}}));
+    // The only copy of typed text: its draft is missing, so the start keeps it.
+    WriteFile(dir + "/.ANN.drf.tmp-0123456789abcdef", "typed text");
+    const ToolRun run = RunTool({"-platform", "offscreen"},
+                                {.cwd = home.path(),
+                                 .timeout_ms = 30000,
+                                 .env = {"HOME=" + home.path(), "XDG_CONFIG_HOME=" + home.file("config"),
+                                         "XDG_RUNTIME_DIR=" + runtime.path(), "LC_ALL", "LC_MESSAGES",
+                                         "LANGUAGE", std::string("LANG=") + l.lang, "QUILLBOOK_DIR",
+                                         "QT_QPA_PLATFORM", "QUILLBOOK_QUIT_WHEN_SHOWN=1"},
+                                 .program = QB_PROGRAM_PATH});
+    EXPECT_EQ(run.exit_code, 0) << Describe(run) << run.err;
+    EXPECT_EQ(run.err, l.told);
+  }
+}
 
 }  // namespace
 }  // namespace qb::test

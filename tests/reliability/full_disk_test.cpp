@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "data/messages.h"
 #include "data/registry.h"
@@ -71,6 +72,13 @@ class SmallFileSystem {
   std::string error_;
 };
 
+// A write that reaches past its file's end, so the disk must find room.
+bool NeedsRoom(const Op& op) {
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(op.path, ec);
+  return ec || op.offset + op.data.size() > size;
+}
+
 class RealFullDisk : public ::testing::TestWithParam<WritePath> {};
 
 TEST_P(RealFullDisk, ShowsItsFullDiskFailureAndLosesNothing) {
@@ -89,15 +97,16 @@ TEST_P(RealFullDisk, ShowsItsFullDiskFailureAndLosesNothing) {
     fs.FillLeaving(free_pages);
 
     // The real file system says which write found the disk full; the hook
-    // only remembers which file each write was for, until the first box:
-    // what an operation writes after reporting (an old header put back) is
-    // not what failed.
+    // only remembers which file each write was for, and only writes that
+    // need room the file does not have yet: what an operation writes in
+    // place after a failure (an old header put back) cannot fill the disk,
+    // and is not what failed.
     std::string last_write;
     bool renamed = false, write_after_rename = false;
     const std::string root = in.path();
     in.env.SetOperationHook([&](const Op& op, size_t*) {
       if (op.kind == Op::kRename) renamed = true;
-      if (op.kind == Op::kWrite && in.messages.shown().empty()) {
+      if (op.kind == Op::kWrite && in.messages.shown().empty() && NeedsRoom(op)) {
         last_write = StandsFor(NameIn(root, op.path));
         write_after_rename = renamed;
       }

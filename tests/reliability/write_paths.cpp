@@ -56,7 +56,7 @@ void Installation::Reload() {
   s.AppPath = app;
   // A missing registry stays missing here: making one is an operation of
   // its own (a row of the table), not part of looking.
-  if (env.FileExists(s.RegistryPath())) (void)ReadRegistry(s, svc);
+  if (env.FileExists(s.RegistryPath())) AlreadyShown(Report(ReadRegistry(s, svc)).status);
   messages = ScriptedMessages{};
   messages.setLenient(true);
 }
@@ -65,7 +65,7 @@ bool Installation::OpenCurrentDiary() {
   if (s.CurrentDiary < 1) return false;
   s.RecordNumber = 0;
   s.BookmarkCount = 0;
-  return ReadCurrentEntry(s, svc).ok();
+  return Report(ReadCurrentEntry(s, svc)).ok();
 }
 
 void Installation::AddDiary(int row, const std::string& file, const std::string& password,
@@ -77,7 +77,7 @@ void Installation::AddDiary(int row, const std::string& file, const std::string&
 }
 
 bool Installation::SaveRegistry() {
-  return WriteRegistry(s, svc).ok();
+  return Report(WriteRegistry(s, svc)).ok();
 }
 
 Installation::Outcome Installation::Done(bool ok) {
@@ -124,7 +124,7 @@ void SetUpOlderBackUps(Installation& in) {
   in.clock.SetToday(Mar(3));
   in.s.CurrentDiary = 1;
   in.s.RecordNumber = 0;
-  ASSERT_TRUE(ReadCurrentEntry(in.s, in.svc).ok());
+  ASSERT_TRUE(in.Report(ReadCurrentEntry(in.s, in.svc)).ok());
   ASSERT_TRUE(in.RecordText("third day"));
 }
 
@@ -248,7 +248,7 @@ Installation::Outcome RewriteHeader(Installation& in) {
                               OpenMode::kReadWrite, &file);
   if (st.ok()) st = UpdateHeader(in.s, in.svc, *file);
   file.reset();
-  if (!st.ok()) ReportDataFileFailure(in.s, in.svc, st.code());
+  if (!st.ok()) in.ReportDataFileFailure(st.code());
   return in.Done(st.ok());
 }
 
@@ -260,7 +260,7 @@ Installation::Outcome ChangeFont(Installation& in) {
   font.Bold = true;
   font.Colour = 255;
   const Status st = WriteHeaderFont(in.s, font, in.svc);
-  if (!st.ok()) ReportDataFileFailure(in.s, in.svc, st.code());
+  if (!st.ok()) in.ReportDataFileFailure(st.code());
   return in.Done(st.ok());
 }
 
@@ -419,7 +419,8 @@ Installation::Outcome CreateDiary(Installation& in) {
     return in.Done(in.OpenCurrentDiary());
   }
   if (in.env.FileExists(in.file(kNewDiary))) return in.Done(false);
-  return in.Done(CreateNewDiary(s, in.svc, RegistryRow{kNewDiary, "New Owner", "NEWPASS", 300}).ok());
+  return in.Done(
+      in.Report(CreateNewDiary(s, in.svc, RegistryRow{kNewDiary, "New Owner", "NEWPASS", 300})).ok());
 }
 
 // Reinstate: the removed diary's row again, the registry written, the diary read.
@@ -439,8 +440,8 @@ Installation::Outcome ReinstateDiary(Installation& in) {
   s.EntryCount = 1;
   s.RecordNumber = 0;
   s.BookmarkCount = 0;
-  const bool registered = WriteRegistry(s, in.svc).ok();
-  const bool read = ReadCurrentEntry(s, in.svc).ok();
+  const bool registered = in.Report(WriteRegistry(s, in.svc)).ok();
+  const bool read = in.Report(ReadCurrentEntry(s, in.svc)).ok();
   return in.Done(registered && read);
 }
 
@@ -457,8 +458,8 @@ Installation::Outcome ChangeNameAndPassword(Installation& in) {
   // Done by an attempt that was reported failed: the window says nothing
   // has changed, and the diary opens with the new password.
   if (row.OwnerName == kNewOwner && row.PasswordCode == code) return in.Done(true);
-  const OwnerChange change = ChangeOwnerAndPassword(in.s, in.svc, kNewOwner, code);
-  if (!change.diary_failure.ok()) ReportDataFileFailure(in.s, in.svc, change.diary_failure.code());
+  const OwnerChange change = in.Report(ChangeOwnerAndPassword(in.s, in.svc, kNewOwner, code));
+  if (!change.diary_failure.ok()) in.ReportDataFileFailure(change.diary_failure.code());
   return in.Done(change.changed);
 }
 
@@ -470,7 +471,7 @@ Installation::Outcome RemoveDiary(Installation& in) {
   for (int r = 1; r <= s.DiaryCount; ++r) listed = listed || s.Row(r).DiaryFileName == kDiary;
   if (!listed) return in.Done(true);
   if (!in.OpenCurrentDiary()) return in.Done(false);
-  return in.Done(RemoveCurrentDiaryRow(s, in.svc).ok());
+  return in.Done(in.Report(RemoveCurrentDiaryRow(s, in.svc)).ok());
 }
 
 // The settings window's OK: the registry written with the new values, the
@@ -481,7 +482,7 @@ Installation::Outcome ChangeSettings(Installation& in) {
   s.VerifyDateAtStartup = 1;
   s.BackupOnExit = 1;
   s.GaugeThresholdWords = 250;
-  if (WriteRegistry(s, in.svc).ok()) return in.Done(true);
+  if (in.Report(WriteRegistry(s, in.svc)).ok()) return in.Done(true);
   s.VerifyDateAtStartup = verify_before;
   s.GaugeThresholdWords = gauge_before;
   return in.Done(false);
@@ -503,7 +504,7 @@ Installation::Outcome CreateBookmark(Installation& in) {
   if (BookmarkNamed(s, "Spring") > 0) return in.Done(true);
   if (!AddBookmark(s, "Spring", s.RecordNumber).ok()) return in.Done(false);
   const Status st = WriteBookmarks(s, in.svc);
-  if (!st.ok()) ReportDataFileFailure(s, in.svc, st.code());
+  if (!st.ok()) in.ReportDataFileFailure(st.code());
   return in.Done(st.ok());
 }
 
@@ -555,10 +556,10 @@ Installation::Outcome StoreDraftOnItsDay(Installation& in) {
   s.EntryText = TrimSpaces(d.text);
   s.EntryCount += 1;
   s.RecordNumber = s.EntryCount + 1;
-  if (!WriteCurrentEntry(s, in.svc).ok()) {
+  if (!in.Report(WriteCurrentEntry(s, in.svc)).ok()) {
     if (s.CurrentDiary > 0) {
       s.RecordNumber = 0;
-      (void)ReadCurrentEntry(s, in.svc);
+      (void)in.Report(ReadCurrentEntry(s, in.svc));
     }
     return in.Done(false);
   }
@@ -572,7 +573,7 @@ bool OpenedBeforeTheWindow(Installation& in) {
   svc.env = Env::Default();
   in.s.RecordNumber = 0;
   in.s.BookmarkCount = 0;
-  return in.s.CurrentDiary >= 1 && ReadCurrentEntry(in.s, svc).ok();
+  return in.s.CurrentDiary >= 1 && in.Report(ReadCurrentEntry(in.s, svc)).ok();
 }
 
 Drives DriveAInside(const Installation& in) {
@@ -612,7 +613,7 @@ Installation::Outcome ImportFromA(Installation& in) {
     // The window reads the diary again: a merge that failed only at its
     // directory sync is in place.
     s.RecordNumber = 0;
-    (void)ReadCurrentEntry(s, in.svc);
+    (void)in.Report(ReadCurrentEntry(s, in.svc));
     return in.Done(st);
   }
   // The window closes the diary while it shows its last words.
@@ -622,7 +623,7 @@ Installation::Outcome ImportFromA(Installation& in) {
   s.EntryText.clear();
   s.CurrentDiary = row;
   s.RecordNumber = 0;
-  return in.Done(ReadCurrentEntry(s, in.svc).ok());
+  return in.Done(in.Report(ReadCurrentEntry(s, in.svc)).ok());
 }
 
 // The import window's OK for entries all newer than the diary's last: they
@@ -657,15 +658,15 @@ Installation::Outcome Reconfigure(Installation& in) {
   if (s.Row(s.CurrentDiary).WordsSetting == kReconfiguredWords) return in.Done(true);
   const Result<int> longest = MeasureLongestRecord(in.env, OpenDiarySource(s));
   if (!longest.ok()) {
-    ReportDataFileFailure(s, in.svc, longest.code());
+    in.ReportDataFileFailure(longest.code());
     return in.Done(false);
   }
   uint64_t size = 0;
   if (!in.env.FileSize(s.DiaryPath(s.CurrentDiary), &size).ok()) return in.Done(false);
-  const Status failure = ReconfigureOpenDiary(s, in.svc, kReconfiguredWords);
+  const Status failure = in.Report(ReconfigureOpenDiary(s, in.svc, kReconfiguredWords));
   if (!failure.ok() && !failure.is(err::kRefused)) {
     if (failure.is(err::kDiskFull)) return in.Done(failure);
-    ReportDataFileFailure(s, in.svc, failure.code());
+    in.ReportDataFileFailure(failure.code());
     return in.Done(false);
   }
   return in.Done(failure.ok());
@@ -691,7 +692,7 @@ const std::vector<WritePath>& WritePaths() {
        SetUpTwoDiaries,
        [](Installation& in) {
          in.s.CurrentDiary = 2;  // what the exit stores
-         return in.Done(WriteRegistry(in.s, in.svc));
+         return in.Done(in.Report(WriteRegistry(in.s, in.svc)));
        },
        RegistryWriteReports,
        {std::string(kRegistryName)}},
@@ -699,7 +700,7 @@ const std::vector<WritePath>& WritePaths() {
        [](Installation&) {},
        [](Installation& in) {
          // Start-up's load: it makes the registry when there is none.
-         const RegistryLoad load = ReadRegistry(in.s, in.svc);
+         const RegistryRead load = in.Report(ReadRegistry(in.s, in.svc));
          return in.Done(load == RegistryLoad::kCreated || load == RegistryLoad::kRead);
        },
        [](const Fault& f) {
@@ -844,15 +845,13 @@ DiaryView LookAtDiary(const OpenDiaryState& registry, const RegistryRow& row) {
   v.exists = Env::Default()->FileExists(s.DiaryPath(r));
   FixedClock clock;
   clock.SetToday(Mar(2));
-  ScriptedMessages messages;
-  messages.setLenient(true);
   Services svc;
   svc.clock = &clock;
-  svc.messages = &messages;
   s.CurrentDiary = r;
   s.RecordNumber = 0;
-  v.opens = ReadCurrentEntry(s, svc).ok();
-  v.shown = messages.shown();
+  const Status opened = ReadCurrentEntry(s, svc);
+  v.opens = opened.ok();
+  v.shown = data::msg::Reported(opened);
   const int words = s.Row(r).WordsSetting;
   std::unique_ptr<DiaryFile> file;
   if (!v.exists || words < kMinWords || words > kMaxWords ||
@@ -877,10 +876,7 @@ InstallationView LookAt(const std::string& dir, const std::vector<RegistryRow>& 
   const std::string registry = view.state.RegistryPath();
   if (Env::Default()->FileExists(registry)) {
     view.registry = ReadFile(registry);
-    ScriptedMessages messages;
-    messages.setLenient(true);
     Services svc;
-    svc.messages = &messages;
     view.registry_reads = ReadRegistry(view.state, svc) == RegistryLoad::kRead;
   }
   for (int r = 1; r <= view.state.DiaryCount; ++r)

@@ -12,7 +12,7 @@ WindowFixture::WindowFixture() : ctx{state, services, runner, drives, &help, nul
   for (int i = 0; i < kKeyLength; ++i) state.ScrambleKey[static_cast<size_t>(i)] = (i * 7) % 10 + 1;
   state.Reserved1 = std::string(kReserved1Initial);
   services.clock = &clock;
-  services.messages = &messages;
+  ctx.messageBoxes = &messages;
   services.progress = &progress;
   drives.SetInstallationDirectory(dir.path());
   // A folder an earlier test chose in this process stands for no drive here.

@@ -295,15 +295,6 @@ std::vector<DamagedFile> AllRows() {
 
 // ---- the program's readers
 
-class RecordingMessages : public MessageService {
- public:
-  Answer show(const Message& m) override {
-    shown.push_back(m);
-    return Answer::Ok;
-  }
-  std::vector<Message> shown;
-};
-
 struct ProgramRun {
   std::vector<Message> shown;
   int entries_read = 0;
@@ -313,29 +304,33 @@ struct ProgramRun {
 ProgramRun RunProgram(const std::string& dir) {
   OpenDiaryState s;
   s.AppPath = dir + "/";
-  RecordingMessages messages;
   FixedClock clock(kToday);
   MemoryGauge entryGauge, searchGauge;
   Services svc;
   svc.clock = &clock;
-  svc.messages = &messages;
   GaugeProgress progress(entryGauge, searchGauge);
   svc.progress = &progress;
   ProgramRun run;
-  if (ReadRegistry(s, svc) == RegistryLoad::kRead && s.DiaryCount >= 1) {
+  // What the program's windows would show of each step's outcome.
+  const auto report = [&run](const Status& st) {
+    for (Message& m : data::msg::Reported(st)) run.shown.push_back(std::move(m));
+    return st.ok();
+  };
+  const RegistryRead read = ReadRegistry(s, svc);
+  report(read.status);
+  if (read == RegistryLoad::kRead && s.DiaryCount >= 1) {
     s.CurrentDiary = 1;
     s.RecordNumber = 0;
     s.BookmarkCount = 0;
-    if (ReadCurrentEntry(s, svc).ok()) {
+    if (report(ReadCurrentEntry(s, svc))) {
       const int count = s.EntryCount;
       for (int n = 2; n <= count + 1; ++n) {
         s.RecordNumber = n;
-        if (!ReadCurrentEntry(s, svc).ok()) break;
+        if (!report(ReadCurrentEntry(s, svc))) break;
         ++run.entries_read;
       }
     }
   }
-  run.shown = messages.shown;
   return run;
 }
 

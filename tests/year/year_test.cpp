@@ -279,7 +279,7 @@ class YearTest : public ::testing::Test {
   YearTest() : ctx{state, services, runner, drives, &help, nullptr} {
     state.AppPath = dir.slash();
     services.clock = &clock;
-    services.messages = &messages;
+    ctx.messageBoxes = &messages;
     services.progress = &progress;
     drives.SetInstallationDirectory(dir.path());
     drives.SetDrive('A', floppy.path());

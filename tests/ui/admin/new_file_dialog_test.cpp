@@ -719,7 +719,7 @@ class FocusTakingMessages : public MessageService {
 
 class WizardUnderRealBoxes : public NewFileFixture {
  protected:
-  void SetUp() override { fx.services.messages = &boxes; }
+  void SetUp() override { fx.ctx.messageBoxes = &boxes; }
   FocusTakingMessages boxes{fx.messages};
 };
 

@@ -8,6 +8,7 @@
 #include "support/fault_files.h"
 #include "support/table_rows.h"
 #include "ui/admin/new_file_fixture.h"
+#include "ui/report.h"
 
 namespace qb {
 namespace {
@@ -45,7 +46,9 @@ TEST_F(WizardFailure, ARegistryNotReadWholeIsNeverRewritten) {
   fx.state = OpenDiaryState{};
   fx.state.AppPath = dir;
   fx.messages.expect(data::msg::RegistryUnreadable(62));
-  ASSERT_EQ(ReadRegistry(fx.state, fx.services), RegistryLoad::kFailed);
+  const RegistryRead read = ReadRegistry(fx.state, fx.services);
+  Report(fx.ctx, read.status);
+  ASSERT_EQ(read, RegistryLoad::kFailed);
   ASSERT_FALSE(fx.state.RegistryComplete);
 
   for (const char* button : {"cmdNewFileOK", "cmdReinstate"}) {
@@ -59,7 +62,7 @@ TEST_F(WizardFailure, ARegistryNotReadWholeIsNeverRewritten) {
   }
   // The data layer's own guard, for a writer that does not ask first.
   fx.messages.expect(data::msg::RegistryIncomplete());
-  EXPECT_FALSE(WriteRegistry(fx.state, fx.services).ok());
+  EXPECT_FALSE(Report(fx.ctx, WriteRegistry(fx.state, fx.services)));
   EXPECT_EQ(test::ReadFile(fx.state.RegistryPath()), registry_before_);
 }
 

@@ -19,6 +19,7 @@
 #include "data/diary_header.h"
 #include "data/entries.h"
 #include "support/qt_fixture.h"
+#include "ui/report.h"
 
 namespace qb::test {
 
@@ -29,7 +30,7 @@ inline void OpenInWindow(WindowFixture& f, MainWindow& window, int r, int record
   f.state.RecordNumber = record;
   f.state.BookmarkCount = 0;
   f.state.SuppressChangeOnce = true;
-  ASSERT_TRUE(ReadCurrentEntry(f.state, f.services).ok());
+  ASSERT_TRUE(ReadCurrentEntry(f.ctx).ok());
   window.show();
   window.Buttons();
 }
