@@ -58,11 +58,14 @@ class TerminalWords {
   }
   // A line of the program's own on standard error.
   void Tell(const std::string& what) const {
-    std::fputs((Say(msg::ProgramLine(), {what}) + "\n").c_str(), stderr);
+    std::fputs((Say(app::msg::command_line::ProgramLine(), {what}) + "\n").c_str(), stderr);
   }
   // A refused command line: what is wrong, then the usage.
   void Refuse(const std::string& what) const {
-    std::fputs((Say(msg::ProgramLine(), {what}) + "\n\n" + Say(msg::ProgramUsage())).c_str(), stderr);
+    std::fputs((Say(app::msg::command_line::ProgramLine(), {what}) + "\n\n" +
+                Say(app::msg::command_line::ProgramUsage()))
+                   .c_str(),
+               stderr);
   }
 
  private:
@@ -98,14 +101,15 @@ bool ParseOptions(const QStringList& arguments, const TerminalWords& words, Opti
     return false;
   }
   if (!parser.positionalArguments().isEmpty()) {
-    *error = words.Say(msg::UnexpectedArgument(), {parser.positionalArguments().front().toStdString()});
+    *error = words.Say(app::msg::command_line::UnexpectedArgument(),
+                       {parser.positionalArguments().front().toStdString()});
     return false;
   }
   const auto value = [&](const QCommandLineOption& option, std::string* out) {
     if (!parser.isSet(option)) return true;
     *out = QFile::encodeName(parser.value(option)).toStdString();
     if (!out->empty()) return true;
-    *error = words.Say(msg::OptionNeedsFolder(), {option.names().front().toStdString()});
+    *error = words.Say(app::msg::command_line::OptionNeedsFolder(), {option.names().front().toStdString()});
     return false;
   };
   return value(dir, &o->dir) && value(drive_a, &o->drive_a) && value(drive_b, &o->drive_b);
@@ -153,7 +157,7 @@ int RunApplication(int argc, char** argv) {
   KeepProcessPrivate();
   const TerminalWords words;
   if (Asks(argc, argv, {"--help", "-h"})) {
-    std::fputs(words.Say(msg::ProgramUsage()).c_str(), stdout);
+    std::fputs(words.Say(app::msg::command_line::ProgramUsage()).c_str(), stdout);
     return 0;
   }
   if (Asks(argc, argv, {"--version"})) {
@@ -176,7 +180,7 @@ int RunApplication(int argc, char** argv) {
       words.Refuse(error);
       return 2;
     }
-    words.Tell(words.Say(msg::NoDisplay()));
+    words.Tell(words.Say(app::msg::command_line::NoDisplay()));
     return 1;
   }
 
@@ -191,8 +195,8 @@ int RunApplication(int argc, char** argv) {
   OpenDiaryState state;
   const std::string dir = o.dir.empty() ? DefaultInstallationDirectory() : o.dir;
   if (!InstallationDirectory(dir, &state.AppPath)) {
-    words.Tell(words.Say(msg::InstallationUnusable(),
-                         {dir.empty() ? words.Say(msg::NoHomeForInstallation()) : dir}));
+    words.Tell(words.Say(app::msg::command_line::InstallationUnusable(),
+                         {dir.empty() ? words.Say(app::msg::command_line::NoHomeForInstallation()) : dir}));
     return 2;
   }
   QApplication::setApplicationName(QStringLiteral("Quillbook"));

@@ -7,7 +7,7 @@
 
 #include "platform/phrase.h"
 
-namespace qb::msg {
+namespace qb::app::msg::command_line {
 
 inline const char* ProgramUsage() {
   return QB_TR_NOOP("Quillbook",
@@ -51,4 +51,4 @@ inline const char* NoHomeForInstallation() {
   return QB_TR_NOOP("Quillbook", "(no home directory for ~/Quillbook)");
 }
 
-}  // namespace qb::msg
+}  // namespace qb::app::msg::command_line

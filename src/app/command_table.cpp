@@ -144,7 +144,7 @@ std::span<const CommandRecord> CommandTable() {
        .separatorBefore = "mnuFileSpace3",
        .enabled = DiaryOpen,
        .window = RunsDialog<ImportDialog>},
-      {.id = Command::importJournal,
+      {.id = Command::ImportJournal,
        .name = "mnuImportJournal",
        .caption = QB_TR_NOOP("Quillbook", "Import from Another &Journal..."),
        .help = "Importing from Another Journal",

@@ -22,7 +22,7 @@ enum class Command {
   Configure,
   RemoveDiary,
   Import,
-  importJournal,
+  ImportJournal,
   Export,
   SaveText,
   BackUpArchive,

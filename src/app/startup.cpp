@@ -20,7 +20,7 @@ namespace {
 
 // What the start tells is said on the terminal too, in the window's language.
 void TellOnTerminal(const QString& text) {
-  QString line = QCoreApplication::translate(kTextContext, msg::ProgramLine());
+  QString line = QCoreApplication::translate(kTextContext, app::msg::command_line::ProgramLine());
   line.replace(QLatin1String("%1"), text);
   std::fputs((line.toUtf8() + '\n').constData(), stderr);
 }

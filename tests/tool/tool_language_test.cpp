@@ -101,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
              "quillbook-tool" NBSP ": avertissement" NBSP ": journal 2" NBSP
              ": le fichier journal GONE.QBJ ne peut pas \xC3\xAAtre lu" NBSP ": il n'existe pas.\n"},
         Said{"DumpPrintsOnlyData", {"dump", "1"}, 0, "", ""},
+        // The long dates of the headings are the diary's, not the language's.
+        Said{"ExportAsMarkdownPrintsOnlyData", {"export", "1", "--format", "markdown"}, 0, "", ""},
         Said{"SearchPrintsOnlyData", {"search", "1", "RAIN"}, 0, "", ""},
         Said{"SearchFindingNothingSaysNothing", {"search", "1", "zebra"}, 1, "", ""},
         Said{"ExportNamesTheOptionAndTheForm",
@@ -146,6 +148,25 @@ TEST_F(ToolLanguage, CheckReportsItsFindingsInTheLanguage) {
   const std::string french = ToolIn({"LANG=fr_FR.UTF-8"}, {"check"}).out;
   EXPECT_EQ(german, "GONE.QBJ (Tagebuch 2): kann nicht gelesen werden: sie existiert nicht\n");
   EXPECT_EQ(french, "GONE.QBJ (journal 2)" NBSP ": ne peut pas \xC3\xAAtre lu" NBSP ": il n'existe pas\n");
+}
+
+// What convert made is told in the language, the days it joined counted.
+TEST_F(ToolLanguage, ConvertTellsWhatItWroteInTheLanguage) {
+  const TempDir journal;
+  WriteFile(journal.file("j.txt"), "[2021-03-01 09:00] Morning\nWalk.\n\n[2021-03-01 18:30] Evening\nTea.\n");
+  const std::string out = journal.subdir("out");
+  const std::vector<std::string> args = {"convert", "--from", "jrnl", journal.file("j.txt"), "--to", out};
+  const ToolRun german = ToolIn({"LANG=de_DE.UTF-8"}, args);
+  const ToolRun french = ToolIn({"LANG=fr_FR.UTF-8"}, args);
+  EXPECT_EQ(german.out, "2 Eintr\xC3\xA4ge gelesen, 1 Tag (1 zusammengef\xC3\xBChrt) nach " + out +
+                            "/TempFile.mrg geschrieben\n");
+  EXPECT_EQ(french.out,
+            "2 entr\xC3\xA9"
+            "es lues, 1 jour (regroup\xC3\xA9s" NBSP ": 1)" NBSP
+            "; fichier \xC3\xA9"
+            "crit" NBSP ": " +
+                out + "/TempFile.mrg\n");
+  EXPECT_EQ(german.err + french.err, "");
 }
 
 TEST_F(ToolLanguage, ThePasswordPromptIsInTheLanguage) {

@@ -245,33 +245,10 @@ Opener Dialog(Args... args) {
     return d;
   };
 }
-// Shows a window without its activation: its activation is the work it
-// does and then closes itself.
-template <typename D, typename... Args>
-Opener Shown(Args... args) {
-  return [=](Fixture& f) -> std::unique_ptr<QWidget> {
-    auto d = std::make_unique<D>(f.ctx, args...);
-    d->show();
-    return d;
-  };
-}
-
 struct WindowCase {
   const char* name;
   Opener open;
 };
-
-void PrintTo(const WindowCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-// The open-diary dialog is for choosing a diary: none is open yet.
-Opener Closed(Opener open) {
-  return [open](Fixture& f) {
-    f.state.CurrentDiary = 0;
-    return open(f);
-  };
-}
 
 // The main window at `record` (0: the current day), as the openers leave it.
 Opener MainWindowAt(int record) {
@@ -296,75 +273,41 @@ std::unique_ptr<QWidget> OpenMarkedEntry(Fixture& f) {
   return w;
 }
 
-std::unique_ptr<QWidget> OpenHelp(Fixture&) {
-  auto w = std::make_unique<HelpWindow>();
-  w->show();
-  return w;
-}
-
-std::unique_ptr<QWidget> OpenSearching(Fixture& f) {
-  struct Pair : QWidget {
-    explicit Pair(Fixture& f) : search(f.ctx), searching(f.ctx, search) {}
-    SearchDialog search;
-    SearchingDialog searching;
-  };
-  auto p = std::make_unique<Pair>(f);
-  p->searching.show();
-  return std::unique_ptr<QWidget>(p.release());
-}
-
-std::unique_ptr<QWidget> OpenPrintEntries(Fixture& f) {
-  PrintJob job;
-  job.mode = PrintJob::kCurrentEntry;
-  auto d = std::make_unique<PrintEntriesDialog>(f.ctx, job);
-  d->show();
-  return d;
-}
-
-const WindowCase kWindows[] = {
-    {"frmQuillbook", MainWindowAt(0)},
-    {"frmQuillbook_marked", OpenMarkedEntry},
-    {"frmAbout", Dialog<AboutDialog>()},
-    {"frmHelp", OpenHelp},
-    {"frmOpenFile", Closed(Dialog<OpenFileDialog>())},
-    {"frmPassword", Shown<PasswordDialog>()},
-    {"frmNewFile", Dialog<NewFileDialog>()},
-    {"frmChangePassword", Dialog<ChangePasswordDialog>()},
-    {"frmRemoveDiary", Dialog<RemoveDiaryDialog>()},
-    {"frmInfo", Dialog<InfoDialog>()},
-    {"frmKeyDisk", Dialog<KeyDiskDialog>()},
-    {"frmOptions", Dialog<OptionsDialog>()},
-    {"frmGoto", Dialog<GotoDialog>()},
-    {"frmBookmarks", Dialog<BookmarksDialog>()},
-    {"frmSearch", Dialog<SearchDialog>()},
-    {"frmSearching", OpenSearching},
-    {"frmStatistics", Dialog<StatisticsDialog>()},
-    {"frmArchive", Dialog<ArchiveDialog>()},
-    {"frmRestoreArchive", Dialog<RestoreArchiveDialog>()},
-    {"frmPrintEntry", Dialog<PrintEntryDialog>()},
-    {"frmPrintEntries", OpenPrintEntries},
-    {"frmExport", Dialog<ExportDialog>()},
-    {"frmSaveText", Dialog<SaveTextDialog>()},
+// The windows the gallery and the room check below open for themselves;
+// every window is measured through the walk (EveryWindow()).
+const WindowCase kOpened[] = {
+    {"frmQuillbook", MainWindowAt(0)},       {"frmSetSysDate", Dialog<SetSysDateDialog>()},
+    {"frmSearch", Dialog<SearchDialog>()},   {"frmGoto", Dialog<GotoDialog>()},
+    {"frmNewFile", Dialog<NewFileDialog>()}, {"frmStatistics", Dialog<StatisticsDialog>()},
     {"frmImport", Dialog<ImportDialog>()},
-    {"frmImportJournal", Dialog<JournalImportDialog>()},
-    {"frmReconfigure", Dialog<ReconfigureDialog>()},
-    {"frmReconfiguring", Shown<ReconfiguringDialog>(300)},
-    {"frmSetSysDate", Dialog<SetSysDateDialog>()},
 };
 
-class WindowFonts : public ::testing::TestWithParam<WindowCase> {};
+// Each window of `scene` as it opens, measured at the font in use: each
+// fault with the window and the state it was found in. Only the opening: a
+// scene's later states are set up by the test (a panel switched in by hand)
+// rather than by the window, which sizes itself for each face it shows.
+QStringList FaultsOfTheWalk(const Scene& scene) {
+  QStringList faults;
+  WindowFixture f;
+  std::set<QString> measured;
+  scene.run(f, [&](QWidget& window, const std::string& state) {
+    if (!measured.insert(window.objectName()).second) return;
+    QApplication::processEvents();
+    const QString where =
+        window.objectName() + QStringLiteral(" (") + QString::fromStdString(state) + QStringLiteral("): ");
+    for (const QString& fault : Faults(window)) faults << where + fault;
+  });
+  return faults;
+}
+
+class WindowFonts : public ::testing::TestWithParam<Scene> {};
 
 TEST_P(WindowFonts, EveryTextFitsAtEveryDesktopFont) {
   for (const FontCase& font : DesktopFonts()) {
     ScopedAppLook look(QFont(QString::fromLatin1(font.family), font.points));
-    Fixture f;
-    std::unique_ptr<QWidget> w = GetParam().open(f);
-    ASSERT_NE(w, nullptr);
-    QApplication::processEvents();
-    const QStringList faults = Faults(*w);
+    const QStringList faults = FaultsOfTheWalk(GetParam());
     EXPECT_TRUE(faults.isEmpty()) << font.family << " " << font.points << " pt:\n  "
                                   << faults.join(QStringLiteral("\n  ")).toStdString();
-    w->hide();
   }
 }
 
@@ -376,22 +319,31 @@ TEST_P(WindowFonts, EveryTextFitsInGermanAndFrench) {
     ASSERT_TRUE(language.loaded()) << tag;
     for (const QFont& font : {DesignFont(), QFont(QStringLiteral("Noto Sans"), 12)}) {
       ScopedAppLook look(font);
-      Fixture f;
-      std::unique_ptr<QWidget> w = GetParam().open(f);
-      ASSERT_NE(w, nullptr);
-      QApplication::processEvents();
-      const QStringList faults = Faults(*w);
+      const QStringList faults = FaultsOfTheWalk(GetParam());
       EXPECT_TRUE(faults.isEmpty()) << tag << ", " << font.family().toStdString() << " " << font.pointSize()
                                     << " pt:\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
-      w->hide();
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowFonts, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) {
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowFonts, ::testing::ValuesIn(EveryWindow()),
+                         [](const ::testing::TestParamInfo<Scene>& info) {
                            return std::string(info.param.name);
                          });
+
+// A past entry with the longest bookmark name beside its date, at every font.
+TEST(WindowFontsMarked, TheLongestBookmarkNameFitsBesideItsDate) {
+  for (const FontCase& font : DesktopFonts()) {
+    ScopedAppLook look(QFont(QString::fromLatin1(font.family), font.points));
+    Fixture f;
+    std::unique_ptr<QWidget> w = OpenMarkedEntry(f);
+    QApplication::processEvents();
+    const QStringList faults = Faults(*w);
+    EXPECT_TRUE(faults.isEmpty()) << font.family << " " << font.points << " pt:\n  "
+                                  << faults.join(QStringLiteral("\n  ")).toStdString();
+    w->hide();
+  }
+}
 
 // No window is larger than the screen (1280 x 900, a small laptop's) at the
 // largest common font, its frame and caption included: a window taller than
@@ -403,57 +355,26 @@ TEST(WindowsOnTheScreen, EveryWindowFitsTheScreenAtTheLargestFont) {
     ScopedAppLook look(QFont(QString::fromLatin1(family), 14));
     // A classic window's frame and caption, as they grow with the font.
     const QSize frame(TwipsToPixelsX(twips::kMargin), TwipsToPixelsY(twips::kDialogFrameHeight));
-    for (const WindowCase& c : kWindows) {
-      Fixture f;
-      std::unique_ptr<QWidget> w = c.open(f);
-      QApplication::processEvents();
-      const QSize whole = w->size() + frame;
-      EXPECT_TRUE(whole.width() <= screen.width() && whole.height() <= screen.height())
-          << c.name << " at " << family << " 14 pt is " << whole.width() << "x" << whole.height();
-      EXPECT_TRUE(Faults(*w).isEmpty())
-          << c.name << ": " << Faults(*w).join(QStringLiteral("; ")).toStdString();
-      w->hide();
+    for (const Scene& scene : EveryWindow()) {
+      WindowFixture f;
+      scene.run(f, [&](QWidget& w, const std::string& state) {
+        QApplication::processEvents();
+        const QSize whole = w.size() + frame;
+        EXPECT_TRUE(whole.width() <= screen.width() && whole.height() <= screen.height())
+            << w.objectName().toStdString() << " (" << state << ") at " << family << " 14 pt is "
+            << whole.width() << "x" << whole.height();
+      });
     }
   }
-}
-
-// A window a command opens is measured here too: a new command's window
-// without a case fails this, not a user at a large font.
-TEST(WindowFontsCases, CoverTheWindowOfEveryCommand) {
-  for (const CommandRecord& c : CommandTable()) {
-    if (c.opens.name == nullptr) continue;
-    const bool covered = std::any_of(std::begin(kWindows), std::end(kWindows), [&](const WindowCase& w) {
-      return std::string(w.name) == c.opens.name;
-    });
-    EXPECT_TRUE(covered) << c.name << " opens " << c.opens.name << ", which kWindows does not measure";
-  }
-}
-
-// This table and the walk the contrast and accessible-name tests take name
-// the same windows, so a window added to one list and not the other fails.
-TEST(WindowFontsCases, MeasureTheWindowsOfTheWalkAndNoOthers) {
-  std::set<std::string> walked;
-  for (const Scene& scene : EveryWindow()) {
-    WindowFixture f;
-    scene.run(f,
-              [&](QWidget& window, const std::string&) { walked.insert(window.objectName().toStdString()); });
-  }
-  std::set<std::string> measured;
-  for (const WindowCase& w : kWindows)
-    measured.insert(std::string(w.name).substr(0, std::string(w.name).find('_')));
-  for (const std::string& name : walked)
-    EXPECT_TRUE(measured.count(name)) << name << " is walked but not measured";
-  for (const std::string& name : measured)
-    EXPECT_TRUE(walked.count(name)) << name << " is measured but not walked";
 }
 
 // The gallery's look of the windows people open most, under a dark scheme
 // at the design font and at a large font.
 const WindowCase& Find(const char* name) {
-  for (const WindowCase& c : kWindows)
+  for (const WindowCase& c : kOpened)
     if (std::string(c.name) == name) return c;
   ADD_FAILURE() << "no window " << name;
-  return kWindows[0];
+  return kOpened[0];
 }
 
 TEST(WindowGallery, DarkAndLargePicturesShowEveryTextWhole) {

@@ -17,6 +17,7 @@
 #include <QStackedLayout>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,6 @@
 #include "find/print_job_dialog.h"
 #include "find/search_dialog.h"
 #include "find/search_progress_dialog.h"
-#include "find/statistics_dialog.h"
 #include "open/open_file_dialog.h"
 #include "open/password_dialog.h"
 #include "transfer/archive_dialog.h"
@@ -52,13 +52,20 @@ namespace qb::test {
 
 namespace {
 
-// Two stored entries before today (03-15-1996), the later one bookmarked.
-int AddAnn(WindowFixture& f, const std::string& password = "") {
+// Windows' own test files register into this, before main.
+std::vector<Scene>& RegisteredScenes() {
+  static std::vector<Scene> scenes;
+  return scenes;
+}
+
+}  // namespace
+
+int AddSceneDiary(WindowFixture& f, const std::string& password) {
   return f.addDiary("Ann Lee", "ANNLEE.QBJ", password, 250,
                     {{"03-13-1996", "A day at the office."}, {"03-14-1996", "Coffee at the office."}});
 }
 
-void Open(WindowFixture& f, int row, int record = 0) {
+void OpenSceneDiary(WindowFixture& f, int row, int record) {
   f.state.CurrentDiary = row;
   f.state.RecordNumber = record;
   f.state.SuppressChangeOnce = true;
@@ -67,20 +74,30 @@ void Open(WindowFixture& f, int row, int record = 0) {
   f.state.Bookmarks[0] = Bookmark{"Coffee", "3"};
 }
 
+void LookAtModal(QDialog& d, const Look& look, const std::function<void()>& more) {
+  ASSERT_TRUE(ShowAndActivate(d)) << d.objectName().toStdString() << " closed on opening";
+  QApplication::processEvents();
+  look(d, "opened");
+  if (more) more();
+  d.hide();
+  d.setResult(QDialog::Rejected);
+}
+
+SceneRegistration::SceneRegistration(Scene scene) {
+  RegisteredScenes().push_back(std::move(scene));
+}
+
+namespace {
+
 void Settle() {
   QApplication::processEvents();
 }
 
-// Shows a modal window as the program does, its activation included, and
-// hands it to `look`; `more` takes it through further states.
+// Shows a modal window as the program does and hands it to `look` once per
+// state; `more` takes it through further states.
 template <typename Dialog>
 void Modal(Dialog& d, const Look& look, const std::function<void(Dialog&)>& more = {}) {
-  ASSERT_TRUE(ShowAndActivate(d)) << d.objectName().toStdString() << " closed on opening";
-  Settle();
-  look(d, "opened");
-  if (more) more(d);
-  d.hide();
-  d.setResult(QDialog::Rejected);
+  LookAtModal(d, look, more ? std::function<void()>([&] { more(d); }) : std::function<void()>());
 }
 
 // A progress window, shown without the activation that would do its work.
@@ -105,14 +122,14 @@ void MainWindowScene(WindowFixture& f, const Look& look) {
   w.Buttons();
   Settle();
   look(w, "no diary");
-  const int row = AddAnn(f);
+  const int row = AddSceneDiary(f);
   w.Buttons();
   look(w, "a diary to open");
-  Open(f, row);
+  OpenSceneDiary(f, row);
   w.Buttons();
   Settle();
   look(w, "today's entry");
-  Open(f, row, 2);
+  OpenSceneDiary(f, row, 2);
   w.Buttons();
   Settle();
   look(w, "a permanent entry");
@@ -141,7 +158,7 @@ void DateScene(WindowFixture& f, const Look& look) {
 }
 
 void SearchScene(WindowFixture& f, const Look& look) {
-  Open(f, AddAnn(f));
+  OpenSceneDiary(f, AddSceneDiary(f));
   SearchDialog d(f.ctx);
   Modal<SearchDialog>(d, look, [&](SearchDialog& w) {
     w.findChild<QRadioButton*>(QStringLiteral("optSearchFromTo"))->click();
@@ -159,7 +176,7 @@ void SearchScene(WindowFixture& f, const Look& look) {
 }
 
 void GotoScene(WindowFixture& f, const Look& look) {
-  Open(f, AddAnn(f));
+  OpenSceneDiary(f, AddSceneDiary(f));
   GotoDialog d(f.ctx);
   Modal<GotoDialog>(d, look, [&](GotoDialog& w) {
     w.findChild<QCalendarWidget*>(QStringLiteral("calEntries"))->setSelectedDate(QDate(1996, 3, 14));
@@ -169,7 +186,7 @@ void GotoScene(WindowFixture& f, const Look& look) {
 }
 
 void ImportScene(WindowFixture& f, const Look& look) {
-  Open(f, AddAnn(f));
+  OpenSceneDiary(f, AddSceneDiary(f));
   ImportDialog d(f.ctx);
   Modal<ImportDialog>(d, look, [&](ImportDialog& w) {
     QWidget* lost = w.findChild<QWidget*>(QStringLiteral("fraImportLost"));
@@ -183,15 +200,6 @@ void ImportScene(WindowFixture& f, const Look& look) {
   });
 }
 
-template <typename Dialog>
-Scene OnOpenDiary(const char* name, bool password = false) {
-  return {name, [password](WindowFixture& f, const Look& look) {
-            Open(f, AddAnn(f, password ? "SECRET" : ""));
-            Dialog d(f.ctx);
-            Modal<Dialog>(d, look);
-          }};
-}
-
 }  // namespace
 
 const std::vector<Scene>& EveryWindow() {
@@ -199,14 +207,14 @@ const std::vector<Scene>& EveryWindow() {
       {"frmQuillbook", MainWindowScene},
       {"frmOpenFile",
        [](WindowFixture& f, const Look& look) {
-         AddAnn(f);
+         AddSceneDiary(f);
          f.addDiary("Bob Ray", "BOBRAY.QBJ");
          OpenFileDialog d(f.ctx);
          Modal<OpenFileDialog>(d, look);
        }},
       {"frmPassword",
        [](WindowFixture& f, const Look& look) {
-         f.state.CurrentDiary = AddAnn(f, "SECRET");
+         f.state.CurrentDiary = AddSceneDiary(f, "SECRET");
          PasswordDialog d(f.ctx);
          Modal<PasswordDialog>(d, look);
        }},
@@ -220,24 +228,23 @@ const std::vector<Scene>& EveryWindow() {
       {"frmGoto", GotoScene},
       {"frmBookmarks",
        [](WindowFixture& f, const Look& look) {
-         Open(f, AddAnn(f), 3);
+         OpenSceneDiary(f, AddSceneDiary(f), 3);
          BookmarksDialog d(f.ctx);
          Modal<BookmarksDialog>(d, look);
        }},
       {"frmSearch", SearchScene},
       {"frmPrintEntry",
        [](WindowFixture& f, const Look& look) {
-         Open(f, AddAnn(f), 2);
+         OpenSceneDiary(f, AddSceneDiary(f), 2);
          PrintEntryDialog d(f.ctx);
          Modal<PrintEntryDialog>(d, look);
        }},
       {"frmPrintEntries",
        [](WindowFixture& f, const Look& look) {
-         Open(f, AddAnn(f), 2);
+         OpenSceneDiary(f, AddSceneDiary(f), 2);
          PrintEntriesDialog d(f.ctx, PrintJob{});
          Progress(d, look);
        }},
-      OnOpenDiary<StatisticsDialog>("frmStatistics"),
       OnOpenDiary<ExportDialog>("frmExport"),
       OnOpenDiary<SaveTextDialog>("frmSaveText"),
       OnOpenDiary<ArchiveDialog>("frmArchive"),
@@ -247,7 +254,7 @@ const std::vector<Scene>& EveryWindow() {
       OnOpenDiary<ReconfigureDialog>("frmReconfigure"),
       {"frmReconfiguring",
        [](WindowFixture& f, const Look& look) {
-         Open(f, AddAnn(f));
+         OpenSceneDiary(f, AddSceneDiary(f));
          ReconfiguringDialog d(f.ctx, 300);
          Progress(d, look);
        }},
@@ -261,7 +268,15 @@ const std::vector<Scene>& EveryWindow() {
          w.hide();
        }},
   };
-  return scenes;
+  static const std::vector<Scene> every = [] {
+    std::vector<Scene> all = scenes;
+    std::vector<Scene> registered = RegisteredScenes();
+    std::sort(registered.begin(), registered.end(),
+              [](const Scene& a, const Scene& b) { return std::string(a.name) < std::string(b.name); });
+    all.insert(all.end(), registered.begin(), registered.end());
+    return all;
+  }();
+  return every;
 }
 
 std::vector<QWidget*> TextBearingControls(QWidget& window) {

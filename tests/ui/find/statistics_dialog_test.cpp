@@ -17,9 +17,14 @@
 #include "support/qt_keys.h"
 #include "support/qt_screenshot.h"
 #include "support/replace_record.h"
+#include "ui/desktop/every_window.h"
 
 namespace qb::test {
 namespace {
+
+// The window in the walk every window takes (contrast, accessible names,
+// focus, languages, fonts), registered beside its own tests.
+const SceneRegistration kScene{OnOpenDiary<StatisticsDialog>("frmStatistics")};
 
 // Entries over two years; today is 03-15-1996 (the fixture's clock).
 const std::vector<std::pair<std::string, std::string>> kTwoYears = {
