@@ -99,7 +99,11 @@ bool Import(Run& r) {
   std::string transfer;
   TransferHeader header;
   Status st = r.drives.PathOf('B', std::string(kTransferFileName), &transfer);
-  if (st.ok()) st = ReadTransferHeader(*r.svc.env, transfer, &header);
+  if (st.ok()) {
+    Result<TransferHeader> read_header = ReadTransferHeader(*r.svc.env, transfer);
+    if (read_header.ok()) header = *read_header;
+    st = read_header.status();
+  }
   MergeOutcome outcome;
   if (st.ok())
     st = MergeTransfer(*r.svc.env, OpenDiarySource(r.s), transfer, header,
