@@ -35,7 +35,10 @@ int Archive(const std::string& dir, const std::string& file) {
   svc.clock = &clock;
   if (qb::ReadRegistry(s, svc) != qb::RegistryLoad::kRead) return Fail("registry", qb::Status::Error(53));
   std::vector<qb::ArchiveMember> members;
-  qb::Status st = qb::InstallationMembers(*qb::Env::Default(), s, 0, &members);
+  const qb::Result<std::vector<qb::ArchiveMember>> listed =
+      qb::InstallationMembers(*qb::Env::Default(), s, 0);
+  qb::Status st = listed.status();
+  if (listed.ok()) members = *listed;
   if (!st.ok()) return Fail("members", st);
   qb::bench::Stopwatch kdf;
   qb::ArchiveOpening opening;

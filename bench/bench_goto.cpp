@@ -71,12 +71,14 @@ int main(int argc, char** argv) {
   int found = 0;
   for (int i = 0; i <= rounds; ++i) {
     qb::bench::Stopwatch search_watch;
-    int record = 0;
-    if (!qb::SearchDiaryForDate(in.s, env, wanted, &record).ok()) return 1;
-    found = record;
+    const qb::Result<int> record = qb::SearchDiaryForDate(in.s, env, wanted);
+    if (!record.ok()) return 1;
+    found = *record;
     if (i > 0) searches.push_back(search_watch.ms());
     qb::bench::Stopwatch page_watch;
-    if (!qb::ReadEntryDatesBetween(in.s, env, from, to, &marks).ok()) return 1;
+    qb::Result<std::vector<qb::DatedRecord>> page = qb::ReadEntryDatesBetween(in.s, env, from, to);
+    if (!page.ok()) return 1;
+    marks = std::move(page).value();
     if (i > 0) pages.push_back(page_watch.ms());
   }
   std::printf("goto_ms=%.4f calendar_ms=%.4f record=%d marks=%zu\n", qb::bench::Median(searches),

@@ -25,7 +25,11 @@ int main(int argc, char** argv) {
   std::string transfer;
   qb::Status s = drives.PathOf('A', std::string(qb::kTransferFileName), &transfer);
   qb::TransferHeader header;
-  if (s.ok()) s = qb::ReadTransferHeader(env, transfer, &header);
+  if (s.ok()) {
+    qb::Result<qb::TransferHeader> read_header = qb::ReadTransferHeader(env, transfer);
+    if (read_header.ok()) header = *read_header;
+    s = read_header.status();
+  }
   qb::MergeOutcome outcome;
   if (s.ok())
     s = qb::MergeTransfer(env, qb::OpenDiarySource(in.s), transfer, header,

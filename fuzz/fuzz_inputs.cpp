@@ -453,7 +453,9 @@ std::string TransferInput(std::string_view bytes) {
   const auto unchanged = env.files;
 
   TransferHeader header;
-  const Status read = ReadTransferHeader(env, transfer, &header);
+  const Result<TransferHeader> read_header = ReadTransferHeader(env, transfer);
+  const Status read = read_header.status();
+  if (read_header.ok()) header = *read_header;
   if (!read.ok()) {
     rules.Require(read.is(err::kBadRecordLength) || read.is(err::kInputPastEnd),
                   "a refused transfer header has no number of its own");

@@ -141,7 +141,9 @@ int RunArchive(const std::string& default_dir, const std::vector<std::string>& a
     return kExitError;
   }
   std::vector<ArchiveMember> members;
-  Status s = InstallationMembers(*Env::Default(), state, row, &members);
+  const Result<std::vector<ArchiveMember>> listed = InstallationMembers(*Env::Default(), state, row);
+  Status s = listed.status();
+  if (listed.ok()) members = *listed;
   if (!s.ok()) {
     Complain(msg::ArchiveNotWritten(ForOutput(request.file), ForOutput(s.detail())));
     return kExitError;

@@ -92,10 +92,11 @@ std::string DraftKeeper::lastEntryText() {
 }
 
 void DraftKeeper::offerDraft(const std::string& path) {
-  Draft d;
   // No draft, or one that cannot be read (damaged, another key): nothing to
   // offer. A damaged one is left for the next draft to replace.
-  if (!ReadDraft(ctx_.env(), path, s_.ScrambleKey, &d).ok()) return;
+  const Result<Draft> read = ReadDraft(ctx_.env(), path, s_.ScrambleKey);
+  if (!read.ok()) return;
+  const Draft& d = *read;
   const Date today = ctx_.clock().Today();
   const bool todayShown = ParseDiaryDate(s_.EntryDate) == today;
   const std::string todayText = todayShown ? s_.EntryText : std::string();

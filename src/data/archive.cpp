@@ -780,11 +780,11 @@ bool ArchiveNameAcceptable(std::string_view name) {
          name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
-Status InstallationMembers(Env& env, const OpenDiaryState& s, int row, std::vector<ArchiveMember>* out) {
-  out->clear();
+Result<std::vector<ArchiveMember>> InstallationMembers(Env& env, const OpenDiaryState& s, int row) {
+  std::vector<ArchiveMember> out;
   if (row < 0 || row > s.DiaryCount) return Status::Error(err::kRefused, "no diary in that row");
   if (row == 0) {
-    out->push_back({std::string(kRegistryName), s.RegistryPath(), std::nullopt});
+    out.push_back({std::string(kRegistryName), s.RegistryPath(), std::nullopt});
   } else {
     OpenDiaryState one = s;
     one.Rows = {};
@@ -794,25 +794,24 @@ Status InstallationMembers(Env& env, const OpenDiaryState& s, int row, std::vect
     std::string bytes;
     Status e = EncodeRegistry(one, RewrittenFinalSpaces(1), &bytes);
     if (!e.ok()) return e;
-    out->push_back({std::string(kRegistryName), s.RegistryPath(), std::move(bytes)});
+    out.push_back({std::string(kRegistryName), s.RegistryPath(), std::move(bytes)});
   }
   for (int r = row == 0 ? 1 : row; r <= (row == 0 ? s.DiaryCount : row); ++r) {
     const std::string& name = s.Row(r).DiaryFileName;
     if (!ArchiveNameAcceptable(name) || name == kRegistryName)
       return Status::Error(err::kBadFileName, name + ": not a diary file name");
     // Two rows on one file take it into the archive once.
-    if (std::any_of(out->begin(), out->end(), [&](const ArchiveMember& m) { return m.name == name; }))
-      continue;
-    out->push_back({name, s.DiaryPath(r), std::nullopt});
+    if (std::any_of(out.begin(), out.end(), [&](const ArchiveMember& m) { return m.name == name; })) continue;
+    out.push_back({name, s.DiaryPath(r), std::nullopt});
   }
-  for (const ArchiveMember& m : *out) {
+  for (const ArchiveMember& m : out) {
     if (m.bytes) continue;
     if (env.IsSymbolicLink(m.path) || !env.IsRegularFile(m.path))
       return Status::Error(env.DirectoryExists(m.path) || env.IsSymbolicLink(m.path) ? err::kPathFileAccess
                                                                                      : err::kFileNotFound,
                            m.path + ": not a regular file");
   }
-  return Status::Ok();
+  return out;
 }
 
 Status WriteArchive(Env& env, const std::string& path, const ArchiveOpening& opening,

@@ -40,7 +40,7 @@ struct ArchiveMember {
 // with a registry of that row alone (key and settings as they are).
 // Fails when a file is missing or is no regular file; kRefused for a row
 // that holds no diary.
-Status InstallationMembers(Env& env, const OpenDiaryState& s, int row, std::vector<ArchiveMember>* out);
+Result<std::vector<ArchiveMember>> InstallationMembers(Env& env, const OpenDiaryState& s, int row);
 
 // Writes the archive at `path`: under a temporary name beside it, synced,
 // then renamed over it. Nothing stands under `path` unless the archive is

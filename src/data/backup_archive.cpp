@@ -133,7 +133,9 @@ Status WriteBackUpArchive(Env& env, const OpenDiaryState& s, const BackUpKey& ke
   if (env.FileExists(path) || env.IsSymbolicLink(path))
     return Status::Error(err::kPathFileAccess, path + ": no free name");
   std::vector<ArchiveMember> members;
-  Status st = InstallationMembers(env, s, 0, &members);
+  const Result<std::vector<ArchiveMember>> listed = InstallationMembers(env, s, 0);
+  Status st = listed.status();
+  if (listed.ok()) members = *listed;
   ArchiveOpening opening;
   if (st.ok()) st = SealedOpening(key, &opening);
   if (st.ok()) st = WriteArchive(env, path, opening, members, created);

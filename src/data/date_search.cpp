@@ -156,40 +156,39 @@ Status EntryDateReader::DateOf(int record, Date* date) {
   return Status::Ok();
 }
 
-Status SearchDiaryForDate(const OpenDiaryState& s, Env& env, const Date& wanted, int* record) {
-  *record = 2;
-  if (s.EntryCount < 1) return Status::Ok();
+Result<int> SearchDiaryForDate(const OpenDiaryState& s, Env& env, const Date& wanted) {
+  int record = 2;
+  if (s.EntryCount < 1) return record;
   std::unique_ptr<EntryDateReader> reader;
   Status st = EntryDateReader::Open(s, env, &reader);
+  if (st.ok())
+    st = FindEntryByDate(
+        s.EntryCount, ParseDiaryDate(s.LastEntryDate), wanted,
+        [&reader](int n, Date* d) { return reader->DateOf(n, d); }, &record);
   if (!st.ok()) return st;
-  return FindEntryByDate(
-      s.EntryCount, ParseDiaryDate(s.LastEntryDate), wanted,
-      [&reader](int n, Date* d) { return reader->DateOf(n, d); }, record);
+  return record;
 }
 
-Status ReadEntryDates(const OpenDiaryState& s, Env& env, std::vector<Date>* dates) {
-  dates->clear();
-  if (s.EntryCount < 1) return Status::Ok();
+Result<std::vector<Date>> ReadEntryDates(const OpenDiaryState& s, Env& env) {
+  std::vector<Date> dates;
+  if (s.EntryCount < 1) return dates;
   std::unique_ptr<EntryDateReader> reader;
   Status st = EntryDateReader::Open(s, env, &reader);
   if (!st.ok()) return st;
-  dates->reserve(static_cast<size_t>(s.EntryCount));
+  dates.reserve(static_cast<size_t>(s.EntryCount));
   for (int n = 2; n <= s.EntryCount + 1; ++n) {
     Date d{};
     st = reader->DateOf(n, &d);
-    if (!st.ok()) {
-      dates->clear();
-      return st;
-    }
-    dates->push_back(d);
+    if (!st.ok()) return st;
+    dates.push_back(d);
   }
-  return Status::Ok();
+  return dates;
 }
 
-Status ReadEntryDatesBetween(const OpenDiaryState& s, Env& env, const Date& from, const Date& to,
-                             std::vector<DatedRecord>* out) {
-  out->clear();
-  if (s.EntryCount < 1 || to < from) return Status::Ok();
+Result<std::vector<DatedRecord>> ReadEntryDatesBetween(const OpenDiaryState& s, Env& env, const Date& from,
+                                                       const Date& to) {
+  std::vector<DatedRecord> out;
+  if (s.EntryCount < 1 || to < from) return out;
   std::unique_ptr<EntryDateReader> reader;
   Status st = EntryDateReader::Open(s, env, &reader);
   if (!st.ok()) return st;
@@ -200,10 +199,10 @@ Status ReadEntryDatesBetween(const OpenDiaryState& s, Env& env, const Date& from
     Date d{};
     st = reader->DateOf(record, &d);
     if (!st.ok() || to < d) break;
-    out->push_back(DatedRecord{record, d});
+    out.push_back(DatedRecord{record, d});
   }
-  if (!st.ok()) out->clear();
-  return st;
+  if (!st.ok()) return st;
+  return out;
 }
 
 }  // namespace qb

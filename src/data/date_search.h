@@ -74,11 +74,11 @@ class EntryDateReader {
 
 // FindEntryByDate over the open diary (EntryCount, LastEntryDate); the file is
 // open only during the call.
-Status SearchDiaryForDate(const OpenDiaryState& s, Env& env, const Date& wanted, int* record);
+Result<int> SearchDiaryForDate(const OpenDiaryState& s, Env& env, const Date& wanted);
 
 // The dates of records 2..EntryCount + 1 of the open diary, in record order,
 // from one front-to-back pass that reads ten characters of each record.
-Status ReadEntryDates(const OpenDiaryState& s, Env& env, std::vector<Date>* dates);
+Result<std::vector<Date>> ReadEntryDates(const OpenDiaryState& s, Env& env);
 
 // The entries of the open diary dated from..to (both included), in record
 // order: the first one found by FindFirstEntryOnOrAfter (with LastEntryDate),
@@ -86,7 +86,7 @@ Status ReadEntryDates(const OpenDiaryState& s, Env& env, std::vector<Date>* date
 // after it until one is dated after `to`. Only those records, the probes of
 // the bisection and the one that ends the run are read, so what this costs
 // follows the span asked for, not the diary's size.
-Status ReadEntryDatesBetween(const OpenDiaryState& s, Env& env, const Date& from, const Date& to,
-                             std::vector<DatedRecord>* out);
+Result<std::vector<DatedRecord>> ReadEntryDatesBetween(const OpenDiaryState& s, Env& env, const Date& from,
+                                                       const Date& to);
 
 }  // namespace qb

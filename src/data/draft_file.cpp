@@ -62,7 +62,7 @@ std::string EncodeDraft(const ScrambleKeyValues& key, const Draft& d) {
   return out;
 }
 
-Status DecodeDraft(const ScrambleKeyValues& key, std::string_view bytes, Draft* out) {
+Result<Draft> DecodeDraft(const ScrambleKeyValues& key, std::string_view bytes) {
   if (bytes.size() < kContentAt + 4 || bytes.substr(0, kDraftMagic.size()) != kDraftMagic)
     return Status::Error(err::kInputPastEnd, "not a draft");
   const uint32_t n = GetU32(bytes, kLengthAt);
@@ -73,9 +73,10 @@ Status DecodeDraft(const ScrambleKeyValues& key, std::string_view bytes, Draft* 
   if (!s.ok()) return s;
   if (Crc32(content) != GetU32(bytes, kContentAt + n) || !ParseDiaryDate(content.substr(0, 10)))
     return Status::Error(err::kDeviceIO, "draft checksum or date does not hold");
-  out->date = content.substr(0, 10);
-  out->text = content.substr(10);
-  return Status::Ok();
+  Draft d;
+  d.date = content.substr(0, 10);
+  d.text = content.substr(10);
+  return d;
 }
 
 Status WriteDraft(Env& env, const std::string& path, const ScrambleKeyValues& key, const Draft& d) {
@@ -84,13 +85,13 @@ Status WriteDraft(Env& env, const std::string& path, const ScrambleKeyValues& ke
   return WriteFileAtomically(env, path, bytes);
 }
 
-Status ReadDraft(Env& env, const std::string& path, const ScrambleKeyValues& key, Draft* out) {
+Result<Draft> ReadDraft(Env& env, const std::string& path, const ScrambleKeyValues& key) {
   if (!env.FileExists(path)) return Status::Error(err::kFileNotFound, path);
   std::string bytes;
   // A draft is never larger than this; more is not a draft, and is not read.
   Status s = ReadFilePrefix(env, path, kContentAt + kMaxDraftContent + 5, &bytes);
   if (!s.ok()) return s;
-  return DecodeDraft(key, bytes, out);
+  return DecodeDraft(key, bytes);
 }
 
 Status RemoveDraft(Env& env, const std::string& path) {

@@ -38,14 +38,14 @@ std::string EncodeDraft(const ScrambleKeyValues& key, const Draft& d);  // empty
 // Fails with 62 for bytes that are not a whole draft (cut short, a length
 // past the end, bytes after it), with 5 when they do not unscramble, and with
 // 57 when the checksum or the date does not hold: damage, or another key.
-Status DecodeDraft(const ScrambleKeyValues& key, std::string_view bytes, Draft* out);
+Result<Draft> DecodeDraft(const ScrambleKeyValues& key, std::string_view bytes);
 
 // Written through a temporary file, synced, renamed over the old draft and
 // the directory synced; private to its owner. Fails with 5 for a character
 // the key cannot shift (nothing is written then).
 Status WriteDraft(Env& env, const std::string& path, const ScrambleKeyValues& key, const Draft& d);
 // 53 when there is none.
-Status ReadDraft(Env& env, const std::string& path, const ScrambleKeyValues& key, Draft* out);
+Result<Draft> ReadDraft(Env& env, const std::string& path, const ScrambleKeyValues& key);
 // Removing a draft that is not there succeeds.
 Status RemoveDraft(Env& env, const std::string& path);
 

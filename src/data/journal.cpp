@@ -276,8 +276,7 @@ bool TakeChar(std::string_view s, size_t& i, char c) {
 
 }  // namespace journal_zone
 
-Status LocalTimeOf(std::string_view utc, std::string_view zone, Date* day, int* minute_of_day,
-                   std::string* note) {
+Result<LocalTime> LocalTimeOf(std::string_view utc, std::string_view zone) {
   using namespace journal_zone;
   using namespace std::chrono;
   size_t i = 0;
@@ -294,26 +293,26 @@ Status LocalTimeOf(std::string_view utc, std::string_view zone, Date* day, int* 
   const sys_seconds instant =
       date::sys_days{date::year{y} / mo / d} + hours{h} + std::chrono::minutes{mi} + seconds{se};
   date::local_seconds local{instant.time_since_epoch()};
-  note->clear();
+  LocalTime t;
   if (zone.empty()) {
-    *note = "no time zone given: the day is taken in UTC";
+    t.note = "no time zone given: the day is taken in UTC";
   } else {
     try {
       const date::time_zone* z = zone.size() < 100 ? date::locate_zone(zone) : nullptr;
       if (z == nullptr) throw std::runtime_error("no zone");
       local = z->to_local(instant);
     } catch (const std::exception&) {
-      *note = "time zone \"" + std::string(zone.substr(0, 100)) + "\" unknown: the day is taken in UTC";
+      t.note = "time zone \"" + std::string(zone.substr(0, 100)) + "\" unknown: the day is taken in UTC";
     }
   }
   const auto local_day = date::floor<date::days>(local);
   const date::year_month_day ymd{local_day};
-  *day = Date{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-              static_cast<int>(static_cast<unsigned>(ymd.day()))};
-  if (!IsValidDate(day->year, day->month, day->day))
+  t.day = Date{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+               static_cast<int>(static_cast<unsigned>(ymd.day()))};
+  if (!IsValidDate(t.day.year, t.day.month, t.day.day))
     return Status::Error(err::kRefused, "\"" + std::string(utc) + "\" falls outside the years a diary holds");
-  *minute_of_day = static_cast<int>(duration_cast<std::chrono::minutes>(local - local_day).count());
-  return Status::Ok();
+  t.minutes = static_cast<int>(duration_cast<std::chrono::minutes>(local - local_day).count());
+  return t;
 }
 
 }  // namespace qb

@@ -78,10 +78,18 @@ Status ReadRedNotebookMonth(std::string_view yaml, int year, int month, const st
 // texts as they stand, so a diary's own export reads back byte for byte.
 void TrimJournalEnd(std::string& text);
 
+// A journal's instant in the diary's terms: the local day, the minute of
+// that day, and what was assumed to get there (empty when nothing was).
+struct LocalTime {
+  Date day;
+  int minutes = 0;
+  std::string note;
+};
+
 // The local date and time of an instant given in UTC as
 // "YYYY-MM-DDTHH:MM:SS[.fff]Z" in the time zone `zone` (a tz database name,
 // read from the system's zoneinfo). An empty or unknown zone takes UTC and
-// says so in `*note`. kRefused when the instant is not one.
-Status LocalTimeOf(std::string_view utc, std::string_view zone, Date* day, int* minutes, std::string* note);
+// says so in the note. kRefused when the instant is not one.
+Result<LocalTime> LocalTimeOf(std::string_view utc, std::string_view zone);
 
 }  // namespace qb

@@ -181,7 +181,15 @@ Status ReadDayOneJson(std::string_view text, const std::string& where, std::vect
     Status s = Text(e, "creationDate", at, &created);
     if (s.ok() && created.empty()) s = Refuse(at, "no \"creationDate\"");
     if (s.ok()) s = Text(e, "timeZone", at, &zone);
-    if (s.ok()) s = LocalTimeOf(created, zone, &entry.day, &entry.minutes, &entry.note);
+    if (s.ok()) {
+      Result<LocalTime> when = LocalTimeOf(created, zone);
+      s = when.status();
+      if (s.ok()) {
+        entry.day = when->day;
+        entry.minutes = when->minutes;
+        entry.note = std::move(when).value().note;
+      }
+    }
     if (!s.ok()) return s.is(err::kRefused) ? Refuse(at, s.detail()) : s;
     s = Text(e, "text", at, &entry.body);
     TrimJournalEnd(entry.body);

@@ -129,9 +129,12 @@ Status ReadDayOneEntry(std::string_view xml, const std::string& where, std::vect
                            ": not a property list (" + XML_ErrorString(XML_GetErrorCode(parser.get())) + ")");
   if (!w.saw_dict || !w.fields.has_created)
     return Status::Error(err::kRefused, where + ": no \"Creation Date\" of a Day One entry");
+  Result<LocalTime> when = LocalTimeOf(w.fields.created, w.fields.zone);
+  if (!when.ok()) return Status::Error(when.code(), where + ": " + when.status().detail());
   JournalEntry e;
-  Status s = LocalTimeOf(w.fields.created, w.fields.zone, &e.day, &e.minutes, &e.note);
-  if (!s.ok()) return Status::Error(s.code(), where + ": " + s.detail());
+  e.day = when->day;
+  e.minutes = when->minutes;
+  e.note = std::move(when).value().note;
   e.body = std::move(w.fields.text);
   TrimJournalEnd(e.body);
   e.tags = std::move(w.fields.tags);

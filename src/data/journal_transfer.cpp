@@ -51,7 +51,11 @@ Status MergeJournalDays(Env& env, const DiarySource& diary, const std::string& a
   *out = MergeOutcome{};
   const std::string transfer = JoinPath(app_path, std::string(kJournalTransferName));
   Status s = WriteJournalTransfer(env, days, transfer);
-  if (s.ok()) s = ReadTransferHeader(env, transfer, header);
+  if (s.ok()) {
+    Result<TransferHeader> read = ReadTransferHeader(env, transfer);
+    if (read.ok()) *header = *read;
+    s = read.status();
+  }
   if (s.ok())
     s = MergeTransfer(env, diary, transfer, *header, JoinPath(app_path, std::string(kMergeFileName)), out,
                       progress);
@@ -83,9 +87,9 @@ Status AddJournalBookmarks(OpenDiaryState& s, Services& svc, const JournalDays& 
   *added = 0;
   not_made->clear();
   if (JournalBookmarksWanted(days) == 0) return Status::Ok();
-  std::vector<Date> dates;
-  Status st = ReadEntryDates(s, *svc.env, &dates);
-  if (!st.ok()) return st;
+  const Result<std::vector<Date>> read = ReadEntryDates(s, *svc.env);
+  if (!read.ok()) return read.status();
+  const std::vector<Date>& dates = *read;
   std::map<Date, int> records;
   for (size_t i = 0; i < dates.size(); ++i) records.emplace(dates[i], static_cast<int>(i) + 2);
   for (const JournalDay& d : days.days) {
@@ -107,7 +111,7 @@ Status AddJournalBookmarks(OpenDiaryState& s, Services& svc, const JournalDays& 
                            shown + ", the diary has " + std::to_string(kMaxBookmarks) + " bookmarks"});
       continue;
     }
-    st = AddBookmark(s, journal_marks::FreeName(s, d.bookmark), found->second);
+    Status st = AddBookmark(s, journal_marks::FreeName(s, d.bookmark), found->second);
     if (!st.ok()) return st;
     ++*added;
   }

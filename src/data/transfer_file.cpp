@@ -138,12 +138,12 @@ Result<ExportOutcome> ExportToDrive(Env& env, const Drives& drives, char letter,
   return out;
 }
 
-Status ReadTransferHeader(Env& env, const std::string& path, TransferHeader* out) {
-  *out = TransferHeader{};
+Result<TransferHeader> ReadTransferHeader(Env& env, const std::string& path) {
+  TransferHeader out;
   std::unique_ptr<DiaryFile> file;
   Status s = DiaryFile::Open(env, path, kTransferHeaderReadLength, OpenMode::kReadOnly, &file);
   if (!s.ok()) return s;
-  s = file->Size(&out->file_size);
+  s = file->Size(&out.file_size);
   if (!s.ok()) return s;
   std::string stored;
   s = file->ReadString(1, &stored);
@@ -159,10 +159,10 @@ Status ReadTransferHeader(Env& env, const std::string& path, TransferHeader* out
     return Status::Error(err::kBadRecordLength, path + ": header longer than its record");
   if (!IsWhole(count) || count < 0 || count > kMaxEntries) return CountBeyondFile(path, -1);
   const int nt = static_cast<int>(count);
-  if (nt > 0 && out->file_size < static_cast<uint64_t>(nt) * rt + 2) return CountBeyondFile(path, nt);
-  out->count = nt;
-  out->record_length = rt;
-  return Status::Ok();
+  if (nt > 0 && out.file_size < static_cast<uint64_t>(nt) * rt + 2) return CountBeyondFile(path, nt);
+  out.count = nt;
+  out.record_length = rt;
+  return out;
 }
 
 }  // namespace qb

@@ -77,6 +77,6 @@ struct TransferHeader {
 // a record length outside 816..15016 or not a multiple of 8 fails with 59, a
 // length field beyond its record with 59, a count below 0, above 9999 or more
 // than the file's size can hold with 62.
-Status ReadTransferHeader(Env& env, const std::string& path, TransferHeader* out);
+Result<TransferHeader> ReadTransferHeader(Env& env, const std::string& path);
 
 }  // namespace qb

@@ -218,12 +218,12 @@ bool GotoDialog::markShownMonth(int year, int month) {
   if (markedPages_.contains(year * 12 + month)) return true;
   const Date from{from_day.year(), from_day.month(), from_day.day()};
   const Date to{to_day.year(), to_day.month(), to_day.day()};
-  std::vector<DatedRecord> entries;
-  const Status st = ReadEntryDatesBetween(ctx_.state, ctx_.env(), from, to, &entries);
-  if (!st.ok()) {
-    failed(st.code());
+  const Result<std::vector<DatedRecord>> read = ReadEntryDatesBetween(ctx_.state, ctx_.env(), from, to);
+  if (!read.ok()) {
+    failed(read.code());
     return false;
   }
+  const std::vector<DatedRecord>& entries = *read;
   QTextCharFormat entry;
   entry.setFontWeight(QFont::Bold);
   for (const DatedRecord& e : entries) {
@@ -291,13 +291,12 @@ void GotoDialog::GotoADate() {
     specificDateEdit_->setFocus();
     return;
   }
-  int record = 2;
-  const Status st = SearchDiaryForDate(s, ctx_.env(), *wanted, &record);  // the file is closed on return
-  if (!st.ok()) {
-    failed(st.code());
+  const Result<int> record = SearchDiaryForDate(s, ctx_.env(), *wanted);  // the file is closed on return
+  if (!record.ok()) {
+    failed(record.code());
     return;
   }
-  s.RecordNumber = record;
+  s.RecordNumber = *record;
   Finished();
 }
 

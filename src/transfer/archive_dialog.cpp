@@ -179,7 +179,9 @@ void ArchiveDialog::runArchive(std::string& passphrase, const std::string& path)
   gauge_->setValue(0);
   gauge_->repaint();
   std::vector<ArchiveMember> members;
-  Status st = InstallationMembers(ctx_.env(), ctx_.state, 0, &members);
+  const Result<std::vector<ArchiveMember>> listed = InstallationMembers(ctx_.env(), ctx_.state, 0);
+  Status st = listed.status();
+  if (listed.ok()) members = *listed;
   ArchiveOpening opening;
   if (st.ok()) st = PassphraseOpening(passphrase, DefaultArchiveKdfCost(), &opening);
   ForgetPassphrase(passphrase);

@@ -127,7 +127,9 @@ void ImportDialog::activate() {
   driveCombo_->setFocus();
   if (preset_transfer_.empty()) return;
   transfer_path_ = preset_transfer_;
-  if (!ReadTransferHeader(ctx_.env(), transfer_path_, &header_).ok()) {
+  const Result<TransferHeader> read = ReadTransferHeader(ctx_.env(), transfer_path_);
+  if (read.ok()) header_ = *read;
+  if (!read.ok()) {
     ctx_.messages().show(tm::ImportFailed());
     unload(QDialog::Rejected);
     return;
@@ -159,7 +161,11 @@ void ImportDialog::onCmdImportOKClicked() {
     return;
   }
   Status st = ctx_.drives.PathOf(drive, std::string(kTransferFileName), &transfer_path_);
-  if (st.ok()) st = ReadTransferHeader(ctx_.env(), transfer_path_, &header_);
+  if (st.ok()) {
+    Result<TransferHeader> read_header = ReadTransferHeader(ctx_.env(), transfer_path_);
+    if (read_header.ok()) header_ = *read_header;
+    st = read_header.status();
+  }
   uint64_t diary_size = 0;
   if (st.ok()) {
     st = ctx_.env().FileSize(ctx_.state.DiaryPath(ctx_.state.CurrentDiary), &diary_size);

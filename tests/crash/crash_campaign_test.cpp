@@ -1,6 +1,7 @@
 // The crash campaign: on a diary of some 48 MB, the program's writing
 // operations run in a process of their own (quillbook_crash_driver) that is
-// killed with SIGKILL at a random moment of its work. After every kill the
+// killed with SIGKILL at a random moment of its work (the exit's encrypted
+// back-up among them). After every kill the
 // next start runs to its end (it takes the dead holder's lock, removes what
 // the kill left and finishes what was cut short), quillbook-tool check finds
 // nothing, and every entry stored before the operation is there byte for
@@ -49,8 +50,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const std::vector<std::string> kOperations = {"record", "exit",   "change",     "bookmark",
-                                              "export", "import", "reconfigure"};
+const std::vector<std::string> kOperations = {"record", "exit",   "change",      "bookmark",
+                                              "export", "import", "reconfigure", "backup"};
+// What the driver seals its back-ups with (crash_driver.cpp).
+constexpr char kBackUpPassphrase[] = "the campaign's back-ups";
 constexpr int kEntries = 6000;  // some 48 MB
 constexpr int kWords = 1000;    // 8,016-byte records
 constexpr int kTransferRecord = 2016;
@@ -137,7 +140,11 @@ struct Child {
 
 class Campaign {
  public:
-  Campaign() : inst_(top_.subdir("inst")), a_(top_.subdir("A")), b_(top_.subdir("B")) {}
+  Campaign()
+      : inst_(top_.subdir("inst")),
+        a_(top_.subdir("A")),
+        b_(top_.subdir("B")),
+        backups_(top_.subdir("backups")) {}
 
   void Make() {
     const std::string cmd = std::string(QB_MAKE_DIARY_PATH) + " " + inst_ + " --entries " +
@@ -165,7 +172,53 @@ class Campaign {
     return c.Wait();
   }
   std::vector<std::string> Args(const std::string& op, int day) const {
+    if (op == "backup") return {inst_, a_, b_, op, Day(day), backups_};
     return {inst_, a_, b_, op, Day(day)};
+  }
+
+  // The back-up folder after a run: every back-up under its name new since
+  // the last look opens with the passphrase alone and holds the registry and
+  // the diary byte for byte as they stand (nothing since has changed them);
+  // the temporary files of stopped back-ups are counted, and once a back-up
+  // ran to its end none is left of an earlier day, nor more than three
+  // back-ups.
+  void LookAtBackUps(bool finished, int* whole, int* temps) {
+    std::vector<std::string> ours;
+    *temps = 0;
+    for (const auto& e : std::filesystem::directory_iterator(backups_)) {
+      const std::string name = e.path().filename().string();
+      std::string target;
+      if (IsReplacementTempName(name, &target)) {
+        ++*temps;
+        if (finished) ADD_FAILURE() << "left beside the back-ups after one ran to its end: " << name;
+      } else {
+        ours.push_back(name);
+      }
+    }
+    if (finished) {
+      EXPECT_LE(ours.size(), 3u) << "more back-ups than are kept";
+    }
+    for (const std::string& name : ours) {
+      if (!looked_at_.insert(name).second) continue;
+      const std::string into = top_.file("unpacked");
+      std::filesystem::remove_all(into);
+      ArchiveReader reader(*Env::Default());
+      Status st = reader.Open(backups_ + "/" + name);
+      if (st.ok()) st = reader.Unlock(kBackUpPassphrase);
+      if (st.ok()) st = RestoreArchive(*Env::Default(), reader, into);
+      EXPECT_TRUE(st.ok()) << name << " under its name is no whole back-up: " << st.detail();
+      if (!st.ok()) continue;
+      int same = 0;
+      for (const auto& r : std::filesystem::directory_iterator(into)) {
+        const std::string file = r.path().filename().string();
+        const bool equal = ReadFile(r.path().string()) == ReadFile(inst_ + "/" + file);
+        EXPECT_TRUE(equal) << name << ": " << file << " is not the installation's";
+        same += equal ? 1 : 0;
+      }
+      EXPECT_EQ(same, 2) << name << ": the registry and the diary";
+      *whole += same == 2 ? 1 : 0;
+      std::filesystem::remove_all(into);
+    }
   }
   static std::string Day(int day) {
     Date d{2000, 1, 1};
@@ -202,7 +255,8 @@ class Campaign {
 
  private:
   TempDir top_;
-  std::string inst_, a_, b_;
+  std::string inst_, a_, b_, backups_;
+  std::set<std::string> looked_at_;
 };
 
 struct Figures {
@@ -231,6 +285,8 @@ TEST(CrashCampaign, NoKillLosesAnEntryOrLeavesAFileBehind) {
     seconds[op] = std::chrono::duration<double>(Clock::now() - t0).count();
   }
   ASSERT_EQ(c.Check().exit_code, 0) << c.Check().out;
+  int whole_backups = 0, no_temps = 0;
+  c.LookAtBackUps(true, &whole_backups, &no_temps);
   std::map<std::string, std::string> before = c.Entries();
   ASSERT_GE(before.size(), static_cast<size_t>(kEntries));
 
@@ -249,8 +305,16 @@ TEST(CrashCampaign, NoKillLosesAnEntryOrLeavesAFileBehind) {
     const auto delay = std::chrono::duration<double>(when(rng));
     Child child;
     ASSERT_TRUE(child.Start(c.Args(op, today)));
-    std::this_thread::sleep_for(delay);
-    if (!child.Ended()) {
+    // Every fourth back-up runs to its end, so that what the stopped ones
+    // left is cleared, and that is checked.
+    const bool spared = op == "backup" && f.runs % 4 == 0;
+    if (spared) {
+      EXPECT_EQ(child.Wait(), 0) << "a back-up that was not killed failed";
+    } else {
+      std::this_thread::sleep_for(delay);
+    }
+    const bool killed = !spared && !child.Ended();
+    if (killed) {
       const long call = SystemCallOf(child.pid);
       const long long written = BytesWrittenBy(child.pid);
       kill(child.pid, SIGKILL);
@@ -279,7 +343,14 @@ TEST(CrashCampaign, NoKillLosesAnEntryOrLeavesAFileBehind) {
       }
     }
     before = std::move(after);
+    if (op == "backup") {
+      int temps = 0;
+      c.LookAtBackUps(!killed, &whole_backups, &temps);
+      if (killed && temps > 0) ++f.left_files;
+    }
   }
+  int temps_at_end = 0;
+  c.LookAtBackUps(false, &whole_backups, &temps_at_end);
 
   Figures all;
   std::cout << "[ crash    ] seed " << seed << ", " << runs << " runs on a diary of " << kEntries
@@ -297,6 +368,9 @@ TEST(CrashCampaign, NoKillLosesAnEntryOrLeavesAFileBehind) {
       "[ crash    ] all          %3d runs, %3d killed: %3d while writing, %3d inside a write call, %3d left "
       "files; %ld entries lost, %ld files left after the next start\n",
       all.runs, all.killed, all.writing, all.in_write, all.left_files, lost, left_after_start);
+  std::printf(
+      "[ crash    ] back-ups: %d whole ones read back, %d temporary files of stopped ones there at the end\n",
+      whole_backups, temps_at_end);
   EXPECT_EQ(lost, 0);
   EXPECT_EQ(left_after_start, 0);
 }

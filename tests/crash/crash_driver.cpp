@@ -1,4 +1,4 @@
-// quillbook_crash_driver DIR DRIVE_A DRIVE_B OPERATION mm-dd-yyyy
+// quillbook_crash_driver DIR DRIVE_A DRIVE_B OPERATION mm-dd-yyyy [BACK-UP FOLDER]
 //
 // One of the program's writing operations, run through the same data-layer
 // calls its windows make once their questions are answered, in a process of
@@ -9,14 +9,18 @@
 // only that. The date is the program's today. Exit status 0 when the
 // operation succeeded, 1 when it reported a failure, 2 for a wrong command
 // line or an installation that does not read, 3 when another process holds
-// the installation or its lock file is in the way.
+// the installation or its lock file is in the way. "backup" is the exit's
+// encrypted back-up into the back-up folder, at 20:00 of the day, keeping
+// three, sealed to a key made for the run under kBackUpPassphrase.
 
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "data/archive_keys.h"
 #include "data/backup.h"
+#include "data/backup_archive.h"
 #include "data/bookmarks.h"
 #include "data/diary_admin.h"
 #include "data/entries.h"
@@ -95,7 +99,11 @@ bool Import(Run& r) {
   std::string transfer;
   TransferHeader header;
   Status st = r.drives.PathOf('B', std::string(kTransferFileName), &transfer);
-  if (st.ok()) st = ReadTransferHeader(*r.svc.env, transfer, &header);
+  if (st.ok()) {
+    Result<TransferHeader> read_header = ReadTransferHeader(*r.svc.env, transfer);
+    if (read_header.ok()) header = *read_header;
+    st = read_header.status();
+  }
   MergeOutcome outcome;
   if (st.ok())
     st = MergeTransfer(*r.svc.env, OpenDiarySource(r.s), transfer, header,
@@ -105,14 +113,24 @@ bool Import(Run& r) {
   return st.ok() && read;
 }
 
+constexpr const char* kBackUpPassphrase = "the campaign's back-ups";
+
+bool BackUp(Run& r, const Date& today, const std::string& folder) {
+  BackUpKey key;
+  if (!MakeBackUpKey(kBackUpPassphrase, QuickestArchiveKdfCost(), &key).ok()) return false;
+  std::string written;
+  return WriteBackUpArchive(*r.svc.env, r.s, key, folder, 3, DateTime{today, 20, 0, 0}, 0, &written).ok();
+}
+
 bool Reconfigure(Run& r) {
   const int now = r.s.Row(r.s.CurrentDiary).WordsSetting;
   return ReconfigureOpenDiary(r.s, r.svc, now == kWords[0] ? kWords[1] : kWords[0]).ok();
 }
 
 int Main(int argc, char** argv) {
-  if (argc != 6) {
-    std::fputs("usage: quillbook_crash_driver DIR DRIVE_A DRIVE_B OPERATION mm-dd-yyyy\n", stderr);
+  if (argc != 6 && argc != 7) {
+    std::fputs("usage: quillbook_crash_driver DIR DRIVE_A DRIVE_B OPERATION mm-dd-yyyy [BACK-UP FOLDER]\n",
+               stderr);
     return 2;
   }
   const std::string dir = argv[1], op = argv[4], today = argv[5];
@@ -154,6 +172,8 @@ int Main(int argc, char** argv) {
     ok = Import(r);
   else if (op == "reconfigure")
     ok = Reconfigure(r);
+  else if (op == "backup" && argc == 7)
+    ok = BackUp(r, *date, argv[6]);
   else
     return 2;
   return ok ? 0 : 1;

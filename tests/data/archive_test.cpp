@@ -59,7 +59,9 @@ class ArchiveTest : public ::testing::Test {
 
   Status Archive(Env& env, int row = 0, const ArchiveStartThread& start = {}) {
     std::vector<ArchiveMember> members;
-    Status st = InstallationMembers(env, s, row, &members);
+    const Result<std::vector<ArchiveMember>> listed = InstallationMembers(env, s, row);
+    Status st = listed.status();
+    if (listed.ok()) members = *listed;
     ArchiveOpening opening;
     if (st.ok()) st = PassphraseOpening(kPassphrase, QuickestArchiveKdfCost(), &opening);
     if (st.ok()) st = WriteArchive(env, archive, opening, members, 851990400, {}, start);
@@ -163,7 +165,9 @@ TEST_F(ArchiveTest, ASealedBackUpOpensWithThePassphraseAlone) {
   ASSERT_TRUE(DecodeLockedSecretKey(EncodeLockedSecretKey(key.locked), &kept).ok());
   EXPECT_EQ(kept, key.locked);
   std::vector<ArchiveMember> members;
-  ASSERT_TRUE(InstallationMembers(*Env::Default(), s, 0, &members).ok());
+  const Result<std::vector<ArchiveMember>> listed = InstallationMembers(*Env::Default(), s, 0);
+  ASSERT_TRUE(listed.ok());
+  members = *listed;
   ArchiveOpening opening;
   ASSERT_TRUE(SealedOpening(key, &opening).ok());  // no passphrase
   ASSERT_TRUE(WriteArchive(*Env::Default(), archive, opening, members, 0).ok());
@@ -433,7 +437,9 @@ TEST_P(LargeArchive, TheStreamIsTheChunksOfTheFileFormatAtEveryEdge) {
 TEST_P(LargeArchive, ComesBackByteForByteAndTellsItsProgressOnTheCallingThread) {
   MakeInstallation(2, kLargeDiary);
   std::vector<ArchiveMember> members;
-  ASSERT_TRUE(InstallationMembers(*Env::Default(), s, 0, &members).ok());
+  const Result<std::vector<ArchiveMember>> listed = InstallationMembers(*Env::Default(), s, 0);
+  ASSERT_TRUE(listed.ok());
+  members = *listed;
   ArchiveOpening opening;
   ASSERT_TRUE(PassphraseOpening(kPassphrase, QuickestArchiveKdfCost(), &opening).ok());
   const std::thread::id caller = std::this_thread::get_id();

@@ -172,10 +172,9 @@ TEST_P(FileDateSearchSizes, ReadsTenCharactersOfFewRecordsThroughOneOpenFile) {
   CountingEnv env;
   ForEveryDay(dates, [&](const Date& wanted) {
     env.opens = env.reads = 0;
-    int record = -1;
-    const Status st = SearchDiaryForDate(diary.fx.s, env, wanted, &record);
-    ASSERT_TRUE(st.ok()) << st.detail();
-    ASSERT_EQ(record, ExpectedRecord(dates, wanted)) << FormatDiaryDate(wanted);
+    const Result<int> record = SearchDiaryForDate(diary.fx.s, env, wanted);
+    ASSERT_TRUE(record.ok()) << record.status().detail();
+    ASSERT_EQ(*record, ExpectedRecord(dates, wanted)) << FormatDiaryDate(wanted);
     ASSERT_EQ(env.opens, 1);
     ASSERT_LE(env.reads, ReadLimit(n)) << FormatDiaryDate(wanted);
   });
@@ -196,10 +195,8 @@ class FileDateSearchDamage : public ::testing::TestWithParam<DamageCase> {};
 TEST_P(FileDateSearchDamage, FailsWithTheNumberAndNoRecord) {
   DiaryDates diary(GappedDates(10));
   GetParam().damage(diary);
-  int record = -1;
   // The eleventh of January lies between the fourth and fifth entries.
-  EXPECT_EQ(SearchDiaryForDate(diary.fx.s, *Env::Default(), Date{1990, 1, 11}, &record).code(),
-            GetParam().code);
+  EXPECT_EQ(SearchDiaryForDate(diary.fx.s, *Env::Default(), Date{1990, 1, 11}).code(), GetParam().code);
 }
 
 void ReplaceRecord(DiaryDates& d, int n, const std::string& record_bytes) {
@@ -231,9 +228,9 @@ TEST(FileDateSearch, AStringThatBeginsWithSpacesIsTrimmedFirst) {
   std::string stored;
   ASSERT_TRUE(EncodeRecord(kTestKey, FormatDiaryDate(dates[1]) + "x", kL, &stored).ok());
   ReplaceRecord(diary, 3, RawRecord(kL, "   " + stored.substr(0, stored.size() - 3)));
-  int record = -1;
-  ASSERT_TRUE(SearchDiaryForDate(diary.fx.s, *Env::Default(), dates[1], &record).ok());
-  EXPECT_EQ(record, 3);
+  const Result<int> record = SearchDiaryForDate(diary.fx.s, *Env::Default(), dates[1]);
+  ASSERT_TRUE(record.ok());
+  EXPECT_EQ(*record, 3);
 }
 
 // ---- The dates of every entry ----
@@ -242,9 +239,9 @@ TEST(EntryDates, OnePassReadsTenCharactersOfEveryEntryInOrder) {
   const std::vector<Date> dates = GappedDates(25);
   DiaryDates diary(dates, true);
   CountingEnv env;
-  std::vector<Date> got;
-  ASSERT_TRUE(ReadEntryDates(diary.fx.s, env, &got).ok());
-  EXPECT_EQ(got, dates);
+  const Result<std::vector<Date>> got = ReadEntryDates(diary.fx.s, env);
+  ASSERT_TRUE(got.ok());
+  EXPECT_EQ(*got, dates);
   EXPECT_EQ(env.opens, 1);
   EXPECT_EQ(env.reads, 25);
   EXPECT_EQ(env.largest_read, 12u);
@@ -255,17 +252,15 @@ TEST(EntryDates, RecordsAfterTheCountedOnesAreLeftOut) {
   const std::vector<Date> dates = GappedDates(6);
   DiaryDates diary(dates);
   diary.fx.s.EntryCount = 5;
-  std::vector<Date> got;
-  ASSERT_TRUE(ReadEntryDates(diary.fx.s, *Env::Default(), &got).ok());
-  EXPECT_EQ(got, std::vector<Date>(dates.begin(), dates.begin() + 5));
+  const Result<std::vector<Date>> got = ReadEntryDates(diary.fx.s, *Env::Default());
+  ASSERT_TRUE(got.ok());
+  EXPECT_EQ(*got, std::vector<Date>(dates.begin(), dates.begin() + 5));
 }
 
 TEST(EntryDates, ADamagedEntryFailsTheWholePassWithItsNumber) {
   DiaryDates diary(GappedDates(6));
   ReplaceRecord(diary, 5, EncodedRecord(kL, "no date here at all"));
-  std::vector<Date> got = {Date{}};
-  EXPECT_EQ(ReadEntryDates(diary.fx.s, *Env::Default(), &got).code(), err::kTypeMismatch);
-  EXPECT_TRUE(got.empty());
+  EXPECT_EQ(ReadEntryDates(diary.fx.s, *Env::Default()).code(), err::kTypeMismatch);
 }
 
 }  // namespace
@@ -320,8 +315,9 @@ TEST(EntryDatesBetween, OnlyTheSpanAskedForIsReadAndReturnedWithItsRecords) {
                            Span{{1997, 5, 30}, {1999, 1, 1}}, Span{{1996, 3, 2}, {1996, 3, 3}},
                            Span{{1996, 3, 10}, {1996, 3, 1}}}) {
     CountingEnv env;
-    std::vector<DatedRecord> got;
-    ASSERT_TRUE(ReadEntryDatesBetween(diary.fx.s, env, span.from, span.to, &got).ok());
+    const Result<std::vector<DatedRecord>> read = ReadEntryDatesBetween(diary.fx.s, env, span.from, span.to);
+    ASSERT_TRUE(read.ok());
+    const std::vector<DatedRecord>& got = *read;
     std::vector<DatedRecord> expected;
     for (size_t i = 0; i < dates.size(); ++i)
       if (dates[i] >= span.from && dates[i] <= span.to)
@@ -348,17 +344,16 @@ TEST(EntryDatesBetween, ADamagedRecordInsideTheSpanIsReportedAndOneOutsideIsNotR
   {
     DiaryDates diary(dates);
     ReplaceRecord(diary, march_first + 2, EncodedRecord(kL, "no date here at all"));
-    std::vector<DatedRecord> got = {DatedRecord{}};
-    EXPECT_EQ(ReadEntryDatesBetween(diary.fx.s, *Env::Default(), {1996, 3, 1}, {1996, 3, 31}, &got).code(),
+    EXPECT_EQ(ReadEntryDatesBetween(diary.fx.s, *Env::Default(), {1996, 3, 1}, {1996, 3, 31}).code(),
               err::kTypeMismatch);
-    EXPECT_TRUE(got.empty());
   }
   {
     DiaryDates diary(dates);
     ReplaceRecord(diary, 3, EncodedRecord(kL, "no date here at all"));
-    std::vector<DatedRecord> got;
-    EXPECT_TRUE(ReadEntryDatesBetween(diary.fx.s, *Env::Default(), {1996, 3, 1}, {1996, 3, 31}, &got).ok());
-    EXPECT_EQ(got.size(), static_cast<size_t>(std::count_if(dates.begin(), dates.end(), [](const Date& d) {
+    const Result<std::vector<DatedRecord>> got =
+        ReadEntryDatesBetween(diary.fx.s, *Env::Default(), {1996, 3, 1}, {1996, 3, 31});
+    ASSERT_TRUE(got.ok());
+    EXPECT_EQ(got->size(), static_cast<size_t>(std::count_if(dates.begin(), dates.end(), [](const Date& d) {
                 return d >= Date{1996, 3, 1} && d <= Date{1996, 3, 31};
               })));
   }

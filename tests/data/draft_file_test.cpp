@@ -48,8 +48,9 @@ TEST_P(DraftRoundTrip, ReadsBackWhatWasWritten) {
   DiaryFixture fx;
   const std::string path = fx.dir.file("TESTDIAR.drf");
   ASSERT_TRUE(WriteDraft(fx.env, path, kTestKey, GetParam().draft).ok());
-  Draft back;
-  ASSERT_TRUE(ReadDraft(fx.env, path, kTestKey, &back).ok());
+  const Result<Draft> read = ReadDraft(fx.env, path, kTestKey);
+  ASSERT_TRUE(read.ok());
+  const Draft& back = *read;
   EXPECT_EQ(back, GetParam().draft);
   struct stat st {};
   ASSERT_EQ(stat(path.c_str(), &st), 0);
@@ -77,8 +78,9 @@ TEST(DraftFiles, ANewDraftReplacesTheOldOne) {
   const std::string path = fx.dir.file("TESTDIAR.drf");
   ASSERT_TRUE(WriteDraft(fx.env, path, kTestKey, Draft{"03-01-1996", "first"}).ok());
   ASSERT_TRUE(WriteDraft(fx.env, path, kTestKey, Draft{"03-01-1996", "first and more"}).ok());
-  Draft back;
-  ASSERT_TRUE(ReadDraft(fx.env, path, kTestKey, &back).ok());
+  const Result<Draft> read = ReadDraft(fx.env, path, kTestKey);
+  ASSERT_TRUE(read.ok());
+  const Draft& back = *read;
   EXPECT_EQ(back.text, "first and more");
   EXPECT_EQ(Names(fx.dir.path()), std::vector<std::string>{"TESTDIAR.drf"});
 }
@@ -86,8 +88,7 @@ TEST(DraftFiles, ANewDraftReplacesTheOldOne) {
 TEST(DraftFiles, MissingIsNotFoundAndRemovingItSucceeds) {
   DiaryFixture fx;
   const std::string path = fx.dir.file("TESTDIAR.drf");
-  Draft back;
-  EXPECT_EQ(ReadDraft(fx.env, path, kTestKey, &back).code(), err::kFileNotFound);
+  EXPECT_EQ(ReadDraft(fx.env, path, kTestKey).code(), err::kFileNotFound);
   EXPECT_TRUE(RemoveDraft(fx.env, path).ok());
   ASSERT_TRUE(WriteDraft(fx.env, path, kTestKey, Draft{"03-01-1996", "x"}).ok());
   EXPECT_TRUE(RemoveDraft(fx.env, path).ok());
@@ -100,8 +101,9 @@ TEST(DraftFiles, ATextTheKeyCannotShiftWritesNothing) {
   ASSERT_TRUE(WriteDraft(fx.env, path, kTestKey, Draft{"03-01-1996", "kept"}).ok());
   EXPECT_EQ(WriteDraft(fx.env, path, kTestKey, Draft{"03-01-1996", std::string("bell\x01", 5)}).code(),
             err::kIllegalShift);
-  Draft back;
-  ASSERT_TRUE(ReadDraft(fx.env, path, kTestKey, &back).ok());
+  const Result<Draft> read = ReadDraft(fx.env, path, kTestKey);
+  ASSERT_TRUE(read.ok());
+  const Draft& back = *read;
   EXPECT_EQ(back.text, "kept");
 }
 
@@ -133,8 +135,9 @@ TEST_P(DraftWriteFailure, KeepsTheOldDraftWhole) {
       break;
   }
   EXPECT_EQ(WriteDraft(fx.env, path, kTestKey, Draft{"03-01-1996", "new draft"}).code(), GetParam().code);
-  Draft back;
-  ASSERT_TRUE(ReadDraft(fx.env, path, kTestKey, &back).ok());
+  const Result<Draft> read = ReadDraft(fx.env, path, kTestKey);
+  ASSERT_TRUE(read.ok());
+  const Draft& back = *read;
   EXPECT_EQ(back.text, "old draft");
   EXPECT_EQ(Names(fx.dir.path()), std::vector<std::string>{"TESTDIAR.drf"});
 }
@@ -157,8 +160,7 @@ class DamagedDraft : public ::testing::TestWithParam<Damage> {};
 TEST_P(DamagedDraft, IsRefusedWithItsNumber) {
   std::string bytes = EncodeDraft(kTestKey, Draft{"03-01-1996", "a day's text"});
   GetParam().damage(bytes);
-  Draft back;
-  EXPECT_EQ(DecodeDraft(kTestKey, bytes, &back).code(), GetParam().code);
+  EXPECT_EQ(DecodeDraft(kTestKey, bytes).code(), GetParam().code);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -177,9 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DamagedDraft, AnotherInstallationsKeyIsNoticed) {
   ScrambleKeyValues other = kTestKey;
   other[0] = other[0] == 1 ? 2 : 1;
-  Draft back;
-  EXPECT_EQ(DecodeDraft(other, EncodeDraft(kTestKey, Draft{"03-01-1996", "text"}), &back).code(),
-            err::kDeviceIO);
+  EXPECT_EQ(DecodeDraft(other, EncodeDraft(kTestKey, Draft{"03-01-1996", "text"})).code(), err::kDeviceIO);
 }
 
 TEST(DraftNames, FollowTheDiaryFileName) {

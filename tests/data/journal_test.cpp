@@ -386,13 +386,11 @@ TEST(JournalZone, ADayOneInstantFallsOnItsLocalDay) {
                         Case{"2021-07-01T02:00:00Z", "America/Los_Angeles", {2021, 6, 30}, 19 * 60},
                         Case{"2020-12-31T23:30:00.250Z", "Australia/Sydney", {2021, 1, 1}, 10 * 60 + 30},
                         Case{"2021-03-01T02:00:00Z", "UTC", {2021, 3, 1}, 120}}) {
-    Date day;
-    int minutes = -1;
-    std::string note;
-    ASSERT_TRUE(LocalTimeOf(c.utc, c.zone, &day, &minutes, &note).ok()) << c.utc;
-    EXPECT_EQ(day, c.day) << c.utc << " " << c.zone;
-    EXPECT_EQ(minutes, c.minutes) << c.utc << " " << c.zone;
-    EXPECT_EQ(note, "");
+    const Result<LocalTime> t = LocalTimeOf(c.utc, c.zone);
+    ASSERT_TRUE(t.ok()) << c.utc;
+    EXPECT_EQ(t->day, c.day) << c.utc << " " << c.zone;
+    EXPECT_EQ(t->minutes, c.minutes) << c.utc << " " << c.zone;
+    EXPECT_EQ(t->note, "");
   }
 }
 
@@ -449,7 +447,9 @@ TEST(JournalTransfer, TheRecordLengthFollowsTheLongestDayAndTheFileReadsBack) {
   const std::string path = dir.file("TempFile.mrg");
   ASSERT_TRUE(WriteJournalTransfer(*Env::Default(), days, path).ok());
   TransferHeader header;
-  ASSERT_TRUE(ReadTransferHeader(*Env::Default(), path, &header).ok());
+  const Result<TransferHeader> read_header = ReadTransferHeader(*Env::Default(), path);
+  ASSERT_TRUE(read_header.ok());
+  header = *read_header;
   EXPECT_EQ(header.count, 2);
   EXPECT_EQ(header.record_length, 3016);
   EXPECT_EQ(header.file_size, 3u * 3016u);

@@ -300,7 +300,9 @@ TEST_P(TransferHeaderTest, AcceptsOnlyWhatAnExportCanWrite) {
     bytes += RawRecord(c.record_length, Padded(Jan(i + 1) + "x", c.record_length));
   WriteFile(dir.file("TempFile.mrg"), bytes);
   TransferHeader h;
-  const Status s = ReadTransferHeader(*Env::Default(), dir.file("TempFile.mrg"), &h);
+  const Result<TransferHeader> read_header = ReadTransferHeader(*Env::Default(), dir.file("TempFile.mrg"));
+  const Status s = read_header.status();
+  if (read_header.ok()) h = *read_header;
   EXPECT_EQ(s.code(), c.code) << s.detail();
   if (c.code == 0) {
     EXPECT_EQ(h.count, c.entries);
@@ -329,13 +331,13 @@ TEST(TransferHeaderFile, ALengthFieldBeyondTheLargestRecordIsRefused) {
   TempDir dir;
   WriteFile(dir.file("TempFile.mrg"), RawRecord(816, "1    816", 15015));
   TransferHeader h;
-  EXPECT_EQ(ReadTransferHeader(*Env::Default(), dir.file("TempFile.mrg"), &h).code(), err::kBadRecordLength);
+  EXPECT_EQ(ReadTransferHeader(*Env::Default(), dir.file("TempFile.mrg")).code(), err::kBadRecordLength);
 }
 
 TEST(TransferHeaderFile, AMissingFileIsNotFound) {
   TempDir dir;
   TransferHeader h;
-  EXPECT_EQ(ReadTransferHeader(*Env::Default(), dir.file("TempFile.mrg"), &h).code(), err::kFileNotFound);
+  EXPECT_EQ(ReadTransferHeader(*Env::Default(), dir.file("TempFile.mrg")).code(), err::kFileNotFound);
 }
 
 // ---- Merge ----
@@ -354,7 +356,9 @@ class MergeTest : public ::testing::Test {
   }
   Status Merge() {
     TransferHeader h;
-    Status s = ReadTransferHeader(fx.env, transfer, &h);
+    const Result<TransferHeader> read_header = ReadTransferHeader(fx.env, transfer);
+    Status s = read_header.status();
+    if (read_header.ok()) h = *read_header;
     if (!s.ok()) return s;
     s = MergeTransfer(fx.env, source, transfer, h, merge, &outcome);
     if (s.ok()) source.entry_count = outcome.entries;
@@ -512,7 +516,9 @@ TEST_P(ImportAppend, GivesWhatTheMergeGivesInPlaceOnlyWhenEveryEntryIsNewer) {
   const Inode before = InodeOf(fx.path());
   std::vector<long> gauge;
   TransferHeader h;
-  ASSERT_TRUE(ReadTransferHeader(fx.env, transfer, &h).ok());
+  const Result<TransferHeader> read_header = ReadTransferHeader(fx.env, transfer);
+  ASSERT_TRUE(read_header.ok());
+  h = *read_header;
   ASSERT_TRUE(
       MergeTransfer(fx.env, source, transfer, h, merge, &outcome, [&](long v) { gauge.push_back(v); }).ok());
   EXPECT_EQ(InodeOf(fx.path()) == before, c.in_place);
@@ -692,7 +698,9 @@ TEST(MergeAcrossInstallations, EntriesExportedUnderOneKeyReadUnderAnother) {
   TempDir second;
   WriteFile(second.file("OTHER.QBJ"), DiaryBytes(other, 100, {{Jan(2), "Second installation"}}));
   TransferHeader h;
-  ASSERT_TRUE(ReadTransferHeader(*Env::Default(), transfer, &h).ok());
+  const Result<TransferHeader> read_header = ReadTransferHeader(*Env::Default(), transfer);
+  ASSERT_TRUE(read_header.ok());
+  h = *read_header;
   EXPECT_EQ(h.record_length, RecordLength(300)) << "longer records than the diary's";
   MergeOutcome m;
   ASSERT_TRUE(MergeTransfer(*Env::Default(),
@@ -871,7 +879,9 @@ TEST(ReplacementFaults, ImportLosesNothingWhereverItFails) {
                                             RawRecord(2016, Padded(Jan(20) + "twenty too", 2016));
                         WriteFile(t, bytes);
                         TransferHeader h;
-                        Status s = ReadTransferHeader(env, t, &h);
+                        const Result<TransferHeader> read_header = ReadTransferHeader(env, t);
+                        Status s = read_header.status();
+                        if (read_header.ok()) h = *read_header;
                         MergeOutcome m;
                         if (s.ok())
                           s = MergeTransfer(env, DiarySource{fx.path(), 2016, 3, kTestKey}, t, h,
@@ -998,7 +1008,9 @@ TEST(HeaderlessDiary, IsNeitherMergedNorRewritten) {
   t += RawRecord(2016, std::string("01-11-1996x").append(2003, ' '));
   WriteFile(transfer, t);
   TransferHeader h;
-  ASSERT_TRUE(ReadTransferHeader(fx.env, transfer, &h).ok());
+  const Result<TransferHeader> read_header = ReadTransferHeader(fx.env, transfer);
+  ASSERT_TRUE(read_header.ok());
+  h = *read_header;
   MergeOutcome m;
   EXPECT_EQ(MergeTransfer(fx.env, source, transfer, h, fx.dir.file("Merge.mrg"), &m).code(),
             err::kInputPastEnd);

@@ -303,7 +303,9 @@ Installation::Outcome ArchiveInstallation(Installation& in) {
   if (!g_sweep_random_set || sodium_init() < 0) return in.Done(Status::Error(err::kDeviceIO, "no libsodium"));
   g_random_counter = 0;
   std::vector<ArchiveMember> members;
-  Status st = InstallationMembers(in.env, in.s, 0, &members);
+  const Result<std::vector<ArchiveMember>> listed = InstallationMembers(in.env, in.s, 0);
+  Status st = listed.status();
+  if (listed.ok()) members = *listed;
   ArchiveOpening opening;
   if (st.ok()) st = PassphraseOpening(kSweepPassphrase, QuickestArchiveKdfCost(), &opening);
   if (st.ok()) st = WriteArchive(in.env, in.file(kArchiveName), opening, members, 0);
@@ -317,7 +319,9 @@ void SetUpArchive(Installation& in) {
   ASSERT_TRUE(g_sweep_random_set && sodium_init() >= 0);
   g_random_counter = 0;
   std::vector<ArchiveMember> members;
-  ASSERT_TRUE(InstallationMembers(in.env, in.s, 0, &members).ok());
+  const Result<std::vector<ArchiveMember>> listed = InstallationMembers(in.env, in.s, 0);
+  ASSERT_TRUE(listed.ok());
+  members = *listed;
   ArchiveOpening opening;
   ASSERT_TRUE(PassphraseOpening(kSweepPassphrase, QuickestArchiveKdfCost(), &opening).ok());
   ASSERT_TRUE(WriteArchive(in.env, in.file(kArchiveName), opening, members, 0).ok());
@@ -528,8 +532,9 @@ Installation::Outcome StoreDraftOnItsDay(Installation& in) {
   const std::string path = DraftPath(s, s.CurrentDiary);
   // Stored and removed by an attempt that was reported failed.
   if (!in.env.FileExists(path)) return in.Done(true);
-  Draft d;
-  if (Status st = ReadDraft(in.env, path, s.ScrambleKey, &d); !st.ok()) return in.Done(st);
+  const Result<Draft> read = ReadDraft(in.env, path, s.ScrambleKey);
+  if (!read.ok()) return in.Done(read.status());
+  const Draft& d = *read;
   // The last entry's text is read only when the draft is of its day; a
   // failure to read it counts as no text, as the opening does.
   const auto last_day = ParseDiaryDate(s.LastEntryDate);
@@ -603,7 +608,11 @@ Installation::Outcome ImportFromA(Installation& in) {
   TransferHeader header;
   uint64_t diary_size = 0;
   Status st = DriveAInside(in).PathOf('A', std::string(kTransferFileName), &transfer);
-  if (st.ok()) st = ReadTransferHeader(in.env, transfer, &header);
+  if (st.ok()) {
+    Result<TransferHeader> read_header = ReadTransferHeader(in.env, transfer);
+    if (read_header.ok()) header = *read_header;
+    st = read_header.status();
+  }
   if (st.ok()) st = in.env.FileSize(s.DiaryPath(s.CurrentDiary), &diary_size);
   MergeOutcome outcome;
   if (st.ok())
@@ -635,7 +644,11 @@ Installation::Outcome ImportNewerFromA(Installation& in) {
   std::string transfer;
   TransferHeader header;
   Status st = DriveAInside(in).PathOf('A', std::string(kTransferFileName), &transfer);
-  if (st.ok()) st = ReadTransferHeader(in.env, transfer, &header);
+  if (st.ok()) {
+    Result<TransferHeader> read_header = ReadTransferHeader(in.env, transfer);
+    if (read_header.ok()) header = *read_header;
+    st = read_header.status();
+  }
   MergeOutcome outcome;
   if (st.ok())
     st = MergeTransfer(in.env, OpenDiarySource(s), transfer, header, s.AppPath + std::string(kMergeFileName),

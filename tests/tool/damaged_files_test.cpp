@@ -480,7 +480,9 @@ class DamagedTransferFile : public ToolTest, public ::testing::WithParamInterfac
     before_ = SnapshotWithDrive(dir_.path());
     Env& env = *Env::Default();
     TransferHeader header;
-    Status st = ReadTransferHeader(env, drive + "/TempFile.mrg", &header);
+    const Result<TransferHeader> read_header = ReadTransferHeader(env, drive + "/TempFile.mrg");
+    Status st = read_header.status();
+    if (read_header.ok()) header = *read_header;
     const DiarySource diary{dir_.file("BASE.QBJ"), L, kEntries, kMixedKey};
     if (st.ok())
       st = MergeTransfer(env, diary, drive + "/TempFile.mrg", header, dir_.file("Merge.mrg"), &out_);

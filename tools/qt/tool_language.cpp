@@ -13,7 +13,8 @@ namespace {
 
 // The program keeps the choice made in its Settings here (ui/language_setting
 // and ui/user_settings): the same file and key, read the same way, so the
-// tool follows the choice without a window library of its own.
+// tool follows the choice without a window library of its own
+// (tests/ui/platform/language_choice_file_test.cpp holds the two together).
 QString LanguageChoiceInSettings() {
   const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quillbook"),
                            QStringLiteral("Quillbook"));

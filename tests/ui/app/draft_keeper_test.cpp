@@ -39,9 +39,9 @@ struct DraftFixture : MainWindowFixture {
   DraftKeeper* keeper() { return window->findChild<DraftKeeper*>(); }
   std::string draftPath() { return dir.file("ANN.drf"); }
   std::optional<Draft> draft() {
-    Draft d;
-    if (!ReadDraft(*Env::Default(), draftPath(), state.ScrambleKey, &d).ok()) return std::nullopt;
-    return d;
+    const Result<Draft> d = ReadDraft(*Env::Default(), draftPath(), state.ScrambleKey);
+    if (!d.ok()) return std::nullopt;
+    return *d;
   }
   // Waits for the pause timer to write the draft.
   bool draftWritten() {
