@@ -377,7 +377,9 @@ std::string RegistryInput(std::string_view bytes) {
   if (!ReadBothWays(rules, bytes, &s).ok()) return rules.broken();
   rules.Require(s.DiaryCount >= 0 && s.DiaryCount <= kMaxDiaries, "a diary count out of range was accepted");
   std::string again;
-  const Status encoded = EncodeRegistry(s, RewrittenFinalSpaces(s.DiaryCount), &again);
+  const Result<std::string> written = EncodeRegistry(s, RewrittenFinalSpaces(s.DiaryCount));
+  const Status encoded = written.status();
+  if (written.ok()) again = *written;
   rules.Require(encoded.ok() || encoded.is(err::kIllegalShift), "a decoded registry cannot be written back");
   if (encoded.ok()) {
     OpenDiaryState back;
@@ -403,8 +405,9 @@ std::string KeyDiskInput(std::string_view bytes) {
   OpenDiaryState s;
   const Status decoded = ReadBothWays(rules, bytes, &s);
   if (!decoded.ok() || !KeyIsSound(s.ScrambleKey)) return rules.broken();
-  std::string disk;
-  rules.Require(EncodeKeyDisk(s.ScrambleKey, &disk).ok(), "a sound key cannot be written to a key disk");
+  const Result<std::string> written = EncodeKeyDisk(s.ScrambleKey);
+  rules.Require(written.ok(), "a sound key cannot be written to a key disk");
+  const std::string disk = written.value_or({});
   OpenDiaryState back;
   rules.Require(DecodeRegistry(disk, &back).ok(), "a key disk does not decode");
   rules.Require(back.ScrambleKey == s.ScrambleKey, "a key disk carries another key");
