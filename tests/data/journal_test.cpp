@@ -412,7 +412,8 @@ TEST(JournalJson, ADiaryExportedAndConvertedBackIsTheDiary) {
                   .ok());
   EXPECT_EQ(saved, 6);
 
-  const Result<std::vector<JournalEntry>> entries = ReadJournal(*Env::Default(), JournalFormat::kJrnlJson, path);
+  const Result<std::vector<JournalEntry>> entries =
+      ReadJournal(*Env::Default(), JournalFormat::kJrnlJson, path);
   ASSERT_TRUE(entries.ok());
   const JournalDays days = JoinJournalDays(*entries, f.clock.Today());
   EXPECT_TRUE(days.left_out.empty()) << DescribeLeftOut(days.left_out.front());
