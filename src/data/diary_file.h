@@ -12,7 +12,6 @@
 #include "data/header_layout.h"
 #include "data/record_codec.h"
 #include "data/scramble.h"
-#include "data/state.h"
 #include "platform/env.h"
 
 namespace qb {

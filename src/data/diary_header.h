@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/diary_fields.h"
 #include "data/header_layout.h"
-#include "data/open_diary.h"
 
 namespace qb {
 

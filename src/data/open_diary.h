@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "data/diary_fields.h"
 #include "data/progress.h"
 #include "data/record_layout.h"
 #include "data/registry_values.h"
@@ -25,26 +26,10 @@
 
 namespace qb {
 
-inline constexpr int kMaxBookmarks = 25;
-inline constexpr int kMaxEntries = 9999;  // what header positions 1-5 can hold
 // The editor's limit: the longest entry text a diary of words setting W stores.
 constexpr int EditorMaxLength(int words) {
   return RecordLength(words) - 12;
 }
-
-struct Bookmark {
-  std::string Name = std::string(20, ' ');
-  std::string RecordNumber = "00000";
-};
-
-// The editor font as the diary header stores it.
-struct EditorFont {
-  std::string Name = "MS Sans Serif";
-  std::string Size = "10";  // decimal text, fractional sizes keep their decimals
-  bool Bold = false, Italic = false, Underline = false, Strikethrough = false;
-  long Colour = 1;  // red + 256 * green + 65536 * blue
-  bool operator==(const EditorFont&) const = default;
-};
 
 class DiaryFile;
 class DiaryHeader;
