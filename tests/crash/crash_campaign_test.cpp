@@ -305,8 +305,15 @@ TEST(CrashCampaign, NoKillLosesAnEntryOrLeavesAFileBehind) {
     const auto delay = std::chrono::duration<double>(when(rng));
     Child child;
     ASSERT_TRUE(child.Start(c.Args(op, today)));
-    std::this_thread::sleep_for(delay);
-    const bool killed = !child.Ended();
+    // Every fourth back-up runs to its end, so that what the stopped ones
+    // left is cleared, and that is checked.
+    const bool spared = op == "backup" && f.runs % 4 == 0;
+    if (spared) {
+      EXPECT_EQ(child.Wait(), 0) << "a back-up that was not killed failed";
+    } else {
+      std::this_thread::sleep_for(delay);
+    }
+    const bool killed = !spared && !child.Ended();
     if (killed) {
       const long call = SystemCallOf(child.pid);
       const long long written = BytesWrittenBy(child.pid);
