@@ -42,15 +42,15 @@ struct WipedStreamState {
 // opens each block in between. The stream's chunks chain one to the next, so
 // the cipher cannot be shared out; what the two hands buy is that the reading,
 // the writing and the disk's write-back all happen while the cipher works.
-// The file hand keeps one fixed order of file operations (fill the ring,
-// then drain block i and fill block i + kSlots, block after block), the same
-// order the calling thread keeps when no thread can be started, so a fault
-// sweep meets the same operations in the same order either way; and the
-// cipher hand touches no file while the file hand runs.
+// The file operations keep one fixed order (below), whichever thread takes
+// them and whether or not the file thread could be started, so a fault sweep
+// meets the same operations in the same order either way; and no two of
+// them ever run at once.
 constexpr size_t kSlots = 12;
 constexpr size_t kPlainBlock = kChunksPerBlock * kArchiveChunk;
 constexpr size_t kSealedBlock = kChunksPerBlock * kSealedChunk;
 constexpr size_t kBlocksPerProgress = 4;
+constexpr size_t kBlocksPerWake = 4;
 
 class BlockWork {
  public:
@@ -63,32 +63,14 @@ class BlockWork {
   virtual Status Drain(size_t slot) = 0;
 };
 
-// Both hands on the calling thread, in the file hand's order.
-Status RunOnOneThread(BlockWork& work) {
-  size_t filled = 0;
-  bool filled_last = false;
-  auto fill = [&] {
-    Status s = work.Fill(filled % kSlots, &filled_last);
-    ++filled;
-    return s;
-  };
-  while (filled < kSlots && !filled_last) {
-    Status s = fill();
-    if (!s.ok()) return s;
-  }
-  for (size_t i = 0;; ++i) {
-    const bool last = filled_last && i + 1 == filled;
-    Status s = work.Turn(i % kSlots, last);
-    if (s.ok()) s = work.Drain(i % kSlots);
-    if (!s.ok() || last) return s;
-    if (!filled_last) s = fill();
-    if (!s.ok()) return s;
-  }
-}
-
-// The file hand on a thread of its own. What a slot holds is handed over
-// with the counts, under the lock: a slot is the file hand's until it is
-// counted filled, the cipher hand's until it is counted turned.
+// The file operations are one sequence of steps: fill blocks 0 to
+// kSlots - 1, then drain block i and fill block i + kSlots, block after
+// block, and once the last block is filled, drain the rest. A drain waits
+// for its block to be turned. Either thread may take the next step, one
+// step at a time, so the order never changes: the file thread takes them as
+// they come, and the cipher thread takes one itself rather than wait when
+// the ring has run dry (the file thread is late, as on a busy machine, or
+// was never started) and when it has turned the last block.
 class TwoHands {
  public:
   explicit TwoHands(BlockWork& work) : work_(work) {}
@@ -96,8 +78,8 @@ class TwoHands {
   TwoHands(const TwoHands&) = delete;
   TwoHands& operator=(const TwoHands&) = delete;
 
-  // False when the thread could not be started; nothing runs then.
-  bool Start(const ArchiveStartThread& start) {
+  // Starts the file thread; without it the calling thread takes every step.
+  void Start(const ArchiveStartThread& start) {
     std::function<void()> run = [this] { FileHand(); };
     try {
       if (start)
@@ -105,36 +87,93 @@ class TwoHands {
       else
         thread_ = std::thread(std::move(run));
     } catch (const std::system_error&) {
-      return false;
+      thread_ = std::thread();
     }
-    return thread_.joinable();
   }
 
-  // The cipher hand, then the file hand's end awaited.
+  // The cipher hand: turns every block, taking steps while it would wait.
   Status Run() {
     for (size_t i = 0;; ++i) {
       bool last = false;
       {
         std::unique_lock<std::mutex> lock(mu_);
-        cv_.wait(lock, [&] { return filled_ > i || failed_; });
+        StepUntil(lock, [&] { return filled_ > i; });
         if (failed_) break;
         last = filled_last_ && i + 1 == filled_;
       }
       Status s = work_.Turn(i % kSlots, last);
       const bool ok = s.ok();
+      bool wake = false;
       {
         std::lock_guard<std::mutex> lock(mu_);
         if (!ok) Fail(std::move(s));
         ++turned_;
+        // The file thread is woken a few blocks at a time: each wake costs
+        // this thread a system call, and the ring has room to spare.
+        wake = last || !ok || turned_ % kBlocksPerWake == 0;
       }
-      cv_.notify_all();
+      if (wake) cv_.notify_all();
       if (last || !ok) break;
     }
-    thread_.join();
+    {
+      std::unique_lock<std::mutex> lock(mu_);
+      StepUntil(lock, [&] { return Done(); });
+    }
+    if (thread_.joinable()) thread_.join();
     return status_;
   }
 
  private:
+  enum class Step { kNone, kFill, kDrain };
+
+  // Under the lock. The next step of the sequence, if it may be taken now.
+  Step Next() const {
+    if (busy_ || failed_) return Step::kNone;
+    if (!filled_last_ && filled_ < drained_ + kSlots) return Step::kFill;
+    if (drained_ < turned_ && !Done()) return Step::kDrain;
+    return Step::kNone;
+  }
+  bool Done() const { return failed_ || (filled_last_ && drained_ == filled_); }
+
+  // Under the lock, which it lets go while the step runs.
+  void TakeStep(std::unique_lock<std::mutex>& lock, Step step) {
+    busy_ = true;
+    const size_t block = step == Step::kFill ? filled_ : drained_;
+    lock.unlock();
+    bool last = false;
+    Status s = step == Step::kFill ? work_.Fill(block % kSlots, &last) : work_.Drain(block % kSlots);
+    lock.lock();
+    busy_ = false;
+    if (!s.ok()) {
+      Fail(std::move(s));
+    } else if (step == Step::kFill) {
+      ++filled_;
+      filled_last_ = last;
+    } else {
+      ++drained_;
+    }
+    lock.unlock();
+    cv_.notify_all();
+    lock.lock();
+  }
+
+  // Under the lock: takes the steps it may until `ready` or a failure.
+  template <typename Ready>
+  void StepUntil(std::unique_lock<std::mutex>& lock, Ready ready) {
+    while (!failed_ && !ready()) {
+      const Step step = Next();
+      if (step == Step::kNone)
+        cv_.wait(lock);
+      else
+        TakeStep(lock, step);
+    }
+  }
+
+  void FileHand() {
+    std::unique_lock<std::mutex> lock(mu_);
+    StepUntil(lock, [&] { return Done(); });
+  }
+
   void Stop() {
     if (!thread_.joinable()) return;
     {
@@ -149,63 +188,20 @@ class TwoHands {
     if (!failed_) status_ = std::move(s);
     failed_ = true;
   }
-  // Fills the next slot; false when the hand is to stop.
-  bool FillNext() {
-    bool last = false;
-    Status s = work_.Fill(filled_by_me_ % kSlots, &last);
-    const bool ok = s.ok();
-    ++filled_by_me_;
-    {
-      std::lock_guard<std::mutex> lock(mu_);
-      if (!ok) Fail(std::move(s));
-      filled_ = filled_by_me_;
-      filled_last_ = last;
-    }
-    cv_.notify_all();
-    last_filled_ = last;
-    return ok;
-  }
-  void FileHand() {
-    while (filled_by_me_ < kSlots && !last_filled_)
-      if (!FillNext()) return;
-    for (size_t i = 0;; ++i) {
-      {
-        std::unique_lock<std::mutex> lock(mu_);
-        cv_.wait(lock, [&] { return turned_ > i || failed_; });
-        if (failed_) return;
-      }
-      Status s = work_.Drain(i % kSlots);
-      if (!s.ok()) {
-        {
-          std::lock_guard<std::mutex> lock(mu_);
-          Fail(std::move(s));
-        }
-        cv_.notify_all();
-        return;
-      }
-      if (last_filled_ && i + 1 == filled_by_me_) return;
-      if (!last_filled_ && !FillNext()) return;
-    }
-  }
 
   BlockWork& work_;
   std::thread thread_;
   std::mutex mu_;
   std::condition_variable cv_;
-  size_t filled_ = 0, turned_ = 0;
-  bool filled_last_ = false, failed_ = false;
+  size_t filled_ = 0, turned_ = 0, drained_ = 0;
+  bool filled_last_ = false, failed_ = false, busy_ = false;
   Status status_;
-  // The file hand's own.
-  size_t filled_by_me_ = 0;
-  bool last_filled_ = false;
 };
 
 Status RunBlockWork(BlockWork& work, bool threads, const ArchiveStartThread& start) {
-  if (threads) {
-    TwoHands hands(work);
-    if (hands.Start(start)) return hands.Run();
-  }
-  return RunOnOneThread(work);
+  TwoHands hands(work);
+  if (threads) hands.Start(start);
+  return hands.Run();
 }
 
 // Clears a buffer's bytes before it goes.
