@@ -86,7 +86,8 @@ int RunConvert(const std::vector<std::string>& arguments) {
   ProgramClock clock;
   const JournalDays days = JoinJournalDays(std::move(entries), clock.Today());
   for (const JournalLeftOut& item : days.left_out)
-    Tell(msg::ConvertLeftOut(ForTerminal(DescribeLeftOut(item))));
+    Tell(msg::ConvertLeftOut(
+        DescribeLeftOut(item).Recoded([](const std::string& s) { return ForTerminal(s); })));
   for (const JournalDay& d : days.days)
     if (!d.bookmark.empty())
       Tell(msg::ConvertBookmarkNotCarried(FormatDiaryDate(d.date), ForTerminal(cp1252::ToUtf8(d.bookmark))));

@@ -295,14 +295,15 @@ Result<LocalTime> LocalTimeOf(std::string_view utc, std::string_view zone) {
   date::local_seconds local{instant.time_since_epoch()};
   LocalTime t;
   if (zone.empty()) {
-    t.note = "no time zone given: the day is taken in UTC";
+    t.note = QB_TR_NOOP("Quillbook", "no time zone given: the day is taken in UTC");
   } else {
     try {
       const date::time_zone* z = zone.size() < 100 ? date::locate_zone(zone) : nullptr;
       if (z == nullptr) throw std::runtime_error("no zone");
       local = z->to_local(instant);
     } catch (const std::exception&) {
-      t.note = "time zone \"" + std::string(zone.substr(0, 100)) + "\" unknown: the day is taken in UTC";
+      t.note = Phrase::Fill(QB_TR_NOOP("Quillbook", "time zone \"%1\" unknown: the day is taken in UTC"),
+                            {std::string(zone.substr(0, 100))});
     }
   }
   const auto local_day = date::floor<date::days>(local);
