@@ -215,9 +215,10 @@ bool JournalFormatTakesFile(JournalFormat format) {
          format == JournalFormat::kDayOneJson;
 }
 
-Status ReadJournal(Env& env, JournalFormat format, const std::string& path, std::vector<JournalEntry>* out) {
+Result<std::vector<JournalEntry>> ReadJournal(Env& env, JournalFormat format, const std::string& path) {
   using namespace journal_walk;
-  out->clear();
+  std::vector<JournalEntry> entries;
+  std::vector<JournalEntry>* out = &entries;  // the walks append to it
   Status s;
   switch (format) {
     case JournalFormat::kJrnl:
@@ -247,11 +248,11 @@ Status ReadJournal(Env& env, JournalFormat format, const std::string& path, std:
       if (s.ok()) s = ReadDatedFiles(env, path, out);
       break;
   }
-  if (s.ok() && out->size() > kJournalEntryLimit)
+  if (s.ok() && entries.size() > kJournalEntryLimit)
     s = Refuse(path + ": more than " + std::to_string(kJournalEntryLimit) + " entries");
-  if (!s.ok()) out->clear();
-  for (size_t i = 0; i < out->size(); ++i) (*out)[i].order = i;
-  return s;
+  if (!s.ok()) return s;
+  for (size_t i = 0; i < entries.size(); ++i) entries[i].order = i;
+  return entries;
 }
 
 namespace journal_zone {

@@ -161,14 +161,13 @@ void JournalImportDialog::onCmdChooseClicked() {
 void JournalImportDialog::readJournalAt(const std::string& path) {
   clearJournal();
   sourceEdit_->setText(Utf8(path));
-  std::vector<JournalEntry> entries;
-  const Status st = ReadJournal(ctx_.env(), format(), path, &entries);
-  if (!st.ok()) {
-    ctx_.messages().show(jm::JournalUnreadable(cp1252::FromUtf8(st.detail())));
+  Result<std::vector<JournalEntry>> entries = ReadJournal(ctx_.env(), format(), path);
+  if (!entries.ok()) {
+    ctx_.messages().show(jm::JournalUnreadable(cp1252::FromUtf8(entries.status().detail())));
     chooseButton_->setFocus();
     return;
   }
-  days_ = JoinJournalDays(std::move(entries), ctx_.clock().Today());
+  days_ = JoinJournalDays(std::move(entries).value(), ctx_.clock().Today());
   const int words = ctx_.state.Row(ctx_.state.CurrentDiary).WordsSetting;
   const int room = RecordLength(words) - 2;
   const std::string first = days_.days.empty() ? "-" : FormatDiaryDate(days_.days.front().date);
