@@ -164,7 +164,8 @@ void JournalImportDialog::readJournalAt(const std::string& path) {
   std::vector<JournalEntry> entries;
   const Status st = ReadJournal(ctx_.env(), format(), path, &entries);
   if (!st.ok()) {
-    ctx_.messages().show(jm::JournalUnreadable(cp1252::FromUtf8(st.detail())));
+    ctx_.messages().show(jm::JournalUnreadable(
+        st.detail_phrase().Recoded([](const std::string& s) { return cp1252::FromUtf8(s); })));
     chooseButton_->setFocus();
     return;
   }
