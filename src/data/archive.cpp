@@ -612,10 +612,11 @@ Status ReadStream(const ReadBytes& read, uint64_t size, uint64_t offset, std::st
 Status ReadHeaderFrom(const ReadBytes& read, ArchiveHeader* h, std::string* clear) {
   Status s = read(0, kArchiveSealedHeaderBytes, clear);
   if (!s.ok()) return s;
-  size_t length = 0;
-  s = DecodeArchiveHeader(*clear, h, &length);
-  if (s.ok()) clear->resize(length);
-  return s;
+  Result<ArchiveHeader> decoded = DecodeArchiveHeader(*clear);
+  if (!decoded.ok()) return decoded.status();
+  *h = std::move(decoded).value();
+  clear->resize(ArchiveHeaderBytes(*h));
+  return Status::Ok();
 }
 
 // Writes a restored installation's files into the hidden folder, each synced
@@ -787,10 +788,9 @@ Result<std::vector<ArchiveMember>> InstallationMembers(Env& env, const OpenDiary
     one.Row(1) = s.Row(row);
     one.DiaryCount = 1;
     one.CurrentDiary = s.CurrentDiary == row ? 1 : 0;
-    std::string bytes;
-    Status e = EncodeRegistry(one, RewrittenFinalSpaces(1), &bytes);
-    if (!e.ok()) return e;
-    out.push_back({std::string(kRegistryName), s.RegistryPath(), std::move(bytes)});
+    Result<std::string> bytes = EncodeRegistry(one, RewrittenFinalSpaces(1));
+    if (!bytes.ok()) return bytes.status();
+    out.push_back({std::string(kRegistryName), s.RegistryPath(), std::move(bytes).value()});
   }
   for (int r = row == 0 ? 1 : row; r <= (row == 0 ? s.DiaryCount : row); ++r) {
     const std::string& name = s.Row(r).DiaryFileName;

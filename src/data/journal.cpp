@@ -10,7 +10,7 @@ namespace qb {
 namespace journal_walk {
 
 Status Refuse(Phrase sentence) {
-  return Status::Error(err::kRefused, sentence);
+  return Status::Error(err::kRefused, std::move(sentence));
 }
 
 bool AllDigits(std::string_view s) {
@@ -227,9 +227,10 @@ bool JournalFormatTakesFile(JournalFormat format) {
          format == JournalFormat::kDayOneJson;
 }
 
-Status ReadJournal(Env& env, JournalFormat format, const std::string& path, std::vector<JournalEntry>* out) {
+Result<std::vector<JournalEntry>> ReadJournal(Env& env, JournalFormat format, const std::string& path) {
   using namespace journal_walk;
-  out->clear();
+  std::vector<JournalEntry> entries;
+  std::vector<JournalEntry>* out = &entries;  // the walks append to it
   Status s;
   switch (format) {
     case JournalFormat::kJrnl:
@@ -259,12 +260,12 @@ Status ReadJournal(Env& env, JournalFormat format, const std::string& path, std:
       if (s.ok()) s = ReadDatedFiles(env, path, out);
       break;
   }
-  if (s.ok() && out->size() > kJournalEntryLimit)
+  if (s.ok() && entries.size() > kJournalEntryLimit)
     s = Refuse(Phrase::Fill(QB_TR_NOOP("Quillbook", "%1: more than %2 entries"),
                             {path, std::to_string(kJournalEntryLimit)}));
-  if (!s.ok()) out->clear();
-  for (size_t i = 0; i < out->size(); ++i) (*out)[i].order = i;
-  return s;
+  if (!s.ok()) return s;
+  for (size_t i = 0; i < entries.size(); ++i) entries[i].order = i;
+  return entries;
 }
 
 namespace journal_zone {

@@ -63,7 +63,7 @@ inline constexpr int kJournalNestingLimit = 64;
 // Reads the journal at `path` (a file or a folder, as the form takes it).
 // Files that cannot be read fail with their number; anything else wrong
 // with kRefused and a sentence naming where.
-Status ReadJournal(Env& env, JournalFormat format, const std::string& path, std::vector<JournalEntry>* out);
+Result<std::vector<JournalEntry>> ReadJournal(Env& env, JournalFormat format, const std::string& path);
 
 // The readers of one file's bytes, for the folder walks and the fuzz target.
 // `where` names the file in a refusal; `out` is appended to.

@@ -161,15 +161,14 @@ void JournalImportDialog::onCmdChooseClicked() {
 void JournalImportDialog::readJournalAt(const std::string& path) {
   clearJournal();
   sourceEdit_->setText(Utf8(path));
-  std::vector<JournalEntry> entries;
-  const Status st = ReadJournal(ctx_.env(), format(), path, &entries);
-  if (!st.ok()) {
+  Result<std::vector<JournalEntry>> entries = ReadJournal(ctx_.env(), format(), path);
+  if (!entries.ok()) {
     ctx_.messages().show(jm::JournalUnreadable(
-        st.detail_phrase().Recoded([](const std::string& s) { return cp1252::FromUtf8(s); })));
+        entries.status().detail_phrase().Recoded([](const std::string& s) { return cp1252::FromUtf8(s); })));
     chooseButton_->setFocus();
     return;
   }
-  days_ = JoinJournalDays(std::move(entries), ctx_.clock().Today());
+  days_ = JoinJournalDays(std::move(entries).value(), ctx_.clock().Today());
   const int words = ctx_.state.Row(ctx_.state.CurrentDiary).WordsSetting;
   const int room = RecordLength(words) - 2;
   const std::string first = days_.days.empty() ? "-" : FormatDiaryDate(days_.days.front().date);
