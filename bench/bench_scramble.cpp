@@ -154,8 +154,9 @@ void BM_RecordReaderSequentialDecoded(benchmark::State& state) {
     bool end = false;
     size_t chars = 0;
     while (reader.Next(&out, &end).ok() && !end) {
-      if (!qb::DecodeRecord(kKey, out, &content).ok()) state.SkipWithError("decode");
-      chars += content.size();
+      const qb::Result<std::string> content = qb::DecodeRecord(kKey, out);
+      if (!content.ok()) state.SkipWithError("decode");
+      chars += content.value_or({}).size();
     }
     benchmark::DoNotOptimize(chars);
   }

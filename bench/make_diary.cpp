@@ -411,7 +411,9 @@ int main(int argc, char** argv) {
                                o.words};
 
   std::string registry;
-  Status st = qb::EncodeRegistry(s, qb::RewrittenFinalSpaces(s.DiaryCount), &registry);
+  const qb::Result<std::string> encoded = qb::EncodeRegistry(s, qb::RewrittenFinalSpaces(s.DiaryCount));
+  qb::Status st = encoded.status();
+  if (encoded.ok()) registry = *encoded;
   if (st.ok()) st = qb::WriteFileAtomically(*qb::Env::Default(), s.RegistryPath(), registry);
   if (!st.ok()) return Fail("writing the registry", st);
   Summary sum;

@@ -47,7 +47,9 @@ int main(int argc, char** argv) {
   for (int n = 1; st.ok(); ++n) {
     st = reader.Next(&stored, &end);
     if (!st.ok() || end) break;
-    st = qb::DecodeRecord(s.ScrambleKey, stored, &content);
+    qb::Result<std::string> decoded = qb::DecodeRecord(s.ScrambleKey, stored);
+    st = decoded.status();
+    if (decoded.ok()) content = std::move(decoded).value();
     if (!st.ok()) break;
     if (n == 1) {
       entries = qb::DiaryHeader::Decode(content).EntryCount();

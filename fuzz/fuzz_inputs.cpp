@@ -235,11 +235,13 @@ bool KeyIsSound(const ScrambleKeyValues& key) {
 // guard a writer adds when the scrambled text would end in a space.
 void CheckRecordRoundTrip(Rules& rules, const ScrambleKeyValues& key, const std::string& content,
                           int record_length) {
-  std::string stored, back;
+  std::string stored;
   if (!EncodeRecord(key, content, record_length, &stored).ok()) return;
   rules.Require(stored.size() == static_cast<size_t>(record_length - 2),
                 "an encoded record is not padded to its length");
-  rules.Require(DecodeRecord(key, stored, &back).ok(), "an encoded record does not decode");
+  const Result<std::string> decoded = DecodeRecord(key, stored);
+  rules.Require(decoded.ok(), "an encoded record does not decode");
+  const std::string back = decoded.value_or({});
   rules.Require(back == content || back == content + " ", "a record does not decode to what was stored");
 }
 
@@ -322,7 +324,9 @@ void ReadFrontToBack(Rules& rules, std::string_view file, int words) {
       continue;
     }
     rules.Require(stored.size() <= static_cast<size_t>(length - 2), "a record string longer than its record");
-    if (!DecodeRecord(kSeedKey, stored, &content).ok()) continue;
+    Result<std::string> decoded = DecodeRecord(kSeedKey, stored);
+    if (!decoded.ok()) continue;
+    content = std::move(decoded).value();
     CheckRecordRoundTrip(rules, kSeedKey, content, length);
     if (n == 1) {
       const DiaryHeader decoded = DiaryHeader::Decode(content);
@@ -377,7 +381,9 @@ std::string RegistryInput(std::string_view bytes) {
   if (!ReadBothWays(rules, bytes, &s).ok()) return rules.broken();
   rules.Require(s.DiaryCount >= 0 && s.DiaryCount <= kMaxDiaries, "a diary count out of range was accepted");
   std::string again;
-  const Status encoded = EncodeRegistry(s, RewrittenFinalSpaces(s.DiaryCount), &again);
+  const Result<std::string> written = EncodeRegistry(s, RewrittenFinalSpaces(s.DiaryCount));
+  const Status encoded = written.status();
+  if (written.ok()) again = *written;
   rules.Require(encoded.ok() || encoded.is(err::kIllegalShift), "a decoded registry cannot be written back");
   if (encoded.ok()) {
     OpenDiaryState back;
@@ -403,8 +409,9 @@ std::string KeyDiskInput(std::string_view bytes) {
   OpenDiaryState s;
   const Status decoded = ReadBothWays(rules, bytes, &s);
   if (!decoded.ok() || !KeyIsSound(s.ScrambleKey)) return rules.broken();
-  std::string disk;
-  rules.Require(EncodeKeyDisk(s.ScrambleKey, &disk).ok(), "a sound key cannot be written to a key disk");
+  const Result<std::string> written = EncodeKeyDisk(s.ScrambleKey);
+  rules.Require(written.ok(), "a sound key cannot be written to a key disk");
+  const std::string disk = written.value_or({});
   OpenDiaryState back;
   rules.Require(DecodeRegistry(disk, &back).ok(), "a key disk does not decode");
   rules.Require(back.ScrambleKey == s.ScrambleKey, "a key disk carries another key");
@@ -502,8 +509,9 @@ std::string TransferInput(std::string_view bytes) {
     const Status s = reader.Next(&stored, &end);
     rules.Require(s.ok() && !end, "a record of the merged diary does not read");
     if (!s.ok() || end) break;
-    rules.Require(DecodeRecord(kSeedKey, stored, &content).ok(),
-                  "a record of the merged diary does not decode");
+    Result<std::string> decoded = DecodeRecord(kSeedKey, stored);
+    rules.Require(decoded.ok(), "a record of the merged diary does not decode");
+    content = std::move(decoded).value_or({});
     if (n == 1) {
       rules.Require(DiaryHeader::Decode(content).EntryCount() == outcome.entries,
                     "the merged header counts other entries");

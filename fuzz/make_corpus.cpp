@@ -35,15 +35,15 @@ std::string Registry(const std::vector<qb::RegistryRow>& rows, int final_spaces)
   s.DiaryCount = static_cast<int>(rows.size());
   s.CurrentDiary = rows.empty() ? 0 : 1;
   for (size_t i = 0; i < rows.size(); ++i) s.Rows[i] = rows[i];
-  std::string bytes;
-  if (!qb::EncodeRegistry(s, final_spaces, &bytes).ok()) std::abort();
-  return bytes;
+  const qb::Result<std::string> bytes = qb::EncodeRegistry(s, final_spaces);
+  if (!bytes.ok()) std::abort();
+  return *bytes;
 }
 
 std::string KeyDisk(const qb::ScrambleKeyValues& key) {
-  std::string bytes;
-  if (!qb::EncodeKeyDisk(key, &bytes).ok()) std::abort();
-  return bytes;
+  const qb::Result<std::string> bytes = qb::EncodeKeyDisk(key);
+  if (!bytes.ok()) std::abort();
+  return *bytes;
 }
 
 // One record: the length field and the stored string of `content`.

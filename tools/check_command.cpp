@@ -120,10 +120,12 @@ class DiaryChecker {
       problems_.AddAt(problem::AtRecord(n), problem::RecordReadFailed(msg::Reason(s.code())));
       return Read::kStop;
     }
-    if (!DecodeRecord(key_, stored, content).ok()) {
+    Result<std::string> decoded = DecodeRecord(key_, stored);
+    if (!decoded.ok()) {
       problems_.AddAt(problem::AtRecord(n), problem::RecordDoesNotUnscramble());
       return Read::kSkipped;
     }
+    *content = std::move(decoded).value();
     return Read::kContent;
   }
 

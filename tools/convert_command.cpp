@@ -80,19 +80,20 @@ int RunConvert(const std::vector<std::string>& arguments) {
   Env& env = *Env::Default();
   if (!env.DirectoryExists(r.folder))
     return ConvertFail(msg::ConvertNoFolder(ForTerminal(r.folder))), kExitProblems;
-  std::vector<JournalEntry> entries;
-  Status s = ReadJournal(env, *r.format, r.source, &entries);
-  if (!s.ok()) return ConvertFail(msg::ConvertUnreadable(ForTerminal(s.detail()))), kExitProblems;
+  Result<std::vector<JournalEntry>> entries = ReadJournal(env, *r.format, r.source);
+  if (!entries.ok())
+    return ConvertFail(msg::ConvertUnreadable(ForTerminal(entries.status().detail()))), kExitProblems;
   ProgramClock clock;
-  const JournalDays days = JoinJournalDays(std::move(entries), clock.Today());
+  const JournalDays days = JoinJournalDays(std::move(entries).value(), clock.Today());
   for (const JournalLeftOut& item : days.left_out)
-    Tell(msg::ConvertLeftOut(ForTerminal(DescribeLeftOut(item))));
+    Tell(msg::ConvertLeftOut(
+        DescribeLeftOut(item).Recoded([](const std::string& s) { return ForTerminal(s); })));
   for (const JournalDay& d : days.days)
     if (!d.bookmark.empty())
       Tell(msg::ConvertBookmarkNotCarried(FormatDiaryDate(d.date), ForTerminal(cp1252::ToUtf8(d.bookmark))));
   if (days.days.empty()) return ConvertFail(msg::ConvertNothing(ForTerminal(r.source))), kExitProblems;
   const std::string path = JoinPath(r.folder, std::string(kTransferFileName));
-  s = WriteJournalTransfer(env, days, path);
+  Status s = WriteJournalTransfer(env, days, path);
   if (!s.ok())
     return ConvertFail(msg::ConvertNotWritten(ForTerminal(path), ForTerminal(s.detail()))), kExitProblems;
   return PrintText(

@@ -35,8 +35,9 @@ inline Text ConvertNothing(const std::string& source) {
 inline Text ConvertNotWritten(const std::string& path, const std::string& detail) {
   return ToolLine(Say(QB_TR_NOOP("Quillbook", "%1 was not written: %2"), path, detail));
 }
-inline Text ConvertLeftOut(const std::string& line) {
-  return ToolLine(Say("%1", line));
+// `line` is the data layer's own sentence about a day, translated too.
+inline Text ConvertLeftOut(const Phrase& line) {
+  return ToolLine(Text(line));
 }
 inline Text ConvertBookmarkNotCarried(const std::string& date, const std::string& name) {
   return ToolLine(

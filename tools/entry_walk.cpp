@@ -66,12 +66,13 @@ class Walker {
         continue;
       }
       if (!sink_.WantsDate(date)) continue;
-      if (!DecodeRecord(d_.state.ScrambleKey, stored, &content).ok()) {
+      const Result<std::string> content = DecodeRecord(d_.state.ScrambleKey, stored);
+      if (!content.ok()) {
         LeaveOut(n, err::kIllegalShift);
         continue;
       }
       sink_.AtRecord(n);
-      if (!sink_.Entry(content)) return kExitError;
+      if (!sink_.Entry(*content)) return kExitError;
     }
     return complete_ ? kExitOk : kExitError;
   }

@@ -110,8 +110,10 @@ Outcome ReadHeaderContent(const OpenedDiary& diary, RecordReader& reader, const 
   bool end = false;
   Status s = reader.Next(&stored, &end);
   if (s.ok() && end) return Because(err::kInputPastEnd, msg::ReasonNoHeader());
-  if (s.ok()) s = DecodeRecord(key, stored, content);
   if (!s.ok()) return BecauseOf(s);
+  Result<std::string> decoded = DecodeRecord(key, stored);
+  if (!decoded.ok()) return BecauseOf(decoded.status());
+  *content = std::move(decoded).value();
   return Outcome::Ok();
 }
 

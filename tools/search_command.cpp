@@ -109,7 +109,11 @@ class Searcher {
     bool end = false;
     Status st = reader.SkipTo(count + 1);
     if (st.ok()) st = reader.Next(&stored, &end);
-    if (st.ok()) st = DecodeRecord(s_.ScrambleKey, stored, &content);
+    if (st.ok()) {
+      Result<std::string> decoded = DecodeRecord(s_.ScrambleKey, stored);
+      if (decoded.ok()) content = *decoded;
+      st = decoded.status();
+    }
     *date = content.substr(0, std::min<size_t>(content.size(), 10));
     return st;
   }

@@ -3133,5 +3133,61 @@ des Computers wird nie verändert.
         <source>(no home directory for ~/Quillbook)</source>
         <translation>(kein persönlicher Ordner für ~/Quillbook)</translation>
     </message>
+    <message>
+        <source>no time zone given: the day is taken in UTC</source>
+        <translation>keine Zeitzone angegeben: der Tag wird nach UTC bestimmt</translation>
+    </message>
+    <message>
+        <source>time zone &quot;%1&quot; unknown: the day is taken in UTC</source>
+        <translation>Zeitzone „%1“ unbekannt: der Tag wird nach UTC bestimmt</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>1 character: %2</source>
+        <translation>1 Zeichen: %2</translation>
+    </message>
+    <message>
+        <source>%1 characters: %2</source>
+        <translation>%1 Zeichen: %2</translation>
+    </message>
+    <message>
+        <source>%1: dated after today, left out (%2)</source>
+        <translation>%1: nach dem heutigen Tag datiert, ausgelassen (%2)</translation>
+    </message>
+    <message>
+        <source>%1: left out what a diary cannot store, %2</source>
+        <translation>%1: ausgelassen, was ein Tagebuch nicht speichern kann, %2</translation>
+    </message>
+    <message>
+        <source>%1: left out, %2 characters, longer than any diary entry can be (%3)</source>
+        <translation>%1: ausgelassen, %2 Zeichen, länger als jeder Tagebucheintrag sein kann (%3)</translation>
+    </message>
+    <message>
+        <source>%1: no text, left out</source>
+        <translation>%1: kein Text, ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1: bookmark not made: %2</source>
+        <translation>%1: Lesezeichen nicht angelegt: %2</translation>
+    </message>
+    <message>
+        <source>%1, the day was not imported</source>
+        <translation>%1, der Tag wurde nicht importiert</translation>
+    </message>
+    <message>
+        <source>%1, the entry has the bookmark &quot;%2&quot;</source>
+        <translation>%1, der Eintrag hat das Lesezeichen „%2“</translation>
+    </message>
+    <message>
+        <source>%1, the diary has %2 bookmarks</source>
+        <translation>%1, das Tagebuch hat %2 Lesezeichen</translation>
+    </message>
 </context>
 </TS>

@@ -3132,5 +3132,61 @@ cette session&#xa0;; l&apos;horloge de l&apos;ordinateur n&apos;est jamais modif
         <source>(no home directory for ~/Quillbook)</source>
         <translation>(pas de dossier personnel pour ~/Quillbook)</translation>
     </message>
+    <message>
+        <source>no time zone given: the day is taken in UTC</source>
+        <translation>aucun fuseau horaire indiqué&#xa0;: le jour est compté en UTC</translation>
+    </message>
+    <message>
+        <source>time zone &quot;%1&quot; unknown: the day is taken in UTC</source>
+        <translation>fuseau horaire «&#xa0;%1&#xa0;» inconnu&#xa0;: le jour est compté en UTC</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 entrée</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entrées</translation>
+    </message>
+    <message>
+        <source>1 character: %2</source>
+        <translation>1 caractère&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 characters: %2</source>
+        <translation>%1 caractères&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: dated after today, left out (%2)</source>
+        <translation>%1&#xa0;: daté après aujourd&apos;hui, omis (%2)</translation>
+    </message>
+    <message>
+        <source>%1: left out what a diary cannot store, %2</source>
+        <translation>%1&#xa0;: omis ce qu&apos;un journal ne peut pas enregistrer, %2</translation>
+    </message>
+    <message>
+        <source>%1: left out, %2 characters, longer than any diary entry can be (%3)</source>
+        <translation>%1&#xa0;: omis, %2 caractères, plus long que ne peut l&apos;être une entrée de journal (%3)</translation>
+    </message>
+    <message>
+        <source>%1: no text, left out</source>
+        <translation>%1&#xa0;: aucun texte, omis</translation>
+    </message>
+    <message>
+        <source>%1: bookmark not made: %2</source>
+        <translation>%1&#xa0;: signet non créé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1, the day was not imported</source>
+        <translation>%1, le jour n&apos;a pas été importé</translation>
+    </message>
+    <message>
+        <source>%1, the entry has the bookmark &quot;%2&quot;</source>
+        <translation>%1, l&apos;entrée a le signet «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1, the diary has %2 bookmarks</source>
+        <translation>%1, le journal a %2 signets</translation>
+    </message>
 </context>
 </TS>

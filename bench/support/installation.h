@@ -69,7 +69,11 @@ inline bool OpenForPass(const char* program, Env& env, const std::string& dir, i
                        &diary);
   std::string stored, header;
   if (st.ok()) st = diary->ReadString(1, &stored);
-  if (st.ok()) st = DecodeRecord(s->ScrambleKey, stored, &header);
+  if (st.ok()) {
+    Result<std::string> decoded = DecodeRecord(s->ScrambleKey, stored);
+    if (decoded.ok()) header = *decoded;
+    st = decoded.status();
+  }
   if (!st.ok()) {
     std::fprintf(stderr, "%s: reading the diary header failed with error %d %s\n", program, st.code(),
                  st.detail().c_str());

@@ -52,18 +52,18 @@ class TerminalWords {
 
   // `source`, a marked template, in that language (UTF-8), its pieces
   // (options, paths: shown as they are) filled in.
-  std::string Say(const char* source, const std::vector<std::string>& pieces = {}) const {
+  std::string say(const char* source, const std::vector<std::string>& pieces = {}) const {
     const QString translated = translation_ ? translation_->translate(kTextContext, source) : QString();
     return FillPieces(translated.isEmpty() ? std::string(source) : translated.toStdString(), pieces);
   }
   // A line of the program's own on standard error.
-  void Tell(const std::string& what) const {
-    std::fputs((Say(app::msg::command_line::ProgramLine(), {what}) + "\n").c_str(), stderr);
+  void tell(const std::string& what) const {
+    std::fputs((say(app::msg::command_line::ProgramLine(), {what}) + "\n").c_str(), stderr);
   }
   // A refused command line: what is wrong, then the usage.
-  void Refuse(const std::string& what) const {
-    std::fputs((Say(app::msg::command_line::ProgramLine(), {what}) + "\n\n" +
-                Say(app::msg::command_line::ProgramUsage()))
+  void refuse(const std::string& what) const {
+    std::fputs((say(app::msg::command_line::ProgramLine(), {what}) + "\n\n" +
+                say(app::msg::command_line::ProgramUsage()))
                    .c_str(),
                stderr);
   }
@@ -101,7 +101,7 @@ bool ParseOptions(const QStringList& arguments, const TerminalWords& words, Opti
     return false;
   }
   if (!parser.positionalArguments().isEmpty()) {
-    *error = words.Say(app::msg::command_line::UnexpectedArgument(),
+    *error = words.say(app::msg::command_line::UnexpectedArgument(),
                        {parser.positionalArguments().front().toStdString()});
     return false;
   }
@@ -109,7 +109,7 @@ bool ParseOptions(const QStringList& arguments, const TerminalWords& words, Opti
     if (!parser.isSet(option)) return true;
     *out = QFile::encodeName(parser.value(option)).toStdString();
     if (!out->empty()) return true;
-    *error = words.Say(app::msg::command_line::OptionNeedsFolder(), {option.names().front().toStdString()});
+    *error = words.say(app::msg::command_line::OptionNeedsFolder(), {option.names().front().toStdString()});
     return false;
   };
   return value(dir, &o->dir) && value(drive_a, &o->drive_a) && value(drive_b, &o->drive_b);
@@ -157,7 +157,7 @@ int RunApplication(int argc, char** argv) {
   KeepProcessPrivate();
   const TerminalWords words;
   if (Asks(argc, argv, {"--help", "-h"})) {
-    std::fputs(words.Say(app::msg::command_line::ProgramUsage()).c_str(), stdout);
+    std::fputs(words.say(app::msg::command_line::ProgramUsage()).c_str(), stdout);
     return 0;
   }
   if (Asks(argc, argv, {"--version"})) {
@@ -177,10 +177,10 @@ int RunApplication(int argc, char** argv) {
     QStringList raw;
     for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
     if (!ParseOptions(raw, words, &o, &error)) {
-      words.Refuse(error);
+      words.refuse(error);
       return 2;
     }
-    words.Tell(words.Say(app::msg::command_line::NoDisplay()));
+    words.tell(words.say(app::msg::command_line::NoDisplay()));
     return 1;
   }
 
@@ -189,14 +189,14 @@ int RunApplication(int argc, char** argv) {
   UseLanguage(app, PickLanguage(LanguageChoice(), QLocale::system().uiLanguages()),
               ProgramTranslationDirectories());
   if (!ParseOptions(QCoreApplication::arguments(), words, &o, &error)) {
-    words.Refuse(error);
+    words.refuse(error);
     return 2;
   }
   OpenDiaryState state;
   const std::string dir = o.dir.empty() ? DefaultInstallationDirectory() : o.dir;
   if (!InstallationDirectory(dir, &state.AppPath)) {
-    words.Tell(words.Say(app::msg::command_line::InstallationUnusable(),
-                         {dir.empty() ? words.Say(app::msg::command_line::NoHomeForInstallation()) : dir}));
+    words.tell(words.say(app::msg::command_line::InstallationUnusable(),
+                         {dir.empty() ? words.say(app::msg::command_line::NoHomeForInstallation()) : dir}));
     return 2;
   }
   QApplication::setApplicationName(QStringLiteral("Quillbook"));

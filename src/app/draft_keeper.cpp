@@ -85,10 +85,10 @@ void DraftKeeper::afterButtons() {
 }
 
 std::string DraftKeeper::lastEntryText() {
-  std::string content;
   const Result<std::string> stored = ReadStoredRecord(ctx_.env(), s_, s_.EntryCount + 1);
-  if (!stored.ok() || !DecodeRecord(s_.ScrambleKey, *stored, &content).ok()) return {};
-  return content.size() > 10 ? content.substr(10) : std::string();
+  const Result<std::string> content = stored.ok() ? DecodeRecord(s_.ScrambleKey, *stored) : stored;
+  if (!content.ok()) return {};
+  return content->size() > 10 ? content->substr(10) : std::string();
 }
 
 void DraftKeeper::offerDraft(const std::string& path) {

@@ -252,10 +252,9 @@ Result<std::vector<ArchiveMember>> InstallationMembers(Env& env, const OpenDiary
     one.Row(1) = s.Row(row);
     one.DiaryCount = 1;
     one.CurrentDiary = s.CurrentDiary == row ? 1 : 0;
-    std::string bytes;
-    Status e = EncodeRegistry(one, RewrittenFinalSpaces(1), &bytes);
-    if (!e.ok()) return e;
-    out.push_back({std::string(kRegistryName), s.RegistryPath(), std::move(bytes)});
+    Result<std::string> bytes = EncodeRegistry(one, RewrittenFinalSpaces(1));
+    if (!bytes.ok()) return bytes.status();
+    out.push_back({std::string(kRegistryName), s.RegistryPath(), std::move(bytes).value()});
   }
   for (int r = row == 0 ? 1 : row; r <= (row == 0 ? s.DiaryCount : row); ++r) {
     const std::string& name = s.Row(r).DiaryFileName;

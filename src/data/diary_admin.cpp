@@ -32,7 +32,11 @@ Status RewriteHeaderCode(Env& env, const std::string& path, int words, const Scr
   if (st.ok()) st = file->ReadString(1, &stored);
   if (st.ok() && TrimSpaces(stored).empty())
     st = Status::Error(err::kInputPastEnd, path + " has no header record");
-  if (st.ok()) st = DecodeRecord(key, stored, &content);
+  if (st.ok()) {
+    Result<std::string> decoded = DecodeRecord(key, stored);
+    if (decoded.ok()) content = *decoded;
+    st = decoded.status();
+  }
   if (!st.ok()) return st;
 
   std::string scrambled =
@@ -106,11 +110,13 @@ namespace {
 // The code the diary's header holds now, or nothing when it cannot be read.
 std::optional<std::string> HeaderCodeOnDisk(const OpenDiaryState& s, Env& env) {
   std::unique_ptr<DiaryFile> file;
-  std::string stored, content;
+  std::string stored;
   if (!OpenDiaryFile(env, s.DiaryPath(s.CurrentDiary), s.Row(s.CurrentDiary).WordsSetting, &file).ok() ||
-      !file->ReadString(1, &stored).ok() || !DecodeRecord(s.ScrambleKey, stored, &content).ok())
+      !file->ReadString(1, &stored).ok())
     return std::nullopt;
-  return DiaryHeader::Decode(content).PasswordCode();
+  const Result<std::string> content = DecodeRecord(s.ScrambleKey, stored);
+  if (!content.ok()) return std::nullopt;
+  return DiaryHeader::Decode(*content).PasswordCode();
 }
 
 // The note is needed only while header and registry may disagree; once the
@@ -195,7 +201,11 @@ Status FinishInterruptedChange(OpenDiaryState& s, Services& svc) {
   std::string stored, content;
   st = OpenDiaryFile(env, s.DiaryPath(s.CurrentDiary), row.WordsSetting, &file);
   if (st.ok()) st = file->ReadString(1, &stored);
-  if (st.ok()) st = DecodeRecord(s.ScrambleKey, stored, &content);
+  if (st.ok()) {
+    Result<std::string> decoded = DecodeRecord(s.ScrambleKey, stored);
+    if (decoded.ok()) content = *decoded;
+    st = decoded.status();
+  }
   if (!st.ok()) return st;
   file.reset();
   const DiaryHeader header = DiaryHeader::Decode(content);

@@ -89,12 +89,11 @@ std::string TrimRightSpaces(std::string_view s) {
   return std::string(s.substr(0, search::EndOfNonSpace(s)));
 }
 
-Status DecodeRecord(const ScrambleKeyValues& key, std::string_view stored, std::string* content) {
+Result<std::string> DecodeRecord(const ScrambleKeyValues& key, std::string_view stored) {
   std::string text = TrimSpaces(stored);
   Status s = ScrambleText(key, false, text);
   if (!s.ok()) return s;
-  *content = std::move(text);
-  return Status::Ok();
+  return text;
 }
 
 bool NeedsEndGuard(const ScrambleKeyValues& key, std::string_view content) {

@@ -59,7 +59,7 @@ std::string PadRight(std::string_view s, size_t width);
 std::string PadLeft(std::string_view s, size_t width);
 
 // The content of a stored string: surrounding spaces removed, unscrambled.
-Status DecodeRecord(const ScrambleKeyValues& key, std::string_view stored, std::string* content);
+Result<std::string> DecodeRecord(const ScrambleKeyValues& key, std::string_view stored);
 // The stored string of a content: scrambled and padded with spaces to L - 2.
 // When the scrambled text would end in a space (which readers trim away), one
 // plain space is appended before scrambling; it scrambles to a code below 32,

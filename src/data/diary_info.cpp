@@ -25,7 +25,11 @@ Result<DiaryFileFacts> ReadDiaryFacts(Env& env, const std::string& path, int wor
   if (st.ok()) st = file->ReadString(1, &stored);
   if (st.ok() && TrimSpaces(stored).empty())
     st = Status::Error(err::kInputPastEnd, path + " has no header record");
-  if (st.ok()) st = DecodeRecord(key, stored, &content);
+  if (st.ok()) {
+    Result<std::string> decoded = DecodeRecord(key, stored);
+    if (decoded.ok()) content = *decoded;
+    st = decoded.status();
+  }
   if (!st.ok()) return st;
   const int count = DiaryHeader::Decode(content).EntryCount();
   // Entry n + 1 needs at least its length field inside the file.

@@ -98,7 +98,10 @@ Status ReadRecordContent(const OpenDiaryState& s, DiaryFile& file, int n, std::s
   std::string stored;
   Status st = file.ReadString(n, &stored);
   if (!st.ok()) return st;
-  return DecodeRecord(s.ScrambleKey, stored, content);
+  Result<std::string> decoded = DecodeRecord(s.ScrambleKey, stored);
+  if (!decoded.ok()) return decoded.status();
+  *content = std::move(decoded).value();
+  return Status::Ok();
 }
 
 }  // namespace qb

@@ -215,9 +215,10 @@ bool JournalFormatTakesFile(JournalFormat format) {
          format == JournalFormat::kDayOneJson;
 }
 
-Status ReadJournal(Env& env, JournalFormat format, const std::string& path, std::vector<JournalEntry>* out) {
+Result<std::vector<JournalEntry>> ReadJournal(Env& env, JournalFormat format, const std::string& path) {
   using namespace journal_walk;
-  out->clear();
+  std::vector<JournalEntry> entries;
+  std::vector<JournalEntry>* out = &entries;  // the walks append to it
   Status s;
   switch (format) {
     case JournalFormat::kJrnl:
@@ -247,11 +248,11 @@ Status ReadJournal(Env& env, JournalFormat format, const std::string& path, std:
       if (s.ok()) s = ReadDatedFiles(env, path, out);
       break;
   }
-  if (s.ok() && out->size() > kJournalEntryLimit)
+  if (s.ok() && entries.size() > kJournalEntryLimit)
     s = Refuse(path + ": more than " + std::to_string(kJournalEntryLimit) + " entries");
-  if (!s.ok()) out->clear();
-  for (size_t i = 0; i < out->size(); ++i) (*out)[i].order = i;
-  return s;
+  if (!s.ok()) return s;
+  for (size_t i = 0; i < entries.size(); ++i) entries[i].order = i;
+  return entries;
 }
 
 namespace journal_zone {
@@ -295,14 +296,15 @@ Result<LocalTime> LocalTimeOf(std::string_view utc, std::string_view zone) {
   date::local_seconds local{instant.time_since_epoch()};
   LocalTime t;
   if (zone.empty()) {
-    t.note = "no time zone given: the day is taken in UTC";
+    t.note = QB_TR_NOOP("Quillbook", "no time zone given: the day is taken in UTC");
   } else {
     try {
       const date::time_zone* z = zone.size() < 100 ? date::locate_zone(zone) : nullptr;
       if (z == nullptr) throw std::runtime_error("no zone");
       local = z->to_local(instant);
     } catch (const std::exception&) {
-      t.note = "time zone \"" + std::string(zone.substr(0, 100)) + "\" unknown: the day is taken in UTC";
+      t.note = Phrase::Fill(QB_TR_NOOP("Quillbook", "time zone \"%1\" unknown: the day is taken in UTC"),
+                            {std::string(zone.substr(0, 100))});
     }
   }
   const auto local_day = date::floor<date::days>(local);

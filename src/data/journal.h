@@ -19,6 +19,7 @@
 
 #include "platform/date.h"
 #include "platform/env.h"
+#include "platform/phrase.h"
 #include "platform/status.h"
 
 namespace qb {
@@ -47,7 +48,7 @@ struct JournalEntry {
   std::vector<std::string> tags;
   bool starred = false;
   std::string bookmark;  // a bookmark name the source gives (a diary's own JSON); else empty
-  std::string note;      // something the reader had to decide, listed with the day (an unknown zone)
+  Phrase note;           // something the reader had to decide, listed with the day (an unknown zone)
   size_t order = 0;      // position in the source, so entries of one time keep their order
 };
 
@@ -62,7 +63,7 @@ inline constexpr int kJournalNestingLimit = 64;
 // Reads the journal at `path` (a file or a folder, as the form takes it).
 // Files that cannot be read fail with their number; anything else wrong
 // with kRefused and a sentence naming where.
-Status ReadJournal(Env& env, JournalFormat format, const std::string& path, std::vector<JournalEntry>* out);
+Result<std::vector<JournalEntry>> ReadJournal(Env& env, JournalFormat format, const std::string& path);
 
 // The readers of one file's bytes, for the folder walks and the fuzz target.
 // `where` names the file in a refusal; `out` is appended to.
@@ -83,7 +84,7 @@ void TrimJournalEnd(std::string& text);
 struct LocalTime {
   Date day;
   int minutes = 0;
-  std::string note;
+  Phrase note;
 };
 
 // The local date and time of an instant given in UTC as

@@ -191,12 +191,14 @@ JournalDays JoinJournalDays(std::vector<JournalEntry> entries, const Date& today
     i = end;
     if (day > today) {
       out.left_out.push_back({day, LeftOutKind::kAfterToday,
-                              std::to_string(group.size()) + (group.size() == 1 ? " entry" : " entries")});
+                              Phrase::Fill(group.size() == 1 ? QB_TR_NOOP("Quillbook", "1 entry")
+                                                             : QB_TR_NOOP("Quillbook", "%1 entries"),
+                                           {std::to_string(group.size())})});
       continue;
     }
     const bool several = group.size() > 1;
     std::string utf8;
-    std::vector<std::string> notes;
+    std::vector<Phrase> notes;
     for (const JournalEntry* e : group) {
       const std::string part = EntryPart(*e, several);
       if (!utf8.empty() && !part.empty()) utf8 += "\n\n";
@@ -206,7 +208,7 @@ JournalDays JoinJournalDays(std::vector<JournalEntry> entries, const Date& today
     }
     const std::string tags = TagsLine(group);
     if (!tags.empty()) utf8 += (utf8.empty() ? "" : "\n") + tags;
-    for (const std::string& n : notes) out.left_out.push_back({day, LeftOutKind::kNote, n});
+    for (const Phrase& n : notes) out.left_out.push_back({day, LeftOutKind::kNote, n});
     Dropped dropped;
     JournalDay d;
     d.date = day;
@@ -216,9 +218,10 @@ JournalDays JoinJournalDays(std::vector<JournalEntry> entries, const Date& today
     if (dropped.count > 0) {
       std::string shown;
       for (char32_t cp : dropped.chars) shown += (shown.empty() ? "" : " ") + ShowChar(cp);
-      out.left_out.push_back(
-          {day, LeftOutKind::kCharacters,
-           std::to_string(dropped.count) + (dropped.count == 1 ? " character: " : " characters: ") + shown});
+      out.left_out.push_back({day, LeftOutKind::kCharacters,
+                              Phrase::Fill(dropped.count == 1 ? QB_TR_NOOP("Quillbook", "1 character: %2")
+                                                              : QB_TR_NOOP("Quillbook", "%1 characters: %2"),
+                                           {std::to_string(dropped.count), shown})});
     }
     if (d.text.size() > kJournalTextLimit) {
       out.left_out.push_back({day, LeftOutKind::kTooLong, std::to_string(d.text.size())});
@@ -226,7 +229,7 @@ JournalDays JoinJournalDays(std::vector<JournalEntry> entries, const Date& today
     }
     if (d.text.empty()) {
       // A day of nothing would be a record the editor could never write.
-      out.left_out.push_back({day, LeftOutKind::kEmpty, ""});
+      out.left_out.push_back({day, LeftOutKind::kEmpty, {}});
       continue;
     }
     const auto starred =
@@ -251,24 +254,28 @@ JournalDays JoinJournalDays(std::vector<JournalEntry> entries, const Date& today
   return out;
 }
 
-std::string DescribeLeftOut(const JournalLeftOut& item) {
-  const std::string date = FormatDiaryDate(item.date) + ": ";
+Phrase DescribeLeftOut(const JournalLeftOut& item) {
+  const std::string date = FormatDiaryDate(item.date);
   switch (item.kind) {
     case LeftOutKind::kAfterToday:
-      return date + "dated after today, left out (" + item.detail + ")";
+      return Phrase::FillWith(QB_TR_NOOP("Quillbook", "%1: dated after today, left out (%2)"),
+                              {Phrase::Verbatim(date), item.detail});
     case LeftOutKind::kCharacters:
-      return date + "left out what a diary cannot store, " + item.detail;
+      return Phrase::FillWith(QB_TR_NOOP("Quillbook", "%1: left out what a diary cannot store, %2"),
+                              {Phrase::Verbatim(date), item.detail});
     case LeftOutKind::kTooLong:
-      return date + "left out, " + item.detail + " characters, longer than any diary entry can be (" +
-             std::to_string(kJournalTextLimit) + ")";
+      return Phrase::Fill(
+          QB_TR_NOOP("Quillbook", "%1: left out, %2 characters, longer than any diary entry can be (%3)"),
+          {date, item.detail.English(), std::to_string(kJournalTextLimit)});
     case LeftOutKind::kEmpty:
-      return date + "no text, left out";
-    case LeftOutKind::kNote:
-      return date + item.detail;
+      return Phrase::Fill(QB_TR_NOOP("Quillbook", "%1: no text, left out"), {date});
     case LeftOutKind::kBookmark:
-      return date + "bookmark not made: " + item.detail;
+      return Phrase::FillWith(QB_TR_NOOP("Quillbook", "%1: bookmark not made: %2"),
+                              {Phrase::Verbatim(date), item.detail});
+    case LeftOutKind::kNote:
+      break;
   }
-  return date + item.detail;
+  return Phrase::FillWith(QB_TR_NOOP("Quillbook", "%1: %2"), {Phrase::Verbatim(date), item.detail});
 }
 
 }  // namespace qb

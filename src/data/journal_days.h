@@ -12,6 +12,7 @@
 
 #include "data/diary_file.h"
 #include "data/journal.h"
+#include "platform/phrase.h"
 
 namespace qb {
 
@@ -32,7 +33,7 @@ enum class LeftOutKind {
 struct JournalLeftOut {
   Date date;
   LeftOutKind kind = LeftOutKind::kNote;
-  std::string detail;  // UTF-8
+  Phrase detail;  // UTF-8 pieces
 };
 
 struct JournalDay {
@@ -57,7 +58,8 @@ JournalDays JoinJournalDays(std::vector<JournalEntry> entries, const Date& today
 // than that cut at 20). Windows-1252 in and out.
 std::string BookmarkNameFromText(std::string_view text);
 
-// "03-01-2021: ..." in English, for the tool's standard error.
-std::string DescribeLeftOut(const JournalLeftOut& item);
+// "03-01-2021: ...": its English form is what the tool's standard error
+// and the import window show under English; its pieces are UTF-8.
+Phrase DescribeLeftOut(const JournalLeftOut& item);
 
 }  // namespace qb

@@ -97,18 +97,20 @@ Status AddJournalBookmarks(OpenDiaryState& s, Services& svc, const JournalDays& 
     const std::string shown = "\"" + cp1252::ToUtf8(d.bookmark) + "\"";
     const auto found = records.find(d.date);
     if (found == records.end()) {
-      not_made->push_back({d.date, LeftOutKind::kBookmark, shown + ", the day was not imported"});
+      not_made->push_back({d.date, LeftOutKind::kBookmark,
+                           Phrase::Fill(QB_TR_NOOP("Quillbook", "%1, the day was not imported"), {shown})});
       continue;
     }
     if (const int slot = BookmarkOfRecord(s, found->second); slot > 0) {
       not_made->push_back({d.date, LeftOutKind::kBookmark,
-                           shown + ", the entry has the bookmark \"" +
-                               cp1252::ToUtf8(TrimSpaces(BookmarkSlot(s, slot).Name)) + "\""});
+                           Phrase::Fill(QB_TR_NOOP("Quillbook", "%1, the entry has the bookmark \"%2\""),
+                                        {shown, cp1252::ToUtf8(TrimSpaces(BookmarkSlot(s, slot).Name))})});
       continue;
     }
     if (BookmarksInUse(s) >= kMaxBookmarks) {
       not_made->push_back({d.date, LeftOutKind::kBookmark,
-                           shown + ", the diary has " + std::to_string(kMaxBookmarks) + " bookmarks"});
+                           Phrase::Fill(QB_TR_NOOP("Quillbook", "%1, the diary has %2 bookmarks"),
+                                        {shown, std::to_string(kMaxBookmarks)})});
       continue;
     }
     Status st = AddBookmark(s, journal_marks::FreeName(s, d.bookmark), found->second);

@@ -10,7 +10,9 @@ Status MakeKeyDisk(Env& env, const Drives& drives, char letter, const ScrambleKe
   // The content is made first: a key that cannot be written leaves the disk
   // as it was.
   std::string bytes;
-  Status st = EncodeKeyDisk(key, &bytes);
+  const Result<std::string> encoded = EncodeKeyDisk(key);
+  Status st = encoded.status();
+  if (encoded.ok()) bytes = *encoded;
   std::string path;
   if (st.ok()) st = drives.PathOf(letter, std::string(kRegistryName), &path);
   if (!st.ok()) return st;

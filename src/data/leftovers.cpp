@@ -48,12 +48,13 @@ void Remove(Env& env, const std::string& path, LeftoverSweep* sweep) {
 bool EveryCountedRecordReads(RandomFile& file, int length, int count, const ScrambleKeyValues& key) {
   RecordReader reader(file, length);
   if (!reader.SkipTo(2).ok()) return false;
-  std::string stored, content;
+  std::string stored;
   for (int n = 2; n <= count + 1; ++n) {
     bool end = false;
     if (!reader.Next(&stored, &end).ok() || end) return false;
-    if (!DecodeRecord(key, stored, &content).ok()) return false;
-    if (!ParseDiaryDate(std::string_view(content).substr(0, 10))) return false;
+    const Result<std::string> content = DecodeRecord(key, stored);
+    if (!content.ok()) return false;
+    if (!ParseDiaryDate(std::string_view(*content).substr(0, 10))) return false;
   }
   return true;
 }

@@ -213,7 +213,9 @@ class Merger {
 
   Status WriteHeader(const std::string& header_stored) {
     std::string content;
-    Status s = DecodeRecord(diary_.key, header_stored, &content);
+    const Result<std::string> decoded = DecodeRecord(diary_.key, header_stored);
+    Status s = decoded.status();
+    if (decoded.ok()) content = *decoded;
     if (!s.ok()) return s;
     if (content.size() < kHeaderWordsFieldStart)
       return Status::Error(err::kInputPastEnd, "the diary's header record is missing");
@@ -394,7 +396,11 @@ class Appender {
   Status ReadHeader(DiaryFile& f, std::string* content) {
     std::string stored;
     Status s = f.ReadString(1, &stored);
-    if (s.ok()) s = DecodeRecord(diary_.key, stored, content);
+    if (s.ok()) {
+      Result<std::string> decoded = DecodeRecord(diary_.key, stored);
+      s = decoded.status();
+      if (s.ok()) *content = std::move(decoded).value();
+    }
     if (s.ok() && content->size() < kHeaderWordsFieldStart)
       s = Status::Error(err::kInputPastEnd, "the diary's header record is missing");
     return s;

@@ -265,7 +265,11 @@ Status OpenDiary::EditStoredHeader(const DiaryPlace& place, const ScrambleKeyVal
   if (!st.ok()) return st;
   std::string stored, content;
   st = file->ReadString(1, &stored);
-  if (st.ok()) st = DecodeRecord(key, stored, &content);
+  if (st.ok()) {
+    Result<std::string> decoded = DecodeRecord(key, stored);
+    if (decoded.ok()) content = *decoded;
+    st = decoded.status();
+  }
   if (!st.ok()) return st;
   DiaryHeader header = DiaryHeader::Decode(content);
   st = edit(header);

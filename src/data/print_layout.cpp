@@ -124,7 +124,9 @@ Status ForEachEntryInRange(RandomFile& file, int record_length, const ScrambleKe
     bool end = false;
     s = reader.Next(&stored, &end);
     if (!s.ok()) return s;
-    s = DecodeRecord(key, stored, &content);
+    Result<std::string> decoded = DecodeRecord(key, stored);
+    s = decoded.status();
+    if (decoded.ok()) content = std::move(decoded).value();
     if (!s.ok()) return s;
     const auto date =
         ParseDiaryDate(std::string_view(content).substr(0, std::min(content.size(), kDateLength)));
@@ -150,7 +152,11 @@ Status ForEachRecord(RandomFile& file, int record_length, const ScrambleKeyValue
     Status s = reader.SkipTo(n);
     bool end = false;
     if (s.ok()) s = reader.Next(&stored, &end);
-    if (s.ok()) s = DecodeRecord(key, stored, &content);
+    if (s.ok()) {
+      Result<std::string> decoded = DecodeRecord(key, stored);
+      if (decoded.ok()) content = *decoded;
+      s = decoded.status();
+    }
     if (s.ok()) s = print(TrimRightSpaces(content));
     if (!s.ok()) return s;
   }

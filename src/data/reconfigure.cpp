@@ -74,9 +74,10 @@ Status RewriteWithWords(Env& env, const DiarySource& diary, int new_words, const
     Status st;
     if (r == 1) {
       // The header names the words setting; the new file must name its own.
-      std::string content, header;
-      st = DecodeRecord(diary.key, stored, &content);
-      if (!st.ok()) return st;
+      std::string header;
+      const Result<std::string> decoded = DecodeRecord(diary.key, stored);
+      if (!decoded.ok()) return decoded.status();
+      const std::string& content = *decoded;
       if (content.size() < kHeaderWordsFieldStart)
         return Status::Error(err::kInputPastEnd, "record 1, the header, is missing");
       st = EncodeRecord(diary.key, DiaryHeader::Decode(content).SetWords(new_words).Encode(), new_length,

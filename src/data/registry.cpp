@@ -147,7 +147,7 @@ unsigned long long ClockSeed() {
 
 }  // namespace
 
-Status EncodeRegistry(const Registry& values, int final_spaces, std::string* out) {
+Result<std::string> EncodeRegistry(const Registry& values, int final_spaces) {
   using namespace registry;
   if (values.DiaryCount < 0 || values.DiaryCount > kMaxDiaries)
     return Status::Error(err::kInputPastEnd,
@@ -169,8 +169,7 @@ Status EncodeRegistry(const Registry& values, int final_spaces, std::string* out
   }
   if (!st.ok()) return st;
   w.Plain(ClosingLine(values.DiaryCount), std::string(static_cast<size_t>(std::max(final_spaces, 0)), ' '));
-  *out = std::move(bytes);
-  return Status::Ok();
+  return bytes;
 }
 
 Status DecodeRegistry(std::string_view bytes, Registry* values) {
@@ -212,7 +211,7 @@ Status DecodeRegistry(std::string_view bytes, Registry* values) {
   return st;
 }
 
-Status EncodeKeyDisk(const std::array<int, kKeyLength>& key, std::string* out) {
+Result<std::string> EncodeKeyDisk(const std::array<int, kKeyLength>& key) {
   // The key disk has always carried its settings without the sign blank,
   // except the gauge threshold; they read back as the same numbers.
   const Settings settings = {"1", "0", "0", "0", " 500"};
@@ -221,8 +220,7 @@ Status EncodeKeyDisk(const std::array<int, kKeyLength>& key, std::string* out) {
   Status s = EncodeSettingsAndKey(key, settings, kReserved1Initial, kReserved2Initial, w);
   if (!s.ok()) return s;
   w.Plain(registry::ClosingLine(0), std::string(kKeyDiskFinalSpaces, ' '));
-  *out = std::move(bytes);
-  return Status::Ok();
+  return bytes;
 }
 
 std::array<int, kKeyLength> NewScrambleKey(unsigned long long seed) {
@@ -253,11 +251,10 @@ RegistryRead CreateRegistry(OpenDiaryState& s, Services& svc) {
   s.Reserved1 = std::string(kReserved1Initial);
   s.Reserved2 = std::string(kReserved2Initial);
   s.FirstRun = true;
-  std::string bytes;
-  Status st = EncodeRegistry(s, kCreatedFinalSpaces, &bytes);
+  const Result<std::string> bytes = EncodeRegistry(s, kCreatedFinalSpaces);
   // Written like every rewrite: a failure leaves no torn file behind, so
   // there is never a half-made registry to delete.
-  if (st.ok()) st = WriteFileAtomically(*svc.env, s.RegistryPath(), bytes);
+  Status st = bytes.ok() ? WriteFileAtomically(*svc.env, s.RegistryPath(), *bytes) : bytes.status();
   if (!st.ok()) return LoadFailure(s, std::move(st));
   s.RegistryComplete = true;
   return {RegistryLoad::kCreated, Status::Ok()};
@@ -272,9 +269,8 @@ Status WriteRegistry(OpenDiaryState& s, Services& svc) {
   // The windows ask before they change anything; this is the last guard,
   // for a writer that forgot to.
   if (Status writable = RegistryWritable(s); !writable.ok()) return writable;
-  std::string bytes;
-  Status st = EncodeRegistry(s, RewrittenFinalSpaces(s.DiaryCount), &bytes);
-  if (st.ok()) st = WriteFileAtomically(*svc.env, s.RegistryPath(), bytes);
+  const Result<std::string> bytes = EncodeRegistry(s, RewrittenFinalSpaces(s.DiaryCount));
+  Status st = bytes.ok() ? WriteFileAtomically(*svc.env, s.RegistryPath(), *bytes) : bytes.status();
   if (st.ok()) return st;
   s.BackupOnExit = 0;
   return std::move(st).As(Outcome::kRegistryNotWritten);

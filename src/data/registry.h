@@ -61,13 +61,13 @@ Status RegistryWritable(const OpenDiaryState& s);
 // The codec, for the tool and tests.
 // The file bytes of the registry's values with a last line of
 // `final_spaces` spaces. Fails with 5 when a value cannot be scrambled.
-Status EncodeRegistry(const Registry& values, int final_spaces, std::string* out);
+Result<std::string> EncodeRegistry(const Registry& values, int final_spaces);
 // Reads registry bytes into `values`; on a failure the values read so far
 // are there.
 // Lines end at CR LF (a lone CR or LF is taken as a line end too).
 Status DecodeRegistry(std::string_view bytes, Registry* values);
 // The key disk's file: the key lines of `key`, default settings, no rows.
-Status EncodeKeyDisk(const std::array<int, kKeyLength>& key, std::string* out);
+Result<std::string> EncodeKeyDisk(const std::array<int, kKeyLength>& key);
 
 // Twenty key values 1..10 from a generator seeded by the clock.
 std::array<int, kKeyLength> NewScrambleKey(unsigned long long seed);

@@ -44,4 +44,19 @@ Phrase Phrase::Verbatim(std::string text) {
   return p;
 }
 
+Phrase Phrase::Recoded(const std::function<std::string(const std::string&)>& recode) const {
+  if (pieces_.empty()) {
+    Phrase p = *this;
+    p.source_ = recode(source_);
+    p.english_ = recode(english_);
+    return p;
+  }
+  std::vector<Phrase> pieces;
+  pieces.reserve(pieces_.size());
+  for (const Phrase& piece : pieces_) pieces.push_back(piece.Recoded(recode));
+  Phrase p = FillWith(recode(source_), std::move(pieces));
+  p.verbatim_ = verbatim_;
+  return p;
+}
+
 }  // namespace qb

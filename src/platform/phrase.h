@@ -8,6 +8,7 @@
 // where each language puts them; its English form is filled here, byte for
 // byte what the pieces joined give.
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -40,6 +41,12 @@ class Phrase {
   static Phrase FillWith(std::string source, std::vector<Phrase> pieces);
   // A text shown as it is, never looked up.
   static Phrase Verbatim(std::string text);
+
+  // The same phrase with each of its texts, templates and pieces alike,
+  // passed through `recode` (UTF-8 made Windows-1252, control characters
+  // made visible): the templates are plain printable ASCII, which `recode`
+  // must leave as it is, so they are still found in the translation.
+  Phrase Recoded(const std::function<std::string(const std::string&)>& recode) const;
 
   const std::string& English() const { return english_; }
   // Below the windows a phrase is its English text.

@@ -161,14 +161,13 @@ void JournalImportDialog::onCmdChooseClicked() {
 void JournalImportDialog::readJournalAt(const std::string& path) {
   clearJournal();
   sourceEdit_->setText(Utf8(path));
-  std::vector<JournalEntry> entries;
-  const Status st = ReadJournal(ctx_.env(), format(), path, &entries);
-  if (!st.ok()) {
-    ctx_.messages().show(jm::JournalUnreadable(cp1252::FromUtf8(st.detail())));
+  Result<std::vector<JournalEntry>> entries = ReadJournal(ctx_.env(), format(), path);
+  if (!entries.ok()) {
+    ctx_.messages().show(jm::JournalUnreadable(cp1252::FromUtf8(entries.status().detail())));
     chooseButton_->setFocus();
     return;
   }
-  days_ = JoinJournalDays(std::move(entries), ctx_.clock().Today());
+  days_ = JoinJournalDays(std::move(entries).value(), ctx_.clock().Today());
   const int words = ctx_.state.Row(ctx_.state.CurrentDiary).WordsSetting;
   const int room = RecordLength(words) - 2;
   const std::string first = days_.days.empty() ? "-" : FormatDiaryDate(days_.days.front().date);
@@ -179,7 +178,7 @@ void JournalImportDialog::readJournalAt(const std::string& path) {
   // hold, which the merge will list as lost, each by its date.
   std::vector<std::pair<Date, QString>> lines;
   for (const JournalLeftOut& item : days_.left_out)
-    lines.emplace_back(item.date, Utf8(DescribeLeftOut(item)));
+    lines.emplace_back(item.date, TranslatedUtf8(DescribeLeftOut(item)));
   for (const JournalDay& d : days_.days)
     if (d.text.size() + 10 > static_cast<size_t>(room))
       lines.emplace_back(d.date,
@@ -226,9 +225,11 @@ void JournalImportDialog::importJournal() {
     std::vector<JournalLeftOut> not_made;
     const Status marked = AddJournalBookmarks(s, ctx_.services, days_, &added, &not_made);
     if (marked.ok()) {
-      std::vector<std::string> lines;
+      std::vector<Phrase> lines;
       lines.reserve(not_made.size());
-      for (const JournalLeftOut& item : not_made) lines.push_back(cp1252::FromUtf8(DescribeLeftOut(item)));
+      for (const JournalLeftOut& item : not_made)
+        lines.push_back(
+            DescribeLeftOut(item).Recoded([](const std::string& s) { return cp1252::FromUtf8(s); }));
       ctx_.messages().show(jm::Bookmarks(added, lines));
     } else {
       // As the Bookmark window reports a header it cannot write: the

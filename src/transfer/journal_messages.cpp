@@ -46,17 +46,17 @@ Message JournalNotWritten(int code) {
       ErrorTitle(code), Icon::Stop);
 }
 
-Message Bookmarks(int added, const std::vector<std::string>& not_made) {
-  // The reasons are the data layer's sentences, shown as they are.
-  std::string reasons;
-  for (const std::string& line : not_made) reasons += "\r\n" + line;
+Message Bookmarks(int added, const std::vector<Phrase>& not_made) {
+  // The reasons are the data layer's sentences, one a line, each translated.
+  Phrase reasons = Phrase::Verbatim("");
+  for (const Phrase& line : not_made) reasons = Phrase::FillWith("%1\r\n%2", {reasons, line});
   const char* added_text = added == 1
                                ? QB_TR_NOOP("Quillbook", "1 bookmark was added for starred entries.")
                                : QB_TR_NOOP("Quillbook", "%1 bookmarks were added for starred entries.");
   const Phrase counted = Phrase::Fill(added_text, {std::to_string(added)});
   const Phrase text = not_made.empty() ? counted
                                        : Phrase::FillWith(QB_TR_NOOP("Quillbook", "%1  These were not:%2"),
-                                                          {counted, Phrase::Verbatim(reasons)});
+                                                          {counted, reasons});
   return MakeMessage(text, QB_TR_NOOP("Quillbook", "Bookmarks"), Icon::Information);
 }
 

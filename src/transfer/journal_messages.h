@@ -43,6 +43,6 @@ Message NothingToImport();
 Message TooManyDays(size_t days);
 Message JournalNotWritten(int code);
 // After the merge: the bookmarks added, and each one that was not with why.
-Message Bookmarks(int added, const std::vector<std::string>& not_made);
+Message Bookmarks(int added, const std::vector<Phrase>& not_made);
 
 }  // namespace qb::transfer::msg::journal

@@ -454,7 +454,9 @@ class ArchiveCampaign {
     s.DiaryCount = diaries_;
     s.CurrentDiary = 1;
     std::string registry;
-    ASSERT_TRUE(EncodeRegistry(s, RewrittenFinalSpaces(diaries_), &registry).ok());
+    const Result<std::string> encoded = EncodeRegistry(s, RewrittenFinalSpaces(diaries_));
+    ASSERT_TRUE(encoded.ok());
+    registry = *encoded;
     WriteFile(inst_ + "/GenInfo.qbg", registry);
   }
 

@@ -53,7 +53,9 @@ class ArchiveTest : public ::testing::Test {
       WriteFile(install.file(s.Row(r).DiaryFileName), bytes);
     }
     std::string registry;
-    ASSERT_TRUE(EncodeRegistry(s, RewrittenFinalSpaces(diaries), &registry).ok());
+    const Result<std::string> encoded = EncodeRegistry(s, RewrittenFinalSpaces(diaries));
+    ASSERT_TRUE(encoded.ok());
+    registry = *encoded;
     WriteFile(install.file("GenInfo.qbg"), registry);
   }
 

@@ -46,7 +46,9 @@ class BackUpArchiveTest : public ::testing::Test {
     s.Row(1) = {"ANN.QBJ", "Ann Lee", "", 100};
     WriteFile(install.file("ANN.QBJ"), std::string(1632, 'a'));
     std::string registry;
-    ASSERT_TRUE(EncodeRegistry(s, RewrittenFinalSpaces(1), &registry).ok());
+    const Result<std::string> encoded = EncodeRegistry(s, RewrittenFinalSpaces(1));
+    ASSERT_TRUE(encoded.ok());
+    registry = *encoded;
     WriteFile(install.file("GenInfo.qbg"), registry);
     ASSERT_TRUE(MakeBackUpKey("pear tree", QuickestArchiveKdfCost(), &key).ok());
   }

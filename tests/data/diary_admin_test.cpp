@@ -424,7 +424,9 @@ class KeyDiskTest : public ::testing::Test {
   FaultEnv env;
   std::string expected() {
     std::string bytes;
-    EXPECT_TRUE(EncodeKeyDisk(kTestKey, &bytes).ok());
+    const Result<std::string> encoded = EncodeKeyDisk(kTestKey);
+    EXPECT_TRUE(encoded.ok());
+    if (encoded.ok()) bytes = *encoded;
     return bytes;
   }
   std::vector<std::string> names() {

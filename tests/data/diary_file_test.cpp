@@ -199,7 +199,9 @@ TEST(EncodeRecord, ScramblesAndPadsToTheRecordAndDecodesBack) {
   EXPECT_EQ(stored.substr(0, content.size()), Scrambled(content));
   EXPECT_EQ(stored.substr(content.size()), std::string(kL - 2 - content.size(), ' '));
   std::string back;
-  ASSERT_TRUE(DecodeRecord(kTestKey, stored, &back).ok());
+  const Result<std::string> decoded = DecodeRecord(kTestKey, stored);
+  ASSERT_TRUE(decoded.ok());
+  back = *decoded;
   EXPECT_EQ(back, content);
 }
 
@@ -215,7 +217,9 @@ TEST_P(GuardLengths, ALastCharacterThatScramblesToASpaceSurvivesTheTrim) {
   EXPECT_EQ(stored[n - 1], ' ');
   EXPECT_LT(static_cast<unsigned char>(stored[n]), 32u) << "the guard stays below code 32";
   std::string back;
-  ASSERT_TRUE(DecodeRecord(kTestKey, stored, &back).ok());
+  const Result<std::string> decoded = DecodeRecord(kTestKey, stored);
+  ASSERT_TRUE(decoded.ok());
+  back = *decoded;
   EXPECT_EQ(back, content + " ");
   EXPECT_EQ(TrimRightSpaces(back), content);
 }
@@ -309,7 +313,9 @@ TEST(HeaderContent, BookmarkCountIsTheBlockLengthOver25RoundedAndAtMost25) {
   std::string stored;
   ASSERT_TRUE(EncodeRecord(kTestKey, h, RecordLength(100), &stored).ok());
   std::string back;
-  ASSERT_TRUE(DecodeRecord(kTestKey, stored, &back).ok());
+  const Result<std::string> decoded = DecodeRecord(kTestKey, stored);
+  ASSERT_TRUE(decoded.ok());
+  back = *decoded;
   EXPECT_EQ(TrimRightSpaces(back), TrimRightSpaces(h));
   EXPECT_EQ(static_cast<int>(DiaryHeader::Decode(back).Bookmarks().size()), 25);
 }

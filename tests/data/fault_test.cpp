@@ -61,7 +61,9 @@ class RegistryFaults : public ::testing::Test {
     fx.s.DiaryCount = 2;
     fx.s.Row(2) = RegistryRow{"SECOND.QBJ", "Second Owner", "", 300};
     fx.s.CurrentDiary = 2;
-    EXPECT_TRUE(EncodeRegistry(fx.s, RewrittenFinalSpaces(2), &new_bytes).ok());
+    const Result<std::string> encoded = EncodeRegistry(fx.s, RewrittenFinalSpaces(2));
+    EXPECT_TRUE(encoded.ok());
+    if (encoded.ok()) new_bytes = *encoded;
   }
   DiaryFixture fx;
   std::string old_bytes, new_bytes;

@@ -68,10 +68,9 @@ TEST_P(JournalForm, ReadsTheJournalIntoDays) {
   TempDir dir;
   const std::string root = Write(dir, row.files);
   const std::string source = *row.source ? root + "/" + row.source : root;
-  std::vector<JournalEntry> entries;
-  const Status s = ReadJournal(*Env::Default(), row.format, source, &entries);
-  ASSERT_TRUE(s.ok()) << s.detail();
-  const JournalDays days = JoinJournalDays(entries, kToday);
+  const Result<std::vector<JournalEntry>> entries = ReadJournal(*Env::Default(), row.format, source);
+  ASSERT_TRUE(entries.ok()) << entries.status().detail();
+  const JournalDays days = JoinJournalDays(*entries, kToday);
   EXPECT_EQ(Shown(days), row.days);
   EXPECT_EQ(LeftOut(days), row.left_out);
   EXPECT_EQ(days.days_joined, row.joined);
@@ -197,14 +196,12 @@ TEST_P(HostileJournal, IsRefusedWithASentence) {
   TempDir dir;
   const std::string root = Write(dir, row.files);
   const std::string source = *row.source ? root + "/" + row.source : root;
-  std::vector<JournalEntry> entries;
   const auto start = std::chrono::steady_clock::now();
-  const Status s = ReadJournal(*Env::Default(), row.format, source, &entries);
+  const Status s = ReadJournal(*Env::Default(), row.format, source).status();
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   ASSERT_FALSE(s.ok());
   EXPECT_EQ(s.code(), err::kRefused);
   EXPECT_NE(s.detail().find(row.refusal), std::string::npos) << s.detail();
-  EXPECT_TRUE(entries.empty());
 }
 
 std::string Laughs() {
@@ -415,9 +412,10 @@ TEST(JournalJson, ADiaryExportedAndConvertedBackIsTheDiary) {
                   .ok());
   EXPECT_EQ(saved, 6);
 
-  std::vector<JournalEntry> entries;
-  ASSERT_TRUE(ReadJournal(*Env::Default(), JournalFormat::kJrnlJson, path, &entries).ok());
-  const JournalDays days = JoinJournalDays(entries, f.clock.Today());
+  const Result<std::vector<JournalEntry>> entries =
+      ReadJournal(*Env::Default(), JournalFormat::kJrnlJson, path);
+  ASSERT_TRUE(entries.ok());
+  const JournalDays days = JoinJournalDays(*entries, f.clock.Today());
   EXPECT_TRUE(days.left_out.empty()) << DescribeLeftOut(days.left_out.front());
   ASSERT_EQ(days.days.size(), texts.size());
   for (size_t i = 0; i < texts.size(); ++i) {

@@ -193,7 +193,9 @@ std::string WithHeaderCounts(const std::string& bytes, int record_length, int co
   const size_t m =
       static_cast<unsigned char>(bytes[0]) | static_cast<size_t>(static_cast<unsigned char>(bytes[1])) << 8;
   std::string content;
-  EXPECT_TRUE(DecodeRecord(kTestKey, std::string_view(bytes).substr(2, m), &content).ok());
+  const Result<std::string> decoded = DecodeRecord(kTestKey, std::string_view(bytes).substr(2, m));
+  EXPECT_TRUE(decoded.ok());
+  if (decoded.ok()) content = *decoded;
   content.replace(0, 5, PadRight(" " + std::to_string(count), 5));
   content.replace(20, 4, PadRight(std::to_string(words), 4));
   std::string out = bytes;

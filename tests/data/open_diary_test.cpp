@@ -58,7 +58,9 @@ class LoneDiary : public ::testing::Test {
   static DiaryHeader HeaderOf(DiaryFile& file) {
     std::string stored, content;
     EXPECT_TRUE(file.ReadString(1, &stored).ok());
-    EXPECT_TRUE(DecodeRecord(kTestKey, stored, &content).ok());
+    const Result<std::string> decoded = DecodeRecord(kTestKey, stored);
+    EXPECT_TRUE(decoded.ok());
+    if (decoded.ok()) content = *decoded;
     return DiaryHeader::Decode(content);
   }
 

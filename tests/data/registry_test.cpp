@@ -202,14 +202,18 @@ TEST_F(RegistryTest, KeyLinesAreTheSameInEveryRewriteAndOnTheKeyDisk) {
   EXPECT_EQ(std::vector<std::string>(rewritten.begin(), rewritten.begin() + 20), key_lines);
 
   std::string disk;
-  ASSERT_TRUE(EncodeKeyDisk(fx.s.ScrambleKey, &disk).ok());
+  const Result<std::string> encoded = EncodeKeyDisk(fx.s.ScrambleKey);
+  ASSERT_TRUE(encoded.ok());
+  disk = *encoded;
   const std::vector<std::string> disk_lines = Lines(disk);
   EXPECT_EQ(std::vector<std::string>(disk_lines.begin(), disk_lines.begin() + 20), key_lines);
 }
 
 TEST_F(RegistryTest, KeyDiskCarriesDefaultSettingsNoRowsAnd1000Spaces) {
   std::string disk;
-  ASSERT_TRUE(EncodeKeyDisk(kTestKey, &disk).ok());
+  const Result<std::string> encoded = EncodeKeyDisk(kTestKey);
+  ASSERT_TRUE(encoded.ok());
+  disk = *encoded;
   const std::vector<std::string> lines = Lines(disk);
   ASSERT_EQ(lines.size(), 28u);
   EXPECT_EQ(lines[20], Scrambled("1"));
@@ -230,7 +234,9 @@ TEST_F(RegistryTest, KeyDiskCarriesDefaultSettingsNoRowsAnd1000Spaces) {
 TEST_F(RegistryTest, LoneCrAndLoneLfEndLinesToo) {
   AddRows(1);
   std::string bytes;
-  ASSERT_TRUE(EncodeRegistry(fx.s, 711, &bytes).ok());
+  const Result<std::string> encoded = EncodeRegistry(fx.s, 711);
+  ASSERT_TRUE(encoded.ok());
+  bytes = *encoded;
   std::string lf, cr;
   for (const std::string& line : Lines(bytes)) {
     lf += line + "\n";
@@ -247,7 +253,9 @@ TEST_F(RegistryTest, LoneCrAndLoneLfEndLinesToo) {
 TEST_F(RegistryTest, AHugeTrailingLineIsNeverLoadedWhole) {
   AddRows(1);
   std::string bytes;
-  ASSERT_TRUE(EncodeRegistry(fx.s, 8 << 20, &bytes).ok());
+  const Result<std::string> encoded = EncodeRegistry(fx.s, 8 << 20);
+  ASSERT_TRUE(encoded.ok());
+  bytes = *encoded;
   WriteFile(fx.s.RegistryPath(), bytes);
   OpenDiaryState back;
   back.AppPath = fx.s.AppPath;
@@ -276,7 +284,9 @@ class RegistryDamage : public RegistryTest, public ::testing::WithParamInterface
 TEST_P(RegistryDamage, IsReportedKeepsWhatWasReadAndSwitchesBackUpOff) {
   AddRows(3);
   std::string good;
-  ASSERT_TRUE(EncodeRegistry(fx.s, 500, &good).ok());
+  const Result<std::string> encoded = EncodeRegistry(fx.s, 500);
+  ASSERT_TRUE(encoded.ok());
+  good = *encoded;
   WriteFile(fx.s.RegistryPath(), GetParam().make(good));
   fx.messages.expect(data::msg::RegistryUnreadable(GetParam().code));
 
@@ -328,7 +338,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RegistryTest, RowsReadBeforeTheCutStayInMemory) {
   AddRows(3);
   std::string good;
-  ASSERT_TRUE(EncodeRegistry(fx.s, 500, &good).ok());
+  const Result<std::string> encoded = EncodeRegistry(fx.s, 500);
+  ASSERT_TRUE(encoded.ok());
+  good = *encoded;
   const auto lines = Lines(good);
   std::string cut;
   for (size_t i = 0; i < 33; ++i) cut += lines[i] + "\r\n";
@@ -343,7 +355,9 @@ TEST_F(RegistryTest, RowsReadBeforeTheCutStayInMemory) {
 TEST_F(RegistryTest, OddKeyValuesAreKeptAndNeverCrash) {
   AddRows(1);
   std::string good;
-  ASSERT_TRUE(EncodeRegistry(fx.s, 500, &good).ok());
+  const Result<std::string> encoded = EncodeRegistry(fx.s, 500);
+  ASSERT_TRUE(encoded.ok());
+  good = *encoded;
   std::string odd = ReplaceLine(good, 0, " 99999999999999999999999");
   odd = ReplaceLine(odd, 1, "-7");
   odd = ReplaceLine(odd, 2, "key");
@@ -357,7 +371,7 @@ TEST_F(RegistryTest, OddKeyValuesAreKeptAndNeverCrash) {
   std::string text = "any text";
   EXPECT_EQ(ScrambleText(back.ScrambleKey, true, text).code(), err::kIllegalShift);
   std::string rewritten;
-  EXPECT_EQ(EncodeRegistry(back, 0, &rewritten).code(), err::kIllegalShift);
+  EXPECT_EQ(EncodeRegistry(back, 0).code(), err::kIllegalShift);
 }
 
 TEST_F(RegistryTest, MissingDirectoryIsReportedAsPathNotFound) {

@@ -55,7 +55,9 @@ std::vector<std::string> Contents(const ScrambleKeyValues& key, const std::strin
   for (int n = 1; static_cast<uint64_t>(n - 1) * L < size; ++n) {
     std::string stored, content;
     EXPECT_TRUE(f->ReadString(n, &stored).ok());
-    EXPECT_TRUE(DecodeRecord(key, stored, &content).ok());
+    const Result<std::string> decoded = DecodeRecord(key, stored);
+    EXPECT_TRUE(decoded.ok());
+    if (decoded.ok()) content = *decoded;
     out.push_back(TrimRightSpaces(content));
   }
   return out;

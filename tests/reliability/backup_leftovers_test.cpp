@@ -60,7 +60,9 @@ TEST_P(StoppedBackUps, ALaterBackUpClearsOnlyTheFileOfOneStoppedAnHourBeforeOrMo
   s.DiaryCount = s.CurrentDiary = 1;
   s.Row(1) = RegistryRow{"ANN.QBJ", "Ann", "", kDefaultWords};
   std::string registry;
-  ASSERT_TRUE(EncodeRegistry(s, RewrittenFinalSpaces(1), &registry).ok());
+  const Result<std::string> encoded = EncodeRegistry(s, RewrittenFinalSpaces(1));
+  ASSERT_TRUE(encoded.ok());
+  registry = *encoded;
   WriteFile(install.file("GenInfo.qbg"), registry);
   WriteFile(install.file("ANN.QBJ"), std::string(3000, 'a'));
   BackUpKey key;

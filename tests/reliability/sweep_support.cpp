@@ -112,8 +112,8 @@ bool IsCompleteRegistry(const std::string& bytes) {
   const size_t end = bytes.size() - 2;
   const size_t previous = bytes.rfind("\r\n", end - 1);
   if (previous == std::string::npos) return false;
-  std::string again;
-  return EncodeRegistry(s, static_cast<int>(end - previous - 2), &again).ok() && again == bytes;
+  const Result<std::string> again = EncodeRegistry(s, static_cast<int>(end - previous - 2));
+  return again.ok() && *again == bytes;
 }
 
 void ExpectEveryDiaryBeforeOrAfter(const CleanRun& clean, const InstallationView& now,

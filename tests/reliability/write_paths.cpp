@@ -144,7 +144,9 @@ void SetUpDriveWithOldKeyDisk(Installation& in) {
   ScrambleKeyValues other_key{};
   other_key.fill(4);
   std::string old_key_disk;
-  ASSERT_TRUE(EncodeKeyDisk(other_key, &old_key_disk).ok());
+  const Result<std::string> encoded = EncodeKeyDisk(other_key);
+  ASSERT_TRUE(encoded.ok());
+  old_key_disk = *encoded;
   ASSERT_TRUE(WriteFileAtomically(in.env, in.file("A/GenInfo.qbg"), old_key_disk).ok());
   ASSERT_TRUE(WriteFileAtomically(in.env, in.file("A/LETTER.TXT"), "Dear Sam,\r\n").ok());
 }

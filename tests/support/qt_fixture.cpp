@@ -44,10 +44,9 @@ int WindowFixture::addDiary(const std::string& owner, const std::string& file, c
 }
 
 void WindowFixture::saveRegistry() {
-  std::string bytes;
-  Status st = EncodeRegistry(state, RewrittenFinalSpaces(state.DiaryCount), &bytes);
-  if (!st.ok()) throw std::runtime_error("cannot encode fixture registry");
-  WriteFile(state.RegistryPath(), bytes);
+  const Result<std::string> bytes = EncodeRegistry(state, RewrittenFinalSpaces(state.DiaryCount));
+  if (!bytes.ok()) throw std::runtime_error("cannot encode fixture registry");
+  WriteFile(state.RegistryPath(), *bytes);
 }
 
 }  // namespace qb::test

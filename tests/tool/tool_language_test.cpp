@@ -169,6 +169,49 @@ TEST_F(ToolLanguage, ConvertTellsWhatItWroteInTheLanguage) {
   EXPECT_EQ(german.err + french.err, "");
 }
 
+// What convert left out of a journal is the data layer's sentence about the
+// day, translated whole with the characters and counts in their places.
+struct LeftOutSaid {
+  const char* lang;
+  std::string err;
+};
+
+class ConvertLeftOutSaid : public ToolLanguage, public ::testing::WithParamInterface<LeftOutSaid> {};
+
+TEST_P(ConvertLeftOutSaid, EachDayLeftOutIsToldInTheLanguage) {
+  const LeftOutSaid& c = GetParam();
+  const TempDir journal;
+  WriteFile(journal.file("j.txt"),
+            "[2021-03-01 09:00] Morning\nWalk \xE2\x98\x83.\n\n[2999-03-01 18:30] Later\nTea.\n");
+  const std::string out = journal.subdir("out");
+  const ToolRun run = ToolIn({c.lang}, {"convert", "--from", "jrnl", journal.file("j.txt"), "--to", out});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tool, ConvertLeftOutSaid,
+    ::testing::Values(
+        LeftOutSaid{
+            "LANG=en_US.UTF-8",
+            "quillbook-tool: 03-01-2021: left out what a diary cannot store, 1 character: \xE2\x98\x83\n"
+            "quillbook-tool: 03-01-2999: dated after today, left out (1 entry)\n"},
+        LeftOutSaid{
+            "LANG=de_DE.UTF-8",
+            "quillbook-tool: 03-01-2021: ausgelassen, was ein Tagebuch nicht speichern kann, 1 Zeichen: "
+            "\xE2\x98\x83\n"
+            "quillbook-tool: 03-01-2999: nach dem heutigen Tag datiert, ausgelassen (1 Eintrag)\n"},
+        LeftOutSaid{"LANG=fr_FR.UTF-8",
+                    "quillbook-tool" NBSP ": 03-01-2021" NBSP
+                    ": omis ce qu'un journal ne peut pas enregistrer, 1 caract\xC3\xA8re" NBSP
+                    ": \xE2\x98\x83\n"
+                    "quillbook-tool" NBSP ": 03-01-2999" NBSP
+                    ": dat\xC3\xA9 apr\xC3\xA8s aujourd'hui, omis (1 entr\xC3\xA9"
+                    "e)\n"}),
+    [](const ::testing::TestParamInfo<LeftOutSaid>& info) {
+      return std::string(info.param.lang).substr(5, 2);
+    });
+
 TEST_F(ToolLanguage, ThePasswordPromptIsInTheLanguage) {
   const ToolRun run = ToolIn({"LANG=fr_FR.UTF-8"}, {"dump", "3"}, {.input = "secret\n", .terminal = true});
   EXPECT_EQ(run.exit_code, 0) << Describe(run);

@@ -13,8 +13,10 @@ bool IsAscii(const std::string& s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+QString TranslatedAs(const Phrase& text, bool utf8);
+
 // The same one-pass filling as FillPieces, on the translated template.
-QString FillTranslated(const QString& source, const std::vector<Phrase>& pieces) {
+QString FillTranslated(const QString& source, const std::vector<Phrase>& pieces, bool utf8) {
   QString out;
   out.reserve(source.size());
   for (qsizetype i = 0; i < source.size(); ++i) {
@@ -23,7 +25,7 @@ QString FillTranslated(const QString& source, const std::vector<Phrase>& pieces)
         source[i + 1] <= QLatin1Char('9')) {
       const auto n = static_cast<size_t>(source[i + 1].unicode() - u'1');
       if (n < pieces.size()) {
-        out += Translated(pieces[n]);
+        out += TranslatedAs(pieces[n], utf8);
         ++i;
         continue;
       }
@@ -39,15 +41,24 @@ Phrase SourceOf(const std::string& shown, const Phrase& phrase) {
   return phrase.English() == shown ? phrase : Phrase(shown);
 }
 
-}  // namespace
-
-QString Translated(const Phrase& text) {
+QString TranslatedAs(const Phrase& text, bool utf8) {
   const std::string& source = text.source();
   // Every marked text is plain ASCII; anything else is the user's own.
   const QString translated = !text.verbatim() && !source.empty() && IsAscii(source)
                                  ? QCoreApplication::translate(kTextContext, source.c_str())
-                                 : ToQString(source);
-  return text.pieces().empty() ? translated : FillTranslated(translated, text.pieces());
+                             : utf8 ? QString::fromStdString(source)
+                                    : ToQString(source);
+  return text.pieces().empty() ? translated : FillTranslated(translated, text.pieces(), utf8);
+}
+
+}  // namespace
+
+QString Translated(const Phrase& text) {
+  return TranslatedAs(text, false);
+}
+
+QString TranslatedUtf8(const Phrase& text) {
+  return TranslatedAs(text, true);
 }
 
 QString MessageText(const Message& m) {

@@ -12,6 +12,9 @@
 namespace qb {
 
 QString Translated(const Phrase& text);
+// The same for a phrase whose pieces are UTF-8 (what the journal readers
+// say about a day), which Windows-1252 could not hold.
+QString TranslatedUtf8(const Phrase& text);
 // A message box's text and title, translated whole.
 QString MessageText(const Message& m);
 QString MessageTitle(const Message& m);

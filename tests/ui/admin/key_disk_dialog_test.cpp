@@ -103,7 +103,9 @@ TEST_P(KeyDiskOnDrive, EmptiesTheRootAndWritesTheKeyLines) {
   ASSERT_EQ(disk.size(), 28u) << "no diary rows";
   for (size_t i = 0; i < 20; ++i) EXPECT_EQ(disk[i], registry[i]) << "key line " << i + 1;
   std::string expected;
-  ASSERT_TRUE(EncodeKeyDisk(fx.state.ScrambleKey, &expected).ok());
+  const Result<std::string> encoded = EncodeKeyDisk(fx.state.ScrambleKey);
+  ASSERT_TRUE(encoded.ok());
+  expected = *encoded;
   EXPECT_EQ(ReadFile(floppy.file("GenInfo.qbg")), expected);
   EXPECT_EQ(disk.back(), std::string(1000, ' '));
   EXPECT_TRUE(names(drive == 'A' ? floppyB : floppyA).empty()) << "the other drive is left alone";
@@ -217,7 +219,9 @@ TEST_P(KeyDiskFailure, IsReportedByItsNumberAndTheNextAttemptWorks) {
   makeDisk('A', admin::msg::KeyDiskCreated());
   EXPECT_FALSE(isOpen());
   std::string expected;
-  ASSERT_TRUE(EncodeKeyDisk(fx.state.ScrambleKey, &expected).ok());
+  const Result<std::string> encoded = EncodeKeyDisk(fx.state.ScrambleKey);
+  ASSERT_TRUE(encoded.ok());
+  expected = *encoded;
   EXPECT_EQ(ReadFile(floppyA.file("GenInfo.qbg")), expected);
 }
 

@@ -487,7 +487,9 @@ TEST_F(WizardCreate, TypedThroughWithEnterCreatesTheDiaryFileThenItsRegistryRow)
   ASSERT_EQ(bytes.size(), static_cast<size_t>(L));
   EXPECT_EQ(static_cast<unsigned char>(bytes[0]) | (static_cast<unsigned char>(bytes[1]) << 8), L - 2);
   std::string header;
-  ASSERT_TRUE(DecodeRecord(fx.state.ScrambleKey, bytes.substr(2), &header).ok());
+  const Result<std::string> decoded = DecodeRecord(fx.state.ScrambleKey, bytes.substr(2));
+  ASSERT_TRUE(decoded.ok());
+  header = *decoded;
   EXPECT_EQ(header, kNewHeader);
   EXPECT_EQ(header.size(), 99u);
 
@@ -555,7 +557,9 @@ TEST_P(CreatedPassword, IsStoredInUpperCaseInTheRowAndTheHeader) {
   EXPECT_EQ(disk.Row(1).PasswordCode, GetParam().code);
   std::string header;
   const std::string bytes = test::ReadFile(fx.dir.file("ANNLEE.QBJ"));
-  ASSERT_TRUE(DecodeRecord(fx.state.ScrambleKey, bytes.substr(2), &header).ok());
+  const Result<std::string> decoded = DecodeRecord(fx.state.ScrambleKey, bytes.substr(2));
+  ASSERT_TRUE(decoded.ok());
+  header = *decoded;
   EXPECT_EQ(DiaryHeader::Decode(header).PasswordCode(), GetParam().code);
   // The header's code matches the row's, so the new diary is open, not refused.
   EXPECT_EQ(fx.state.CurrentDiary, 1);

@@ -39,7 +39,9 @@ EditorFont StoredFont(const WindowFixture& f, int row) {
       DiaryFile::Open(*Env::Default(), f.state.DiaryPath(row), RecordLength(250), OpenMode::kReadOnly, &file)
           .ok());
   EXPECT_TRUE(file->ReadString(1, &stored).ok());
-  EXPECT_TRUE(DecodeRecord(f.state.ScrambleKey, stored, &header).ok());
+  const Result<std::string> decoded = DecodeRecord(f.state.ScrambleKey, stored);
+  EXPECT_TRUE(decoded.ok());
+  if (decoded.ok()) header = *decoded;
   return DiaryHeader::Decode(header).Font();
 }
 

@@ -533,7 +533,9 @@ TEST_F(MainWindowFont, FontCommandRewritesOnlyTheFontFields) {
       DiaryFile::Open(*Env::Default(), f.state.DiaryPath(ann), 2016, OpenMode::kReadOnly, &file).ok());
   std::string stored, header;
   ASSERT_TRUE(file->ReadString(1, &stored).ok());
-  ASSERT_TRUE(DecodeRecord(f.state.ScrambleKey, stored, &header).ok());
+  const Result<std::string> decoded = DecodeRecord(f.state.ScrambleKey, stored);
+  ASSERT_TRUE(decoded.ok());
+  header = *decoded;
   EXPECT_EQ(header.substr(0, 24), std::string(" 1   PW             250 "));
   EXPECT_EQ(header.substr(24, 75), std::string("DejaVu Serif") + std::string(28, ' ') + "12.5 True False" +
                                        "False" + "True " + "255       ");

@@ -12,7 +12,9 @@
 
 #include "data/bookmarks.h"
 #include "platform/cp1252.h"
+#include "platform/qt/translated.h"
 #include "support/qt_keys.h"
+#include "support/qt_language.h"
 #include "support/table_rows.h"
 #include "transfer/journal_messages.h"
 #include "transfer/transfer_messages.h"
@@ -44,7 +46,8 @@ class JournalImportWindow : public TransferWindowTest {
     f.runner.on(QStringLiteral("dlgJournalSource"), [=](QDialog& d) {
       auto& chooser = dynamic_cast<QFileDialog&>(d);
       EXPECT_EQ(chooser.fileMode(), folder ? QFileDialog::Directory : QFileDialog::ExistingFile);
-      EXPECT_EQ(chooser.windowTitle().toStdString(), folder ? jm::kChooseFolder : jm::kChooseFile);
+      // In the language in use (English unless a test chose another).
+      EXPECT_EQ(chooser.windowTitle(), Translated(folder ? jm::kChooseFolder : jm::kChooseFile));
       // The folder it is in, then its name typed, as a person picks it.
       const size_t slash = path.rfind('/');
       chooser.setDirectory(QString::fromStdString(path.substr(0, slash)));
@@ -225,6 +228,49 @@ TEST_F(JournalImportWindow, AJournalThatIsNotOfItsFormIsRefusedAndNothingChanges
   EXPECT_EQ(dlg.result(), QDialog::Rejected);
   EXPECT_EQ(diaryBytes(), before);
 }
+
+// Under German or French the left-out list is in that language, the
+// characters and counts where its sentences put them.
+struct SpokenRow {
+  const char* name;
+  const char* language;
+  std::vector<std::string> left_out;
+};
+
+class JournalImportSpoken : public JournalImportWindow, public ::testing::WithParamInterface<SpokenRow> {};
+
+TEST_P(JournalImportSpoken, ListsWhatItLeavesOutInTheLanguage) {
+  const SpokenRow& row = GetParam();
+  ScopedLanguage language(QString::fromLatin1(row.language));
+  ASSERT_TRUE(language.loaded());
+  openDiary({});
+  const std::string root = writeJournal(
+      {{"j.txt", "[1996-03-01 09:00] One\nWalk \xE2\x98\x95.\n\n[1996-03-20 08:00] Later\nx\n"}});
+  JournalImportDialog dlg(f.ctx);
+  answerChooser(root + "/j.txt", false);
+  run(dlg, [&](QDialog& d) {
+    click(d, "cmdJournalChoose");
+    EXPECT_EQ(listed(d), row.left_out);
+    click(d, "cmdJournalCancel");
+  });
+  EXPECT_EQ(dlg.result(), QDialog::Rejected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, JournalImportSpoken,
+    ::testing::Values(
+        SpokenRow{"German",
+                  "de",
+                  {"03-01-1996: ausgelassen, was ein Tagebuch nicht speichern kann, 1 Zeichen: \xE2\x98\x95",
+                   "03-20-1996: nach dem heutigen Tag datiert, ausgelassen (1 Eintrag)"}},
+        SpokenRow{
+            "French",
+            "fr",
+            {"03-01-1996\xC2\xA0: omis ce qu'un journal ne peut pas enregistrer, 1 caract\xC3\xA8re\xC2\xA0: "
+             "\xE2\x98\x95",
+             "03-20-1996\xC2\xA0: dat\xC3\xA9 apr\xC3\xA8s aujourd'hui, omis (1 entr\xC3\xA9"
+             "e)"}}),
+    RowName());
 
 TEST_F(JournalImportWindow, AnotherFormForgetsWhatWasRead) {
   openDiary({});
