@@ -55,13 +55,15 @@ std::string EncodeLockedSecretKey(const LockedSecretKey& k) {
   return out;
 }
 
-Status DecodeLockedSecretKey(std::string_view bytes, LockedSecretKey* k) {
+Result<LockedSecretKey> DecodeLockedSecretKey(std::string_view bytes) {
   if (bytes.size() != kLockedSecretKeyBytes) return HeaderRefused("a locked key of the wrong length");
   ArchiveByteReader r(bytes);
-  TakeKdf(r, &k->kdf);
-  r.Bytes(&k->nonce);
-  r.Bytes(&k->box);
-  return ArchiveKdfAcceptable(k->kdf) ? Status::Ok() : HeaderRefused("key derivation not accepted");
+  LockedSecretKey k;
+  TakeKdf(r, &k.kdf);
+  r.Bytes(&k.nonce);
+  r.Bytes(&k.box);
+  if (!ArchiveKdfAcceptable(k.kdf)) return HeaderRefused("key derivation not accepted");
+  return k;
 }
 
 std::string EncodeArchiveHeader(const ArchiveHeader& h) {
@@ -77,29 +79,34 @@ std::string EncodeArchiveHeader(const ArchiveHeader& h) {
   return out;
 }
 
-Status DecodeArchiveHeader(std::string_view bytes, ArchiveHeader* h, size_t* length) {
+size_t ArchiveHeaderBytes(const ArchiveHeader& h) {
+  return h.kind == kArchiveKindSealed ? kArchiveSealedHeaderBytes : kArchivePassphraseHeaderBytes;
+}
+
+Result<ArchiveHeader> DecodeArchiveHeader(std::string_view bytes) {
   if (bytes.size() < kArchiveMagic.size() + 1 || bytes.substr(0, kArchiveMagic.size()) != kArchiveMagic)
     return HeaderRefused("not an archive");
-  h->version = static_cast<uint8_t>(bytes[kArchiveMagic.size()]);
-  if (h->version != kArchiveVersion)
-    return Status::Error(err::kArchiveUnknownVersion, "archive format version " + std::to_string(h->version));
+  ArchiveHeader h;
+  h.version = static_cast<uint8_t>(bytes[kArchiveMagic.size()]);
+  if (h.version != kArchiveVersion)
+    return Status::Error(err::kArchiveUnknownVersion, "archive format version " + std::to_string(h.version));
   if (bytes.size() < kArchiveKdfOffset) return HeaderRefused("header cut short");
-  h->kind = static_cast<uint8_t>(bytes[kArchiveMagic.size() + 1]);
-  if (h->kind != kArchiveKindPassphrase && h->kind != kArchiveKindSealed)
-    return HeaderRefused("unknown kind");
-  *length = h->kind == kArchiveKindSealed ? kArchiveSealedHeaderBytes : kArchivePassphraseHeaderBytes;
-  if (bytes.size() < *length) return HeaderRefused("header cut short");
-  ArchiveByteReader r(bytes.substr(kArchiveKdfOffset, *length - kArchiveKdfOffset));
-  if (h->kind == kArchiveKindSealed) {
-    TakeKdf(r, &h->locked.kdf);
-    r.Bytes(&h->locked.nonce);
-    r.Bytes(&h->locked.box);
-    r.Bytes(&h->sealed_key);
-    h->kdf = h->locked.kdf;
+  h.kind = static_cast<uint8_t>(bytes[kArchiveMagic.size() + 1]);
+  if (h.kind != kArchiveKindPassphrase && h.kind != kArchiveKindSealed) return HeaderRefused("unknown kind");
+  const size_t length = ArchiveHeaderBytes(h);
+  if (bytes.size() < length) return HeaderRefused("header cut short");
+  ArchiveByteReader r(bytes.substr(kArchiveKdfOffset, length - kArchiveKdfOffset));
+  if (h.kind == kArchiveKindSealed) {
+    TakeKdf(r, &h.locked.kdf);
+    r.Bytes(&h.locked.nonce);
+    r.Bytes(&h.locked.box);
+    r.Bytes(&h.sealed_key);
+    h.kdf = h.locked.kdf;
   } else {
-    TakeKdf(r, &h->kdf);
+    TakeKdf(r, &h.kdf);
   }
-  return ArchiveKdfAcceptable(h->kdf) ? Status::Ok() : HeaderRefused("key derivation not accepted");
+  if (!ArchiveKdfAcceptable(h.kdf)) return HeaderRefused("key derivation not accepted");
+  return h;
 }
 
 }  // namespace qb

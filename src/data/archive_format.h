@@ -113,13 +113,15 @@ std::string EncodeArchiveHeader(const ArchiveHeader& h);
 // kArchiveUnknownVersion for our magic with another version, and with
 // kArchiveNotOpened for anything else that is not a header this program
 // wrote: other magic, an unknown kind or derivation, parameters past the cap
-// or below libsodium's least. `*length` is the header's size.
-Status DecodeArchiveHeader(std::string_view bytes, ArchiveHeader* h, size_t* length);
+// or below libsodium's least.
+Result<ArchiveHeader> DecodeArchiveHeader(std::string_view bytes);
+// The clear header's size in the file, by its kind.
+size_t ArchiveHeaderBytes(const ArchiveHeader& h);
 
 // The locked key's bytes: derivation, salt, nonce, box, as in the header
 // from offset 10 (for keeping in the user's settings).
 std::string EncodeLockedSecretKey(const LockedSecretKey& k);
-Status DecodeLockedSecretKey(std::string_view bytes, LockedSecretKey* k);
+Result<LockedSecretKey> DecodeLockedSecretKey(std::string_view bytes);
 
 // Whether the derivation's parameters are ones a reader accepts.
 bool ArchiveKdfAcceptable(const ArchiveKdf& kdf);

@@ -242,10 +242,11 @@ Status ReadStream(const ReadBytes& read, uint64_t size, uint64_t offset, std::st
 Status ReadHeaderFrom(const ReadBytes& read, ArchiveHeader* h, std::string* clear) {
   Status s = read(0, kArchiveSealedHeaderBytes, clear);
   if (!s.ok()) return s;
-  size_t length = 0;
-  s = DecodeArchiveHeader(*clear, h, &length);
-  if (s.ok()) clear->resize(length);
-  return s;
+  Result<ArchiveHeader> decoded = DecodeArchiveHeader(*clear);
+  if (!decoded.ok()) return decoded.status();
+  *h = std::move(decoded).value();
+  clear->resize(ArchiveHeaderBytes(*h));
+  return Status::Ok();
 }
 
 // Writes a restored installation's files into the hidden folder, each synced

@@ -36,8 +36,9 @@ ArchiveBackUpSetting RememberedArchiveBackUp() {
                       kMostBackUpsKept);
   const std::string public_key = FromHex(settings.value(QString::fromLatin1(kPublicKey)).toString());
   const std::string locked = FromHex(settings.value(QString::fromLatin1(kLockedKey)).toString());
-  s.has_key =
-      public_key.size() == s.key.public_key.size() && DecodeLockedSecretKey(locked, &s.key.locked).ok();
+  const Result<LockedSecretKey> kept = DecodeLockedSecretKey(locked);
+  s.has_key = public_key.size() == s.key.public_key.size() && kept.ok();
+  if (s.has_key) s.key.locked = *kept;
   if (s.has_key) std::copy(public_key.begin(), public_key.end(), s.key.public_key.begin());
   s.on = settings.value(QString::fromLatin1(kOn), false).toBool() && s.has_key && !s.folder.empty();
   return s;

@@ -163,9 +163,9 @@ TEST_F(ArchiveTest, ASealedBackUpOpensWithThePassphraseAlone) {
   BackUpKey key;
   ASSERT_TRUE(MakeBackUpKey(kPassphrase, QuickestArchiveKdfCost(), &key).ok());
   // What Settings keeps comes back as it was.
-  LockedSecretKey kept;
-  ASSERT_TRUE(DecodeLockedSecretKey(EncodeLockedSecretKey(key.locked), &kept).ok());
-  EXPECT_EQ(kept, key.locked);
+  const Result<LockedSecretKey> kept = DecodeLockedSecretKey(EncodeLockedSecretKey(key.locked));
+  ASSERT_TRUE(kept.ok());
+  EXPECT_EQ(*kept, key.locked);
   std::vector<ArchiveMember> members;
   const Result<std::vector<ArchiveMember>> listed = InstallationMembers(*Env::Default(), s, 0);
   ASSERT_TRUE(listed.ok());
