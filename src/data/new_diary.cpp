@@ -17,8 +17,8 @@ std::string TemporaryNameFor(const std::string& path) {
   return JoinPath(DirName(path), "." + name + ".tmp-new");
 }
 
-// The header record (a NewDiaryFile) in a file of its own, put in place
-// only once it is complete and synced.
+// A fresh header record in a file of its own, put in place only once it is
+// complete and synced.
 Status WriteNewDiaryFile(OpenDiaryState& s, Services& svc, const std::string& path) {
   Env& env = *svc.env;
   const std::string temp = TemporaryNameFor(path);
@@ -26,9 +26,10 @@ Status WriteNewDiaryFile(OpenDiaryState& s, Services& svc, const std::string& pa
   if (env.FileExists(temp)) LeftoverMayStay(env.RemoveFile(temp));
   Status st;
   {
+    const DiaryPlace place = OpenDiaryPlace(s);
     std::unique_ptr<DiaryFile> file;
-    st = DiaryFile::Open(env, temp, OpenDiaryPlace(s).record_length, OpenMode::kReadWriteCreate, &file);
-    if (st.ok()) st = UpdateHeader(s, svc, *file);
+    st = DiaryFile::Open(env, temp, place.record_length, OpenMode::kReadWriteCreate, &file);
+    if (st.ok()) st = s.WriteHeader(*file, place, s.ScrambleKey, *svc.progress, HeaderWrite::kFresh);
   }  // closed before it is renamed
   if (st.ok()) st = env.RenameFile(temp, path);
   if (!st.ok()) {
@@ -56,7 +57,6 @@ void Forget(OpenDiaryState& s, Services& svc, int row, bool file_made) {
   if (file_made) LeftoverMayStay(svc.env->RemoveFile(s.DiaryPath(row)));
   s.Row(row) = RegistryRow{};
   s.DiaryCount = row - 1;
-  s.NewDiaryFile = false;
   s.BookmarkCount = 0;
   CloseDiaryState(s);
 }
@@ -73,7 +73,6 @@ Status CreateNewDiary(OpenDiaryState& s, Services& svc, const RegistryRow& row) 
   s.EntryCount = 0;
   s.BookmarkCount = 0;
   s.RecordNumber = 0;
-  s.NewDiaryFile = true;
 
   Status st = WriteNewDiaryFile(s, svc, s.DiaryPath(r));
   if (!st.ok()) {

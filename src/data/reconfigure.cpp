@@ -121,10 +121,10 @@ Status ReconfigureOpenDiary(OpenDiaryState& s, Services& svc, int new_words, con
   } else {
     // The shown entry is today's, not stored yet: writing it would leave an
     // empty record past the count, so only the header is rewritten.
+    const DiaryPlace place = OpenDiaryPlace(s);  // the row has the new setting now
     std::unique_ptr<DiaryFile> file;
-    st = DiaryFile::Open(*svc.env, s.DiaryPath(s.CurrentDiary), RecordLength(new_words), OpenMode::kReadWrite,
-                         &file);
-    if (st.ok()) st = UpdateHeader(s, svc, *file);
+    st = DiaryFile::Open(*svc.env, place.path, place.record_length, OpenMode::kReadWrite, &file);
+    if (st.ok()) st = s.WriteHeader(*file, place, s.ScrambleKey, *svc.progress, HeaderWrite::kKeepStored);
     file.reset();
     if (!st.ok()) {
       st = st.is(err::kDiskFull) ? std::move(st).As(Outcome::kEntryDiskFull)

@@ -19,7 +19,8 @@ struct EditorFlags {
   bool EntryModified = false;
   bool EntryEditable = false;
   bool SuppressChangeOnce = false;
-  // The next header write starts a fresh header (set by the new-diary wizard).
+  // The next header that WriteCurrentEntry or UpdateHeader writes starts
+  // fresh. Creating a diary writes its fresh header itself.
   bool NewDiaryFile = false;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/diary_header.h"
+#include "data/registry.h"
 #include "data_fixture.h"
 
 namespace qb::test {
@@ -41,6 +42,32 @@ TEST(OpenDiaryPlace, IsNoRecordLengthWithoutAnOpenRow) {
     fx.s.CurrentDiary = row;
     EXPECT_EQ(OpenDiaryPlace(fx.s).record_length, 0) << "row " << row;
   }
+}
+
+// ---- Storing on the program's state ----
+
+// A read back that fails after the entry is stored is a failure of the
+// file: the diary closes with it, the entry stays stored, and the registry
+// is not rewritten on the way.
+TEST(StoreOnTheState, AFailedReadBackClosesTheDiaryAndLeavesTheRegistryAlone) {
+  DiaryFixture fx;
+  fx.CreateDiary();
+  ASSERT_TRUE(WriteRegistry(fx.s, fx.svc).ok());
+  const std::string registry = ReadFile(fx.s.RegistryPath());
+  const int renames = fx.env.renames();
+  fx.s.EntryCount = 1;
+  fx.s.RecordNumber = 2;
+  fx.s.EntryText = "Stored, then not read.";
+  fx.env.FailNthOpen(2);  // the store's open succeeds, the read back's fails
+
+  const Status st = WriteCurrentEntry(fx.s, fx.svc);
+  EXPECT_TRUE(st.is(Outcome::kDiaryFileFailed));
+  EXPECT_EQ(st.code(), err::kDeviceIO);
+  EXPECT_EQ(fx.s.CurrentDiary, 0);
+  EXPECT_EQ(fx.s.BackupOnExit, 0);
+  EXPECT_EQ(fx.env.renames(), renames) << "no registry written";
+  EXPECT_EQ(ReadFile(fx.s.RegistryPath()), registry);
+  EXPECT_EQ(fx.Content(2), "03-15-1996Stored, then not read.") << "the entry itself is stored";
 }
 
 // ---- The object on its own: a place, a key, a file layer ----
