@@ -29,6 +29,13 @@ bool ConvertFail(const Text& message) {
 
 // UTF-8 as it stands, with every control character written as \xHH, so a
 // file name or a journal's text cannot act on the terminal.
+std::string ForTerminal(std::string_view utf8);
+
+// What a failure says, fit for the terminal and still translatable.
+tool::Text ShownDetail(const Status& s) {
+  return tool::Text(s.detail_phrase().Recoded([](const std::string& t) { return ForTerminal(t); }));
+}
+
 std::string ForTerminal(std::string_view utf8) {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string out;
@@ -81,8 +88,7 @@ int RunConvert(const std::vector<std::string>& arguments) {
   if (!env.DirectoryExists(r.folder))
     return ConvertFail(msg::ConvertNoFolder(ForTerminal(r.folder))), kExitProblems;
   Result<std::vector<JournalEntry>> entries = ReadJournal(env, *r.format, r.source);
-  if (!entries.ok())
-    return ConvertFail(msg::ConvertUnreadable(ForTerminal(entries.status().detail()))), kExitProblems;
+  if (!entries.ok()) return ConvertFail(msg::ConvertUnreadable(ShownDetail(entries.status()))), kExitProblems;
   ProgramClock clock;
   const JournalDays days = JoinJournalDays(std::move(entries).value(), clock.Today());
   for (const JournalLeftOut& item : days.left_out)
@@ -94,8 +100,7 @@ int RunConvert(const std::vector<std::string>& arguments) {
   if (days.days.empty()) return ConvertFail(msg::ConvertNothing(ForTerminal(r.source))), kExitProblems;
   const std::string path = JoinPath(r.folder, std::string(kTransferFileName));
   Status s = WriteJournalTransfer(env, days, path);
-  if (!s.ok())
-    return ConvertFail(msg::ConvertNotWritten(ForTerminal(path), ForTerminal(s.detail()))), kExitProblems;
+  if (!s.ok()) return ConvertFail(msg::ConvertNotWritten(ForTerminal(path), ShownDetail(s))), kExitProblems;
   return PrintText(
              msg::ConvertDone(days.entries_found, days.days.size(), days.days_joined, ForTerminal(path)))
              ? kExitOk

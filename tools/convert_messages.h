@@ -26,13 +26,13 @@ inline Text ConvertNoFolder(const std::string& folder) {
   return ToolLine(Say(QB_TR_NOOP("Quillbook", "%1 is not a folder."), folder));
 }
 // `detail` is the reader's own account (a file and line, what is wrong).
-inline Text ConvertUnreadable(const std::string& detail) {
+inline Text ConvertUnreadable(const Text& detail) {
   return ToolLine(Say(QB_TR_NOOP("Quillbook", "the journal cannot be read: %1"), detail));
 }
 inline Text ConvertNothing(const std::string& source) {
   return ToolLine(Say(QB_TR_NOOP("Quillbook", "%1 holds no entry that a diary can take."), source));
 }
-inline Text ConvertNotWritten(const std::string& path, const std::string& detail) {
+inline Text ConvertNotWritten(const std::string& path, const Text& detail) {
   return ToolLine(Say(QB_TR_NOOP("Quillbook", "%1 was not written: %2"), path, detail));
 }
 // `line` is the data layer's own sentence about a day, translated too.

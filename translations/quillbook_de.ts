@@ -3189,5 +3189,193 @@ des Computers wird nie verändert.
         <source>%1, the diary has %2 bookmarks</source>
         <translation>%1, das Tagebuch hat %2 Lesezeichen</translation>
     </message>
+    <message>
+        <source>%1: %2 bytes, more than a journal file may have (%3)</source>
+        <translation>%1: %2 Bytes, mehr als eine Journaldatei haben darf (%3)</translation>
+    </message>
+    <message>
+        <source>%1: grew past the size a journal file may have</source>
+        <translation>%1: ist über die Größe hinausgewachsen, die eine Journaldatei haben darf</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 files</source>
+        <translation>%1: mehr als %2 Dateien</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <translation>%1: Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>%1: is a file; this form is a folder</source>
+        <translation>%1: ist eine Datei; dieses Format ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1: is a folder; this form is one file</source>
+        <translation>%1: ist ein Ordner; dieses Format ist eine einzelne Datei</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>%1: no &quot;entries&quot; folder of a Day One journal</source>
+        <translation>%1: kein Ordner „entries“ eines Day-One-Journals</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a month</source>
+        <translation>%1: %2 ist kein Monat</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a date</source>
+        <translation>%1: %2 ist kein Datum</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 entries</source>
+        <translation>%1: mehr als %2 Einträge</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date and time</source>
+        <translation>„%1“ ist kein Datum mit Uhrzeit</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; falls outside the years a diary holds</source>
+        <translation>„%1“ liegt außerhalb der Jahre, die ein Tagebuch aufnimmt</translation>
+    </message>
+    <message>
+        <source>nested more than %1 levels deep</source>
+        <translation>mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>not JSON (at byte %1)</source>
+        <translation>kein JSON (bei Byte %1)</translation>
+    </message>
+    <message>
+        <source>not JSON that a journal holds (a number out of range)</source>
+        <translation>kein JSON, wie es ein Journal enthält (eine Zahl außerhalb des Bereichs)</translation>
+    </message>
+    <message>
+        <source>no &quot;entries&quot; list</source>
+        <translation>keine Liste „entries“</translation>
+    </message>
+    <message>
+        <source>more than %1 entries</source>
+        <translation>mehr als %1 Einträge</translation>
+    </message>
+    <message>
+        <source>%1, entry %2</source>
+        <translation>%1, Eintrag %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text</source>
+        <translation>„%1“ ist kein Text</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>„%1“ ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>&quot;tags&quot; is not a list</source>
+        <translation>„tags“ ist keine Liste</translation>
+    </message>
+    <message>
+        <source>a tag is not text</source>
+        <translation>ein Schlagwort ist kein Text</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date (YYYY-MM-DD)</source>
+        <translation>„%1“ ist kein Datum (JJJJ-MM-TT)</translation>
+    </message>
+    <message>
+        <source>%1 is not a date</source>
+        <translation>%1 ist kein Datum</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time (HH:MM)</source>
+        <translation>„%1“ ist keine Uhrzeit (HH:MM)</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>kein Objekt</translation>
+    </message>
+    <message>
+        <source>no &quot;date&quot;</source>
+        <translation>kein „date“</translation>
+    </message>
+    <message>
+        <source>no &quot;creationDate&quot;</source>
+        <translation>kein „creationDate“</translation>
+    </message>
+    <message>
+        <source>not a property list</source>
+        <translation>keine Property-Liste</translation>
+    </message>
+    <message>
+        <source>declares an entity, which no entry needs; not read</source>
+        <translation>deklariert eine Entität, die kein Eintrag braucht; nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1: a binary property list; only the XML form is read</source>
+        <translation>%1: eine binäre Property-Liste; gelesen wird nur die XML-Form</translation>
+    </message>
+    <message>
+        <source>%1: no memory for the XML parser</source>
+        <translation>%1: kein Speicher für den XML-Parser</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not a property list (%3)</source>
+        <translation>%1, Zeile %2: keine Property-Liste (%3)</translation>
+    </message>
+    <message>
+        <source>%1: no &quot;Creation Date&quot; of a Day One entry</source>
+        <translation>%1: kein „Creation Date“ eines Day-One-Eintrags</translation>
+    </message>
+    <message>
+        <source>the date in brackets is not closed</source>
+        <translation>das Datum in eckigen Klammern ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time</source>
+        <translation>„%1“ ist keine Uhrzeit</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, line %2: text before the first entry (a line starting with &quot;[YYYY-MM-DD HH:MM]&quot;)</source>
+        <translation>%1, Zeile %2: Text vor dem ersten Eintrag (einer Zeile, die mit „[YYYY-MM-DD HH:MM]“ beginnt)</translation>
+    </message>
+    <message>
+        <source>%1 days, more than a diary can hold (%2)</source>
+        <translation>%1 Tage, mehr als ein Tagebuch aufnehmen kann (%2)</translation>
+    </message>
+    <message>
+        <source>%1: longer than a transfer record</source>
+        <translation>%1: länger als ein Übertragungsdatensatz</translation>
+    </message>
+    <message>
+        <source>line %1: not YAML (%2)</source>
+        <translation>Zeile %1: kein YAML (%2)</translation>
+    </message>
+    <message>
+        <source>not a mapping of day numbers to entries</source>
+        <translation>keine Zuordnung von Tagesnummern zu Einträgen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a day of %2</source>
+        <translation>„%1“ ist kein Tag von %2</translation>
+    </message>
+    <message>
+        <source>day %1 is not a mapping with a &quot;text&quot;</source>
+        <translation>Tag %1 ist keine Zuordnung mit einem „text“</translation>
+    </message>
+    <message>
+        <source>the text of day %1 is not text</source>
+        <translation>der Text von Tag %1 ist kein Text</translation>
+    </message>
+    <message>
+        <source>not a RedNotebook month (%1)</source>
+        <translation>kein RedNotebook-Monat (%1)</translation>
+    </message>
 </context>
 </TS>

@@ -3188,5 +3188,193 @@ cette session&#xa0;; l&apos;horloge de l&apos;ordinateur n&apos;est jamais modif
         <source>%1, the diary has %2 bookmarks</source>
         <translation>%1, le journal a %2 signets</translation>
     </message>
+    <message>
+        <source>%1: %2 bytes, more than a journal file may have (%3)</source>
+        <translation>%1&#xa0;: %2 octets, plus que ce qu&apos;un fichier de journal peut avoir (%3)</translation>
+    </message>
+    <message>
+        <source>%1: grew past the size a journal file may have</source>
+        <translation>%1&#xa0;: a dépassé la taille qu&apos;un fichier de journal peut avoir</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 files</source>
+        <translation>%1&#xa0;: plus de %2 fichiers</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <translation>%1&#xa0;: dossier introuvable</translation>
+    </message>
+    <message>
+        <source>%1: is a file; this form is a folder</source>
+        <translation>%1&#xa0;: est un fichier&#xa0;; ce format est un dossier</translation>
+    </message>
+    <message>
+        <source>%1: is a folder; this form is one file</source>
+        <translation>%1&#xa0;: est un dossier&#xa0;; ce format est un seul fichier</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1&#xa0;: fichier introuvable</translation>
+    </message>
+    <message>
+        <source>%1: no &quot;entries&quot; folder of a Day One journal</source>
+        <translation>%1&#xa0;: aucun dossier «&#xa0;entries&#xa0;» d&apos;un journal Day One</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a month</source>
+        <translation>%1&#xa0;: %2 n&apos;est pas un mois</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a date</source>
+        <translation>%1&#xa0;: %2 n&apos;est pas une date</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 entries</source>
+        <translation>%1&#xa0;: plus de %2 entrées</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date and time</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date et une heure</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; falls outside the years a diary holds</source>
+        <translation>«&#xa0;%1&#xa0;» est hors des années qu&apos;un journal peut contenir</translation>
+    </message>
+    <message>
+        <source>nested more than %1 levels deep</source>
+        <translation>imbriqué sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>not JSON (at byte %1)</source>
+        <translation>pas du JSON (à l&apos;octet %1)</translation>
+    </message>
+    <message>
+        <source>not JSON that a journal holds (a number out of range)</source>
+        <translation>pas du JSON de journal (un nombre hors limites)</translation>
+    </message>
+    <message>
+        <source>no &quot;entries&quot; list</source>
+        <translation>aucune liste «&#xa0;entries&#xa0;»</translation>
+    </message>
+    <message>
+        <source>more than %1 entries</source>
+        <translation>plus de %1 entrées</translation>
+    </message>
+    <message>
+        <source>%1, entry %2</source>
+        <translation>%1, entrée %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni true ni false</translation>
+    </message>
+    <message>
+        <source>&quot;tags&quot; is not a list</source>
+        <translation>«&#xa0;tags&#xa0;» n&apos;est pas une liste</translation>
+    </message>
+    <message>
+        <source>a tag is not text</source>
+        <translation>une étiquette n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date (YYYY-MM-DD)</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date (AAAA-MM-JJ)</translation>
+    </message>
+    <message>
+        <source>%1 is not a date</source>
+        <translation>%1 n&apos;est pas une date</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time (HH:MM)</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une heure (HH:MM)</translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation>pas un objet</translation>
+    </message>
+    <message>
+        <source>no &quot;date&quot;</source>
+        <translation>aucun «&#xa0;date&#xa0;»</translation>
+    </message>
+    <message>
+        <source>no &quot;creationDate&quot;</source>
+        <translation>aucun «&#xa0;creationDate&#xa0;»</translation>
+    </message>
+    <message>
+        <source>not a property list</source>
+        <translation>pas une liste de propriétés</translation>
+    </message>
+    <message>
+        <source>declares an entity, which no entry needs; not read</source>
+        <translation>déclare une entité, dont aucune entrée n&apos;a besoin&#xa0;; non lu</translation>
+    </message>
+    <message>
+        <source>%1: a binary property list; only the XML form is read</source>
+        <translation>%1&#xa0;: une liste de propriétés binaire&#xa0;; seule la forme XML est lue</translation>
+    </message>
+    <message>
+        <source>%1: no memory for the XML parser</source>
+        <translation>%1&#xa0;: pas de mémoire pour l&apos;analyseur XML</translation>
+    </message>
+    <message>
+        <source>%1, line %2: not a property list (%3)</source>
+        <translation>%1, ligne %2&#xa0;: pas une liste de propriétés (%3)</translation>
+    </message>
+    <message>
+        <source>%1: no &quot;Creation Date&quot; of a Day One entry</source>
+        <translation>%1&#xa0;: aucune «&#xa0;Creation Date&#xa0;» d&apos;une entrée Day One</translation>
+    </message>
+    <message>
+        <source>the date in brackets is not closed</source>
+        <translation>la date entre crochets n&apos;est pas fermée</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a time</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une heure</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, ligne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1, line %2: text before the first entry (a line starting with &quot;[YYYY-MM-DD HH:MM]&quot;)</source>
+        <translation>%1, ligne %2&#xa0;: du texte avant la première entrée (une ligne commençant par «&#xa0;[YYYY-MM-DD HH:MM]&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>%1 days, more than a diary can hold (%2)</source>
+        <translation>%1 jours, plus qu&apos;un journal ne peut en contenir (%2)</translation>
+    </message>
+    <message>
+        <source>%1: longer than a transfer record</source>
+        <translation>%1&#xa0;: plus long qu&apos;un enregistrement de transfert</translation>
+    </message>
+    <message>
+        <source>line %1: not YAML (%2)</source>
+        <translation>ligne %1&#xa0;: pas du YAML (%2)</translation>
+    </message>
+    <message>
+        <source>not a mapping of day numbers to entries</source>
+        <translation>pas une table des numéros de jour vers les entrées</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a day of %2</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un jour de %2</translation>
+    </message>
+    <message>
+        <source>day %1 is not a mapping with a &quot;text&quot;</source>
+        <translation>le jour %1 n&apos;est pas une table avec un «&#xa0;text&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the text of day %1 is not text</source>
+        <translation>le texte du jour %1 n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <source>not a RedNotebook month (%1)</source>
+        <translation>pas un mois RedNotebook (%1)</translation>
+    </message>
 </context>
 </TS>

@@ -9,8 +9,8 @@ namespace qb {
 
 namespace journal_walk {
 
-Status Refuse(const std::string& sentence) {
-  return Status::Error(err::kRefused, sentence);
+Status Refuse(Phrase sentence) {
+  return Status::Error(err::kRefused, std::move(sentence));
 }
 
 bool AllDigits(std::string_view s) {
@@ -30,11 +30,14 @@ Status ReadSource(Env& env, const std::string& path, std::string* out) {
   Status s = env.FileSize(path, &size);
   if (!s.ok()) return s;
   if (size > kJournalFileLimit)
-    return Refuse(path + ": " + std::to_string(size) + " bytes, more than a journal file may have (" +
-                  std::to_string(kJournalFileLimit) + ")");
+    return Refuse(
+        Phrase::Fill(QB_TR_NOOP("Quillbook", "%1: %2 bytes, more than a journal file may have (%3)"),
+                     {path, std::to_string(size), std::to_string(kJournalFileLimit)}));
   s = ReadWholeFile(env, path, out);
   if (!s.ok()) return s;
-  if (out->size() > kJournalFileLimit) return Refuse(path + ": grew past the size a journal file may have");
+  if (out->size() > kJournalFileLimit)
+    return Refuse(
+        Phrase::Fill(QB_TR_NOOP("Quillbook", "%1: grew past the size a journal file may have"), {path}));
   return Status::Ok();
 }
 
@@ -45,20 +48,26 @@ Status SortedNames(Env& env, const std::string& dir, std::vector<std::string>* n
   Status s = env.ListDirectory(dir, names);
   if (!s.ok()) return s;
   if (names->size() > kJournalFolderLimit)
-    return Refuse(dir + ": more than " + std::to_string(kJournalFolderLimit) + " files");
+    return Refuse(Phrase::Fill(QB_TR_NOOP("Quillbook", "%1: more than %2 files"),
+                               {dir, std::to_string(kJournalFolderLimit)}));
   std::sort(names->begin(), names->end());
   return Status::Ok();
 }
 
 Status NeedFolder(Env& env, const std::string& path) {
   if (env.DirectoryExists(path)) return Status::Ok();
-  if (!env.FileExists(path)) return Status::Error(err::kPathNotFound, path + ": no such folder");
-  return Refuse(path + ": is a file; this form is a folder");
+  if (!env.FileExists(path))
+    return Status::Error(err::kPathNotFound,
+                         Phrase::Fill(QB_TR_NOOP("Quillbook", "%1: no such folder"), {path}));
+  return Refuse(Phrase::Fill(QB_TR_NOOP("Quillbook", "%1: is a file; this form is a folder"), {path}));
 }
 
 Status NeedFile(Env& env, const std::string& path) {
-  if (env.DirectoryExists(path)) return Refuse(path + ": is a folder; this form is one file");
-  if (!env.FileExists(path)) return Status::Error(err::kFileNotFound, path + ": no such file");
+  if (env.DirectoryExists(path))
+    return Refuse(Phrase::Fill(QB_TR_NOOP("Quillbook", "%1: is a folder; this form is one file"), {path}));
+  if (!env.FileExists(path))
+    return Status::Error(err::kFileNotFound,
+                         Phrase::Fill(QB_TR_NOOP("Quillbook", "%1: no such file"), {path}));
   return Status::Ok();
 }
 
@@ -100,7 +109,9 @@ Status ReadJrnlFolder(Env& env, const std::string& root, std::vector<JournalEntr
 
 Status ReadDayOneFolder(Env& env, const std::string& root, std::vector<JournalEntry>* out) {
   std::string dir = JoinPath(root, "entries");
-  if (!env.DirectoryExists(dir)) return Refuse(root + ": no \"entries\" folder of a Day One journal");
+  if (!env.DirectoryExists(dir))
+    return Refuse(
+        Phrase::Fill(QB_TR_NOOP("Quillbook", "%1: no \"entries\" folder of a Day One journal"), {root}));
   std::vector<std::string> names;
   Status s = SortedNames(env, dir, &names);
   for (const std::string& n : names) {
@@ -126,7 +137,7 @@ Status ReadRedNotebookFolder(Env& env, const std::string& root, std::vector<Jour
       continue;
     const int year = Number(n.substr(0, 4)), month = Number(n.substr(5, 2));
     if (!IsValidDate(year, month, 1)) {
-      s = Refuse(file + ": " + n.substr(0, 7) + " is not a month");
+      s = Refuse(Phrase::Fill(QB_TR_NOOP("Quillbook", "%1: %2 is not a month"), {file, n.substr(0, 7)}));
       break;
     }
     std::string text;
@@ -154,14 +165,15 @@ Status ReadDatedFiles(Env& env, const std::string& root, std::vector<JournalEntr
       continue;
     const Date day{Number(n.substr(0, 4)), Number(n.substr(5, 2)), Number(n.substr(8, 2))};
     if (!IsValidDate(day.year, day.month, day.day)) {
-      s = Refuse(file + ": " + n.substr(0, 10) + " is not a date");
+      s = Refuse(Phrase::Fill(QB_TR_NOOP("Quillbook", "%1: %2 is not a date"), {file, n.substr(0, 10)}));
       break;
     }
     std::string text;
     s = ReadSource(env, file, &text);
     if (!s.ok()) break;
     if (out->size() >= kJournalEntryLimit) {
-      s = Refuse(root + ": more than " + std::to_string(kJournalEntryLimit) + " entries");
+      s = Refuse(Phrase::Fill(QB_TR_NOOP("Quillbook", "%1: more than %2 entries"),
+                              {root, std::to_string(kJournalEntryLimit)}));
       break;
     }
     JournalEntry e;
@@ -249,7 +261,8 @@ Result<std::vector<JournalEntry>> ReadJournal(Env& env, JournalFormat format, co
       break;
   }
   if (s.ok() && entries.size() > kJournalEntryLimit)
-    s = Refuse(path + ": more than " + std::to_string(kJournalEntryLimit) + " entries");
+    s = Refuse(Phrase::Fill(QB_TR_NOOP("Quillbook", "%1: more than %2 entries"),
+                            {path, std::to_string(kJournalEntryLimit)}));
   if (!s.ok()) return s;
   for (size_t i = 0; i < entries.size(); ++i) entries[i].order = i;
   return entries;
@@ -290,7 +303,8 @@ Result<LocalTime> LocalTimeOf(std::string_view utc, std::string_view zone) {
     while (i < utc.size() && utc[i] >= '0' && utc[i] <= '9') ++i;
   if (ok) TakeChar(utc, i, 'Z');
   if (!ok || i != utc.size() || !IsValidDate(y, mo, d) || h > 23 || mi > 59 || se > 60)
-    return Status::Error(err::kRefused, "\"" + std::string(utc.substr(0, 40)) + "\" is not a date and time");
+    return Status::Error(err::kRefused, Phrase::Fill(QB_TR_NOOP("Quillbook", "\"%1\" is not a date and time"),
+                                                     {std::string(utc.substr(0, 40))}));
   const sys_seconds instant =
       date::sys_days{date::year{y} / mo / d} + hours{h} + std::chrono::minutes{mi} + seconds{se};
   date::local_seconds local{instant.time_since_epoch()};
@@ -312,7 +326,9 @@ Result<LocalTime> LocalTimeOf(std::string_view utc, std::string_view zone) {
   t.day = Date{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
                static_cast<int>(static_cast<unsigned>(ymd.day()))};
   if (!IsValidDate(t.day.year, t.day.month, t.day.day))
-    return Status::Error(err::kRefused, "\"" + std::string(utc) + "\" falls outside the years a diary holds");
+    return Status::Error(err::kRefused,
+                         Phrase::Fill(QB_TR_NOOP("Quillbook", "\"%1\" falls outside the years a diary holds"),
+                                      {std::string(utc)}));
   t.minutes = static_cast<int>(duration_cast<std::chrono::minutes>(local - local_day).count());
   return t;
 }

@@ -24,14 +24,14 @@ struct EntryFields {
 
 struct PlistWalk {
   XML_Parser parser = nullptr;
-  std::string fault;
+  Phrase fault;
   std::vector<std::string> open;  // element names from <plist> down
   std::string chars;              // character data of the element in hand
   std::string key;                // the last <key> of the top dict
   EntryFields fields;
   bool saw_dict = false;
 
-  void Stop(std::string why) {
+  void Stop(Phrase why) {
     if (fault.empty()) fault = std::move(why);
     XML_StopParser(parser, XML_FALSE);
   }
@@ -40,12 +40,13 @@ struct PlistWalk {
 void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char** /*attributes*/) {
   auto* w = static_cast<PlistWalk*>(data);
   if (static_cast<int>(w->open.size()) >= kJournalNestingLimit) {
-    w->Stop("nested more than " + std::to_string(kJournalNestingLimit) + " levels deep");
+    w->Stop(Phrase::Fill(QB_TR_NOOP("Quillbook", "nested more than %1 levels deep"),
+                         {std::to_string(kJournalNestingLimit)}));
     return;
   }
   w->open.emplace_back(name);
   w->chars.clear();
-  if (w->open.size() == 1 && w->open[0] != "plist") w->Stop("not a property list");
+  if (w->open.size() == 1 && w->open[0] != "plist") w->Stop(QB_TR_NOOP("Quillbook", "not a property list"));
   if (w->open.size() == 2 && w->open[1] == "dict") w->saw_dict = true;
 }
 
@@ -87,7 +88,8 @@ void XMLCALL OnChars(void* data, const XML_Char* s, int len) {
 void XMLCALL OnEntityDecl(void* data, const XML_Char* /*name*/, int /*parameter*/, const XML_Char* /*value*/,
                           int /*length*/, const XML_Char* /*base*/, const XML_Char* /*system_id*/,
                           const XML_Char* /*public_id*/, const XML_Char* /*notation*/) {
-  static_cast<PlistWalk*>(data)->Stop("declares an entity, which no entry needs; not read");
+  static_cast<PlistWalk*>(data)->Stop(
+      QB_TR_NOOP("Quillbook", "declares an entity, which no entry needs; not read"));
 }
 
 struct ParserFree {
@@ -99,9 +101,14 @@ struct ParserFree {
 Status ReadDayOneEntry(std::string_view xml, const std::string& where, std::vector<JournalEntry>* out) {
   using namespace journal_plist;
   if (xml.starts_with("bplist"))
-    return Status::Error(err::kRefused, where + ": a binary property list; only the XML form is read");
+    return Status::Error(
+        err::kRefused,
+        Phrase::Fill(QB_TR_NOOP("Quillbook", "%1: a binary property list; only the XML form is read"),
+                     {where}));
   std::unique_ptr<XML_ParserStruct, ParserFree> parser(XML_ParserCreate("UTF-8"));
-  if (!parser) return Status::Error(err::kRefused, where + ": no memory for the XML parser");
+  if (!parser)
+    return Status::Error(err::kRefused,
+                         Phrase::Fill(QB_TR_NOOP("Quillbook", "%1: no memory for the XML parser"), {where}));
   PlistWalk w;
   w.parser = parser.get();
   XML_SetUserData(parser.get(), &w);
@@ -122,15 +129,23 @@ Status ReadDayOneEntry(std::string_view xml, const std::string& where, std::vect
          XML_STATUS_OK;
     at += n;
   } while (ok && at < xml.size());
-  if (!w.fault.empty()) return Status::Error(err::kRefused, where + ": " + w.fault);
+  if (!w.fault.empty())
+    return Status::Error(err::kRefused, Phrase::FillWith(QB_TR_NOOP("Quillbook", "%1: %2"),
+                                                         {Phrase::Verbatim(where), w.fault}));
   if (!ok)
-    return Status::Error(
-        err::kRefused, where + ", line " + std::to_string(XML_GetCurrentLineNumber(parser.get())) +
-                           ": not a property list (" + XML_ErrorString(XML_GetErrorCode(parser.get())) + ")");
+    return Status::Error(err::kRefused,
+                         Phrase::Fill(QB_TR_NOOP("Quillbook", "%1, line %2: not a property list (%3)"),
+                                      {where, std::to_string(XML_GetCurrentLineNumber(parser.get())),
+                                       XML_ErrorString(XML_GetErrorCode(parser.get()))}));
   if (!w.saw_dict || !w.fields.has_created)
-    return Status::Error(err::kRefused, where + ": no \"Creation Date\" of a Day One entry");
+    return Status::Error(
+        err::kRefused,
+        Phrase::Fill(QB_TR_NOOP("Quillbook", "%1: no \"Creation Date\" of a Day One entry"), {where}));
   Result<LocalTime> when = LocalTimeOf(w.fields.created, w.fields.zone);
-  if (!when.ok()) return Status::Error(when.code(), where + ": " + when.status().detail());
+  if (!when.ok())
+    return Status::Error(when.code(),
+                         Phrase::FillWith(QB_TR_NOOP("Quillbook", "%1: %2"),
+                                          {Phrase::Verbatim(where), when.status().detail_phrase()}));
   JournalEntry e;
   e.day = when->day;
   e.minutes = when->minutes;

@@ -35,7 +35,7 @@ struct DateLine {
   Date day;
   int minutes = 0;
   std::string title;
-  std::string fault;  // for kBroken
+  Phrase fault;  // for kBroken
 };
 
 // Reads "[YYYY-MM-DD HH:MM[:SS][ AM|PM]] Title".
@@ -43,13 +43,14 @@ LineKind ReadDateLine(std::string_view line, DateLine* out) {
   if (!LooksLikeDateLine(line)) return LineKind::kBody;
   const size_t close = line.find(']');
   if (close == std::string_view::npos) {
-    out->fault = "the date in brackets is not closed";
+    out->fault = QB_TR_NOOP("Quillbook", "the date in brackets is not closed");
     return LineKind::kBroken;
   }
   const std::string_view stamp = line.substr(1, close - 1);
   out->day = Date{Digits(stamp, 0, 4), Digits(stamp, 5, 2), Digits(stamp, 8, 2)};
   if (!IsValidDate(out->day.year, out->day.month, out->day.day)) {
-    out->fault = std::string(stamp.substr(0, 10)) + " is not a date";
+    out->fault =
+        Phrase::Fill(QB_TR_NOOP("Quillbook", "%1 is not a date"), {std::string(stamp.substr(0, 10))});
     return LineKind::kBroken;
   }
   std::string_view time = stamp.substr(11);
@@ -69,7 +70,8 @@ LineKind ReadDateLine(std::string_view line, DateLine* out) {
   const int second = hms ? Digits(time, 6, 2) : 0;
   if (twelve) hour = hour >= 1 && hour <= 12 ? hour % 12 + (pm ? 12 : 0) : -1;
   if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second > 59) {
-    out->fault = "\"" + std::string(time.substr(0, 20)) + "\" is not a time";
+    out->fault =
+        Phrase::Fill(QB_TR_NOOP("Quillbook", "\"%1\" is not a time"), {std::string(time.substr(0, 20))});
     return LineKind::kBroken;
   }
   out->minutes = hour * 60 + minute;
@@ -122,16 +124,22 @@ Status ReadJrnlText(std::string_view text, const std::string& where, std::vector
     DateLine dl;
     const LineKind kind = ReadDateLine(line, &dl);
     if (kind == LineKind::kBroken)
-      return Status::Error(err::kRefused, where + ", line " + std::to_string(line_number) + ": " + dl.fault);
+      return Status::Error(err::kRefused,
+                           Phrase::FillWith(QB_TR_NOOP("Quillbook", "%1, line %2: %3"),
+                                            {Phrase::Verbatim(where),
+                                             Phrase::Verbatim(std::to_string(line_number)), dl.fault}));
     if (kind == LineKind::kBody) {
       if (in_entry) {
         body.push_back(line);
       } else if (!IsBlank(line)) {
         // Nothing may be dropped unseen, and text before the first date line
         // belongs to no day.
-        return Status::Error(err::kRefused, where + ", line " + std::to_string(line_number) +
-                                                ": text before the first entry (a line starting with "
-                                                "\"[YYYY-MM-DD HH:MM]\")");
+        return Status::Error(
+            err::kRefused,
+            Phrase::Fill(QB_TR_NOOP("Quillbook",
+                                    "%1, line %2: text before the first entry (a line starting with "
+                                    "\"[YYYY-MM-DD HH:MM]\")"),
+                         {where, std::to_string(line_number)}));
       }
       continue;
     }
@@ -139,8 +147,8 @@ Status ReadJrnlText(std::string_view text, const std::string& where, std::vector
       FinishEntry(body, entry);
       out->push_back(std::move(entry));
       if (out->size() > kJournalEntryLimit)
-        return Status::Error(err::kRefused,
-                             where + ": more than " + std::to_string(kJournalEntryLimit) + " entries");
+        return Status::Error(err::kRefused, Phrase::Fill(QB_TR_NOOP("Quillbook", "%1: more than %2 entries"),
+                                                         {where, std::to_string(kJournalEntryLimit)}));
     }
     entry = JournalEntry{};
     entry.day = dl.day;

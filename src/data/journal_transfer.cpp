@@ -21,13 +21,15 @@ int JournalRecordLength(const JournalDays& days) {
 
 Status WriteJournalTransfer(Env& env, const JournalDays& days, const std::string& path) {
   if (days.days.size() > static_cast<size_t>(kMaxEntries))
-    return Status::Error(err::kRefused, std::to_string(days.days.size()) +
-                                            " days, more than a diary can hold (" +
-                                            std::to_string(kMaxEntries) + ")");
+    return Status::Error(err::kRefused,
+                         Phrase::Fill(QB_TR_NOOP("Quillbook", "%1 days, more than a diary can hold (%2)"),
+                                      {std::to_string(days.days.size()), std::to_string(kMaxEntries)}));
   const int R = JournalRecordLength(days);
   for (const JournalDay& d : days.days)
     if (d.text.size() + 12 > static_cast<size_t>(R))
-      return Status::Error(err::kRefused, FormatDiaryDate(d.date) + ": longer than a transfer record");
+      return Status::Error(err::kRefused,
+                           Phrase::Fill(QB_TR_NOOP("Quillbook", "%1: longer than a transfer record"),
+                                        {FormatDiaryDate(d.date)}));
   AtomicFileWriter out(env, path);
   Status s = out.Open();
   std::string records;

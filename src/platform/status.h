@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/phrase.h"
+
 namespace qb {
 
 namespace err {
@@ -61,8 +63,10 @@ class [[nodiscard]] Status {
  public:
   Status() = default;
   static Status Ok() { return Status(); }
-  static Status Error(int code, std::string detail = {}) { return Status(code, std::move(detail)); }
-  static Status Error(Outcome outcome, int code, std::string detail = {}) {
+  // The detail is a phrase, so the tool and the windows can say it in the
+  // user's language; a plain string is its own (untranslated) phrase.
+  static Status Error(int code, Phrase detail = {}) { return Status(code, std::move(detail)); }
+  static Status Error(Outcome outcome, int code, Phrase detail = {}) {
     Status st(code, std::move(detail));
     st.outcome_ = outcome;
     return st;
@@ -70,7 +74,8 @@ class [[nodiscard]] Status {
 
   bool ok() const { return code_ == 0; }
   int code() const { return code_; }
-  const std::string& detail() const { return detail_; }
+  const std::string& detail() const { return detail_.English(); }
+  const Phrase& detail_phrase() const { return detail_; }
   bool is(int code) const { return code_ == code; }
   bool is(Outcome outcome) const { return !ok() && outcome_ == outcome; }
   Outcome outcome() const { return outcome_; }
@@ -102,11 +107,10 @@ class [[nodiscard]] Status {
   bool clean() const { return ok() && earlier_.empty(); }
 
  private:
-  Status(int code, std::string detail)
-      : code_(code == 0 ? err::kDeviceIO : code), detail_(std::move(detail)) {}
+  Status(int code, Phrase detail) : code_(code == 0 ? err::kDeviceIO : code), detail_(std::move(detail)) {}
   int code_ = 0;
   Outcome outcome_ = Outcome::kFailed;
-  std::string detail_;
+  Phrase detail_;
   std::vector<Status> earlier_;
 };
 

@@ -163,7 +163,8 @@ void JournalImportDialog::readJournalAt(const std::string& path) {
   sourceEdit_->setText(Utf8(path));
   Result<std::vector<JournalEntry>> entries = ReadJournal(ctx_.env(), format(), path);
   if (!entries.ok()) {
-    ctx_.messages().show(jm::JournalUnreadable(cp1252::FromUtf8(entries.status().detail())));
+    ctx_.messages().show(jm::JournalUnreadable(
+        entries.status().detail_phrase().Recoded([](const std::string& s) { return cp1252::FromUtf8(s); })));
     chooseButton_->setFocus();
     return;
   }

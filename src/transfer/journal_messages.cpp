@@ -17,9 +17,11 @@ Phrase TooLongForDiary(const std::string& date, size_t length, int room) {
       {date, std::to_string(length), std::to_string(room)});
 }
 
-Message JournalUnreadable(const std::string& detail) {
+// `detail` is the reader's own account (a file and line, what is wrong), in
+// Windows-1252, translated too.
+Message JournalUnreadable(const Phrase& detail) {
   return MakeMessage(
-      Phrase::Fill(QB_TR_NOOP("Quillbook", "Quillbook could not read this journal: %1"), {detail}),
+      Phrase::FillWith(QB_TR_NOOP("Quillbook", "Quillbook could not read this journal: %1"), {detail}),
       QB_TR_NOOP("Quillbook", "Journal Not Read"), Icon::Exclamation);
 }
 

@@ -38,7 +38,7 @@ Phrase Preview(size_t entries, const std::string& first, const std::string& last
 Phrase TooLongForDiary(const std::string& date, size_t length, int room);
 
 // `detail` is the reader's sentence (the file and line), shown as it is.
-Message JournalUnreadable(const std::string& detail);
+Message JournalUnreadable(const Phrase& detail);
 Message NothingToImport();
 Message TooManyDays(size_t days);
 Message JournalNotWritten(int code);

@@ -212,6 +212,51 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.lang).substr(5, 2);
     });
 
+// A journal convert cannot read: the reader's account of where and what is
+// wrong is translated inside the sentence, the file's name and the text it
+// found left as they are.
+struct FaultSaid {
+  const char* name;
+  const char* lang;
+  const char* form;
+  const char* journal;  // the file's bytes
+  std::string before;   // standard error up to the file's path
+  std::string after;    // and after it
+};
+
+class ConvertFaultSaid : public ToolLanguage, public ::testing::WithParamInterface<FaultSaid> {};
+
+TEST_P(ConvertFaultSaid, TheReadersFaultIsToldInTheLanguage) {
+  const FaultSaid& c = GetParam();
+  const TempDir journal;
+  WriteFile(journal.file("j"), c.journal);
+  const std::string out = journal.subdir("out");
+  const ToolRun run = ToolIn({c.lang}, {"convert", "--from", c.form, journal.file("j"), "--to", out});
+  EXPECT_NE(run.exit_code, 0);
+  EXPECT_EQ(run.err, c.before + journal.file("j") + c.after);
+  EXPECT_FALSE(std::filesystem::exists(out + "/TempFile.mrg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tool, ConvertFaultSaid,
+    ::testing::Values(
+        FaultSaid{"TextEnglish", "LANG=en_US.UTF-8", "jrnl", "[2021-02-30 09:00] x\n",
+                  "quillbook-tool: the journal cannot be read: ", ", line 1: 2021-02-30 is not a date\n"},
+        FaultSaid{"TextGerman", "LANG=de_DE.UTF-8", "jrnl", "[2021-02-30 09:00] x\n",
+                  "quillbook-tool: das Journal kann nicht gelesen werden: ",
+                  ", Zeile 1: 2021-02-30 ist kein Datum\n"},
+        FaultSaid{"TextFrench", "LANG=fr_FR.UTF-8", "jrnl", "[2021-02-30 09:00] x\n",
+                  "quillbook-tool" NBSP ": le journal ne peut pas \xC3\xAAtre lu" NBSP ": ",
+                  ", ligne 1" NBSP ": 2021-02-30 n'est pas une date\n"},
+        FaultSaid{"JsonGerman", "LANG=de_DE.UTF-8", "jrnl-json", R"({"entries": [{"date": "soon"}]})",
+                  "quillbook-tool: das Journal kann nicht gelesen werden: ",
+                  ", Eintrag 1: \xE2\x80\x9Esoon\xE2\x80\x9C ist kein Datum (JJJJ-MM-TT)\n"},
+        FaultSaid{"JsonFrench", "LANG=fr_FR.UTF-8", "jrnl-json", R"({"entries": [{"date": "soon"}]})",
+                  "quillbook-tool" NBSP ": le journal ne peut pas \xC3\xAAtre lu" NBSP ": ",
+                  ", entr\xC3\xA9"
+                  "e 1" NBSP ": \xC2\xAB" NBSP "soon" NBSP "\xC2\xBB n'est pas une date (AAAA-MM-JJ)\n"}),
+    [](const ::testing::TestParamInfo<FaultSaid>& info) { return std::string(info.param.name); });
+
 TEST_F(ToolLanguage, ThePasswordPromptIsInTheLanguage) {
   const ToolRun run = ToolIn({"LANG=fr_FR.UTF-8"}, {"dump", "3"}, {.input = "secret\n", .terminal = true});
   EXPECT_EQ(run.exit_code, 0) << Describe(run);

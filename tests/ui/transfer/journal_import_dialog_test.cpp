@@ -272,6 +272,48 @@ INSTANTIATE_TEST_SUITE_P(
              "e)"}}),
     RowName());
 
+// A journal the reader refuses: the message says where and what in the
+// language, the journal's own text as it stands.
+struct RefusedRow {
+  const char* name;
+  const char* language;
+  std::string before;  // the message up to the journal's path
+  std::string after;
+};
+
+class JournalRefusedSpoken : public JournalImportWindow, public ::testing::WithParamInterface<RefusedRow> {};
+
+TEST_P(JournalRefusedSpoken, SaysWhyInTheLanguage) {
+  const RefusedRow& row = GetParam();
+  ScopedLanguage language(QString::fromLatin1(row.language));
+  ASSERT_TRUE(language.loaded());
+  openDiary({});
+  const std::string root = writeJournal({{"j.txt", "[1996-03-01 09:00] One\n[1996-03-01 9:7x] Two\n"}});
+  const std::string path = root + "/j.txt";
+  JournalImportDialog dlg(f.ctx);
+  answerChooser(path, false);
+  f.messages.setLenient(true);
+  run(dlg, [&](QDialog& d) {
+    click(d, "cmdJournalChoose");
+    EXPECT_FALSE(get<QPushButton>(d, "cmdJournalImport")->isEnabled());
+    click(d, "cmdJournalCancel");
+  });
+  ASSERT_EQ(f.messages.shown().size(), 1u);
+  EXPECT_EQ(MessageText(f.messages.shown()[0]).toStdString(), row.before + path + row.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, JournalRefusedSpoken,
+    ::testing::Values(RefusedRow{"English", "en", "Quillbook could not read this journal: ",
+                                 ", line 2: \"9:7x\" is not a time"},
+                      RefusedRow{"German", "de", "Quillbook konnte dieses Journal nicht lesen: ",
+                                 ", Zeile 2: \xE2\x80\x9E"
+                                 "9:7x\xE2\x80\x9C ist keine Uhrzeit"},
+                      RefusedRow{"French", "fr", "Quillbook n'a pas pu lire ce journal\xC2\xA0: ",
+                                 ", ligne 2\xC2\xA0: \xC2\xAB\xC2\xA0"
+                                 "9:7x\xC2\xA0\xC2\xBB n'est pas une heure"}),
+    RowName());
+
 TEST_F(JournalImportWindow, AnotherFormForgetsWhatWasRead) {
   openDiary({});
   const std::string root = writeJournal({{"j.txt", "[1996-03-01 09:00] One\n"}});
