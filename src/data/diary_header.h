@@ -5,8 +5,8 @@
 //
 // A field keeps its stored bytes until it is set: a header written by
 // another program, or damaged in a field nobody changes, is written back as
-// it was read, and a field that is set is written in the form this program
-// has always written (a count with its sign blank, "True"/"False", a
+// it was read, and a field that is set is written in the one form every
+// reader of the file expects (a count with its sign blank, "True"/"False", a
 // bookmark's record number right-aligned).
 
 #include <string>

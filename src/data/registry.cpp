@@ -212,8 +212,9 @@ Status DecodeRegistry(std::string_view bytes, Registry* values) {
 }
 
 Result<std::string> EncodeKeyDisk(const std::array<int, kKeyLength>& key) {
-  // The key disk has always carried its settings without the sign blank,
-  // except the gauge threshold; they read back as the same numbers.
+  // The key disk carries its settings without the sign blank, except the
+  // gauge threshold, in the form every installation's key disk reader
+  // expects; they read back as the same numbers.
   const Settings settings = {"1", "0", "0", "0", " 500"};
   std::string bytes;
   LineWriter w(&bytes);

@@ -92,11 +92,12 @@ Status Scramble(const ScrambleKeyValues& key, ScrambleDirection direction, std::
   const bool move_main = main_visible && entry == EntryGauge::kMoves;
   std::string result(text.size(), '\0');
   // The text goes through in blocks: each block is shifted in one tight
-  // loop, then each gauge gets the block's values as one run. Every value is
-  // set as before (character i sets i + Base, a repaint after every turn of
-  // the key, i.e. at positions 21, 41, ...), but a gauge that shows only its
-  // last value pays one call and one repaint check per block, not a call per
-  // character and a clock read per turn.
+  // loop, then each gauge gets the block's values as one run. A gauge sees
+  // every value it would see character by character (character i sets
+  // i + Base, a repaint after every turn of the key, i.e. at positions 21,
+  // 41, ...), but a gauge that shows only its last value pays one call and
+  // one repaint check per block, not a call per character and a clock read
+  // per turn.
   constexpr size_t kBlock = 64 * kKeyLength;
   const long every = kKeyLength;
   for (size_t start = 0; start < text.size(); start += kBlock) {

@@ -4,7 +4,7 @@
 // application owns it and hands it by reference to every window; nothing
 // else keeps a copy, and a test can build one, open a window on it and look
 // at it afterwards. The parts keep the documented names, so a window reads
-// `s.EntryCount` or `s.CurrentDiary` as before, while each data operation
+// `s.EntryCount` or `s.CurrentDiary` by the names other windows use, while each data operation
 // takes only the part it works on: a `Registry`, an `OpenDiary`, or the
 // place and key they give.
 
