@@ -75,9 +75,12 @@ case "$wm" in
     if command -v openbox >/dev/null; then
       openbox --sm-disable >"$work/openbox.log" 2>&1 &
       wm_pid=$!
-      # Ready once it has claimed the screen.
-      for _ in $(seq 100); do
+      # Ready once it has claimed the screen. A machine busy with a parallel
+      # build can take many seconds to get there, so the wait is long and
+      # ends early only when openbox itself has gone.
+      for _ in $(seq 600); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        kill -0 "$wm_pid" 2>/dev/null || break
         sleep 0.1
       done
       xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
