@@ -145,7 +145,9 @@ int RunArchive(const std::string& default_dir, const std::vector<std::string>& a
   Status s = listed.status();
   if (listed.ok()) members = *listed;
   if (!s.ok()) {
-    Complain(msg::ArchiveNotWritten(ForOutput(request.file), ForOutput(s.detail())));
+    Complain(msg::ArchiveNotWritten(
+        ForOutput(request.file),
+        tool::Text(s.detail_phrase().Recoded([](const std::string& t) { return ForOutput(t); }))));
     return kExitError;
   }
   for (const ArchiveMember& m : members) {

@@ -3377,5 +3377,17 @@ des Computers wird nie verändert.
         <source>not a RedNotebook month (%1)</source>
         <translation>kein RedNotebook-Monat (%1)</translation>
     </message>
+    <message>
+        <source>no diary in that row</source>
+        <translation>kein Tagebuch unter dieser Nummer</translation>
+    </message>
+    <message>
+        <source>%1: not a diary file name</source>
+        <translation>%1: kein Name einer Tagebuchdatei</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1: keine reguläre Datei</translation>
+    </message>
 </context>
 </TS>

@@ -3376,5 +3376,17 @@ cette session&#xa0;; l&apos;horloge de l&apos;ordinateur n&apos;est jamais modif
         <source>not a RedNotebook month (%1)</source>
         <translation>pas un mois RedNotebook (%1)</translation>
     </message>
+    <message>
+        <source>no diary in that row</source>
+        <translation>aucun journal à ce numéro</translation>
+    </message>
+    <message>
+        <source>%1: not a diary file name</source>
+        <translation>%1&#xa0;: pas un nom de fichier journal</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1&#xa0;: pas un fichier ordinaire</translation>
+    </message>
 </context>
 </TS>

@@ -243,7 +243,8 @@ bool ArchiveNameAcceptable(std::string_view name) {
 
 Result<std::vector<ArchiveMember>> InstallationMembers(Env& env, const OpenDiaryState& s, int row) {
   std::vector<ArchiveMember> out;
-  if (row < 0 || row > s.DiaryCount) return Status::Error(err::kRefused, "no diary in that row");
+  if (row < 0 || row > s.DiaryCount)
+    return Status::Error(err::kRefused, Phrase(QB_TR_NOOP("Quillbook", "no diary in that row")));
   if (row == 0) {
     out.push_back({std::string(kRegistryName), s.RegistryPath(), std::nullopt});
   } else {
@@ -259,7 +260,8 @@ Result<std::vector<ArchiveMember>> InstallationMembers(Env& env, const OpenDiary
   for (int r = row == 0 ? 1 : row; r <= (row == 0 ? s.DiaryCount : row); ++r) {
     const std::string& name = s.Row(r).DiaryFileName;
     if (!ArchiveNameAcceptable(name) || name == kRegistryName)
-      return Status::Error(err::kBadFileName, name + ": not a diary file name");
+      return Status::Error(err::kBadFileName,
+                           Phrase::Fill(QB_TR_NOOP("Quillbook", "%1: not a diary file name"), {name}));
     // Two rows on one file take it into the archive once.
     if (std::any_of(out.begin(), out.end(), [&](const ArchiveMember& m) { return m.name == name; })) continue;
     out.push_back({name, s.DiaryPath(r), std::nullopt});
@@ -269,7 +271,7 @@ Result<std::vector<ArchiveMember>> InstallationMembers(Env& env, const OpenDiary
     if (env.IsSymbolicLink(m.path) || !env.IsRegularFile(m.path))
       return Status::Error(env.DirectoryExists(m.path) || env.IsSymbolicLink(m.path) ? err::kPathFileAccess
                                                                                      : err::kFileNotFound,
-                           m.path + ": not a regular file");
+                           Phrase::Fill(QB_TR_NOOP("Quillbook", "%1: not a regular file"), {m.path}));
   }
   return out;
 }

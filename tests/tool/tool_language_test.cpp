@@ -143,6 +143,36 @@ TEST_F(ToolLanguage, AReasonIsTranslatedInsideTheSentenceThatNamesTheFile) {
                          "/GenInfo.qbg kann nicht gelesen werden: sie existiert nicht.\n");
 }
 
+TEST_F(ToolLanguage, AnArchivesRefusalNamesTheDiaryFileInTheLanguage) {
+  // Given an installation whose second row names a diary file that is gone
+  const std::string archive = config_.file("two.qba");
+  const std::string gone = dir_.path() + "/GONE.QBJ";
+  struct Case {
+    const char* lang;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"LANG=en_US.UTF-8",
+       "quillbook-tool: the archive " + archive + " was not written: " + gone + ": not a regular file.\n"},
+      {"LANG=de_DE.UTF-8", "quillbook-tool: die Archivdatei " + archive +
+                               " wurde nicht geschrieben: " + gone + ": keine regul\xC3\xA4re Datei.\n"},
+      {"LANG=fr_FR.UTF-8", "quillbook-tool" NBSP ": le fichier d'archive " + archive +
+                               " n'a pas \xC3\xA9t\xC3\xA9 \xC3\xA9"
+                               "crit" NBSP ": " +
+                               gone + NBSP ": pas un fichier ordinaire.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lang);
+    // When that row is archived
+    const ToolRun run = ToolIn({c.lang}, {"archive", "--diary", "2", archive});
+    // Then the refusal, its file name and its reason are in the language,
+    // the path as it stands, and no archive is written
+    EXPECT_EQ(run.exit_code, 2) << Describe(run);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_FALSE(std::filesystem::exists(archive));
+  }
+}
+
 TEST_F(ToolLanguage, CheckReportsItsFindingsInTheLanguage) {
   const std::string german = ToolIn({"LANG=de_DE.UTF-8"}, {"check"}).out;
   const std::string french = ToolIn({"LANG=fr_FR.UTF-8"}, {"check"}).out;
