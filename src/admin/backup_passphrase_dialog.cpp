@@ -12,7 +12,6 @@
 #include "platform/qt/named_controls.h"
 #include "platform/qt/translated.h"
 #include "platform/qt/twips.h"
-#include "ui/next_field.h"
 #include "ui/passphrase_text.h"
 
 namespace qb {
@@ -66,32 +65,17 @@ void BackUpPassphraseDialog::activate() {
 }
 
 bool BackUpPassphraseDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (IsEnterKey(event)) {
-    if (watched == passphraseEdit_) {
-      MoveToNextField(passphraseEdit_);
-      return true;
-    }
-    if (watched == passphraseAgainEdit_) {
-      onCmdBackUpPassphraseOKClicked();
-      return true;
-    }
-  }
+  if (PassphrasePairEnter(watched, event, passphraseEdit_, passphraseAgainEdit_,
+                          [this] { onCmdBackUpPassphraseOKClicked(); }))
+    return true;
   return QDialog::eventFilter(watched, event);
 }
 
 void BackUpPassphraseDialog::onCmdBackUpPassphraseOKClicked() {
-  if (passphraseEdit_->text().isEmpty()) {
-    ctx_.messages().show(admin::msg::archive_backup::NoPassphrase());
-    passphraseEdit_->setFocus();
+  if (!NewPassphraseTyped(ctx_.messages(), passphraseEdit_, passphraseAgainEdit_,
+                          admin::msg::archive_backup::NoPassphrase(),
+                          admin::msg::archive_backup::PassphrasesDiffer()))
     return;
-  }
-  if (passphraseEdit_->text() != passphraseAgainEdit_->text()) {
-    ctx_.messages().show(admin::msg::archive_backup::PassphrasesDiffer());
-    ClearPassphraseBox(passphraseEdit_);
-    ClearPassphraseBox(passphraseAgainEdit_);
-    passphraseEdit_->setFocus();
-    return;
-  }
   taken_ = PassphraseOf(passphraseEdit_);
   ClearPassphraseBox(passphraseEdit_);
   ClearPassphraseBox(passphraseAgainEdit_);

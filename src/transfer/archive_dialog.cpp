@@ -19,7 +19,6 @@
 #include "platform/qt/twips.h"
 #include "transfer/archive_window_messages.h"
 #include "transfer/transfer_controls.h"
-#include "ui/next_field.h"
 #include "ui/passphrase_text.h"
 
 namespace qb {
@@ -112,17 +111,10 @@ void ArchiveDialog::activate() {
 }
 
 bool ArchiveDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (IsEnterKey(event)) {
-    // Enter in the first box moves on; in the second, the archive is written.
-    if (watched == passphraseEdit_) {
-      MoveToNextField(passphraseEdit_);
-      return true;
-    }
-    if (watched == passphraseAgainEdit_) {
-      onCmdArchiveOKClicked();
-      return true;
-    }
-  }
+  // Enter in the first box moves on; in the second, the archive is written.
+  if (PassphrasePairEnter(watched, event, passphraseEdit_, passphraseAgainEdit_,
+                          [this] { onCmdArchiveOKClicked(); }))
+    return true;
   return QDialog::eventFilter(watched, event);
 }
 
@@ -132,17 +124,9 @@ void ArchiveDialog::clearPassphrases() {
 }
 
 void ArchiveDialog::onCmdArchiveOKClicked() {
-  if (passphraseEdit_->text().isEmpty()) {
-    ctx_.messages().show(am::NoPassphrase());
-    passphraseEdit_->setFocus();
+  if (!NewPassphraseTyped(ctx_.messages(), passphraseEdit_, passphraseAgainEdit_, am::NoPassphrase(),
+                          am::PassphrasesDiffer()))
     return;
-  }
-  if (passphraseEdit_->text() != passphraseAgainEdit_->text()) {
-    ctx_.messages().show(am::PassphrasesDiffer());
-    clearPassphrases();
-    passphraseEdit_->setFocus();
-    return;
-  }
   const std::string path = chooseFile();
   if (path.empty()) {
     okButton_->setFocus();

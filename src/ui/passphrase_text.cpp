@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QLineEdit>
 
+#include "platform/message_service.h"
+#include "platform/qt/keys.h"
 #include "platform/qt/named_controls.h"
 #include "platform/qt/qt_text.h"
+#include "ui/next_field.h"
 
 namespace qb {
 
@@ -19,6 +22,33 @@ QLineEdit* MakePassphraseBox(QWidget* parent, const char* name) {
   box->setContextMenuPolicy(Qt::NoContextMenu);
   box->setMaxLength(1024);
   return box;
+}
+
+bool NewPassphraseTyped(MessageService& messages, QLineEdit* first, QLineEdit* again, const Message& none,
+                        const Message& differ) {
+  if (first->text().isEmpty()) {
+    messages.show(none);
+    first->setFocus();
+    return false;
+  }
+  if (first->text() != again->text()) {
+    messages.show(differ);
+    ClearPassphraseBox(first);
+    ClearPassphraseBox(again);
+    first->setFocus();
+    return false;
+  }
+  return true;
+}
+
+bool PassphrasePairEnter(QObject* watched, QEvent* event, QLineEdit* first, QLineEdit* again,
+                         const std::function<void()>& ok) {
+  if (!IsEnterKey(event) || (watched != first && watched != again)) return false;
+  if (watched == first)
+    MoveToNextField(first);
+  else
+    ok();
+  return true;
 }
 
 std::string PassphraseOf(const QLineEdit* box) {

@@ -55,6 +55,40 @@ class ArchiveBackUpTest : public AdminFixture {
   TempDir backups, restored;
 };
 
+TEST_F(ArchiveBackUpTest, APassphraseLeftEmptyOrTypedTwoWaysIsAskedForAgain) {
+  show(std::make_unique<OptionsDialog>(fx.ctx));
+  answerFolder(backups.path());
+  namespace am = admin::msg::archive_backup;
+  fx.messages.expect(am::NoPassphrase()).expect(am::PassphrasesDiffer());
+  fx.runner.on(QStringLiteral("frmBackUpPassphrase"), [](QDialog& d) {
+    auto* first = d.findChild<QLineEdit*>(QStringLiteral("txtBackUpPassphrase"));
+    auto* again = d.findChild<QLineEdit*>(QStringLiteral("txtBackUpAgain"));
+    ASSERT_TRUE(first && again);
+    // Enter in the first box moves on; in the second it presses OK.
+    PressKey(first, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), again);
+    PressKey(again, Qt::Key_Return);  // nothing typed
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    QTest::keyClicks(first, QStringLiteral("lighthouse"));
+    PressKey(first, Qt::Key_Return);
+    QTest::keyClicks(again, QStringLiteral("lightship"));
+    PressKey(again, Qt::Key_Return);
+    // Both boxes are emptied and the person starts again in the first.
+    EXPECT_TRUE(first->text().isEmpty());
+    EXPECT_TRUE(again->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_TRUE(d.isVisible());
+    QTest::keyClicks(first, QStringLiteral("lighthouse"));
+    PressKey(first, Qt::Key_Return);
+    QTest::keyClicks(again, QStringLiteral("lighthouse"));
+    PressKey(again, Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible());
+  });
+  find<QCheckBox>("chkArchiveOnExit")->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(RememberedArchiveBackUp().has_key);
+}
+
 TEST_F(ArchiveBackUpTest, TurnedOnInSettingsThenWrittenAtExitWithoutAPassphrase) {
   show(std::make_unique<OptionsDialog>(fx.ctx));
   answerFolder(backups.path());
