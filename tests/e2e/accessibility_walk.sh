@@ -36,11 +36,7 @@ fi
 . "$(dirname "$0")/x_session.sh" "$1" "$2" "$3"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 
-yesterday=$(date -d yesterday +%m-%d-%Y)
-"$make_diary" "$dir" --entries 30 --words 250 --last "$yesterday" >/dev/null 2>&1 ||
-  fail "make_diary did not write the diary"
-"$program" --dir "$dir" >"$log" 2>&1 &
-program_pid=$!
+start_on_month_diary
 
 main=
 for _ in $(seq 150); do

@@ -49,14 +49,8 @@ fixed="DejaVu Sans Mono,11,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 general="Noto Sans,11,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 EOF
 
-# A diary of a month up to yesterday, "coffee" in some entries: today's entry
-# is new, and Go-to and Search have entries to show.
-yesterday=$(date -d yesterday +%m-%d-%Y)
-"$make_diary" "$dir" --entries 30 --words 250 --last "$yesterday" \
-  --word coffee --share 30 >/dev/null 2>&1 || fail "make_diary did not write the diary"
-
-"$program" --dir "$dir" >"$log" 2>&1 &
-program_pid=$!
+# "coffee" in some entries, for Search to find.
+start_on_month_diary --word coffee --share 30
 
 # Photographs a window, and checks the picture shows the dark scheme: the
 # scheme's window colour (#222020) covers a good part of it.

@@ -53,12 +53,7 @@ else
   exit_keys=(alt+f q)
 fi
 
-yesterday=$(date -d yesterday +%m-%d-%Y)
-"$make_diary" "$dir" --entries 30 --words 250 --last "$yesterday" \
-  --word coffee --share 30 >/dev/null 2>&1 || fail "make_diary did not write the diary"
-
-"$program" --dir "$dir" >"$log" 2>&1 &
-program_pid=$!
+start_on_month_diary --word coffee --share 30
 
 # A window, or with "root" the whole screen (a menu is a window of its own).
 shoot() {

@@ -108,6 +108,18 @@ fail() {
   exit 1
 }
 
+# A diary of a month of entries up to yesterday (the date in `yesterday`),
+# written by the caller's diary generator `make_diary` with any further
+# options given, and the program started on it: today's entry is new, and
+# Go-to and Search have entries to show.
+start_on_month_diary() {
+  yesterday=$(date -d yesterday +%m-%d-%Y)
+  "${make_diary:?}" "$dir" --entries 30 --words 250 --last "$yesterday" "$@" >/dev/null 2>&1 ||
+    fail "make_diary did not write the diary"
+  "$program" --dir "$dir" >"$log" 2>&1 &
+  program_pid=$!
+}
+
 # The exact title as a pattern for xdotool search.
 title_pattern() {
   printf '^%s$' "$(sed 's/[][\.*^$?+(){}|]/\\&/g' <<<"$1")"
